@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace heartwick
+{
+
+// Identifies a courted character. The value is his position in the roster; his table id is one more.
+enum class GirlName : std::int32_t
+{
+    Unknown = -1,
+    Dado,
+    Revuv,
+    Zodav,
+    Zor,
+    Rudi,
+    Vazuzi,
+    Viriro,
+    Zuziruv,
+    Zivavod,
+    Zuv,
+    Diduvive,
+    Scale,
+    Ruvo,
+    Zoru,
+    Rur,
+    Vudevo,
+    Seth,
+    Vezuz,
+    Rizev,
+    Zud,
+    Zedo,
+    Fuyu,
+    Ace,
+    Rirezed,
+    Mac,
+    Albert,
+    Dodadere,
+    Virevidozure,
+};
+
+inline constexpr int GirlNameCount = 28;
+
+constexpr int RosterPosition(GirlName name)
+{
+    return static_cast<int>(name);
+}
+
+constexpr std::int16_t BoyIdOf(GirlName name)
+{
+    return static_cast<std::int16_t>(RosterPosition(name) + 1);
+}
+
+constexpr GirlName GirlNameOfId(int boyId)
+{
+    return static_cast<GirlName>(boyId - 1);
+}
+
+// The enumerator as it is spelt above, whatever the tables call the character; "Unknown" outside the roster.
+std::string_view EnumName(GirlName name);
+
+} // namespace heartwick
