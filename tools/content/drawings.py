@@ -1,0 +1,10 @@
+"""Every hand-drawn file assets/art/ui/<name>.svg is the built-in sprite <name>."""
+
+from pathlib import Path
+
+DRAWINGS = Path(__file__).resolve().parents[2] / "assets" / "art" / "ui"
+
+
+def collect(out):
+    for file in sorted(DRAWINGS.glob("*.svg")):
+        out.svg(None, file.stem, file.read_text(encoding="utf-8"))
