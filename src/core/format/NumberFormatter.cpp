@@ -1,0 +1,76 @@
+#include "core/format/NumberFormatter.h"
+
+#include "core/format/ScaleNames.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace heartwick::NumberFormatter
+{
+namespace
+{
+
+constexpr std::array<float, 7> powersOfTen{1, 10, 100, 1000, 10000, 100000, 1000000};
+constexpr double smallestNamedAmount = 1000;
+constexpr float smallestThreeDigitMantissa = 100;
+
+Translations::Language language = Translations::Language::English;
+
+std::string NamedAmount(double amount, bool shortHand, bool addShortSpace)
+{
+    const int scale = std::max(0, FloorLog10(amount) / 3 - 1);
+    const auto mantissa = static_cast<float>(amount / std::pow(10.0, 3 * scale + 3));
+    std::string text = ToStringTruncated(mantissa, shortHand && mantissa >= smallestThreeDigitMantissa ? 1 : 2);
+    if (!shortHand || addShortSpace)
+        text += ' ';
+
+    const ScaleNames all = ScaleNamesOf(language);
+    const auto names = shortHand ? all.Short : all.Full;
+    return text.append(names[std::min(static_cast<std::size_t>(scale), names.size() - 1)]);
+}
+
+std::string Magnitude(double amount, bool shortHand, bool addShortSpace)
+{
+    if (!std::isfinite(amount))
+        return "0";
+    if (amount < smallestNamedAmount)
+        return std::to_string(static_cast<int>(amount));
+    return NamedAmount(amount, shortHand, addShortSpace);
+}
+
+} // namespace
+
+void UpdatePrefixes(Translations::Language lang)
+{
+    language = lang;
+}
+
+std::string ToPrefixedNumber(double number, bool shortHand, bool addShortSpace)
+{
+    return (number < 0 ? "-" : "") + Magnitude(std::abs(number), shortHand, addShortSpace);
+}
+
+std::string ToStringTruncated(float number, int decimalPlaces)
+{
+    const auto decimals = static_cast<std::size_t>(decimalPlaces);
+    if (decimalPlaces < 0 || decimals >= powersOfTen.size())
+        throw std::out_of_range("decimalPlaces must be from 0 to 6");
+
+    const double scaled = std::floor(powersOfTen[decimals] * number);
+    constexpr double largest = std::numeric_limits<int>::max();
+    std::string digits = std::to_string(scaled > 0 ? static_cast<int>(std::min(scaled, largest)) : 0);
+    if (digits.size() <= decimals)
+        digits.insert(0, decimals + 1 - digits.size(), '0');
+    return digits.insert(digits.size() - decimals, ".");
+}
+
+int FloorLog10(double number)
+{
+    const double exponent = std::floor(std::log10(number));
+    return std::isfinite(exponent) ? static_cast<int>(exponent) : std::numeric_limits<int>::min();
+}
+
+} // namespace heartwick::NumberFormatter

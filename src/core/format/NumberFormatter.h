@@ -1,0 +1,21 @@
+#pragma once
+
+#include "presentation/language/Language.h"
+
+#include <string>
+
+// Writes the game's huge amounts as short texts, such as 1.23 Million or 1.23M, in the current language.
+namespace heartwick::NumberFormatter
+{
+
+void UpdatePrefixes(Translations::Language lang);
+
+// The digits are cut, never rounded, so the player is never shown more than they have.
+std::string ToPrefixedNumber(double number, bool shortHand = false, bool addShortSpace = false);
+
+// Throws std::out_of_range unless decimalPlaces is 0 to 6.
+std::string ToStringTruncated(float number, int decimalPlaces);
+
+int FloorLog10(double number);
+
+} // namespace heartwick::NumberFormatter
