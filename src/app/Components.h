@@ -1,0 +1,25 @@
+#pragma once
+
+namespace engine
+{
+class Registry;
+}
+
+namespace heartwick
+{
+
+// Everything of the game's that a scene file can name.
+void RegisterGame(engine::Registry& registry);
+
+void RegisterCore(engine::Registry& registry);
+void RegisterContent(engine::Registry& registry);
+void RegisterPresentation(engine::Registry& registry);
+void RegisterProgression(engine::Registry& registry);
+void RegisterRomance(engine::Registry& registry);
+void RegisterAlbum(engine::Registry& registry);
+void RegisterConversations(engine::Registry& registry);
+void RegisterStore(engine::Registry& registry);
+void RegisterServices(engine::Registry& registry);
+void RegisterTutorial(engine::Registry& registry);
+
+} // namespace heartwick

@@ -1,0 +1,12 @@
+#include "app/LocalBackend.h"
+
+namespace heartwick::LocalBackend
+{
+
+void Start() {}
+
+void SetReachable(bool) {}
+
+void Stop() {}
+
+} // namespace heartwick::LocalBackend

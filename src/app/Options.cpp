@@ -1,0 +1,25 @@
+#include "app/Options.h"
+
+#include "platform/Config.h"
+
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+
+namespace heartwick
+{
+
+void AddGameOptions(CLI::App& app)
+{
+    platform::Config& config = platform::GetConfig();
+    app.set_config("--config", "", "A file of settings, one \"name = value\" a line");
+    app.add_option("--data-dir", config.DataDir, "Where the save lives (default: $XDG_DATA_HOME/heartwick)");
+    app.add_option("--content-dir", config.ContentDir, "The built content (default: beside the program's folder)");
+    app.add_option("--backend-url", config.BackendUrl, "A back-end to use in place of the built-in one");
+    app.add_option("--asset-url", config.AssetUrl, "A content server to use in place of the built-in one");
+    app.add_flag("--no-backend", config.NoBackend, "Play without any back-end");
+    app.add_option("link,--link", config.DeepLink, "A deep link, such as heartwick://open?p=jobs");
+    app.add_flag("--verbose", config.Verbose, "Print the whole log, not only warnings and errors");
+}
+
+} // namespace heartwick

@@ -1,0 +1,9 @@
+#include "core/Prelude.h"
+#include "engine/scene/Registry.h"
+
+namespace heartwick
+{
+
+void RegisterConversations(Registry&) {}
+
+} // namespace heartwick

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+// The loaded scene, together with the nodes that are kept across loads.
+namespace engine::Scene
+{
+
+// Replaces the scene by "scenes/<name>.xml" at the end of the frame, or at once.
+void Load(std::string name);
+void LoadNow(const std::string& name);
+const std::string& CurrentName();
+
+// The nameless parent of every root node.
+Node& Top();
+// A path that starts with a root node's name: "Canvas/Popups".
+inline Ref<Node> Find(std::string_view path)
+{
+    return Top().Find(path);
+}
+
+template <class T>
+Ref<T> FindFirst(bool includeInactive = false)
+{
+    return Top().GetInChildren<T>(includeInactive);
+}
+
+template <class T>
+std::vector<Ref<T>> FindAll(bool includeInactive = false)
+{
+    return Top().GetAllInChildren<T>(includeInactive);
+}
+
+Node& CreateRoot(std::string name);
+// Makes the node a root that scene loads leave alone.
+void KeepAcrossLoads(Node& node);
+
+} // namespace engine::Scene

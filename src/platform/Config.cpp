@@ -1,0 +1,12 @@
+#include "platform/Config.h"
+
+namespace platform
+{
+
+Config& GetConfig()
+{
+    static Config config;
+    return config;
+}
+
+} // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "support/Headless.h"
+
+#include <optional>
+
+namespace heartwick
+{
+
+// Plays the real game with no window or sound, on a virtual clock, by the commands of docs/driver.md.
+// A command that fails, or an error that the game logs and the script did not allow, throws.
+class Driver
+{
+public:
+    static DateTime DefaultStart() { return DateTime::FromDate(2027, 1, 4, 12); }
+
+    // Without a data folder in the settings it makes a temporary one.
+    explicit Driver(DateTime now = DefaultStart(), std::uint64_t seed = 1);
+    Driver(const Driver&) = delete;
+    ~Driver();
+
+    // Runs lines of script; `include` looks in tests/playthroughs. `restart` and `crash` need a new process, so only
+    // script files have them.
+    void Play(std::string_view script);
+
+    // The commands that a program which plays by itself needs most. Paths start below "Canvas".
+    void Frame(double seconds = 1.0 / 30);
+    void Wait(double seconds, double framesPerSecond = 30);
+    Ref<Node> Find(std::string_view path) const;
+    bool IsShown(std::string_view path) const;
+    // Scrolls the node into view and taps it; if that can't be done, says why.
+    std::optional<std::string> TryTap(Node& node);
+    void Tap(std::string_view path);
+
+    // Starts the game, unless it runs already.
+    void Start();
+    // Ends it as closing the window does.
+    void Close();
+    void Execute(const std::vector<std::string>& words);
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+} // namespace heartwick

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+#include <filesystem>
+
+namespace heartwick
+{
+
+// A folder that is removed with this object.
+class TemporaryFolder
+{
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    std::filesystem::path path;
+};
+
+// Collects the errors that are logged while it lives.
+class ErrorLog
+{
+public:
+    ErrorLog();
+    ErrorLog(const ErrorLog&) = delete;
+    ~ErrorLog();
+
+    bool Has(std::string_view piece) const;
+
+    std::vector<std::string> Errors;
+};
+
+// The engine with the game's components but no scene, window, sound or back-end, on a virtual clock and an empty data
+// folder. For tests of a few components; `Driver` plays the whole game.
+class Headless
+{
+public:
+    Headless();
+    Headless(const Headless&) = delete;
+    ~Headless();
+
+    // Builds a <Node> element as a root of the scene.
+    Node& Build(const std::string& xml);
+    void Frame(double seconds = 1.0 / 30);
+    void Run(double seconds);
+    const std::filesystem::path& DataFolder() const { return folder.Path(); }
+
+private:
+    TemporaryFolder folder;
+};
+
+} // namespace heartwick
