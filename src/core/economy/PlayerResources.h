@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/base/Event.h"
+
+#include <string>
+
+// The wallet of the current universe: inside a parallel event its "diamonds" are the event's currency.
+// Neither value goes below zero.
+namespace heartwick::PlayerResources
+{
+
+// Fired by FlushEvents, so at most once a frame.
+extern engine::Event<double> OnCashChanged;
+extern engine::Event<int> OnDiamondsChanged;
+
+double Cash();
+void SetCash(double value);
+int Diamonds();
+void SetDiamonds(int value);
+
+// Changes that the player chose to make. These are also reported to telemetry.
+void PlayerAddCash(double delta, const std::string& itemType, const std::string& itemSubtype = {},
+                   const std::string& itemId = {});
+void PlayerSubtractCash(double delta, const std::string& itemType, const std::string& itemSubtype = {},
+                        const std::string& itemId = {});
+void PlayerSetDiamonds(int diamonds, const std::string& itemType, const std::string& itemId);
+
+void FlushEvents();
+// Drops every listener and empties the wallet, for a new scene.
+void ResetEventListeners();
+
+} // namespace heartwick::PlayerResources

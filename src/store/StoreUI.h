@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "store/StoreCategory.h"
+
+#include <memory>
+
+namespace heartwick
+{
+
+class StoreUICategoryData;
+
+// One tab of a store category.
+struct SpriteLabel
+{
+    // The English label, by which its translation and its disclaimer are found.
+    std::string Name;
+    std::string TabPanelName;
+    SpritePtr Sprite;
+    std::string PesDisclaimer;
+};
+
+// A scene writes a tab as "label, panel, icon".
+void ReadField(std::string_view text, Node& node, SpriteLabel& tab);
+
+// The store's frame: three categories with up to four tabs each.
+class StoreUI final : public Component
+{
+public:
+    using StoreCategories = heartwick::StoreCategories;
+
+    SpritePtr TabSelectedSprite;
+    SpritePtr TabDeselectedSprite;
+    SpritePtr PesSpecialTab;
+    std::vector<SpriteLabel> CurrencyTabSprites;
+    std::vector<SpriteLabel> BundleTabSprites;
+    std::vector<SpriteLabel> SpecialTabSprites;
+    SpritePtr BackgroundSprite;
+    SpritePtr PesAltBackground;
+    Ref<Image> BackgroundImage;
+
+    StoreUI();
+    ~StoreUI() override;
+
+    void Init();
+    void SetCategoryAndTab(StoreCategories category, int tabIndex);
+    void RefreshCategoryAndTab();
+    void ClickCategory(StoreUICategoryData& categoryData);
+    StoreCategories CurrentCategory() const;
+    int CurrentTabIndex() const;
+    bool IsDiamondsTab() const;
+
+    // A parallel event puts its own tabs in with these, before the frame is set up.
+    void SetPesCurrency(SpritePtr sprite);
+    void SetSpecialEventTab();
+
+    // What the payment dialog calls a catalogue product.
+    static std::string GetDescription(const std::string& id);
+
+    void Describe(Fields& fields) override;
+    void Start() override { Init(); }
+
+private:
+    void OnStoreUiUpdated();
+
+    StoreCategories defaultCategory = StoreCategories::Currency;
+    std::vector<std::unique_ptr<StoreUICategoryData>> categoriesData;
+    StoreUICategoryData* currentCategory = nullptr;
+};
+
+} // namespace heartwick

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "progression/goals/TutorialStep.h"
+
+#include <deque>
+
+namespace engine
+{
+class ParticleSystem;
+}
+
+namespace heartwick
+{
+
+// The guide's dialogue, which leads a new player through the game. It speaks in chapters of numbered steps.
+class IntroScreen final : public Component
+{
+public:
+    // How much of the game the tutorial has opened up.
+    enum class State
+    {
+        GirlsActive = 0,
+        IntroduceJobs = 1,
+        JobsActive = 2,
+        WaitFor250 = 3,
+        SkillsActive = 5,
+        AllActive = 6,
+        HobbiesActive = 7,
+    };
+
+    // 1 while the free time blocks wait in the store.
+    static inline int TimeblockTutorialState = 0;
+    static inline bool WaitingForHobby = false;
+
+    static State TutorialState();
+    static void SetTutorialState(State stage);
+    static void SetInteractable(Button& button, bool interactable);
+
+    int IntroState() const { return introState; }
+    void NextButton();
+    void OnClose();
+    void UpdateZivi(std::string token = {});
+
+    // The chapters, in the order in which a player meets them.
+    void FirstIntro();
+    void RaziroIntro();
+    void JobIntro();
+    void JobFinished();
+    void RaziroFinished();
+    void HobbyStart();
+    void HobbyClick();
+    void TimeBlockGiftStart();
+    void TimeBlockStoreStart();
+    void TimeBlockGiftComplete();
+    void PrestigeStart();
+    void PrestigeReminder();
+    void FinalImageStart();
+    // Thanks the player for a purchase, always in the guide's own words.
+    void DiamondPurchase(std::string_view text = {}, bool usePesParticles = false);
+
+    // A parallel event's own tutorial.
+    void PESStart();
+    void StartPesTutorialWithCustomFlags(std::string_view flag);
+
+    void Describe(Fields& fields) override;
+    void Start() override;
+    void Update() override;
+
+    SpritePtr PESParticle;
+
+private:
+    void BeginChapter(int step);
+    void RunStep();
+    void ProcessNextTutorialStep();
+
+    void OfferGirlsButton();
+    void MeetFirstBoy();
+    void OpenJobs();
+    void PointAtFirstJob();
+    void PointBackAtGirls();
+    void OpenEverything();
+    void OpenHobbies();
+    void PointAtFirstHobby();
+    void ArmTimeBlockGift();
+    void OnJobStarted();
+    void OnHobbyStarted();
+
+    void GrowGuide();
+    void RevealSpeechBox();
+    void ShowerThanks();
+
+    Ref<Label> textBox;
+    Ref<Label> buttonText;
+    Ref<Node> button;
+    Ref<Node> speechBox;
+    Ref<Node> bottomUI;
+    Ref<Node> storeTutorialArrow;
+    Ref<Image> faery;
+    Ref<Image> background;
+    SpritePtr faery1, faery2, faery3;
+    SpritePtr diamondParticle;
+    Ref<ParticleSystem> diamondParticles1, diamondParticles2, currentSystem;
+
+    std::deque<TutorialStep> customPesTutorialSteps;
+    float transition = 0;
+    int introState = 0;
+};
+
+} // namespace heartwick
