@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <utility>
 
 namespace heartwick
@@ -30,8 +29,5 @@ private:
     std::string english;
     std::string id;
 };
-
-// A table cell can't hold a line break, so a backslash and an n stand for one.
-std::string UnescapeLineBreaks(std::string_view text);
 
 } // namespace heartwick

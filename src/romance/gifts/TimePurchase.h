@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace heartwick
+{
+
+// The popup that says how many time blocks are missing, and leads to the store.
+class TimePurchase : public Component
+{
+public:
+    void Init(int requiredTimeBlocks);
+    void OnClickDiamonds();
+    void OnClickClose();
+
+    void Describe(Fields& fields) override { fields("Text", Text); }
+
+    Ref<Label> Text;
+};
+
+} // namespace heartwick

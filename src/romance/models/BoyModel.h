@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "core/data/Table.h"
+#include "engine/storage/Package.h"
+#include "progression/requirements/Requirement.h"
+#include "romance/models/GirlName.h"
+#include "romance/models/GirlType.h"
+#include "romance/models/LoveLevel.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace heartwick
+{
+
+struct HobbyModel;
+struct OutfitModel;
+struct UniverseData;
+
+// The numbers of a character's block that shape his generated levels.
+struct EndlessTuning
+{
+    double Hearts = 0;
+    // The centre and the width of the gift curve, in levels.
+    double GiftXOffset = 0;
+    double GiftXDiv = 0;
+    int DateMultiplier = 0;
+};
+
+// Everything fixed about one courted character: his block of the "Boys" table and his dialogue sheet.
+// A rejected block leaves Id 0.
+class BoyModel
+{
+public:
+    struct BoyRequirement
+    {
+        Requirement::RequirementType RequirementType{};
+        // The hobby, job, date, gift, character or resource that is meant; 0 where the kind needs none.
+        short Id = 0;
+        std::int64_t Quantity = 0;
+
+        bool operator==(const BoyRequirement&) const = default;
+    };
+
+    // What it takes to rise from one love level to the next. The hearts always come first.
+    struct BoyLevel
+    {
+        BoyLevel() = default;
+        BoyLevel(short level, std::vector<BoyRequirement> requirements);
+        BoyLevel(const UniverseData& universe, const Row& row);
+
+        // Finds what a table means by a requirement's name. An unknown name gives an empty Skill requirement.
+        static BoyRequirement BuildRequirement(const UniverseData& universe, std::string_view requirement,
+                                               std::int64_t quantity);
+
+        short Level = 0;
+        std::vector<BoyRequirement> Requirements;
+    };
+
+    // A line of dialogue is addressed by its token, a number below this.
+    static constexpr int TokenCount = 167;
+
+    BoyModel() = default;
+    BoyModel(const Package& gamedata, const UniverseData& universe, Rows states);
+
+    // A level that the character does not have is empty.
+    const BoyLevel& Level(int love) const;
+    const std::vector<BoyLevel>& GetLevels() const { return Levels; }
+
+    // Takes the lines and the clip names from a dialogue sheet.
+    void ReadDialogue(const Table& sheet);
+
+    // These choose the line for each occasion. `clothing` is the outfit worn, or null.
+    int TalkToken(int level, const OutfitModel* clothing) const;
+    int PopupToken(int level, const OutfitModel* clothing) const;
+    int KitsuneToken(heartwick::GirlName previousGirl) const;
+    int ZoruToken() const;
+    int TickleToken(int level, const OutfitModel* clothing) const;
+    int GiftToken(int level, const OutfitModel* clothing, heartwick::GirlName girlName) const;
+    int DateToken(short dateId, int level) const;
+    // The first of the two lines of a level-up.
+    int UpgradeToken(int level) const;
+
+    short Id = 0;
+    std::string Name;
+    heartwick::GirlName GirlName = heartwick::GirlName::Unknown;
+    heartwick::GirlType GirlType = heartwick::GirlType::None;
+    std::vector<BoyLevel> Levels;
+    float PrestigePerLevel = 0;
+
+    const HobbyModel* UnlockHobby = nullptr;
+    int HobbyLevel = 0;
+    heartwick::GirlName UnlockBoy = heartwick::GirlName::Unknown;
+    int PhoneId = 0;
+    // The first limited-time event that rewards him, or -1.
+    int LowestEquivalentNewGirlEvent = -1;
+
+    std::array<std::string, TokenCount> Text;
+    std::array<std::string, TokenCount> VoiceId;
+    Color TextColor;
+    Color IntroColor;
+
+    std::string PesOutfitKey = "None";
+    std::optional<std::array<int, 5>> PesDateOffsets;
+
+private:
+    void ReadSetting(const UniverseData& universe, const Row& row, EndlessTuning& tuning);
+    void BuildLevels(const UniverseData& universe, Rows states, const EndlessTuning& tuning);
+};
+
+} // namespace heartwick
