@@ -1,9 +1,12 @@
-#include "core/Prelude.h"
+#include "conversations/phone/Cellphone.h"
 #include "engine/scene/Registry.h"
 
 namespace heartwick
 {
 
-void RegisterConversations(Registry&) {}
+void RegisterConversations(Registry& registry)
+{
+    registry.Add<Cellphone>("Cellphone");
+}
 
 } // namespace heartwick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/data/IntroData.h"
 
 namespace heartwick
 {
@@ -11,14 +12,7 @@ class Girl;
 class ModernIntro final : public Component
 {
 public:
-    // One page of a story.
-    struct IntroData
-    {
-        std::string CharacterSpeaking;
-        int ID = 0;
-        std::string English;
-        std::string Data;
-    };
+    using IntroData = heartwick::IntroData;
 
     // TODO(parallel-events): play the pages.
     void Init(Ref<Girl> /*girl*/, const std::vector<IntroData>& /*pages*/, bool /*setCurrentGirl*/) {}

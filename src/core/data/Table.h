@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
+#include "core/Prelude.h"
+
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -27,10 +27,8 @@ public:
 // Splits a table's text into rows at line ends and into cells at backticks. The first empty line ends the table.
 Table ReadTable(std::string_view text);
 
-// The whole text as a number, whatever the system's locale; blanks around it are allowed.
-// T is short, int, std::int64_t, float or double.
-template <typename T>
-std::optional<T> ParseNumber(std::string_view text);
+// Removes the first line from `text` and returns it. A line ends at LF, CR or CR LF.
+std::string_view TakeLine(std::string_view& text);
 
 // These throw TableError when the cell is missing or holds no such number.
 const std::string& Cell(const Row& row, std::size_t index);
@@ -44,8 +42,5 @@ T NumberCell(const Row& row, std::size_t index)
 
 // Logs that the row, known by its cell `nameCell`, "did not load correctly.".
 void ReportBadRow(const Row& row, std::size_t nameCell = 0);
-
-// Cells cannot hold line breaks, so tables write them as a backslash and an n.
-std::string UnescapeLineBreaks(std::string_view cell);
 
 } // namespace heartwick

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "presentation/language/Language.h"
+
+// The player's preferences. They are loaded on first use and shared by all universes.
+// A screen edits a copy from GetData, hands it to SetData and calls SaveState.
+namespace heartwick::Settings
+{
+
+struct Data
+{
+    bool AdsDisabled = false;
+    bool ParticlesDisabled = false;
+    bool IntrosDisabled = false;
+    bool PopupsDisabled = false;
+    bool NotificationsDisabled = false;
+    bool VibrationDisabled = false;
+    bool SpeedDatePopupsEnabled = false;
+    bool PhoneFlingNotificationsDisabled = false;
+    bool FullVoicesEnabled = false;
+    float MusicVolume = 0.2f;
+    float EffectsVolume = 0.2f;
+    float VoiceVolume = 1;
+    bool DisableCloudBackup = false;
+    Language NextLanguage = Language::English;
+
+    bool operator==(const Data&) const = default;
+};
+
+void LoadState();
+// Writes the record and saves the store.
+void SaveState();
+bool IsLoaded();
+
+Data GetData();
+void SetData(const Data& data);
+
+inline bool AdsDisabled()
+{
+    return GetData().AdsDisabled;
+}
+inline bool ParticlesDisabled()
+{
+    return GetData().ParticlesDisabled;
+}
+inline bool IntrosDisabled()
+{
+    return GetData().IntrosDisabled;
+}
+inline bool PopupsDisabled()
+{
+    return GetData().PopupsDisabled;
+}
+inline bool NotificationsDisabled()
+{
+    return GetData().NotificationsDisabled;
+}
+inline bool VibrationDisabled()
+{
+    return GetData().VibrationDisabled;
+}
+inline bool SpeedDatePopupsEnabled()
+{
+    return GetData().SpeedDatePopupsEnabled;
+}
+inline bool PhoneFlingNotificationsDisabled()
+{
+    return GetData().PhoneFlingNotificationsDisabled;
+}
+inline bool FullVoicesEnabled()
+{
+    return GetData().FullVoicesEnabled;
+}
+inline float MusicVolume()
+{
+    return GetData().MusicVolume;
+}
+inline float EffectsVolume()
+{
+    return GetData().EffectsVolume;
+}
+inline float VoiceVolume()
+{
+    return GetData().VoiceVolume;
+}
+inline bool DisableCloudBackup()
+{
+    return GetData().DisableCloudBackup;
+}
+inline Language NextLanguage()
+{
+    return GetData().NextLanguage;
+}
+
+} // namespace heartwick::Settings
