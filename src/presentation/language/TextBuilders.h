@@ -8,7 +8,7 @@ namespace heartwick
 {
 
 class GiftModel;
-class OutfitModel;
+struct OutfitModel;
 class PhoneModel;
 
 // The names and descriptions of the game's data in the selected language.

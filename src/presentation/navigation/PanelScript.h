@@ -75,7 +75,7 @@ private:
     void SetBackground(Tab selected);
     void HideJobsNotification();
     void Open(const Ref<Node>& panel, Tab tab);
-    void OpenStorePage(StoreCategory category, int page, Tab tab);
+    void OpenStorePage(StoreCategories category, int page, Tab tab);
     void OpenRefreshedBundles(int page);
 
     std::vector<Ref<Image>> buttonBackgrounds;
