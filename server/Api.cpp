@@ -1,0 +1,82 @@
+#include "Api.h"
+
+#include "Operations.h"
+#include "ServiceError.h"
+
+#include <cstdio>
+
+namespace server
+{
+namespace
+{
+constexpr int Ok = 200;
+constexpr int Unauthorized = 401;
+constexpr int NotFound = 404;
+constexpr int InternalError = 500;
+
+Reply Refusal(ServiceError error)
+{
+    // 401 tells a game to sign in again and repeat the call, which cures both of these.
+    const bool badToken = error == ServiceError::InvalidAuthToken || error == ServiceError::ExpiredSession;
+    return {badToken ? Unauthorized : Ok, Json{{"Error", {{"ErrorType", static_cast<int>(error)}}}}.dump()};
+}
+} // namespace
+
+Api::Storage::Storage(const std::filesystem::path& folder)
+    : Signer(folder / "token.key"), Tables(folder / "backend.db"), Accounts(Tables), Telemetry(folder / "telemetry.log")
+{
+}
+
+Api::Api(const Settings& chosen) : settings(chosen), rules(Rules::Load(chosen.RulesDir)), maintenance(chosen.Maintenance)
+{
+    std::filesystem::create_directories(settings.DataDir);
+}
+
+Reply Api::Handle(std::string_view path, std::string_view token, const std::string& body)
+{
+    const Operation* operation = FindOperation(path);
+    if (!operation)
+        return {NotFound, "{}"};
+    if (maintenance && !operation->DuringMaintenance)
+        return Refusal(ServiceError::InMaintenance);
+
+    const std::scoped_lock lock(mutex);
+    try
+    {
+        if (!storage)
+            storage.emplace(settings.DataDir);
+        const PlayerId player = operation->NeedsToken ? Authenticate(token) : 0;
+        const Json request = Json::parse(body);
+        const Call call{settings, rules, storage->Signer, storage->Accounts, storage->Telemetry, path, player,
+                        body,     request};
+        std::string reply;
+        storage->Tables.Transaction([&] { reply = operation->Run(call).dump(); });
+        return {Ok, std::move(reply)};
+    }
+    catch (ServiceError error)
+    {
+        return Refusal(error);
+    }
+    catch (const Json::exception&)
+    {
+        return Refusal(ServiceError::BadRequest);
+    }
+    catch (const std::runtime_error& error)
+    {
+        std::fprintf(stderr, "[Server] %s\n", error.what());
+        return {InternalError, "{}"};
+    }
+}
+
+PlayerId Api::Authenticate(std::string_view token) const
+{
+    if (token.empty())
+        throw ServiceError::MissingAuthToken;
+    const std::optional<Claims> claims = storage->Signer.Verify(token);
+    if (!claims)
+        throw ServiceError::InvalidAuthToken;
+    if (claims->Expires <= settings.Now())
+        throw ServiceError::ExpiredSession;
+    return claims->Player;
+}
+} // namespace server

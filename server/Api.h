@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Players.h"
+#include "Rules.h"
+#include "Settings.h"
+#include "TelemetryLog.h"
+#include "Tokens.h"
+
+#include <atomic>
+#include <mutex>
+
+namespace server
+{
+struct Reply
+{
+    int Status = 0;
+    std::string Body;
+};
+
+// Turns a request into a reply: finds the operation, knows the player by the token, and runs the operation in a
+// transaction of its own. Any thread may call it.
+class Api
+{
+public:
+    explicit Api(const Settings& settings);
+
+    Reply Handle(std::string_view path, std::string_view token, const std::string& body);
+    void SetMaintenance(bool value) { maintenance = value; }
+
+private:
+    // The files of the data folder. They are opened by the first request, which keeps the disk out of start-up.
+    struct Storage
+    {
+        explicit Storage(const std::filesystem::path& folder);
+
+        Tokens Signer;
+        Database Tables;
+        Players Accounts;
+        TelemetryLog Telemetry;
+    };
+
+    PlayerId Authenticate(std::string_view token) const;
+
+    const Settings& settings;
+    const Rules rules;
+    std::atomic<bool> maintenance;
+    std::mutex mutex;
+    std::optional<Storage> storage;
+};
+} // namespace server

@@ -1,0 +1,169 @@
+#include "Players.h"
+
+#include "ServiceError.h"
+
+namespace server
+{
+namespace
+{
+using std::chrono::system_clock;
+
+constexpr const char* Schema = R"(
+    PRAGMA journal_mode = WAL;
+    BEGIN;
+    CREATE TABLE IF NOT EXISTS players(
+        id INTEGER PRIMARY KEY, created INTEGER NOT NULL, last_login INTEGER NOT NULL,
+        purchases INTEGER NOT NULL DEFAULT 0, session INTEGER NOT NULL DEFAULT 0, save TEXT NOT NULL DEFAULT '');
+    CREATE TABLE IF NOT EXISTS credentials(
+        provider TEXT, fingerprint TEXT, player INTEGER NOT NULL, PRIMARY KEY(provider, fingerprint));
+    CREATE TABLE IF NOT EXISTS inventory(
+        player INTEGER, item TEXT, quantity INTEGER NOT NULL, consumable INTEGER NOT NULL, PRIMARY KEY(player, item));
+    CREATE TABLE IF NOT EXISTS used_coupons(player INTEGER, code TEXT, PRIMARY KEY(player, code));
+    CREATE TABLE IF NOT EXISTS user_data(player INTEGER, key TEXT, value TEXT NOT NULL, PRIMARY KEY(player, key));
+    CREATE TABLE IF NOT EXISTS counters(name TEXT PRIMARY KEY, count INTEGER NOT NULL);
+    COMMIT;
+)";
+
+// Anyone may count, so the table must not grow at a stranger's will.
+constexpr std::int64_t MaxCounters = 1000;
+constexpr std::size_t MaxCounterName = 100;
+
+std::int64_t Seconds(Time time)
+{
+    return system_clock::to_time_t(time);
+}
+} // namespace
+
+Players::Players(Database& target) : database(target)
+{
+    database.RunScript(Schema);
+}
+
+std::optional<PlayerId> Players::Find(const Credential& credential)
+{
+    const auto rows = database.Query("SELECT player FROM credentials WHERE provider = ? AND fingerprint = ?",
+                                     {credential.Provider, Fingerprint(credential.Secret)});
+    return rows.empty() ? std::nullopt : std::optional(rows[0][0].Number);
+}
+
+PlayerId Players::Create(const Credential& credential, Time now)
+{
+    const auto rows =
+        database.Query("INSERT INTO players(created, last_login) VALUES(?1, ?1) RETURNING id", {Seconds(now)});
+    const PlayerId player = rows.at(0)[0].Number;
+    Link(player, credential);
+    return player;
+}
+
+Account Players::GetAccount(PlayerId player)
+{
+    const auto rows = database.Query("SELECT created, last_login, purchases FROM players WHERE id = ?", {player});
+    if (rows.empty())
+        throw ServiceError::UnknownUser;
+    const Database::Row& row = rows[0];
+    return {system_clock::from_time_t(row[0].Number), system_clock::from_time_t(row[1].Number), row[2].Number};
+}
+
+void Players::NoteLogin(PlayerId player, Time now)
+{
+    database.Change("UPDATE players SET last_login = ? WHERE id = ?", {Seconds(now), player});
+}
+
+void Players::NotePurchase(PlayerId player)
+{
+    database.Change("UPDATE players SET purchases = purchases + 1 WHERE id = ?", {player});
+}
+
+void Players::Link(PlayerId player, const Credential& credential)
+{
+    database.Change("REPLACE INTO credentials VALUES(?, ?, ?)",
+                    {credential.Provider, Fingerprint(credential.Secret), player});
+}
+
+void Players::Unlink(PlayerId player, std::string_view provider)
+{
+    if (!database.Change("DELETE FROM credentials WHERE player = ? AND provider = ?", {player, provider}))
+        throw ServiceError::InvalidLink;
+    if (database.Query("SELECT 1 FROM credentials WHERE player = ?", {player}).empty())
+        throw ServiceError::CannotUnlinkPrimaryAccount;
+}
+
+std::vector<Grant> Players::GetInventory(PlayerId player)
+{
+    std::vector<Grant> items;
+    for (const Database::Row& row : database.Query(
+             "SELECT item, quantity, consumable FROM inventory WHERE player = ? AND quantity > 0 ORDER BY rowid",
+             {player}))
+        items.push_back({row[0].Text, row[1].Number, row[2].Number != 0});
+    return items;
+}
+
+bool Players::AddItem(PlayerId player, const Grant& grant)
+{
+    return database.Change("INSERT INTO inventory VALUES(?, ?, ?, ?) "
+                           "ON CONFLICT DO UPDATE SET quantity = quantity + excluded.quantity WHERE consumable",
+                           {player, grant.ItemId, grant.Quantity, std::int64_t{grant.Consumable}});
+}
+
+void Players::ConsumeItem(PlayerId player, std::string_view itemId, std::int64_t quantity)
+{
+    const auto rows = database.Query(
+        "SELECT quantity FROM inventory WHERE player = ? AND item = ? AND consumable AND quantity > 0",
+        {player, itemId});
+    if (rows.empty())
+        throw ServiceError::InvalidInventoryItem;
+    if (quantity < 1 || quantity > rows[0][0].Number)
+        throw ServiceError::InvalidInventoryQuantity;
+    database.Change("UPDATE inventory SET quantity = quantity - ? WHERE player = ? AND item = ?",
+                    {quantity, player, itemId});
+}
+
+void Players::UseCoupon(PlayerId player, std::string_view code)
+{
+    if (!database.Change("INSERT OR IGNORE INTO used_coupons VALUES(?, ?)", {player, code}))
+        throw ServiceError::CouponAlreadyUsed;
+}
+
+std::map<std::string, std::string> Players::GetData(PlayerId player)
+{
+    std::map<std::string, std::string> data;
+    for (Database::Row& row : database.Query("SELECT key, value FROM user_data WHERE player = ?", {player}))
+        data[row[0].Text] = std::move(row[1].Text);
+    return data;
+}
+
+void Players::SetData(PlayerId player, std::string_view key, std::string_view value)
+{
+    database.Change("REPLACE INTO user_data VALUES(?, ?, ?)", {player, key, value});
+}
+
+void Players::RemoveData(PlayerId player, std::string_view key)
+{
+    database.Change("DELETE FROM user_data WHERE player = ? AND key = ?", {player, key});
+}
+
+Session Players::OpenSession(PlayerId player)
+{
+    const auto rows =
+        database.Query("UPDATE players SET session = session + 1 WHERE id = ? RETURNING save, session", {player});
+    if (rows.empty())
+        throw ServiceError::UnknownUser;
+    return {rows[0][0].Text, rows[0][1].Number};
+}
+
+void Players::StoreSave(PlayerId player, const Session& session)
+{
+    if (!database.Change("UPDATE players SET save = ? WHERE id = ? AND session = ? AND session > 0",
+                         {session.Save, player, session.Id}))
+        throw ServiceError::InvalidSessionId;
+}
+
+void Players::Count(std::string_view counter)
+{
+    if (counter.empty() || counter.size() > MaxCounterName)
+        throw ServiceError::BadRequest;
+    if (!database.Change("UPDATE counters SET count = count + 1 WHERE name = ?", {counter}))
+        database.Change("INSERT INTO counters SELECT ?, 1 WHERE (SELECT count(*) FROM counters) < ?",
+                        {counter, MaxCounters});
+}
+} // namespace server

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Database.h"
+#include "Rules.h"
+#include "Tokens.h"
+
+#include <optional>
+
+namespace server
+{
+// A way into an account: a secret, and who vouches for it.
+struct Credential
+{
+    static constexpr std::string_view Device = "device";
+    static constexpr std::string_view GamesServices = "games-services";
+
+    std::string_view Provider;
+    std::string Secret;
+};
+
+struct Account
+{
+    Time Created;
+    Time LastLogin;
+    std::int64_t Purchases = 0;
+};
+
+// The cloud save, and the number of the one session that may replace it.
+struct Session
+{
+    std::string Save;
+    std::int64_t Id = 0;
+};
+
+// Everything that is stored about the players. Refusals are thrown as ServiceError.
+class Players
+{
+public:
+    explicit Players(Database& database);
+
+    std::optional<PlayerId> Find(const Credential& credential);
+    PlayerId Create(const Credential& credential, Time now);
+    Account GetAccount(PlayerId player);
+    void NoteLogin(PlayerId player, Time now);
+    void NotePurchase(PlayerId player);
+    // Takes the credential away from any other account.
+    void Link(PlayerId player, const Credential& credential);
+    void Unlink(PlayerId player, std::string_view provider);
+
+    std::vector<Grant> GetInventory(PlayerId player);
+    // False for a durable item that the player already owns.
+    bool AddItem(PlayerId player, const Grant& grant);
+    void ConsumeItem(PlayerId player, std::string_view itemId, std::int64_t quantity);
+    void UseCoupon(PlayerId player, std::string_view code);
+
+    std::map<std::string, std::string> GetData(PlayerId player);
+    void SetData(PlayerId player, std::string_view key, std::string_view value);
+    void RemoveData(PlayerId player, std::string_view key);
+
+    // Ends any earlier session, so that a device left running can't overwrite newer progress.
+    Session OpenSession(PlayerId player);
+    void StoreSave(PlayerId player, const Session& session);
+
+    void Count(std::string_view counter);
+
+private:
+    Database& database;
+};
+} // namespace server

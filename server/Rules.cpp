@@ -1,0 +1,50 @@
+#include "Rules.h"
+
+#include "Files.h"
+
+#include <nlohmann/json.hpp>
+
+namespace server
+{
+using nlohmann::json;
+
+void from_json(const json& source, Grant& grant)
+{
+    grant = {source.at("ItemId").get<std::string>(), source.value("Quantity", 1), source.value("Consumable", false)};
+}
+
+void from_json(const json& source, Product& product)
+{
+    product = {source.at("ItemID").get<std::string>(), source.value("Consumable", false),
+               source.value("/Metadata/AdditionalItems"_json_pointer, std::vector<std::string>{}), source.dump()};
+}
+
+namespace
+{
+template <class T>
+void LoadFile(const std::filesystem::path& file, T& target)
+{
+    const auto text = ReadFile(file);
+    if (!text)
+        throw std::runtime_error("Can't read " + file.string() + ".");
+    try
+    {
+        json::parse(*text).get_to(target);
+    }
+    catch (const json::exception& error)
+    {
+        throw std::runtime_error(file.string() + " is damaged: " + error.what());
+    }
+}
+} // namespace
+
+Rules Rules::Load(const std::filesystem::path& folder)
+{
+    Rules rules;
+    LoadFile(folder / "catalog.json", rules.Catalog);
+    LoadFile(folder / "title-data.json", rules.TitleData);
+    LoadFile(folder / "coupons.json", rules.Coupons);
+    LoadFile(folder / "purchases.json", rules.Purchases);
+    return rules;
+}
+} // namespace server

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace server
+{
+// Something that goes into a player's inventory.
+struct Grant
+{
+    std::string ItemId;
+    std::int64_t Quantity = 1;
+    bool Consumable = false;
+};
+
+// One entry of the catalogue.
+struct Product
+{
+    std::string ItemId;
+    bool Consumable = false;
+    std::vector<std::string> AdditionalItems;
+    // The entry as it stands in the file, which is how games receive it.
+    std::string Json;
+};
+
+// What the operator wrote into the rules folder: the things on offer, the same for every player.
+struct Rules
+{
+    // Throws std::runtime_error, naming the file that is missing or damaged.
+    static Rules Load(const std::filesystem::path& folder);
+
+    std::vector<Product> Catalog;
+    std::map<std::string, std::string> TitleData;
+    std::map<std::string, std::vector<Grant>> Coupons;
+    // From the name after "heartwick/Purchase" to the item id that the purchase leaves in the inventory.
+    std::map<std::string, std::string> Purchases;
+};
+} // namespace server

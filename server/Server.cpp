@@ -1,0 +1,148 @@
+#include "Server.h"
+
+#include "Api.h"
+#include "Files.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+namespace server
+{
+namespace
+{
+constexpr std::size_t MaxBodyBytes = 4 << 20;
+constexpr std::size_t WorkerThreads = 4;
+constexpr int BadRequest = 400;
+constexpr int NotFound = 404;
+constexpr int MethodNotAllowed = 405;
+constexpr int PayloadTooLarge = 413;
+constexpr int InternalError = 500;
+
+void Send(const Reply& reply, httplib::Response& response)
+{
+    response.status = reply.Status;
+    response.set_content(reply.Body, "application/json");
+}
+
+void ServeOperation(Api& api, const httplib::Request& request, httplib::Response& response,
+                    const httplib::ContentReader& read)
+{
+    // The reader hands over unpacked bytes, so the limit also stops a small body that inflates without end.
+    std::string body;
+    bool tooLarge = false;
+    const auto append = [&](const char* bytes, std::size_t count) {
+        tooLarge = body.size() + count > MaxBodyBytes;
+        if (!tooLarge)
+            body.append(bytes, count);
+        return !tooLarge;
+    };
+    if (request.is_multipart_form_data() || !read(append))
+        response.status = tooLarge || response.status == PayloadTooLarge ? PayloadTooLarge : BadRequest;
+    else
+        Send(api.Handle(request.path.substr(1), request.get_header_value("X-Authorization"), body), response);
+}
+
+void ServeContent(const std::filesystem::path& folder, const std::string& name, httplib::Response& response)
+{
+    const auto file = FindInside(folder, name);
+    auto bytes = file ? ReadFile(*file) : std::nullopt;
+    if (!bytes)
+    {
+        response.status = NotFound;
+        return;
+    }
+    response.set_header("Content-Type", "application/octet-stream");
+    response.body = std::move(*bytes);
+}
+
+void Configure(httplib::Server& http)
+{
+    http.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
+    http.set_payload_max_length(MaxBodyBytes);
+    // An open connection is polled, and holds up Stop.
+    http.set_keep_alive_max_count(1);
+    http.set_tcp_nodelay(true);
+    // The library's default would let two servers share one port.
+    http.set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    // The library would unpack the body of any other method without a limit.
+    http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+        if (request.method == "GET" || (request.method == "POST" && request.path.starts_with('/')))
+            return httplib::Server::HandlerResponse::Unhandled;
+        response.status = MethodNotAllowed;
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    http.set_exception_handler([](const httplib::Request&, httplib::Response& response, const std::exception_ptr&) {
+        response.status = InternalError;
+    });
+}
+} // namespace
+
+Server::Server(Settings chosen) : settings(std::move(chosen)), api(std::make_unique<Api>(settings))
+{
+}
+
+Server::~Server()
+{
+    Stop();
+}
+
+void Server::Start()
+{
+    if (http)
+        return;
+
+    auto next = std::make_unique<httplib::Server>();
+    Configure(*next);
+    next->Get("/content/(.+)", [this](const httplib::Request& request, httplib::Response& response) {
+        ServeContent(settings.ContentDir, request.matches[1], response);
+    });
+    next->Get("/purchase/GetCatalog", [this](const httplib::Request& request, httplib::Response& response) {
+        Send(api->Handle(request.path.substr(1), "", "{}"), response);
+    });
+    next->Post("[^]*",
+               [this](const httplib::Request& request, httplib::Response& response,
+                      const httplib::ContentReader& read) { ServeOperation(*api, request, response, read); });
+
+    int port = settings.Port;
+    if (port == 0)
+        port = next->bind_to_any_port(settings.Host);
+    else if (!next->bind_to_port(settings.Host, port))
+        port = -1;
+    if (port < 0)
+        throw std::runtime_error(fmt::format("Can't listen on {}:{}.", settings.Host, settings.Port));
+
+    settings.Port = port;
+    http = std::move(next);
+    listener = std::thread([this] { http->listen_after_bind(); });
+    // A stop request that overtook the listener's start would be lost.
+    while (!http->is_running())
+        std::this_thread::yield();
+}
+
+void Server::Stop()
+{
+    if (!http)
+        return;
+    http->stop();
+    listener.join();
+    http.reset();
+}
+
+void Server::SetMaintenance(bool maintenance)
+{
+    api->SetMaintenance(maintenance);
+}
+
+std::string Server::BackendUrl() const
+{
+    return fmt::format("http://{}:{}/", settings.Host, settings.Port);
+}
+
+std::string Server::ContentUrl() const
+{
+    return BackendUrl() + "content/";
+}
+} // namespace server

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "content/integration/ServerItem.h"
+#include "core/economy/AutoResizeBitArray.h"
+#include "core/values/ReactiveProperty.h"
+#include "services/ads/AdsConfig.h"
+
+namespace heartwick
+{
+struct BundleEventData;
+struct InventoryItem;
+struct LoginResponse;
+} // namespace heartwick
+
+// Applies what the back-end says to the game. Its state lasts for the whole run, across scene loads.
+namespace heartwick::VantrelIntegration
+{
+// The login and the title data
+
+inline constexpr std::string_view NoEventLabel = "No Events";
+
+inline std::string Promotion;
+// The store bundles on offer, each name followed by a dot.
+inline std::string StoreBundleData;
+inline std::string JsonDataUrl;
+inline std::string LastError;
+// Empty until a login has reached the back-end.
+inline std::string Platform;
+inline ReactiveProperty<std::shared_ptr<BundleEventData>> OnEventDataReady;
+
+// For each main scene: has OnVantrelLogin hear the client's sign-ins, starting with the one it holds.
+void SubscribeToLogin();
+void OnVantrelLogin(const LoginResponse& loggedIn);
+void OnVantrelUniverseReady(bool ready);
+AsyncTask DownloadBundleEventData(std::string url);
+void InitializeAnalyticsManager(const std::string& authToken);
+void VerifyIsCurrentSession(const std::function<void()>& onSuccess);
+bool IsTestDevice();
+
+// The configuration in force; a parallel event has a fixed one of its own.
+const heartwick::AdsConfig& AdsConfig();
+void SetAdsConfig(heartwick::AdsConfig config);
+
+// The catalogue and the inventory
+
+// The inventory has been applied.
+inline ReactiveProperty<bool> VantrelLoaded{false};
+inline PhoneFlingPurchases FlingPurchases = PhoneFlingPurchases::Unknown;
+
+void UpdateCatalogData();
+void ConsumeVantrelInventory();
+void ConsumeCachedVantrelInventory();
+// Throws std::runtime_error for an id that makes no sense.
+void ConsumeVantrelItem(const InventoryItem& item);
+
+// The granted items. Awarding does not save.
+bool HasItem(ServerItem item);
+void AwardItem(ServerItem item);
+void ClearItems();
+void SaveItems();
+void LoadServerItems();
+
+// The player's data on the back-end
+
+// The user data has been read.
+inline ReactiveProperty<bool> LoadedLTE{false};
+// The back-end's copy of the completed events, in Base64.
+inline std::string CompletedEventsVantrel;
+
+void CheckLTE();
+void MarkLTEComplete(std::vector<std::uint8_t> completedEvents);
+void EraseLTE(Callback<bool> callback);
+void LoadSaveFromUserData();
+void SetMigrationSave(std::string save);
+void LoadMigrationSave();
+void BackupNonMigratedSave();
+} // namespace heartwick::VantrelIntegration
+
+// The events that the player took part in, by event id.
+namespace heartwick::VantrelInventory
+{
+inline AutoResizeBitArray Participation;
+
+inline bool ParticipatedIn(int eventId)
+{
+    return Participation[eventId];
+}
+} // namespace heartwick::VantrelInventory

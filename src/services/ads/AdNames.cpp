@@ -1,0 +1,27 @@
+#include "services/ads/AdNames.h"
+
+namespace heartwick
+{
+AdNames NamesOf(AdManager::AdType type)
+{
+    using enum AdManager::AdType;
+    switch (type)
+    {
+    case Skip30Minutes:
+        return {"TimeSkip", "timeskip_pes", "Girls Page", "Skip 30 Minutes", "Time Skip Panel"};
+    case Add2xBoost:
+        return {"StackableBoost", "stackableboost_pes", "Girls Page", "Add 2x Boost", "Speed Boost Panel"};
+    case DoubleOfflineProgress:
+        return {"DoubleOffline", "DoubleOffline", "Offline Progress Dialog", "Double Offline Progress", ""};
+    case PhoneFlingsSkip:
+        return {"FlingSkip", "FlingSkip", "Phone Flings Page", "Phone Flings Skip", "Phone Flings Skip Panel"};
+    case TotalMoneyIncrease:
+        return {"DoubleCash", "DoubleCash", "Girls Page", "Money Increase", "Money Increase Panel"};
+    case SkipLTE1:
+    case SkipLTE2:
+        return {"lteskip", "lteskip", "Tasks Page", "LTE Skip", "Skip LTE Panel"};
+    default:
+        return {"UnknownPlacement", "UnknownPlacement", "Unknown", "Skip 30 Minutes", ""};
+    }
+}
+} // namespace heartwick
