@@ -1,0 +1,263 @@
+#include "core/data/TableLoaders.h"
+
+#include "conversations/phone/PhoneModel.h"
+#include "core/data/ResourceModel.h"
+#include "progression/achievements/AchievementModel.h"
+#include "progression/events/EventData.h"
+#include "progression/events/TaskData.h"
+#include "progression/goals/GoalModel.h"
+#include "progression/goals/TutorialStep.h"
+#include "progression/hobbies/HobbyModel.h"
+#include "progression/jobs/JobModel.h"
+#include "romance/models/BoyModel.h"
+#include "romance/models/DateModel.h"
+#include "romance/models/GiftModel.h"
+#include "romance/models/LocalizationToken.h"
+#include "romance/models/OutfitModel.h"
+#include "romance/models/StatsModel.h"
+
+namespace heartwick::TableLoaders {
+namespace {
+
+constexpr std::size_t IdCell = 1;
+
+Table Open(const Package& package, std::string_view name)
+{
+    const std::optional<std::string> text = package.LoadText(name);
+    if (!text)
+        Log::Error("The table {} is missing from {}.", name, package.Name());
+    return ReadTable(text.value_or(""));
+}
+
+Rows BelowHeader(const Table& table)
+{
+    return Rows(table).subspan(table.empty() ? 0 : 1);
+}
+
+bool IsBlank(const Row& row, std::size_t cell)
+{
+    return cell >= row.size() || row[cell].empty();
+}
+
+void Attempt(const Row& row, const std::function<void()>& read)
+{
+    try {
+        read();
+    } catch (const std::exception& error) {
+        Log::Error("{} did not load correctly: {}", row.front(), error.what());
+    }
+}
+
+void ForEachRow(const Table& table, const std::function<void(const Row&)>& read)
+{
+    for (const Row& row : BelowHeader(table))
+        Attempt(row, [&] { read(row); });
+}
+
+// In some tables the rows without a first cell are remarks on the row above.
+void ForEachNamedRow(const Table& table, const std::function<void(const Row&)>& read)
+{
+    ForEachRow(table, [&](const Row& row) {
+        if (!IsBlank(row, 0))
+            read(row);
+    });
+}
+
+void ForEachGroup(const Table& table, const std::function<void(Rows)>& read)
+{
+    for (const Rows rows : GroupRows(table))
+        Attempt(rows.front(), [&] { read(rows); });
+}
+
+template <typename Model, typename Key>
+Model& Insert(IdMap<Model, Key>& map, const Key& key, std::shared_ptr<Model> model)
+{
+    if (Model* stored = map.Add(key, std::move(model)))
+        return *stored;
+    throw TableError(fmt::format("{} is already taken", key));
+}
+
+// Builds a model and stores it under its id. One that turned its row down has none, and is dropped.
+template <typename Model, typename... Arguments>
+std::shared_ptr<Model> Build(IdMap<Model>& map, const Arguments&... arguments)
+{
+    auto model = std::make_shared<Model>(arguments...);
+    if (model->Id == 0)
+        return nullptr;
+    Insert(map, model->Id, model);
+    return model;
+}
+
+void LogCount(std::size_t count, std::string_view what)
+{
+    Log::Info("Loaded {} {} from .csv", count, what);
+}
+
+void LoadResources(const Package& package, UniverseData& universe)
+{
+    ForEachRow(Open(package, "Resources"), [&](const Row& row) {
+        if (const auto resource = Build(universe.Resources, row))
+            Insert(universe.StringToResource, resource->Name, resource);
+    });
+    LogCount(universe.Resources.Count(), "resources");
+}
+
+void LoadLocalizations(const Package& package)
+{
+    ForEachRow(Open(package, "Localizations"), [](const Row& row) {
+        if (const auto token = std::make_shared<LocalizationToken>(row); !token->Id.empty())
+            Insert(Universe::Localizations, token->Id, token);
+    });
+}
+
+// In this order, because later rows name the resources, hobbies, jobs and gifts of earlier ones.
+void LoadPlayableContent(const Package& package, UniverseData& universe)
+{
+    const Table gifts = Open(package, "Gifts");
+    ForEachRow(gifts, [&](const Row& row) { Build(universe.Gifts, row, gifts.front()); });
+
+    ForEachRow(Open(package, "Hobbies"), [&](const Row& row) { Build(universe.Hobbies, universe, row); });
+    LogCount(universe.Hobbies.Count(), "hobbies");
+
+    ForEachRow(Open(package, "Dates"), [&](const Row& row) { Build(universe.Dates, row); });
+    LogCount(universe.Dates.Count(), "dates");
+
+    ForEachGroup(Open(package, "Jobs"), [&](Rows rows) { Build(universe.Jobs, universe, rows); });
+    LogCount(universe.Jobs.Count(), "jobs");
+
+    ForEachRow(Open(package, "Stats"), [&](const Row& row) { Build(universe.Stats, universe, row); });
+    LogCount(universe.Stats.Count(), "stats");
+
+    ForEachGroup(Open(package, "Boys"), [&](Rows rows) { Build(universe.Boys, package, universe, rows); });
+    LogCount(universe.Boys.Count(), "boys");
+}
+
+void LoadCellphone(const Package& package, UniverseData& universe)
+{
+    ForEachNamedRow(Open(package, "Cellphone"), [&](const Row& row) { Build(universe.CellphoneGirls, package, row); });
+    LogCount(universe.CellphoneGirls.Count(), "cellphone characters");
+}
+
+void LoadOutfits(const Package& package)
+{
+    constexpr std::size_t TypeCell = 6;
+    ForEachRow(Open(package, "Outfits_Mobile"), [](const Row& row) {
+        if (row.size() > TypeCell && std::ranges::count(Universe::OutfitTypes, row[TypeCell]) == 0)
+            Universe::OutfitTypes.push_back(row[TypeCell]);
+        Build(Universe::Outfits, row);
+    });
+    LogCount(Universe::Outfits.Count(), "oufits");
+}
+
+void LoadAchievements(const Package& package)
+{
+    ForEachNamedRow(Open(package, "Achievements"), [](const Row& row) {
+        const auto achievement = std::make_shared<AchievementModel>(row);
+        Universe::MaxAchievementId = std::max(Universe::MaxAchievementId, achievement->Id);
+        if (achievement->Id != 0 && achievement->Target >= 0)
+            Insert(Universe::Achievements, achievement->Id, achievement);
+    });
+    LogCount(Universe::Achievements.Count(), "achievements");
+}
+
+} // namespace
+
+// Tasks and events are keyed by their cell, not by their model: 0 is an id like any other there.
+void LoadEventTables(const Package& package)
+{
+    ForEachRow(Open(package, "LTE_Tasks"), [](const Row& row) {
+        const short id = NumberCell<short>(row, IdCell);
+        Insert(Universe::Tasks, id, std::make_shared<TaskData>(row));
+    });
+    ForEachNamedRow(Open(package, "LTE_Events_Mobile"), [](const Row& row) {
+        const short id = NumberCell<short>(row, IdCell);
+        Insert(Universe::Events, id, std::make_shared<EventData>(row)).Validate();
+    });
+}
+
+void LoadMainTables(const Package& package, UniverseData& universe)
+{
+    LoadResources(package, universe);
+    LoadLocalizations(package);
+    LoadPlayableContent(package, universe);
+    LoadCellphone(package, universe);
+    LoadOutfits(package);
+    LoadAchievements(package);
+    Universe::Credits = ReadCredits(Open(package, "Credits"));
+}
+
+void LoadPesTables(const Package& package, UniverseData& universe)
+{
+    LoadResources(package, universe);
+    LoadPlayableContent(package, universe);
+
+    Universe::Goals.Clear();
+    ForEachRow(Open(package, "Goals"), [&](const Row& row) { Build(Universe::Goals, row, &universe); });
+    LogCount(Universe::Goals.Count(), "goals");
+
+    Universe::PesTutorial = ReadTutorial(Open(package, "Tutorial"));
+    LogCount(Universe::PesTutorial.size(), "lines");
+
+    Universe::ModernIntros = ReadIntros(Open(package, "Intros"));
+    LogCount(Universe::ModernIntros.size(), "ModernIntros");
+}
+
+std::vector<Rows> GroupRows(const Table& table)
+{
+    std::vector<Rows> groups;
+    for (Rows rest = BelowHeader(table); !rest.empty(); rest = rest.subspan(groups.back().size())) {
+        const auto next = std::find_if(rest.begin() + 1, rest.end(), [](const Row& row) { return !IsBlank(row, IdCell); });
+        groups.emplace_back(rest.begin(), next);
+    }
+    return groups;
+}
+
+std::vector<CreditsModel> ReadCredits(const Table& table)
+{
+    enum Column : std::size_t { Category, Name, Picture, Platforms };
+    std::vector<CreditsModel> sections;
+    bool sectionIsOpen = false;
+    ForEachRow(table, [&](const Row& row) {
+        if (!IsBlank(row, Category) && !IsBlank(row, Name) && !IsBlank(row, Platforms)) {
+            sectionIsOpen = Universe::IsCorrectPlatform(row[Platforms]);
+            if (sectionIsOpen)
+                sections.push_back({.Category = row[Category], .Sprite = row[Picture]});
+        }
+        if (sectionIsOpen)
+            sections.back().Names.push_back(UnescapeLineBreaks(Cell(row, Name)));
+    });
+    return sections;
+}
+
+std::vector<TutorialStep> ReadTutorial(const Table& table)
+{
+    enum Column : std::size_t { Stem, Step, Flag, ButtonLabel, English };
+    std::vector<TutorialStep> steps;
+    ForEachRow(table, [&](const Row& row) {
+        const std::string& english = Cell(row, English);
+        std::string translationId = row[Stem] + "_" + row[Step];
+        if (&row == &table.back())
+            translationId += "_" + row[ButtonLabel];
+        steps.push_back({NumberCell<int>(row, Step), row[Flag], row[ButtonLabel], LocalizationContext(english, translationId)});
+    });
+    return steps;
+}
+
+std::map<std::string, std::vector<IntroData>> ReadIntros(const Table& table)
+{
+    enum Column : std::size_t { PageName, English, Speaker, Data };
+    std::map<std::string, std::vector<IntroData>> intros;
+    std::optional<std::string> openKey;
+    ForEachNamedRow(table, [&](const Row& row) {
+        const std::string& data = Cell(row, Data);
+        // A page is named after its introduction, with one character to number it.
+        const std::string key = row[PageName].substr(0, row[PageName].size() - 1);
+        if (key != openKey && intros.contains(key))
+            throw TableError(key + " is already taken");
+        openKey = key;
+        intros[key].push_back({.English = row[English], .CharacterSpeaking = row[Speaker], .Data = data});
+    });
+    return intros;
+}
+
+} // namespace heartwick::TableLoaders

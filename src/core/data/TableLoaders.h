@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/data/Universe.h"
+#include "engine/storage/Package.h"
+
+// These read a package's tables into the registry. A table that is missing, a row that makes no sense and a second use
+// of an id are logged and passed over.
+namespace heartwick::TableLoaders {
+
+// The limited-time events and their tasks.
+void LoadEventTables(const Package& package);
+// The main universe, and the tables that exist once for the whole game.
+void LoadMainTables(const Package& package, UniverseData& universe);
+// A parallel event's universe, with its goals, tutorial and introductions.
+void LoadPesTables(const Package& package, UniverseData& universe);
+
+// The entities of a table in which a row without an id, in its second cell, continues the one above.
+std::vector<Rows> GroupRows(const Table& table);
+std::vector<CreditsModel> ReadCredits(const Table& table);
+std::vector<TutorialStep> ReadTutorial(const Table& table);
+std::map<std::string, std::vector<IntroData>> ReadIntros(const Table& table);
+
+} // namespace heartwick::TableLoaders
