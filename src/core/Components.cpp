@@ -1,9 +1,58 @@
-#include "core/Prelude.h"
+#include "core/economy/FreeTime.h"
+#include "core/format/CountdownBehaviour.h"
+#include "core/hub/GameState.h"
+#include "core/hub/LoadingScreen.h"
+#include "core/hub/OfflineProgress.h"
+#include "core/hub/ResetPage.h"
+#include "core/hub/SceneLoader.h"
+#include "core/hub/Utilities.h"
+#include "core/save/LoadSave.h"
 #include "engine/scene/Registry.h"
+#include "platform/Config.h"
+#include "platform/UrlOpener.h"
 
-namespace heartwick
+namespace heartwick {
+namespace {
+
+void OpenTwitter()
 {
+    platform::OpenUrl(platform::GetConfig().SocialUrl);
+}
 
-void RegisterCore(Registry&) {}
+} // namespace
+
+void RegisterCore(Registry& registry)
+{
+    registry.Add<GameState>("GameState")
+        .Action("AwardAndroidReward", &GameState::AwardAndroidReward)
+        .Action("BackupNonMigratedSave", &GameState::BackupNonMigratedSave)
+        .Action("CheckMaxCapBeforePrestige", &GameState::CheckMaxCapBeforePrestige)
+        .Action("CloseConfirmPurchasePopup", &GameState::CloseConfirmPurchasePopup)
+        .Action("CopyPlayfabID", &GameState::CopyPlayfabID)
+        .Action("Export", &GameState::Export)
+        .Action("HideFeedbackPopup", &GameState::HideFeedbackPopup)
+        .Action("Import", &LoadSave::Import)
+        .Action("LoadGameFromVantrel", &GameState::LoadGameFromVantrel)
+        .Action("OpenPrivacyPolicy", &Utilities::OpenPrivacyPolicy)
+        .Action("OpenPrivacyPolicyPartners", &Utilities::OpenPrivacyPolicyPartners)
+        .Action("OpenTermsOfUse", &Utilities::OpenTermsOfUse)
+        .Action("OpenTwitter", &OpenTwitter)
+        .Action("Prestige", &GameState::Prestige)
+        .Action("Quit", &GameState::Quit)
+        .Action("RedeemCoupon", &GameState::RedeemCoupon)
+        .Action("ResetAll", &GameState::ResetAll)
+        .Action("RestoreSaveFromVantrel", &GameState::RestoreSaveFromVantrel)
+        .Action("RetryLoading", &GameState::RetryLoading)
+        .Action("Share", &GameState::Share)
+        .Action("ShowAchievements", &GameState::ShowAchievements)
+        .Action("ShowSignIn", &GameState::ShowSignIn);
+
+    registry.Add<OfflineProgress>("OfflineProgress").Action("OnClose", &OfflineProgress::OnClose).Action("WatchAd", &OfflineProgress::WatchAd);
+    registry.Add<SceneLoader>("SceneLoader").Action("Load", &SceneLoader::Load);
+    registry.Add<CountdownBehaviour>("CountdownBehaviour");
+    registry.Add<FreeTime>("FreeTime");
+    registry.Add<LoadingScreen>("LoadingScreen");
+    registry.Add<ResetPage>("ResetPage");
+}
 
 } // namespace heartwick

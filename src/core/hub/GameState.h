@@ -49,6 +49,9 @@ public:
     static inline int CurrentVersion = 0;
     static inline std::string BuildDetails;
 
+    // The timed objects that are running, in the order in which they started.
+    static inline std::vector<IUpdateable*> FrameUpdates;
+
     // Lifetime counters. The income is -1 until a new game's first payout, and the time is in minutes.
     static QueuedReactiveProperty<double> TotalIncome;
     static QueuedReactiveProperty<std::int64_t> HeartCount;
@@ -160,7 +163,8 @@ public:
     void RestoreSaveFromVantrel();
     void BackupNonMigratedSave();
     void LoadGameFromVantrel();
-    static void UpdateLoginLoadSaveButtons();
+    void ShowSignIn();
+    void UpdateLoginLoadSaveButtons();
 
     // GameStateReset.cpp
     void CheckMaxCapBeforePrestige();
@@ -223,6 +227,8 @@ private:
     static void ShowTabDot(std::string_view tab, bool shown);
 
     void Init();
+    static void ReadVersion();
+    void LoadTimeMultiplier();
     void LoadGameData();
     void PrepareGame();
     void OnAllowLoadChanged(bool allow);
@@ -243,6 +249,7 @@ private:
     void RefreshWalletLabels();
     void RevealNewHobbies();
     void RefreshRequirements();
+    void TurnSpinners();
 
     void SafeCalculateOfflineProgress(DateTime now);
     float GetBoosts(float awaySeconds);
@@ -252,8 +259,9 @@ private:
     void LoadRows();
     void SaveNow();
     void RunSaveQueue();
-    void ShowSavingIndicator();
+    void SaveBeforeExit();
     void WatchStorage();
+    static void RepairCash();
 
     void UpdateCloudSession(bool notify);
     void DoVantrelInitialRequest(Callback<const GetDynamoUserSessionResponse&> callback);
@@ -290,6 +298,7 @@ private:
     float exportDisable = 0;
     double inMaintenanceNextCheck = 0;
 
+    bool isPaused = false;
     bool awardedPrereg = false;
     bool hasCheckedServerTime = false;
     std::shared_ptr<PlatformAchievements> platformAchievements;

@@ -4,11 +4,11 @@
 #include "core/save/PlayerPrefs.h"
 
 // The one save slot on the back-end that the player fills and loads by hand.
-namespace heartwick::LoadSave
-{
+namespace heartwick::LoadSave {
 
-void Export();
 void VantrelExportToSlot(bool notify, Callback<> onSuccess = {});
+// Tells the player that his game has reached the back-end.
+void AnnounceSaved();
 
 // Fetches the slot and previews it; the preview's button then loads it.
 void Import();

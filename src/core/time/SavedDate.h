@@ -20,4 +20,9 @@ inline DateTime FromBinary(std::int64_t saved)
     return DateTime::FromTicks(saved & (UtcMark - 1));
 }
 
+inline bool HasZoneMark(std::int64_t saved)
+{
+    return saved < 0 || saved >= UtcMark;
+}
+
 } // namespace heartwick::SavedDate

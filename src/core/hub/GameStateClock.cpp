@@ -1,0 +1,291 @@
+// The frame loop: real time becomes game time here.
+
+#include "conversations/phone/Cellphone.h"
+#include "content/integration/VantrelIntegration.h"
+#include "core/data/Universe.h"
+#include "core/economy/PlayerResources.h"
+#include "core/format/Countdown.h"
+#include "core/format/NumberFormatter.h"
+#include "core/hub/GameState.h"
+#include "core/save/PlayerPrefs.h"
+#include "core/time/PlayTime.h"
+#include "core/time/ServerClock.h"
+#include "core/time/SpeedBoosts.h"
+#include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/ui/SliderBar.h"
+#include "presentation/language/Translations.h"
+#include "progression/achievements/Achievements.h"
+#include "progression/events/EventData.h"
+#include "progression/events/TaskManager.h"
+#include "progression/goals/Goals.h"
+#include "progression/hobbies/Hobby2.h"
+#include "progression/jobs/Job2.h"
+#include "romance/character/Girl.h"
+#include "romance/screen/Girls.h"
+#include "services/ads/AdsConfig.h"
+#include "services/notifications/MobileNotificationsManager.h"
+#include "tutorial/IntroScreen.h"
+
+namespace heartwick {
+namespace {
+
+constexpr int MinutesBetweenSaves = 5;
+constexpr int FramesBetweenBadgeChecks = 60;
+constexpr int UnfocusedFrameRate = 10;
+constexpr int HobbyChapterSeen = 0x400;
+
+// An update may start or stop any object, itself included, so the walk checks its place after each.
+template <class Kind = IUpdateable>
+void Advance(float dt)
+{
+    auto& objects = GameState::FrameUpdates;
+    for (std::size_t i = 0; i < objects.size();) {
+        IUpdateable* const object = objects[i];
+        if (dynamic_cast<Kind*>(object))
+            object->PerformUpdate(dt);
+        if (i < objects.size() && objects[i] == object)
+            ++i;
+    }
+}
+
+} // namespace
+
+IUpdateable::~IUpdateable()
+{
+    GameState::UnregisterUpdate(this);
+}
+
+void GameState::RegisterUpdate(IUpdateable* object)
+{
+    if (std::ranges::count(FrameUpdates, object) == 0)
+        FrameUpdates.push_back(object);
+}
+
+void GameState::UnregisterUpdate(IUpdateable* object)
+{
+    std::erase(FrameUpdates, object);
+}
+
+SpeedBoosts GameState::BoostsAt(DateTime moment) const
+{
+    const auto secondsUntil = [moment](DateTime end) { return ToFloat((end - moment).TotalSeconds()); };
+    return {.PermanentBits = PurchasedSpeedBoosts,
+            .TimedSecondsLeft = {secondsUntil(Boost2EndTime), secondsUntil(Boost4EndTime), secondsUntil(Boost8EndTime)},
+            .AdSecondsLeft = secondsUntil(AdBoost2EndTime),
+            .AdFactor = VantrelIntegration::AdsConfig().BoostMultiplier};
+}
+
+float GameState::PurchasedMultiplier()
+{
+    if (!currentState)
+        return 1;
+    SpeedBoosts boosts = currentState->BoostsAt(Clock::UtcNow());
+    if (Universe::PES)
+        boosts.PermanentFactors = PESBoostValues;
+    return SpeedFactor(boosts);
+}
+
+int GameState::PurchasedAdMultiplier()
+{
+    return SaturateCast<int>(PurchasedMultiplier());
+}
+
+void GameState::UpdateProgress(float dt, bool includePurchasedMultiplier)
+{
+    Advance(dt * TimeMultiplier.Value() * (includePurchasedMultiplier ? PurchasedMultiplier() : 1));
+}
+
+void GameState::UpdateJobProgress(float dt)
+{
+    Advance<Job2>(dt * TimeMultiplier.Value() * PurchasedMultiplier());
+}
+
+void GameState::UpdateHobbyProgress(float dt)
+{
+    Advance<Hobby2>(dt * TimeMultiplier.Value() * PurchasedMultiplier());
+}
+
+void GameState::Update()
+{
+    TurnSpinners();
+    if (!UniverseReady.Value() || !Initialized)
+        return;
+    if (HasPreregistration && !awardedPrereg)
+        AwardPreregistration();
+    CheckInMaintenance();
+    if (!Universe::PES || !Utilities::TimeRequested())
+        WithTrustedTime(&GameState::SafeUpdate, "PES Offline popup is missing!");
+}
+
+void GameState::WithTrustedTime(void (GameState::*step)(DateTime), const char* missingPopupError)
+{
+    const DateTime now = Clock::UtcNow();
+    if (!Universe::PES)
+        return (this->*step)(now);
+
+    const auto onAnswer = [this, step, now, missingPopupError](bool valid) {
+        if (valid)
+            return (this->*step)(now - Utilities::TimeOffset());
+        Initialized = false;
+        if (const Ref<Node> popup = Find("Popups/PES Offline"))
+            popup->SetActive(true);
+        else
+            Log::Error(missingPopupError);
+    };
+    Utilities::CheckCachedServerTime({this, onAnswer});
+}
+
+void GameState::SafeUpdate(DateTime now)
+{
+    if (!Initialized)
+        return;
+    const float delta = ApplyTestTools(MeasureFrame(now));
+    RearmSaveButton();
+    CountPlayTime(delta);
+    RefreshBadges();
+    Advance(delta * TimeMultiplier.Value() * std::max(1.f, PurchasedMultiplier()));
+    RefreshWalletLabels();
+    RevealNewHobbies();
+    RunSaveQueue();
+    RefreshRequirements();
+    Show("Top UI/Saving", queueSave);
+}
+
+float GameState::MeasureFrame(DateTime now)
+{
+    const float delta = ToFloat((now - lastTime.value_or(now)).TotalSeconds());
+    lastTime = now;
+    return delta < 0 ? Clock::DeltaTime() : delta;
+}
+
+// A test device can speed an event up with a slider, and reads off how much time has passed in it.
+float GameState::ApplyTestTools(float delta)
+{
+    if (!VantrelIntegration::IsTestDevice())
+        return delta;
+    constexpr float FastestTimeScale = 10;
+    const float timeScale = std::max(1.f, FastestTimeScale * At<SliderBar>("Top UI/Elapsed Time/Slider").Value());
+    if (Universe::PES)
+        delta *= timeScale;
+    if (startCounting) {
+        elapsedTime += delta;
+        boostedElapsedTime += delta * TimeMultiplier.Value() * static_cast<float>(std::max(1, PurchasedAdMultiplier()));
+        At<Label>("Top UI/Elapsed Time")
+            .SetText(fmt::format("in-game: {}\nboosted: {}\ntimeScale: {}", Utilities::CreateCountdown(TimeSpan::FromSeconds(elapsedTime)),
+                                 Utilities::CreateCountdown(TimeSpan::FromSeconds(boostedElapsedTime)), timeScale));
+    }
+    return delta;
+}
+
+void GameState::CountPlayTime(float delta)
+{
+    seconds += delta;
+    const int minutes = TakeWholeMinutes(seconds);
+    if (minutes == 0)
+        return;
+    const int before = std::exchange(TotalTime, SaturatingAdd(TotalTime, minutes));
+    if (TotalTime / MinutesBetweenSaves != before / MinutesBetweenSaves)
+        QueueSave();
+    WatchForFirstEvent();
+}
+
+void GameState::WatchForFirstEvent()
+{
+    const EventData* first = Universe::Events.Find(0);
+    if (Universe::PES || !first || GetTaskManager()->CurrentEvent())
+        return;
+    const auto onAnswer = [this, start = first->StartTimeUTC](bool) {
+        if (Utilities::ServerNow() > start && IntroScreen::TutorialState() > IntroScreen::State::SkillsActive) {
+            Show("Bottom UI/EventsBTN");
+            GetTaskManager()->CheckEvent(true);
+        }
+    };
+    Utilities::CheckCachedServerTime({this, onAnswer});
+}
+
+void GameState::RefreshBadges()
+{
+    if (Clock::FrameCount() % FramesBetweenBadgeChecks != 0)
+        return;
+    if (cellphoneUnlocked)
+        GetCellphone()->UpdateNotifications();
+    if (Universe::PES && Find("Goals"))
+        Goals::CheckGoals(false);
+}
+
+void GameState::RefreshWalletLabels()
+{
+    if (const double cash = PlayerResources::Cash(); cash != moneyCache) {
+        MoneyText->SetText(NumberFormatter::ToPrefixedNumber(cash));
+        if (Girls::CurrentGirl && Girls::CurrentGirl->HasCashRequirement())
+            GetGirlScreen()->SetGirl();
+        moneyCache = cash;
+    }
+    if (const int diamonds = PlayerResources::Diamonds(); diamonds != diamondsCache) {
+        DiamondText->SetText(FormatGrouped(diamonds, Translations::CultureContext));
+        diamondsCache = diamonds;
+    }
+}
+
+void GameState::RevealNewHobbies()
+{
+    if (unlockedHobbies == UnlockedHobbies)
+        return;
+    if (unlockedHobbies <= 0 && (PlayerPrefs::GetInt("Tutorial") & HobbyChapterSeen) == 0)
+        GetIntroScreen()->HobbyStart();
+    const Node& rows = *GetHobbiesContentPanel();
+    for (int i = std::max(unlockedHobbies, 0); i < std::min(UnlockedHobbies, rows.ChildCount()); ++i)
+        rows.Child(i).Get<Hobby2>()->Unlock(true);
+    unlockedHobbies = UnlockedHobbies;
+}
+
+void GameState::RefreshRequirements()
+{
+    if (!UpdateAchievements)
+        return;
+    GetGirlScreen()->UpdateRequirements(Girls::CurrentGirl);
+    GetAchievements()->UpdateAchievements(false);
+    UpdateAchievements = false;
+}
+
+void GameState::TurnSpinners()
+{
+    constexpr float DegreesPerSecond = -180;
+    for (const char* path : {"Top UI/Saving/Icon", "Connecting/Icon"})
+        if (const Ref<Node> icon = Find(path); icon && icon->ActiveInHierarchy())
+            icon->SetRotation(std::fmod(icon->Rotation() + DegreesPerSecond * Clock::DeltaTime(), 360.f));
+}
+
+void GameState::LateUpdate()
+{
+    if (!UniverseReady.Value())
+        return;
+    ReactiveQueue::ProcessQueue();
+    PlayerResources::FlushEvents();
+}
+
+void GameState::OnApplicationPause(bool paused)
+{
+    if (!UniverseReady.Value())
+        return;
+    MobileNotificationsManager::DoOnApplicationPause(paused);
+    isPaused = paused;
+    if (!paused) {
+        // The time away is paid here, so the next frame must not measure it again.
+        lastTime.reset();
+        CalculateOfflineProgress();
+    } else if (queueSave) {
+        SaveNow();
+    } else {
+        StoreState();
+    }
+    FromAdd2xBoostAd = false;
+}
+
+void GameState::OnApplicationFocus(bool focused)
+{
+    Application::SetTargetFrameRate(focused ? Screen::Current().RefreshRate : UnfocusedFrameRate);
+}
+
+} // namespace heartwick

@@ -1,0 +1,147 @@
+// The copy of the save that the back-end keeps, and the back-end's maintenance notice.
+
+#include "content/backend/VantrelClient.h"
+#include "content/integration/VantrelIntegration.h"
+#include "core/hub/GameState.h"
+#include "core/save/LoadSave.h"
+#include "core/save/Settings.h"
+#include "services/notifications/MobileNotificationsManager.h"
+
+namespace heartwick {
+namespace {
+
+constexpr double ShortestSecondsBetweenUploads = 60;
+constexpr double InMaintenanceCheckInterval = 900;
+constexpr float SaveButtonRestSeconds = 5;
+constexpr const char* SaveButton = "Popups/More/Save Button";
+constexpr const char* MigrationPopup = "Popups/Save Migration Popup";
+
+} // namespace
+
+void GameState::CloudSave(bool notify)
+{
+    if (queueSave)
+        SaveNow();
+    if (Clock::TimeSinceSceneLoad() - lastCloudSave < ShortestSecondsBetweenUploads)
+        return;
+    lastCloudSave = Clock::TimeSinceSceneLoad();
+    // While the player is asked about the game in the cloud, this new one must not take its place.
+    if (Settings::DisableCloudBackup() || At(MigrationPopup).ActiveSelf())
+        return;
+
+    if (VantrelClient::Instance().SessionId != 0 || requestedSessionId)
+        UpdateCloudSession(notify);
+    else
+        DoVantrelInitialRequest({this, [this, notify](const GetDynamoUserSessionResponse&) { UpdateCloudSession(notify); }});
+}
+
+void GameState::UpdateCloudSession(bool notify)
+{
+    VantrelClient& client = VantrelClient::Instance();
+    if (client.SessionId == 0 || !UniverseReady.Value())
+        return;
+    UpdateUserSessionRequest request;
+    request.SessionID = client.SessionId;
+    request.Session = PlayerPrefs::Export();
+    const auto onReply = [notify](const UpdateUserSessionResponse& reply) {
+        if (notify && !reply.Error)
+            LoadSave::AnnounceSaved();
+    };
+    client.UpdateDynamoUserSession(std::move(request), {this, onReply});
+    // Any call tells the client whether there is maintenance, so the poll can wait.
+    inMaintenanceNextCheck = Clock::Time() + InMaintenanceCheckInterval;
+}
+
+void GameState::DoVantrelInitialRequest(Callback<const GetDynamoUserSessionResponse&> callback)
+{
+    requestedSessionId = true;
+    const auto onReply = [callback](const GetDynamoUserSessionResponse& reply) {
+        if (!reply.Error)
+            Log::Info("Got session: {}", VantrelClient::Instance().SessionId);
+        callback(reply);
+    };
+    VantrelClient::Instance().GetDynamoUserSession({}, {this, onReply});
+}
+
+// For a new player the session request also finds out whether there is a game to restore.
+void GameState::CheckSave(bool loggedIn)
+{
+    if (!loggedIn)
+        return;
+    VantrelIntegration::VantrelLoaded.RemoveListener(this, &GameState::CheckSave);
+    if (VantrelClient::Instance().SessionId != 0 || requestedSessionId)
+        return;
+    const auto onReply = [this](const GetDynamoUserSessionResponse& reply) {
+        if (reply.Error || reply.Session.empty())
+            return MobileNotificationsManager::Init();
+        VantrelIntegration::SetMigrationSave(reply.Session);
+        Show(MigrationPopup);
+    };
+    DoVantrelInitialRequest({this, onReply});
+}
+
+void GameState::RestoreSaveFromVantrel()
+{
+    VantrelIntegration::LoadMigrationSave();
+}
+
+void GameState::BackupNonMigratedSave()
+{
+    VantrelIntegration::BackupNonMigratedSave();
+    Show(MigrationPopup, false);
+    MobileNotificationsManager::Init();
+}
+
+void GameState::LoadGameFromVantrel()
+{
+    VantrelIntegration::LoadSaveFromUserData();
+}
+
+void GameState::Export()
+{
+    exportDisable = SaveButtonRestSeconds;
+    At<Button>(SaveButton).SetInteractable(false);
+    if (VantrelClient::LoggedIn)
+        LoadSave::VantrelExportToSlot(true);
+    Show("Popups/Save Game Dialog", false);
+}
+
+void GameState::RearmSaveButton()
+{
+    if (exportDisable <= 0)
+        return;
+    exportDisable -= Clock::DeltaTime();
+    if (exportDisable <= 0)
+        At<Button>(SaveButton).SetInteractable(true);
+}
+
+void GameState::ShowSignIn()
+{
+    VantrelClient::Instance().SetupVantrel();
+}
+
+void GameState::UpdateLoginLoadSaveButtons()
+{
+    Show("Popups/More/Login Button", !VantrelClient::LoggedIn);
+    Show(SaveButton, VantrelClient::LoggedIn);
+    Show("Popups/More/Load Button", VantrelClient::LoggedIn);
+}
+
+void GameState::InMaintenance(bool value)
+{
+    Show("Top UI/Maintenance Notification", value);
+    if (value)
+        Show("Popups/Maintenance Dialog");
+}
+
+void GameState::CheckInMaintenance()
+{
+    if (Clock::Time() <= inMaintenanceNextCheck)
+        return;
+    inMaintenanceNextCheck = Clock::Time() + InMaintenanceCheckInterval;
+    if (!VantrelClient::LoggedIn)
+        VantrelClient::Instance().SetupVantrel();
+    VantrelClient::Instance().InMaintenanceCheck();
+}
+
+} // namespace heartwick

@@ -1,0 +1,157 @@
+// Prestige, which trades the run for speed, and the hard reset, which wipes the game.
+
+#include "core/economy/FreeTime.h"
+#include "core/economy/PlayerResources.h"
+#include "core/hub/GameState.h"
+#include "core/hub/SceneLoader.h"
+#include "core/save/PlayerPrefs.h"
+#include "core/save/Settings.h"
+#include "presentation/language/Translations.h"
+#include "progression/achievements/Achievements.h"
+#include "progression/events/TaskManager.h"
+#include "progression/hobbies/Hobby2.h"
+#include "progression/hobbies/HobbyAvatar.h"
+#include "progression/jobs/Job2.h"
+#include "progression/profile/Skills.h"
+#include "romance/album/Album.h"
+#include "romance/character/Girl.h"
+#include "services/ads/AdManager.h"
+#include "services/telemetry/AnalyticsManager.h"
+#include "services/toasts/Notifications.h"
+#include "tutorial/IntroProvider.h"
+#include "tutorial/IntroScreen.h"
+
+namespace heartwick {
+namespace {
+
+template <class Row>
+void ResetRows(std::vector<Ref<Row>>& rows)
+{
+    for (const Ref<Row>& row : std::vector(rows))
+        if (row)
+            row->Reset();
+    rows.clear();
+}
+
+// Outfits and gilding are kept.
+template <class Row>
+void ClearRowStates(const Ref<Node>& list)
+{
+    if (list)
+        for (const Ref<Row>& row : list->GetAllInChildren<Row>(true))
+            row->ClearState(true);
+}
+
+void DeleteRunKeys()
+{
+    constexpr int SkillKeyCount = 12;
+    for (const char* key : {"GameStatePendingMultiplier", "GameStateHobbies", "GirlsUnlocked", "GameStateMoney", "CurrentGirl"})
+        PlayerPrefs::DeleteKey(key);
+    for (int i = 0; i < SkillKeyCount; ++i)
+        PlayerPrefs::DeleteKey("Skill" + std::to_string(i));
+}
+
+} // namespace
+
+void GameState::PrepareReset()
+{
+    FrameUpdates.clear();
+    std::ranges::fill(Album::AlbumSprites(), nullptr);
+    ResetRows(Job2::ActiveJobs);
+    Job2::AvailableJobs = 0;
+    ResetRows(Hobby2::ActiveHobbies);
+    HobbyAvatar::ActiveHobby = nullptr;
+    Hobby2::AvailableHobbies.clear();
+    GetStatScreen()->Reset();
+    FreeTime::Reset();
+    LoverRequirementCount = 0;
+    PlayerResources::SetCash(0);
+
+    UnlockedHobbies = unlockedHobbies = -1;
+    Initialized = false;
+    IntroScreen::SetTutorialState(IntroScreen::State::GirlsActive);
+    Notifications::Clear();
+    Album::Clear();
+
+    UniverseReady.RemoveAllListeners();
+    UniverseReady.Set(false);
+    Translations::CurrentLanguage.RemoveAllListeners();
+    AdManager::AdAvailable.RemoveAllListeners();
+}
+
+void GameState::CheckMaxCapBeforePrestige()
+{
+    if (TimeMultiplier.Value() >= MaximumPrestige)
+        Show("Popups/Confirm Capped Reset");
+    else
+        Prestige();
+}
+
+void GameState::Prestige()
+{
+    // What the player keeps must be stored while there is still a game to store.
+    StoreState();
+    PrepareReset();
+
+    // The cap is applied when the next scene loads the multiplier.
+    const float pending = PendingPrestige.Value();
+    const float multiplier = std::max(TimeMultiplier.Value(), TimeMultiplier.Value() + pending);
+    PendingPrestige.Set(0);
+    PlayerPrefs::SetFloat("TimeMultiplier", multiplier);
+
+    DeleteRunKeys();
+    ClearRowStates<Girl>(Find("Girls/Girl List/Scroll View/Content Panel"));
+    ClearRowStates<Hobby2>(GetHobbiesContentPanel());
+    ClearRowStates<Job2>(GetJobsContentPanel());
+
+    if (pending == 0 || TimeMultiplier.Value() >= MaximumPrestige) {
+        GetAchievements()->ForceAchievement(Achievements::FutileResetBoostAchievement);
+        // Its diamonds are kept, but not its bonus.
+        PlayerPrefs::SetInt("GameStateDiamonds", PlayerResources::Diamonds());
+        PendingPrestige.Set(0);
+    }
+
+    GetTaskManager()->StoreState();
+    GetStatScreen()->StoreState();
+    PlayerPrefs::Save();
+    AnalyticsManager::OnSoftReset(multiplier);
+    Scene::Load(TitleSceneName);
+}
+
+void GameState::ResetAll()
+{
+    PrepareReset();
+    TaskManager::CompletedEvents = EventBits{0};
+    IntroScreen::TimeblockTutorialState = 0;
+    GiftCount = DateCount = TotalTime = 0;
+    HeartCount.Set(0);
+    PlayerResources::SetDiamonds(0);
+    TimeMultiplier.Set(1);
+    GetAchievements()->Clear();
+    Girl::Reset(false);
+
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("Prereg", 1);
+    PlayerPrefs::SetInt("PlayfabInventory", 0);
+    PlayerPrefs::SetInt("PlayfabAwardedItems", 0);
+    PlayerPrefs::SetInt("DO-NOT-BACKUPMNM_SEEN_PP", 1);
+    // This also writes the store to disk.
+    Settings::SaveState();
+
+    IsHardReset = true;
+    AnalyticsManager::OnHardReset();
+    Scene::Load(TitleSceneName);
+}
+
+void GameState::CheckPrestigeTutorial(float value)
+{
+    const Ref<IntroScreen> guide = GetIntroScreen();
+    if (guide->GetNode().ActiveSelf() || GetIntroProvider()->GetNode().ActiveSelf())
+        return;
+    if (value > 1)
+        guide->PrestigeStart();
+    if (TimeMultiplier.Value() > 1 && TimeMultiplier.Value() < value)
+        guide->PrestigeReminder();
+}
+
+} // namespace heartwick

@@ -1,0 +1,245 @@
+// The hub's own keys in the save store, and when the store goes to disk.
+
+#include "content/backend/VantrelClient.h"
+#include "content/integration/VantrelIntegration.h"
+#include "core/data/Universe.h"
+#include "core/economy/PlayerResources.h"
+#include "core/hub/GameState.h"
+#include "core/save/PlayerPrefs.h"
+#include "core/time/SavedDate.h"
+#include "core/time/ServerClock.h"
+#include "engine/app/Application.h"
+#include "engine/storage/KeyValueStore.h"
+#include "presentation/language/Translations.h"
+#include "core/format/Text.h"
+#include "progression/events/TaskManager.h"
+#include "progression/hobbies/Hobby2.h"
+#include "progression/jobs/Job2.h"
+#include "romance/screen/Girls.h"
+#include "services/telemetry/AnalyticsManager.h"
+#include "tutorial/IntroScreen.h"
+
+namespace heartwick {
+namespace {
+
+constexpr int SaveVersion = 2;
+constexpr float SaveDelaySeconds = 5;
+constexpr double SecondsBetweenCloudSaves = 300;
+constexpr double QuickCloudSaveDelay = 2;
+constexpr double LongestBoostHours = 48;
+
+constexpr std::pair<const char*, DateTime GameState::*> EndTimes[] = {
+    {"GameStateBoost2EndTime", &GameState::Boost2EndTime},
+    {"GameStateBoost4EndTime", &GameState::Boost4EndTime},
+    {"GameStateBoost8EndTime", &GameState::Boost8EndTime},
+    {"GameStateTimeSkip2EndTime", &GameState::TimeSkip2EndTime},
+    {"GameStateIncreaseIncome2EndTime", &GameState::IncreaseIncome2EndTime},
+    {"GameStateAdBoost2EndTime", &GameState::AdBoost2EndTime},
+    {"GameStatePhoneFlingAdCooldownTime", &GameState::PhoneFlingAdCooldownTime},
+};
+
+constexpr std::pair<const char*, int*> PlainCounters[] = {
+    {"GameStateDateCount", &GameState::DateCount},
+    {"GameStateLoverRequirementCount", &GameState::LoverRequirementCount},
+    {"GameStateTotalTime", &GameState::TotalTime},
+    {"GameStatePurchases", &GameState::Purchases},
+};
+
+void StoreDateAsText(std::string_view key, DateTime date)
+{
+    PlayerPrefs::SetString(key, std::to_string(SavedDate::ToBinary(date)));
+}
+
+void LimitEndTime(DateTime& endTime, DateTime now, double hours)
+{
+    endTime = std::min(endTime, now.AddHours(hours));
+}
+
+} // namespace
+
+void GameState::QueueSave()
+{
+    if (const Ref<GameState> hub = currentState) {
+        hub->queueSave = true;
+        hub->timeSinceLastQueue = SaveDelaySeconds;
+    }
+}
+
+void GameState::QueueQuickSave()
+{
+    if (const Ref<GameState> hub = currentState) {
+        hub->queueSave = true;
+        hub->timeSinceLastQueue = 0;
+        hub->lastCloudSave = Clock::TimeSinceSceneLoad() - (SecondsBetweenCloudSaves - QuickCloudSaveDelay);
+    }
+}
+
+void GameState::RunSaveQueue()
+{
+    if (timeSinceLastQueue > 0)
+        timeSinceLastQueue -= Clock::DeltaTime();
+    else if (queueSave)
+        SaveNow();
+
+    if (queueCloudSave && Clock::TimeSinceSceneLoad() - lastCloudSave > SecondsBetweenCloudSaves) {
+        CloudSave(false);
+        queueCloudSave = false;
+    }
+}
+
+void GameState::SaveNow()
+{
+    StoreState();
+    queueSave = false;
+    queueCloudSave = true;
+    PlayerPrefs::Save();
+}
+
+void GameState::ForceSave()
+{
+    GetTaskManager()->Prestige();
+    GetTaskManager()->StoreState();
+    SaveNow();
+}
+
+void GameState::Quit()
+{
+    SaveBeforeExit();
+    Application::Quit();
+}
+
+void GameState::OnApplicationQuit()
+{
+    SaveBeforeExit();
+}
+
+void GameState::SaveBeforeExit()
+{
+    if (!UniverseReady.Value())
+        return;
+    // A paused game was stored when it stopped. Dating it again would lose the time since then.
+    if (!isPaused)
+        StoreState();
+    PlayerPrefs::Save();
+}
+
+void GameState::StoreState()
+{
+    if (!UniverseReady.Value())
+        return;
+    using namespace PlayerPrefs;
+    SetInt("GameStateVer", SaveVersion);
+    SetString("GameStateBuild", BuildDetails);
+    SetDouble("GameStateMoney", PlayerResources::Cash());
+    SetInt("GameStateDiamonds", PlayerResources::Diamonds());
+    SetDouble("GameStateTotalIncome", TotalIncome.Value());
+    // An event runs on the server's clock, which only its frames know.
+    if (const std::optional<DateTime> now = Universe::PES ? lastTime : Clock::UtcNow())
+        StoreDateAsText("GameStateDate", *now);
+    StoreDateAsText("GameStateLoginDate", VantrelClient::LoginTime);
+    SetInt("GameStateHobbies", unlockedHobbies);
+    SetLong("GameStateGiftCount", GiftCount);
+    SetLong("GameStateHeartCount", HeartCount.Value());
+    SetFloat("GameStateSeconds", seconds);
+    SetInt("GameStatePurchasedSpeedBoosts", PurchasedSpeedBoosts);
+    SetFloat("GameStatePendingMultiplier", PendingPrestige.Value());
+    SetInt("GameStateVaruzaPF", VaruzaPFTrigger ? 1 : 0);
+    SetInt("TimeblockTutorialState", IntroScreen::TimeblockTutorialState);
+    for (const auto& [key, counter] : PlainCounters)
+        SetInt(key, *counter);
+    for (const auto& [key, endTime] : EndTimes)
+        SetLong(key, SavedDate::ToBinary(this->*endTime));
+
+    for (IUpdateable* object : FrameUpdates) {
+        if (const auto* job = dynamic_cast<Job2*>(object))
+            job->StoreStateFast();
+        object->SaveCurrentTime();
+    }
+    AnalyticsManager::SaveState();
+}
+
+void GameState::LoadState()
+{
+    Job2::AvailableJobs = 0;
+    Log::Guard("LoadState", [this] {
+        LoadCounters();
+        LoadRows();
+    });
+    CalculateOfflineProgress();
+    CheckAchievements();
+}
+
+void GameState::LoadCounters()
+{
+    using namespace PlayerPrefs;
+    PlayerResources::SetDiamonds(GetInt("GameStateDiamonds"));
+    PlayerResources::SetCash(GetDouble("GameStateMoney"));
+    RepairCash();
+    TotalIncome.Set(GetDouble("GameStateTotalIncome"));
+    UnlockedHobbies = unlockedHobbies = GetInt("GameStateHobbies");
+    GiftCount = GetLong("GameStateGiftCount");
+    // A negative count is one that overflowed.
+    const std::int64_t hearts = GetLong("GameStateHeartCount");
+    HeartCount.Set(hearts < 0 ? std::numeric_limits<std::int64_t>::max() : hearts);
+    seconds = GetFloat("GameStateSeconds");
+    PurchasedSpeedBoosts = GetInt("GameStatePurchasedSpeedBoosts");
+    PendingPrestige.Set(GetFloat("GameStatePendingMultiplier"));
+    VaruzaPFTrigger = GetInt("GameStateVaruzaPF") == 1;
+    IntroScreen::TimeblockTutorialState = GetInt("TimeblockTutorialState", IntroScreen::TimeblockTutorialState);
+    LatestPromotionPurchase = GetString("LatestPromotionPurchase");
+    VantrelIntegration::FlingPurchases = static_cast<PhoneFlingPurchases>(GetLong("VantrelFlingPurchases"));
+    for (const auto& [key, counter] : PlainCounters)
+        *counter = GetInt(key);
+    TotalTime = std::max(TotalTime, 0);
+
+    for (const auto& [key, endTime] : EndTimes)
+        this->*endTime = SavedDate::FromBinary(GetLong(key));
+    for (DateTime* endTime : {&Boost2EndTime, &Boost4EndTime, &Boost8EndTime})
+        LimitEndTime(*endTime, Clock::UtcNow(), LongestBoostHours);
+}
+
+// Hobbies come first: skills unlock characters, and both unlock jobs.
+void GameState::LoadRows()
+{
+    int position = 0;
+    for (const Ref<Hobby2>& hobby : GetHobbiesContentPanel()->GetAllInChildren<Hobby2>(true)) {
+        hobby->LoadState();
+        if (position++ < UnlockedHobbies || hobby->Level.Value() > 0)
+            hobby->Unlock(false);
+    }
+    GetGirlScreen()->CheckUnlockGirls();
+    for (const Ref<Job2>& job : GetJobsContentPanel()->GetAllInChildren<Job2>(true))
+        job->LoadState();
+}
+
+void GameState::NormalizeAdEndDates()
+{
+    if (std::exchange(hasCheckedServerTime, true))
+        return;
+    const DateTime now = Utilities::ServerNow();
+    const AdsConfig& ads = VantrelIntegration::AdsConfig();
+    LimitEndTime(Boost2EndTime, now, ads.BoostMaxInHours);
+    LimitEndTime(TimeSkip2EndTime, now, ads.SkipCooldownInHours);
+    LimitEndTime(IncreaseIncome2EndTime, now, ads.IncreaseMoneyCooldownInHours);
+    LimitEndTime(PhoneFlingAdCooldownTime, now, 1);
+}
+
+// Each kind of trouble with the save file is told once: a full disk would otherwise interrupt at every save.
+void GameState::WatchStorage()
+{
+    KeyValueStore& store = KeyValueStore::Instance();
+    static bool toldOfDamage = false;
+    if (store.SetAsideFile() && !std::exchange(toldOfDamage, true))
+        ShowError(Format(Translations::GetTranslation("ui_save_damaged", "Your saved game could not be read, so a new one has begun. "
+                                                                          "The damaged file was kept as\n{0}"),
+                         store.SetAsideFile()->string()));
+
+    store.OnSaveFailed.AddListener(this, [this](const std::string& reason) {
+        KeyValueStore::Instance().OnSaveFailed.RemoveListeners(this);
+        ShowError(Format(Translations::GetTranslation("ui_save_failed", "Your game could not be saved: {0}\nYour last save is safe, "
+                                                                        "and the game will keep trying."),
+                         reason));
+    });
+}
+
+} // namespace heartwick

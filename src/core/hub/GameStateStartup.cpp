@@ -1,0 +1,253 @@
+// From the hub's creation to UniverseReady. Start-up waits for packages and tables, never for the login.
+
+#include "conversations/phone/PhoneModel.h"
+#include "content/backend/VantrelClient.h"
+#include "content/integration/VantrelIntegration.h"
+#include "content/packages/AssetBundleManager.h"
+#include "core/data/Universe.h"
+#include "core/economy/FreeTime.h"
+#include "core/economy/PlayerResources.h"
+#include "core/hub/GameState.h"
+#include "core/save/PlayerPrefs.h"
+#include "core/save/Settings.h"
+#include "engine/app/Screen.h"
+#include "platform/BuildInfo.h"
+#include "platform/Config.h"
+#include "presentation/language/LocalizedText.h"
+#include "presentation/language/Translations.h"
+#include "presentation/navigation/PanelScript.h"
+#include "progression/achievements/Achievements.h"
+#include "progression/events/TaskManager.h"
+#include "progression/profile/Skills.h"
+#include "romance/character/Girl.h"
+#include "romance/screen/Girls.h"
+#include "services/ads/AdManager.h"
+#include "services/mobile/MobileFeaturesUtil.h"
+#include "services/notifications/MobileNotificationsManager.h"
+#include "store/parallel/Portal.h"
+#include "tutorial/GenericIntroduction.h"
+#include "tutorial/IntroProvider.h"
+#include "tutorial/IntroScreen.h"
+
+namespace heartwick {
+namespace {
+
+// The parts of the romance screen that the tutorial brings in one by one.
+constexpr const char* RomanceControls[] = {"Girls/Girl Information/Interaction Buttons", "Girls/Girl Information/Requirements", "Girls/Popups"};
+
+std::string NewestManifestHash()
+{
+    return VantrelClient::LoggedIn ? VantrelClient::Instance().OnVantrelLogin.Value().ManifestHash : "";
+}
+
+AsyncTask SetUpAssetManager(Callback<> onComplete)
+{
+    // Shipped packages come without a wait, and the rest of the scene has to be awake before the game is loaded into it.
+    co_await NextFrame{};
+    auto& manager = GameState::AssetManager;
+    if (!manager) {
+        manager = std::make_shared<AssetBundleManager>();
+        manager->SetPrioritizationStrategy(PrioritizationStrategy::PrioritizeStreamingAssets).SetBaseUri(platform::GetConfig().AssetUrl);
+    }
+    if (!manager->Initialized)
+        co_await manager->InitializeAsync(NewestManifestHash());
+    onComplete();
+}
+
+void LoadTimeBlocks()
+{
+    const int earned = Universe::PES ? 0 : PlayerPrefs::GetInt("AchievementCount") / GameState::AchievementsPerTimeBlock;
+    FreeTime::InitArrays();
+    FreeTime::SetTimeSlotsQuiet(GameState::initialTimeBlocks + earned);
+    FreeTime::LoadPurchasedTime();
+}
+
+void OnEventsLoaded(bool loaded)
+{
+    if (loaded && IntroScreen::TutorialState() > IntroScreen::State::AllActive)
+        GameState::GetTaskManager()->CheckEvent(true);
+}
+
+void DimTab(Node& tab)
+{
+    constexpr Color Dimmed{1, 1, 1, 0.2f};
+    if (const Ref<Button> button = tab.Get<Button>()) {
+        button->SetInteractable(false);
+        button->SetTransition(Button::Transition::None);
+    }
+    for (const Ref<Image>& image : {tab.Get<Image>(), tab.Find<Image>("Icon")})
+        if (image)
+            image->SetColor(Dimmed);
+}
+
+} // namespace
+
+void GameState::Awake()
+{
+    currentState = this;
+    Init();
+    inInit = false;
+}
+
+void GameState::Init()
+{
+    VantrelClient::InMaintenance.AddListener(this, &GameState::InMaintenance);
+    WatchStorage();
+    PlayerResources::ResetEventListeners();
+    TaskManager::LoadCompletedEvents();
+    NSFW = PlayerPrefs::GetInt("GameStateNSFW") == 1;
+    Girls::UnlockedGirlCount = 0;
+    Girls::LoadState();
+    RetryLoading();
+    ReadVersion();
+    Screen::SetVerticalSyncCount(1);
+    LoadTimeMultiplier();
+}
+
+void GameState::ReadVersion()
+{
+    constexpr std::size_t ShownHashLength = 7;
+    const std::vector<std::string> parts = Split(platform::ApplicationVersion(), '.');
+    const std::optional<int> minor = parts.size() > 1 ? ParseNumber<int>(parts[1]) : std::nullopt;
+    if (!minor)
+        return;
+    CurrentVersion = *minor;
+    BuildDetails = fmt::format("{}_{}", CurrentVersion, platform::BuildHash().substr(0, ShownHashLength));
+    Log::Info("Heartwick version 0.{}", CurrentVersion);
+}
+
+void GameState::LoadTimeMultiplier()
+{
+    // Only a damaged save holds a multiplier that would stop the clock.
+    const float stored = PlayerPrefs::GetFloat("TimeMultiplier", 1);
+    TimeMultiplier.Set(stored > 0 ? std::min(stored, MaximumPrestige) : 1);
+    PlayerPrefs::SetFloat("TimeMultiplier", TimeMultiplier.Value());
+}
+
+void GameState::RetryLoading()
+{
+    Show("Popups/Loading Error", false);
+    Show("Connecting");
+    Log::Guard("InitializeAssetManager", [this] { InitializeAssetManager({this, &GameState::LoadGameData}); });
+}
+
+void GameState::InitializeAssetManager(Callback<> onComplete)
+{
+    currentState->StartTask(SetUpAssetManager(std::move(onComplete)));
+}
+
+void GameState::LoadGameData()
+{
+    StartTask(Universe::Init({this, &GameState::PrepareGame}, {this, [this] { Show("Popups/Loading Error"); }}));
+}
+
+void GameState::PrepareGame()
+{
+    VantrelInventory::Participation =
+        AutoResizeBitArray::FromBase64(PlayerPrefs::GetString("VantrelParticipation", "", true)).value_or(AutoResizeBitArray());
+    LoadTimeBlocks();
+    InitializeMobile();
+    SetupPESUI();
+    VantrelClient::Instance().AllowGameLoad.AddListener(this, &GameState::OnAllowLoadChanged);
+    if (const Ref<Portal> portal = Scene::FindFirst<Portal>())
+        portal->GetNode().SetActive(false);
+}
+
+void GameState::OnAllowLoadChanged(bool allow)
+{
+    if (!allow)
+        return;
+    Show("Connecting", false);
+    Initialized = true;
+    Settings::LoadState();
+    VantrelIntegration::LoadServerItems();
+    Translations::InitLanguage(Language::English, {this, &GameState::FinishLoading});
+}
+
+void GameState::FinishLoading()
+{
+    Translations::InitLanguage(Settings::NextLanguage());
+    LocalizedText::PreloadText();
+    GetStatScreen()->Init();
+    Girl::Init();
+    GetAchievements()->Init(false);
+    for (PhoneModel& contact : Universe::CellphoneGirls())
+        contact.PathPref.LoadState();
+
+    CheckCellphoneUnlock();
+    LoadState();
+    PostInit();
+    StartTask(LoadAlbumPinups());
+    AdManager::OnInitialized.AddListener(this, &GameState::OnAdsInitialized);
+    CheckMobilePrereg();
+
+    UniverseReady.Set(true);
+
+    if (Girls::CurrentGirl)
+        Girl::CheckZoruToggleArt();
+    VantrelIntegration::LoadedLTE.RemoveAllListeners();
+    VantrelIntegration::LoadedLTE.AddListener(this, &OnEventsLoaded);
+    PendingPrestige.AddListener(this, &GameState::CheckPrestigeTutorial);
+    // Each language writes numbers in its own way.
+    Translations::CurrentLanguage.AddLateListener(this, [this](int) { moneyCache = diamondsCache = -1; });
+    CheckForSale();
+}
+
+void GameState::PostInit()
+{
+    Get<PanelScript>()->LoadStartupScreen();
+    MobileFeaturesUtil::StartReview(true);
+    if (Girl::GetLove(GirlName::Dado) > 1 || PlayerPrefs::GetInt("Tutorial") != 0 || Universe::PES)
+        WelcomeBack();
+    else
+        StartNewGame();
+
+    auto& eventData = VantrelIntegration::OnEventDataReady;
+    eventData.AddLateListener(this, &GameState::OnEventDataReadyPES);
+    if (eventData.Value())
+        OnEventDataReadyPES(eventData.Value());
+
+    VantrelIntegration::ConsumeCachedVantrelInventory();
+    GetGirlScreen()->CheckUnlockGirls();
+    IsHardReset = false;
+    if (Universe::PES)
+        ApplyEventPacks();
+}
+
+void GameState::WelcomeBack()
+{
+    MobileNotificationsManager::Init();
+    At("Bottom UI").SetAnchoredPosition({0, 0});
+    for (const char* path : RomanceControls)
+        Show(path);
+    Get<PanelScript>()->ClickGirl();
+    IntroScreen::SetTutorialState(IntroScreen::State::HobbiesActive);
+    OnEventsLoaded(VantrelIntegration::LoadedLTE.Value());
+    Girls::UnlockedGirlCount = std::max(1, Girls::UnlockedGirlCount);
+}
+
+void GameState::StartNewGame()
+{
+    const Ref<Girl> first = Girl::FindGirl(GirlName::Dado);
+    StartTask(first->LoadPinupAssets());
+    if (!IsHardReset)
+        VantrelIntegration::VantrelLoaded.AddListener(this, &GameState::CheckSave);
+    GetIntroProvider()->Initialize(std::make_shared<GenericIntroduction>(first));
+    moneyCache = -1;
+    TotalIncome.Set(-1);
+
+    for (const char* path : RomanceControls)
+        Show(path, false);
+    for (const char* path : {"Girls", "Jobs", "Hobbies", "Stats", "Stats/Achievements", "Store Revamp", "Popups/More"})
+        Show(path, false);
+    At<Button>("Top UI/Diamonds Button").SetInteractable(false);
+    for (const Ref<Node>& tab : At("Bottom UI").Children())
+        if (tab->SiblingIndex() > 0)
+            DimTab(*tab);
+
+    PlayerPrefs::SetInt("Tutorial", 1);
+    GetGirlScreen()->StoreState();
+    QueueSave();
+}
+
+} // namespace heartwick
