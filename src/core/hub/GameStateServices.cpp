@@ -13,7 +13,6 @@
 #include "core/time/ServerClock.h"
 #include "engine/app/Application.h"
 #include "engine/ui/TextField.h"
-#include "platform/GamesServices.h"
 #include "platform/ShareSheet.h"
 #include "presentation/language/Translations.h"
 #include "presentation/screens/SettingsUI.h"
@@ -134,7 +133,7 @@ void GameState::OnAchievementsLoadedError(const std::string& error)
 
 void GameState::CheckAchievements()
 {
-    if (platformAchievements && SIGNEDIN)
+    if (platformAchievements && VantrelClient::LinkedToGooglePlay())
         platformAchievements->CheckAchievements();
 }
 
@@ -152,7 +151,7 @@ void GameState::CheckUpdateMobileButtons()
 
 void GameState::UpdateShowAchievementsButton(bool isConnected)
 {
-    At<Button>("Popups/More/More Panel/Show Achievements").SetInteractable(isConnected && SIGNEDIN);
+    At<Button>("Popups/More/More Panel/Show Achievements").SetInteractable(isConnected && VantrelClient::LinkedToGooglePlay());
 }
 
 void GameState::ShowVantrelID()

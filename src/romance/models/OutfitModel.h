@@ -29,6 +29,7 @@ struct OutfitModel : LocalizedModel
     short BoyId = 0;
     std::string Name;
     std::string SpriteKey;
+    SpritePtr Sprite;
     int DiamondCost = 0;
     bool NSFW = false;
 };
