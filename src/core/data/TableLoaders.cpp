@@ -16,8 +16,10 @@
 #include "romance/models/OutfitModel.h"
 #include "romance/models/StatsModel.h"
 
-namespace heartwick::TableLoaders {
-namespace {
+namespace heartwick::TableLoaders
+{
+namespace
+{
 
 constexpr std::size_t IdCell = 1;
 
@@ -41,9 +43,12 @@ bool IsBlank(const Row& row, std::size_t cell)
 
 void Attempt(const Row& row, const std::function<void()>& read)
 {
-    try {
+    try
+    {
         read();
-    } catch (const std::exception& error) {
+    }
+    catch (const std::exception& error)
+    {
         Log::Error("{} did not load correctly: {}", row.front(), error.what());
     }
 }
@@ -205,8 +210,10 @@ void LoadPesTables(const Package& package, UniverseData& universe)
 std::vector<Rows> GroupRows(const Table& table)
 {
     std::vector<Rows> groups;
-    for (Rows rest = BelowHeader(table); !rest.empty(); rest = rest.subspan(groups.back().size())) {
-        const auto next = std::find_if(rest.begin() + 1, rest.end(), [](const Row& row) { return !IsBlank(row, IdCell); });
+    for (Rows rest = BelowHeader(table); !rest.empty(); rest = rest.subspan(groups.back().size()))
+    {
+        const auto next =
+            std::find_if(rest.begin() + 1, rest.end(), [](const Row& row) { return !IsBlank(row, IdCell); });
         groups.emplace_back(rest.begin(), next);
     }
     return groups;
@@ -214,38 +221,59 @@ std::vector<Rows> GroupRows(const Table& table)
 
 std::vector<CreditsModel> ReadCredits(const Table& table)
 {
-    enum Column : std::size_t { Category, Name, Picture, Platforms };
+    enum Column : std::size_t
+    {
+        Category,
+        Name,
+        Picture,
+        Platforms
+    };
     std::vector<CreditsModel> sections;
     bool sectionIsOpen = false;
     ForEachRow(table, [&](const Row& row) {
-        if (!IsBlank(row, Category) && !IsBlank(row, Name) && !IsBlank(row, Platforms)) {
+        if (!IsBlank(row, Category) && !IsBlank(row, Name) && !IsBlank(row, Platforms))
+        {
             sectionIsOpen = Universe::IsCorrectPlatform(row[Platforms]);
             if (sectionIsOpen)
                 sections.push_back({.Category = row[Category], .Sprite = row[Picture]});
         }
         if (sectionIsOpen)
-            sections.back().Names.push_back(UnescapeLineBreaks(Cell(row, Name)));
+            sections.back().Names.push_back(ReplaceAll(Cell(row, Name), "\\n", "\n"));
     });
     return sections;
 }
 
 std::vector<TutorialStep> ReadTutorial(const Table& table)
 {
-    enum Column : std::size_t { Stem, Step, Flag, ButtonLabel, English };
+    enum Column : std::size_t
+    {
+        Stem,
+        Step,
+        Flag,
+        ButtonLabel,
+        English
+    };
     std::vector<TutorialStep> steps;
     ForEachRow(table, [&](const Row& row) {
         const std::string& english = Cell(row, English);
         std::string translationId = row[Stem] + "_" + row[Step];
         if (&row == &table.back())
             translationId += "_" + row[ButtonLabel];
-        steps.push_back({NumberCell<int>(row, Step), row[Flag], row[ButtonLabel], LocalizationContext(english, translationId)});
+        steps.push_back(
+            {NumberCell<int>(row, Step), row[Flag], row[ButtonLabel], LocalizationContext(english, translationId)});
     });
     return steps;
 }
 
 std::map<std::string, std::vector<IntroData>> ReadIntros(const Table& table)
 {
-    enum Column : std::size_t { PageName, English, Speaker, Data };
+    enum Column : std::size_t
+    {
+        PageName,
+        English,
+        Speaker,
+        Data
+    };
     std::map<std::string, std::vector<IntroData>> intros;
     std::optional<std::string> openKey;
     ForEachNamedRow(table, [&](const Row& row) {

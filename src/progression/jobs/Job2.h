@@ -2,6 +2,7 @@
 
 #include "core/Prelude.h"
 #include "core/hub/IUpdateable.h"
+#include "engine/particles/ParticleSystem.h"
 #include "progression/activities/ActivityIcon.h"
 #include "progression/gilding/Gilding.h"
 #include "progression/jobs/JobModel.h"

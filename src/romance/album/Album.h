@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/Package.h"
 #include "progression/requirements/Requirement.h"
 #include "romance/models/GirlName.h"
 
