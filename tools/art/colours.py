@@ -1,5 +1,6 @@
 """The palette, and ways to derive one colour from another."""
 
+import colorsys
 from functools import cache
 
 CREAM = "#FFF6EC"
@@ -46,6 +47,12 @@ def shade(colour, share=0.18):
 
 def tint(colour, share=0.35):
     return mix(colour, WHITE, share)
+
+
+def vivid(colour, lightness):
+    """The colour's own hue, clear rather than muddy, at a lightness from 0 to 1."""
+    hue, _, _ = colorsys.rgb_to_hls(*(int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5)))
+    return "#" + "".join(f"{round(255 * channel):02X}" for channel in colorsys.hls_to_rgb(hue, lightness, 0.68))
 
 
 def outline(colour):

@@ -147,3 +147,13 @@ def medal():
 
 def magnifier():
     return tube("M62 62L88 88", c.COCOA, 11, 4) + disc(41, 41, 33, c.GOLD) + disc(41, 41, 24, c.ICE) + stroke("M26 38Q28 27 39 25", c.WHITE, 5)
+
+
+def paw():
+    toes = pair(turned(oval(37, 26, 11, 15, c.ORANGE), -10, 37, 26) + turned(oval(15, 48, 10, 13, c.ORANGE), -28, 15, 48), 50)
+    return toes + shape("M50 48C66 48 86 74 76 86C68 94 58 86 50 86S32 94 24 86C14 74 34 48 50 48", c.ORANGE)
+
+
+def ears():
+    ear = shape("M12 56Q2 30 12 6Q36 16 44 38", c.ORANGE) + flat("M18 46Q12 32 17 18Q30 25 35 37", c.BLUSH)
+    return pair(ear, 50) + tube("M18 92C-6 20 106 20 82 92", c.ROSE, 7, 4)

@@ -115,3 +115,16 @@ def ukulele():
 def gramophone():
     return (tube("M66 70Q84 52 58 42", c.GOLD, 7, 4) + shape("M66 46Q40 50 18 56L38 6Q50 28 68 40", c.GOLD) + turned(oval(27, 31, 11, 27, c.ORANGE), 22, 27, 31)
             + oval(48, 71, 25, 4, c.COAL) + box(20, 73, 60, 21, c.WOOD, 4) + flat("M44 80H56V87H44", c.GOLD))
+
+
+def toothbrush():
+    return turned(box(44, 4, 12, 94, c.MINT, 6) + box(28, 8, 17, 30, c.WHITE, 3) + cluster([(24, 14, 6), (22, 24, 7), (25, 33, 5)], c.PINK), 20, 50, 50)
+
+
+def snowflake():
+    arm = "M50 50V6M38 16L50 28L62 16"
+    return around(stroke(arm, c.outline(c.SKY), 10), 6, 50, 50) + around(stroke(arm, c.ICE, 6), 6, 50, 50)
+
+
+def paper_plane():
+    return shape("M34 60L40 88L58 68", c.SILVER) + shape("M4 46L96 12L76 80L44 62L40 88L28 56", c.WHITE) + stroke("M96 12L44 62M96 12L28 56", c.SLATE, 2)
