@@ -22,7 +22,15 @@ void AddGameOptions(CLI::App& app)
     app.add_option("--social-url", config.SocialUrl, "The maker's page on social media");
     app.add_option("--contacts-unlocked-token", config.ContactsUnlockedToken,
                    "An event token of the attribution account");
-    app.add_option("link,--link", config.DeepLink, "A deep link, such as heartwick://open?p=jobs");
+    app.add_option("--telemetry-url", config.TelemetryUrl, "A telemetry relay to use in place of the back-end's");
+    app.add_flag("--maintenance", config.Maintenance, "Start the built-in back-end in maintenance");
+    app.add_flag("--test-device", config.TestDevice, "Have the built-in back-end mark this as a test device");
+    app.add_option("--manifest-hash", config.ManifestHash, "The override manifest that the built-in back-end names");
+    app.add_option("--games-services-code", config.GamesServicesCode, "A secret that stands in for a games account");
+    app.add_option("--placeholder-token", config.PlaceholderToken, "The token that a token reset installs");
+    app.add_option("--authorized-host", config.AuthorizedHost, "The domain whose deep links are followed");
+    app.add_option("--store-listing-id", config.StoreListingId, "The game's id in the app store");
+    app.add_option("link,--link", config.DeepLink, "A deep link, such as https://quillmere.example/?p=jobs");
     app.add_flag("--verbose", config.Verbose, "Print the whole log, not only warnings and errors");
 }
 

@@ -1,9 +1,15 @@
-#include "core/Prelude.h"
+#include "content/packages/DownloadContent.h"
 #include "engine/scene/Registry.h"
 
 namespace heartwick
 {
 
-void RegisterContent(Registry&) {}
+void RegisterContent(Registry& registry)
+{
+    registry.Add<DownloadContent>("DownloadContent")
+        .Action("ProcessPendingDownloads", &DownloadContent::ProcessPendingDownloads)
+        .Action("Cancel", &DownloadContent::Cancel)
+        .Action("ListDownloads", &DownloadContent::ListDownloads);
+}
 
 } // namespace heartwick

@@ -19,6 +19,20 @@ struct Config
     std::string SocialUrl = "https://heartwick.example/news";
     // The attribution account's token for the event that counts unlocked phone contacts.
     std::string ContactsUnlockedToken;
+    // Empty means the back-end's own relay.
+    std::string TelemetryUrl;
+    // What the built-in server starts with.
+    bool Maintenance = false;
+    bool TestDevice = false;
+    std::string ManifestHash;
+
+    // Stands in for a games-services account; empty means signed out.
+    std::string GamesServicesCode;
+    // A token of the right form that no server accepts.
+    std::string PlaceholderToken = "e30.e30.e30";
+    // Deep links must name this domain, or one below it.
+    std::string AuthorizedHost = "quillmere.example";
+    std::string StoreListingId = "ca.quillmere.heartwick";
     std::string DeepLink;
     bool Verbose = false;
 };

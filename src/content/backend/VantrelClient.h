@@ -133,18 +133,12 @@ private:
         std::function<void(VantrelError)> OnFailure;
     };
 
-    // What an operation asks for before it sends.
-    struct Needs
-    {
-        bool Login = true;
-        bool Listener = true;
-        bool PlayerId = true;
-    };
+    struct Needs;
 
     template <class Request, class Response>
-    void Send(std::string path, Needs needs, Request request, Reply<Response> reply);
-    template <class Request, class Response>
-    void Post(std::string path, Request request, Reply<Response> reply);
+    void Send(std::string path, const Needs& needs, Request request, Reply<Response> reply);
+    template <class Response>
+    void Post(std::string path, std::string body, Reply<Response> reply);
     template <class Request>
     void Login(std::string path, Request request, Reply<LoginResponse> reply);
 

@@ -49,7 +49,7 @@ void AssetBundleManager::GetBundle(std::string_view bundleName, bool downloadWit
 {
     if (!Initialized)
     {
-        engine::Log::Error(NotInitialized);
+        Log::Error(NotInitialized);
         onComplete(nullptr);
         return;
     }
@@ -149,7 +149,7 @@ void AssetBundleManager::OnDownloadComplete(const std::string& bundleName, const
         activeBundles[key].References += static_cast<int>(waiting.size());
     }
     for (const Completion& onComplete : waiting)
-        engine::Log::Guard(bundleName, [&] { Deliver(onComplete, bundle); });
+        Log::Guard(bundleName, [&] { Deliver(onComplete, bundle); });
 }
 
 void AssetBundleManager::Deliver(const Completion& onComplete, const PackagePtr& bundle)

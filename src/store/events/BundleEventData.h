@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/backend/WireRecord.h"
+
 namespace heartwick
 {
 
@@ -11,6 +13,7 @@ struct BundleEventData
     // The client versions that are asked to update; 0 or less is no bound.
     int MinUpdateVersion = -1;
     int MaxUpdateVersion = -1;
+    WIRE_FIELDS(WireRecord, MinUpdateVersion, MaxUpdateVersion)
 };
 
 } // namespace heartwick

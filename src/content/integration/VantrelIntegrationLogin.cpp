@@ -1,0 +1,240 @@
+#include "content/PlatformDataProvider.h"
+#include "content/WebRequestWrapper.h"
+#include "content/backend/RecordJson.h"
+#include "content/backend/VantrelClient.h"
+#include "content/integration/VantrelIntegration.h"
+#include "core/data/Universe.h"
+#include "core/hub/GameState.h"
+#include "core/time/ServerClock.h"
+#include "devmenu/DebugInitController.h"
+#include "presentation/language/ScreenTexts.h"
+#include "presentation/sound/Audio.h"
+#include "services/ads/AdManager.h"
+#include "services/attribution/EventForwarders.h"
+#include "services/privacy/PrivacySettings.h"
+#include "services/telemetry/AnalyticsManager.h"
+#include "store/events/BundleEventData.h"
+
+namespace heartwick::VantrelIntegration
+{
+namespace
+{
+namespace Keys = PlatformDataProvider;
+
+heartwick::AdsConfig mainAdsConfig;
+bool isTestDevice = false;
+
+// Maintenance counts as online: the back-end is there, and the game should say what it is doing.
+bool IsOnline(const LoginResponse& login)
+{
+    return login.Error ? login.FailedWith(VantrelError::InMaintenance) : login.VantrelId != 0;
+}
+
+void PlayOffline()
+{
+    LoadServerItems();
+    GameState::NSFWAllowed = HasItem(ServerItem::NSFW);
+    if (const Ref<Audio> audio = GameState::currentState ? GameState::GetAudio() : nullptr)
+        GameState::currentState->StartTask(audio->InitMusic());
+}
+
+void ReadTokenFlags(const LoginResponse& login)
+{
+    if (const auto claims = login.GetAuthTokenData())
+        isTestDevice = (claims->flags & (UserFlags::TestTimeTraveler | UserFlags::TestTitledata)) != 0;
+    else
+        Log::Warning("The login token could not be read.");
+}
+
+void Announce(std::string_view eventName)
+{
+    FacebookEventManager::QueueEvent(eventName);
+    AdjustEventManager::QueueEvent(eventName);
+}
+
+void ShowPendingDeletion()
+{
+    if (GameState::currentState)
+        if (const Ref<Node> popup = GameState::currentState->Find("Popups/Delete Data Pending Popup"))
+            popup->SetActive(true);
+}
+
+void OnAnalyticsDisabledChanged(bool disabled)
+{
+    if (disabled && AnalyticsManager::IsInitialized())
+        AnalyticsManager::DestroyInstance();
+    else if (!disabled && !AnalyticsManager::IsInitialized())
+        InitializeAnalyticsManager(VantrelClient::AuthToken());
+}
+
+void StartTelemetry(const std::string& authToken)
+{
+    static bool subscribed = false;
+    if (!std::exchange(subscribed, true))
+    {
+        VantrelClient::OnAuthTokenChanged.AddListener(Static, &AnalyticsManager::SetAuthToken);
+        PrivacySettings::OnAnalyticsDisabledChanged.AddListener(Static, &OnAnalyticsDisabledChanged);
+    }
+    if (!PrivacySettings::AnalyticsDisabled && !AnalyticsManager::IsInitialized())
+        InitializeAnalyticsManager(authToken);
+}
+
+void ApplyTitleData(const GetTitleDataResponse& titleData, const LoginResponse& login)
+{
+    Promotion = titleData.Entry(Keys::PromotionKey);
+    StoreBundleData = titleData.Entry(Keys::StoreBundlesKey);
+    JsonDataUrl = titleData.Entry(Keys::EventJsonKey);
+
+    if (login.AdsConfig)
+    {
+        AdManager::SetAdsConfig(*login.AdsConfig, true);
+        SetAdsConfig(*login.AdsConfig);
+    }
+    else if (const std::string url = titleData.Entry(Keys::AdsConfigKey); !url.empty())
+        VantrelClient::Instance().StartTask(AdManager::UpdateCachedAdConfig(url));
+}
+
+void PublishEventData(const LoginResponse& login)
+{
+    if (JsonDataUrl.empty())
+        JsonDataUrl = NoEventLabel;
+
+    if (login.EventData)
+        OnEventDataReady.Set(login.EventData);
+    else if (JsonDataUrl == NoEventLabel)
+        OnEventDataReady.Set(std::make_shared<BundleEventData>());
+    else
+        VantrelClient::Instance().StartTask(DownloadBundleEventData(JsonDataUrl));
+}
+
+// Whether a sale is still on depends on the server's clock.
+void RequestCatalog()
+{
+    if (Contains(Promotion, GameState::SaleString))
+        Utilities::CheckCachedServerTime({Static, [](bool) { UpdateCatalogData(); }});
+    else
+        UpdateCatalogData();
+}
+
+void OnTitleData(const GetTitleDataResponse& titleData, const LoginResponse& login)
+{
+    if (!titleData.Error && titleData.Data)
+        ApplyTitleData(titleData, login);
+    PublishEventData(login);
+    RequestCatalog();
+    Translations::UpdateGirlNames();
+    if (login.VantrelId == 0)
+        return;
+
+    GameState::UniverseReady.RemoveListener(Static, &OnVantrelUniverseReady);
+    GameState::UniverseReady.AddListener(Static, &OnVantrelUniverseReady);
+    if (isTestDevice)
+    {
+        DebugInitController::InitDebug();
+        Utilities::ForceCheckCachedServerTime();
+    }
+}
+
+void RequestTitleData(const LoginResponse& login)
+{
+    GetTitleDataRequest request;
+    request.Keys = {Keys::CatalogKey, Keys::PromotionKey, Keys::EventJsonKey, Keys::AdsConfigKey,
+                    Keys::StoreBundlesKey};
+    VantrelClient::Instance().GetTitleData(
+        std::move(request), {Static, [login](const GetTitleDataResponse& reply) { OnTitleData(reply, login); }});
+}
+} // namespace
+
+void SubscribeToLogin()
+{
+    auto& logins = VantrelClient::Instance().OnVantrelLogin;
+    logins.RemoveListener(Static, &OnVantrelLogin);
+    logins.AddListener(Static, &OnVantrelLogin);
+}
+
+void OnVantrelLogin(const LoginResponse& loggedIn)
+{
+    if (!IsOnline(loggedIn))
+    {
+        PlayOffline();
+        return;
+    }
+
+    ReadTokenFlags(loggedIn);
+    if (loggedIn.Created)
+        Announce("fb_mobile_complete_registration");
+    Announce("login");
+    Log::Info("Ads are {}.", AdManager::Init() ? "on" : "off");
+    // After maintenance there is still a real login to come, with an inventory to apply.
+    if (!loggedIn.Error)
+        VantrelClient::Instance().OnVantrelLogin.RemoveListener(Static, &OnVantrelLogin);
+    if (loggedIn.PendingDeletion)
+        ShowPendingDeletion();
+    Platform = PlatformDataProvider::DefaultCatalog;
+    RequestTitleData(loggedIn);
+    StartTelemetry(loggedIn.AuthToken);
+}
+
+void OnVantrelUniverseReady(bool ready)
+{
+    if (!ready)
+        return;
+    try
+    {
+        if (!Universe::PES)
+        {
+            ConsumeVantrelInventory();
+            CheckLTE();
+        }
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error("CheckLTE: Threw exception {} when checking LTE", error.what());
+    }
+
+    if (const Ref<GameState> hub = GameState::currentState)
+    {
+        hub->InitAchievements();
+        hub->ShowVantrelID();
+    }
+    GameState::UpdateLoginLoadSaveButtons();
+}
+
+AsyncTask DownloadBundleEventData(std::string url)
+{
+    WebRequestWrapper request("GET", std::move(url));
+    co_await request.Send();
+    if (request.IsError())
+        Log::Warning("Error: {}", request.Error());
+    else if (const auto events = Wire::FromJson<BundleEventData>(request.Body()))
+        OnEventDataReady.Set(std::make_shared<BundleEventData>(*events));
+    else
+        Log::Warning("Error: The event data could not be read.");
+}
+
+void InitializeAnalyticsManager(const std::string& authToken)
+{
+    Log::Guard("Failed to initialize analytics", [&] { AnalyticsManager::Initialize(authToken); });
+}
+
+void VerifyIsCurrentSession(const std::function<void()>& onSuccess)
+{
+    onSuccess();
+}
+
+bool IsTestDevice()
+{
+    return isTestDevice;
+}
+
+const heartwick::AdsConfig& AdsConfig()
+{
+    static const heartwick::AdsConfig eventAdsConfig = heartwick::AdsConfig().AsPes();
+    return Universe::PES ? eventAdsConfig : mainAdsConfig;
+}
+
+void SetAdsConfig(heartwick::AdsConfig config)
+{
+    mainAdsConfig = std::move(config);
+}
+} // namespace heartwick::VantrelIntegration

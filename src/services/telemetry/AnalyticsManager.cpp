@@ -1,0 +1,198 @@
+#include "services/telemetry/AnalyticsManager.h"
+
+#include "content/Persistent.h"
+#include "content/WebRequestWrapper.h"
+#include "core/data/Universe.h"
+#include "core/hub/GameState.h"
+#include "core/save/PlayerPrefs.h"
+#include "platform/Config.h"
+#include "progression/events/TaskManager.h"
+#include "services/telemetry/AnalyticsBatch.h"
+
+namespace heartwick
+{
+namespace
+{
+constexpr std::string_view EventCountKey = "ana.ev";
+constexpr std::string_view ViewIdKey = "ana.vid";
+constexpr double SecondsBetweenSnapshots = 900;
+constexpr double SendDelaySeconds = 5;
+constexpr std::size_t MaxQueueSize = 50;
+
+Ref<AnalyticsManager> instance;
+std::string token;
+bool countersLoaded = false;
+std::uint64_t eventCount = 0;
+std::uint64_t viewIdCounter = 0;
+std::optional<std::string> viewId;
+double lastSnapshotTime = 0;
+
+std::string RelayUrl()
+{
+    const platform::Config& config = platform::GetConfig();
+    return WithTrailingSlash(config.TelemetryUrl.empty() ? config.BackendUrl : config.TelemetryUrl) +
+           "tracking/v1/TrackEvent";
+}
+
+std::uint64_t LoadCounter(std::string_view key)
+{
+    return static_cast<std::uint64_t>(PlayerPrefs::GetLong(key, 0, true));
+}
+
+void LogCompression(const AnalyticsBatch& batch)
+{
+    const std::string sizes = fmt::format("{}B/{}B ({:.2f} %)", batch.Body.size(), batch.PlainSize,
+                                          100.0 * static_cast<double>(batch.Body.size()) / batch.PlainSize);
+    // A batch of one short event does grow, and nothing is wrong with it.
+    if (batch.Body.size() < batch.PlainSize)
+        Log::Info("[AnalyticsManager] Compressed data: " + sizes);
+    else
+        Log::Warning("[Analytics Manager] Compressed data (it's bigger): " + sizes);
+}
+} // namespace
+
+void AnalyticsManager::Initialize(const std::string& authToken)
+{
+    if (instance)
+        throw std::logic_error("Already initialized");
+    token = authToken;
+    LoadState();
+    CreatePersistent<AnalyticsManager>("Analytics Manager");
+}
+
+void AnalyticsManager::DestroyInstance()
+{
+    if (!instance)
+        throw std::logic_error("Not initialized");
+    token.clear();
+    SaveState();
+    instance->eventQueue.clear();
+    std::exchange(instance, nullptr)->GetNode().Destroy();
+}
+
+bool AnalyticsManager::IsInitialized()
+{
+    return static_cast<bool>(instance);
+}
+
+void AnalyticsManager::SetAuthToken(const std::string& value)
+{
+    token = value;
+}
+
+void AnalyticsManager::LoadState()
+{
+    eventCount = LoadCounter(EventCountKey);
+    viewIdCounter = LoadCounter(ViewIdKey);
+    countersLoaded = true;
+}
+
+void AnalyticsManager::SaveState()
+{
+    // A run that never got online must not write its zeros over the counters. And since every save comes through
+    // here, asking for another when nothing changed would never end.
+    if (!countersLoaded || (eventCount == LoadCounter(EventCountKey) && viewIdCounter == LoadCounter(ViewIdKey)))
+        return;
+    PlayerPrefs::SetLong(EventCountKey, static_cast<std::int64_t>(eventCount), true);
+    PlayerPrefs::SetLong(ViewIdKey, static_cast<std::int64_t>(viewIdCounter), true);
+    if (GameState::currentState)
+        GameState::QueueSave();
+    else
+        PlayerPrefs::Save();
+}
+
+void AnalyticsManager::UpdateViewId()
+{
+    viewId = fmt::format("viewid{}", ++viewIdCounter);
+}
+
+void AnalyticsManager::ClearViewId()
+{
+    viewId.reset();
+}
+
+const std::optional<std::string>& AnalyticsManager::CurrentViewId()
+{
+    return viewId;
+}
+
+void AnalyticsManager::NoteSnapshot()
+{
+    lastSnapshotTime = Clock::UnscaledTime();
+}
+
+void AnalyticsManager::TrackEvent(std::string_view eventType, std::string_view payloadJson)
+{
+    if (!instance)
+        return;
+    instance->eventQueue.push_back(
+        AnalyticsEvent(eventType, Clock::LocalNow(), Clock::LocalOffset(), eventCount++, payloadJson));
+    instance->lastQueueTime = Clock::UnscaledTime();
+}
+
+void AnalyticsManager::Awake()
+{
+    instance = this;
+    Universe::OnCurrentUniverseChanged.AddListener(this, [](const UniverseData&) { TrackPlayerState(); });
+    GameState::UniverseReady.AddListener(this, &AnalyticsManager::OnUniverseReady);
+}
+
+void AnalyticsManager::OnUniverseReady(bool ready)
+{
+    if (!ready)
+        return;
+    GameState::UniverseReady.RemoveListeners(this);
+    const Ref<TaskManager> tasks = GameState::GetTaskManager();
+    if (tasks && !tasks->CurrentEvent())
+        tasks->OnCurrentEventLoaded.AddListener(this, &AnalyticsManager::OnFirstEventLoaded);
+    else
+        TrackPlayerState();
+}
+
+void AnalyticsManager::OnFirstEventLoaded()
+{
+    GameState::GetTaskManager()->OnCurrentEventLoaded.RemoveListeners(this);
+    TrackPlayerState();
+}
+
+void AnalyticsManager::Update()
+{
+    if (Clock::UnscaledTime() - lastSnapshotTime > SecondsBetweenSnapshots)
+        TrackPlayerState();
+    if (IsSendDue() && !currentSendRoutine.IsRunning())
+        currentSendRoutine = StartTask(SendAnalyticsRoutine());
+}
+
+void AnalyticsManager::OnApplicationFocus(bool focused)
+{
+    if (focused)
+        return;
+    SaveState();
+    if (!eventQueue.empty())
+        currentSendRoutine = StartTask(SendAnalyticsRoutine());
+}
+
+bool AnalyticsManager::IsSendDue() const
+{
+    return eventQueue.size() >= MaxQueueSize ||
+           (!eventQueue.empty() && Clock::UnscaledTime() - lastQueueTime > SendDelaySeconds);
+}
+
+// A batch that fails is lost: telemetry is not worth a retry.
+AsyncTask AnalyticsManager::SendAnalyticsRoutine()
+{
+    Log::Info("[AnalyticsManager] Sending {} analytics events to the server...", eventQueue.size());
+    const AnalyticsBatch batch(eventQueue);
+    eventQueue.clear();
+    if (batch.IsCompressed)
+        LogCompression(batch);
+
+    WebRequestWrapper request("POST", RelayUrl());
+    request.SetUploadBody(batch.Body);
+    request.SetHeaders({batch.IsCompressed ? "gzip" : "", "application/json", token});
+    co_await request.Send();
+    if (request.IsError())
+        Log::Error("[AnalyticsManager] Error sending analytics data: ({}) {}\n{}", request.ResponseCode(),
+                   request.Error(), request.Body().empty() ? "(No further information)" : request.Body());
+}
+} // namespace heartwick
