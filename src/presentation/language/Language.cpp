@@ -1,5 +1,7 @@
 #include "presentation/language/Language.h"
 
+#include "engine/base/Strings.h"
+
 #include <algorithm>
 #include <array>
 
@@ -39,6 +41,11 @@ std::string_view GetLanguageId(Language language)
 {
     const auto facts = std::ranges::find(Languages, language, &LanguageFacts::language);
     return facts == Languages.end() ? "Unknown" : facts->code;
+}
+
+std::string GetLanguageBundleName(Language language)
+{
+    return "lang/" + engine::ToLower(GetLanguageId(language));
 }
 
 std::optional<Language> LanguageListedAs(std::string_view name)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace heartwick
@@ -31,6 +32,7 @@ using heartwick::Language;
 
 // The language code, such as "pt-BR"; "Unknown" for a language that has none.
 std::string_view GetLanguageId(Language language);
+std::string GetLanguageBundleName(Language language);
 std::string_view GetDisclaimer(Language language);
 
 // The language that the settings' dropdown lists under this name.

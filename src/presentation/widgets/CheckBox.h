@@ -9,6 +9,8 @@ namespace heartwick
 class CheckBox : public Component
 {
 public:
+    static constexpr Color TextColor{0.196f, 0.196f, 0.196f, 1};
+
     bool Checked() const { return toggled; }
     void SetChecked(bool value);
     void ToggleCheck() { SetChecked(!toggled); }

@@ -16,7 +16,7 @@ public:
     // In seconds from the first particle; a negative value never pulls.
     int TimeUntilPull = 0;
 
-    // While no particles are showing it emits twice, in this frame and at its end.
+    // Off screen it emits twice: now and at the end of the frame.
     void Emit(int quantity, SpritePtr mainTexture = nullptr);
 
     void Describe(Fields& fields) override;

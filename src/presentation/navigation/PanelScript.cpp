@@ -1,0 +1,327 @@
+#include "presentation/navigation/PanelScript.h"
+
+#include "conversations/phone/Cellphone.h"
+#include "core/data/Universe.h"
+#include "core/hub/GameState.h"
+#include "core/save/PlayerPrefs.h"
+#include "engine/input/Input.h"
+#include "progression/achievements/Achievements.h"
+#include "progression/events/TaskManager.h"
+#include "progression/profile/Skills.h"
+#include "romance/screen/Girls.h"
+#include "services/toasts/Notifications.h"
+#include "store/Store2.h"
+#include "store/StoreUI.h"
+#include "tutorial/IntroScreen.h"
+
+namespace heartwick
+{
+namespace
+{
+
+using Stage = IntroScreen::State;
+
+// The guide's step that waits for a tap on the characters' tab.
+constexpr int StepThatPointsAtGirlsTab = 3;
+
+// The tabs of the store's three categories.
+constexpr int DiamondsPage = 0;
+constexpr int EventCurrencyPage = 1;
+constexpr int FeaturedBundlesPage = 0;
+constexpr int ValueBundlesPage = 1;
+constexpr int BasicBundlesPage = 2;
+constexpr int TimeBlocksPage = 0;
+constexpr int EventBundlesPage = 1;
+constexpr int SpeedBoostsPage = 2;
+constexpr int TimeSkipsPage = 3;
+
+bool IsStoreOpen()
+{
+    return IntroScreen::TutorialState() >= Stage::AllActive;
+}
+
+void SetShown(const Ref<Node>& node, bool shown)
+{
+    if (node)
+        node->SetActive(shown);
+}
+
+void RefreshEventPacks()
+{
+    if (Universe::PES)
+        GameState::GetStore()->CheckPESPacks();
+}
+
+} // namespace
+
+void PanelScript::Describe(Fields& fields)
+{
+    fields("JobPanel", JobPanel);
+    fields("GirlPanel", GirlPanel);
+    fields("HobbyPanel", HobbyPanel);
+    fields("SkillPanel", SkillPanel);
+    fields("AchievementPanel", AchievementPanel);
+    fields("MorePanel", MorePanel);
+    fields("StorePanel", StorePanel);
+    fields("StarterPack", StarterPack);
+    fields("Cellphone", Cellphone);
+    fields("GoalsPanel", GoalsPanel);
+    fields("ResetPanel", ResetPanel);
+    fields("BottomColor", BottomColor);
+    fields("BottomSelectedColor", BottomSelectedColor);
+}
+
+void PanelScript::Awake()
+{
+    for (const Ref<Node>& button : At("Bottom UI").Children())
+        buttonBackgrounds.emplace_back(button->At<Image>("Touch"));
+}
+
+void PanelScript::HideAll(bool hideTopBar)
+{
+    if (StarterPack)
+        SetShown(StarterPack->Find("Button"), false);
+    for (const Ref<Node>& panel : {Cellphone, JobPanel, GirlPanel, HobbyPanel, SkillPanel, AchievementPanel, MorePanel,
+                                   StorePanel, GoalsPanel, ResetPanel})
+        SetShown(panel, false);
+    if (const auto tasks = GameState::GetTaskManager())
+        tasks->GetNode().SetActive(false);
+    if (const auto phone = GameState::GetCellphone())
+        phone->GetNode().SetActive(false);
+    At("Top UI BG").SetActive(!hideTopBar);
+    At("Top UI").SetActive(!hideTopBar);
+    Input::ClearSelection();
+
+    // Every switch is a new chance for an offer to appear.
+    GameState::currentState->LaunchPromotion();
+    GameState::currentState->CheckShowPESPromo();
+}
+
+void PanelScript::SetBackground(Tab selected)
+{
+    for (std::size_t i = 0; i < buttonBackgrounds.size(); ++i)
+        buttonBackgrounds[i]->SetColor(static_cast<Tab>(i) == selected ? BottomSelectedColor : BottomColor);
+}
+
+void PanelScript::HideJobsNotification()
+{
+    if (JobPanel->ActiveInHierarchy())
+        GameState::HideJobsNotification();
+}
+
+void PanelScript::Open(const Ref<Node>& panel, Tab tab)
+{
+    HideAll(tab == Tab::Phone);
+    SetShown(panel, true);
+    SetBackground(tab);
+}
+
+void PanelScript::LoadStartupScreen()
+{
+    HideAll(false);
+    if (PlayerPrefs::GetInt("Tutorial") == 0)
+        return;
+    GirlPanel->SetActive(true);
+    SetShown(StarterPack, true);
+}
+
+void PanelScript::ClickGirl()
+{
+    const auto guide = GameState::GetIntroScreen();
+    const auto girls = GameState::GetGirlScreen();
+    if (guide->IntroState() == StepThatPointsAtGirlsTab)
+        guide->NextButton();
+    if (GirlPanel->ActiveInHierarchy())
+    {
+        MorePanel->SetActive(false);
+        girls->HideInteractions();
+        return SetBackground(Tab::Girls);
+    }
+
+    if (IntroScreen::TutorialState() == Stage::JobsActive)
+        return;
+    if (IntroScreen::TutorialState() == Stage::WaitFor250)
+        guide->RaziroFinished();
+    HideJobsNotification();
+    Open(GirlPanel, Tab::Girls);
+    if (Girls::CurrentGirl)
+        girls->SetGirl(*Girls::CurrentGirl);
+    girls->HideInteractions();
+    if (!Universe::PES && IntroScreen::TutorialState() == Stage::GirlsActive)
+        Notifications::AddNotification(Notifications::NotificationType::Message, "You met your first boy!",
+                                       "uielement_562");
+}
+
+void PanelScript::ClickJob()
+{
+    if (IntroScreen::TutorialState() == Stage::IntroduceJobs)
+        GameState::GetIntroScreen()->JobIntro();
+    if (JobPanel->ActiveInHierarchy())
+        return;
+    GameState::HideJobsNotification();
+    Open(JobPanel, Tab::Jobs);
+}
+
+void PanelScript::ClickHobby()
+{
+    HideJobsNotification();
+    if (IntroScreen::WaitingForHobby)
+        GameState::GetIntroScreen()->HobbyClick();
+    GameState::HideHobbyNotification();
+    Open(HobbyPanel, Tab::Hobbies);
+}
+
+void PanelScript::ClickSkill()
+{
+    HideJobsNotification();
+    Open(SkillPanel, Tab::Stats);
+    SkillPanel->GetInChildren<Skills>(true)->UpdateStats();
+    AchievementPanel->SetActive(true);
+    GameState::GetAchievements()->UpdateAchievements(true);
+}
+
+void PanelScript::ClickAchievement()
+{
+    HideJobsNotification();
+    Open(AchievementPanel, Tab::Stats);
+    // The achievements lie inside the stats panel, and would not show without it.
+    SkillPanel->SetActive(true);
+    GameState::GetAchievements()->UpdateAchievements(true);
+}
+
+void PanelScript::ClickReset()
+{
+    Open(ResetPanel, Tab::Reset);
+}
+
+void PanelScript::ClickGoals()
+{
+    Open(GoalsPanel, Tab::Goals);
+}
+
+void PanelScript::ClickTexts()
+{
+    if (Cellphone && !Cellphone->ActiveSelf())
+        Open(Cellphone, Tab::Phone);
+}
+
+void PanelScript::ClickLTE()
+{
+    HideAll(true);
+    GameState::GetTaskManager()->OpenLTEPanel();
+    SetBackground(Tab::Event);
+}
+
+void PanelScript::ClickMore()
+{
+    if (MorePanel->ActiveSelf())
+        return MorePanel->SetActive(false);
+    GameState::currentState->CheckUpdateMobileButtons();
+    MorePanel->SetActive(true);
+    MorePanel->At("Memory Album Panel").SetActive(!Universe::PES);
+}
+
+void PanelScript::ClickStore()
+{
+    if (!IsStoreOpen())
+        return;
+    HideJobsNotification();
+    Open(StorePanel, Tab::Store);
+    RefreshEventPacks();
+}
+
+void PanelScript::OpenStorePage(StoreCategories category, int page, Tab tab)
+{
+    Open(StorePanel, tab);
+    StorePanel->Get<StoreUI>()->SetCategoryAndTab(category, page);
+}
+
+void PanelScript::OpenRefreshedBundles(int page)
+{
+    Open(StorePanel, Tab::Goals);
+    StorePanel->Get<Store2>()->UpdateUI();
+    StorePanel->Get<StoreUI>()->SetCategoryAndTab(StoreCategories::Bundles, page);
+}
+
+void PanelScript::ClickHardCurrency()
+{
+    if (Universe::PES)
+        ClickPESCurrency();
+    else
+        ClickDiamonds();
+}
+
+void PanelScript::ClickDiamonds()
+{
+    if (!IsStoreOpen())
+        return;
+    OpenStorePage(StoreCategories::Currency, DiamondsPage, Tab::Store);
+    SetShown(Find("Popups/Summer Status"), false);
+}
+
+void PanelScript::ClickPESCurrency()
+{
+    OpenStorePage(StoreCategories::Currency, EventCurrencyPage, Tab::Store);
+}
+
+void PanelScript::ClickPESBundles()
+{
+    RefreshEventPacks();
+    OpenStorePage(StoreCategories::Special, EventBundlesPage, Tab::Store);
+}
+
+// The shortcuts from here on take the highlight off the store's own button: they pass it to the goals' place.
+void PanelScript::ClickTimeblocks()
+{
+    OpenStorePage(StoreCategories::Special, TimeBlocksPage, Tab::Goals);
+}
+
+void PanelScript::ClickSpeedBoosts()
+{
+    OpenStorePage(StoreCategories::Special, SpeedBoostsPage, Tab::Goals);
+}
+
+void PanelScript::ClickTimeSkips()
+{
+    OpenStorePage(StoreCategories::Special, TimeSkipsPage, Tab::Goals);
+}
+
+void PanelScript::ClickLTEBundles()
+{
+    OpenStorePage(StoreCategories::Bundles, FeaturedBundlesPage, Tab::Goals);
+}
+
+void PanelScript::ClickPhoneBundles()
+{
+    ClickLTEBundles();
+}
+
+void PanelScript::ClickValueBundles()
+{
+    OpenStorePage(StoreCategories::Bundles, ValueBundlesPage, Tab::Goals);
+}
+
+void PanelScript::ClickBundles()
+{
+    if (IsStoreOpen())
+        OpenRefreshedBundles(ValueBundlesPage);
+}
+
+void PanelScript::ClickBasicBundles()
+{
+    OpenRefreshedBundles(BasicBundlesPage);
+}
+
+void PanelScript::ClickFullVA()
+{
+    ClickValueBundles();
+    GameState::GetStore()->ScrollToBundle("Voice", false, "Regular Bundles");
+}
+
+void PanelScript::ClickOutfits()
+{
+    if (IsStoreOpen())
+        Open(StorePanel, Tab::Goals);
+}
+
+} // namespace heartwick

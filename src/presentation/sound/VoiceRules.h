@@ -1,0 +1,14 @@
+#pragma once
+
+#include "romance/models/GirlName.h"
+#include "romance/models/GirlType.h"
+
+namespace heartwick
+{
+
+// Whether a speaker of this type uses his full voice package rather than his short set of sounds.
+bool SpeaksInFull(GirlType type, bool fullVoicesWanted);
+// Evens out speakers who are louder or softer than the rest.
+float VoiceVolumeFactor(GirlName speaker, bool fullVoices);
+
+} // namespace heartwick
