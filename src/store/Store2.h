@@ -6,6 +6,12 @@
 
 #include <memory>
 
+namespace platform
+{
+class Payments;
+struct PaymentResult;
+} // namespace platform
+
 namespace heartwick
 {
 
@@ -36,6 +42,14 @@ public:
         TutorialTimeBlocks,
     };
 
+    struct PriceAndQuantity
+    {
+        std::uint32_t Price = 0;
+        std::uint32_t Quantity = 0;
+
+        bool operator==(const PriceAndQuantity&) const = default;
+    };
+
     static constexpr int SkipResetCost = 30;
 
     // The catalogue, absent until it has arrived. Diamond and currency packs ascend by price.
@@ -47,14 +61,25 @@ public:
     static std::optional<VantrelItem> PesStoreBundleItem;
     static bool DiamondBundlesOnSale;
 
+    // A catalogue without diamond packs counts as none.
+    static bool HasCatalogue();
+    // Whether the back-end speaks of a sale. It is active only while its countdown runs, too.
+    static bool IsSaleAnnounced();
     static bool IsSaleActive();
     static Ref<Node> SaleCountdownTransform();
     // The sale's lists while one is on, else the regular ones.
     static const ItemList& DiamondItems();
     static const ItemList& BundleItems();
     static const VantrelItem* GetVantrelItemByIdSuffix(std::string_view suffix);
+    // The last bundle item with such an id, or null.
+    static const VantrelItem* BundleEndingWith(std::string_view suffix);
+    static const VantrelItem* BundleContaining(std::string_view fragment);
     static std::string PriceToString(const VantrelItem& item);
+    // Copies the platform's own price texts onto the catalogue.
     static void UpdateLocalizedPrices();
+    static void UpdateLocalizedPrice(std::string_view productId, const std::string& localizedPrice);
+    // A parallel event's offer, from the catalogue or else as it was last seen there.
+    static std::optional<PriceAndQuantity> GetCurrentItemPriceAndQuantity(const std::string& suffix);
 
     // Raised at the end of every full refresh.
     Event<> OnUiUpdated;
@@ -66,6 +91,7 @@ public:
     void UpdateUI();
     void UpdateSpeedBoosts();
     void DisableBundles();
+    void UpdateDiamondsPanelSize();
     void ScrollToBundle(std::string bundleName, bool isValueBundle, const std::string& tabName);
     void SetSaleCountdown(bool active);
     void DisableSaleTags();
@@ -74,6 +100,7 @@ public:
     void PurchaseItem(PurchaseType purchaseType, int cost, int quantity = 0, bool forceCloudSave = false);
     void OnConfirmDiamond(PurchaseType purchaseType, int cost, int quantity);
     void BuyTutorialTimeBlocks();
+    void UseTimelordSkip();
     void CompleteOutfitBundle(const std::string& bundleSpriteKey, PurchaseType purchaseType);
     void AwardVantrelItem(PurchaseType purchaseType, bool showPopupOnFail, int diamondCost, Callback<> onSuccess = {},
                           Callback<> onFail = {});
@@ -102,20 +129,22 @@ public:
     std::vector<SpritePtr> MiscIcons;
 
 private:
+    static const VantrelItem* LastBundleItem(const std::function<bool(std::string_view id)>& matches);
+
     void InitTabs();
+    void OpenTutorialOffer();
     void BindOfferwallButtons();
     void ReleaseButtons();
     void ApplyPurchase(PurchaseType purchaseType, int quantity);
     void GrantCharacter(PurchaseType purchaseType);
-    void OnPaid(const VantrelItem& item, float revenue, const std::string& currency);
-    void AbandonPayment(bool failed);
+    void OnPaymentResult(const VantrelItem& item, const platform::PaymentResult& payment);
 
+    Ref<platform::Payments> payments;
     // Null until the page has been shown for the first time.
     std::unique_ptr<SpecialOffers> specialOffers;
     std::unique_ptr<DiamondPacks> diamondPacks;
     std::unique_ptr<BundleListings> bundleListings;
     float disabledTime = 0;
-    bool paymentInProgress = false;
 };
 
 } // namespace heartwick

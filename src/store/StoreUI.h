@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "presentation/widgets/SpriteLabel.h"
 #include "store/StoreCategory.h"
 
 #include <memory>
@@ -9,16 +10,6 @@ namespace heartwick
 {
 
 class StoreUICategoryData;
-
-// One tab of a store category.
-struct SpriteLabel
-{
-    // The English label, by which its translation and its disclaimer are found.
-    std::string Name;
-    std::string TabPanelName;
-    SpritePtr Sprite;
-    std::string PesDisclaimer;
-};
 
 // A scene writes a tab as "label, panel, icon".
 void ReadField(std::string_view text, Node& node, SpriteLabel& tab);
@@ -62,6 +53,7 @@ public:
 
 private:
     void OnStoreUiUpdated();
+    void RefreshOfflineNotices();
 
     StoreCategories defaultCategory = StoreCategories::Currency;
     std::vector<std::unique_ptr<StoreUICategoryData>> categoriesData;

@@ -37,6 +37,8 @@ private:
 
     void ResetLook();
     AsyncTask Load();
+    bool IsLoading() const;
+    void HideLoading();
     void FadeIn();
     void ShowControls();
     void ShowLoadingMessages();

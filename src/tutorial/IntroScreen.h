@@ -66,11 +66,18 @@ public:
     void Describe(Fields& fields) override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override { WaitingForHobby = false; }
 
     SpritePtr PESParticle;
 
 private:
+    void ShowDialogue();
     void BeginChapter(int step);
+    void SetButtonText(std::string_view key, std::string_view english);
+    Node& BottomTab(std::string_view name) const;
+    void ShowDot(std::string_view tab, bool shown) const;
+    void CopyDot(std::string_view tab, const Node& list, void (IntroScreen::*onTap)());
+    void RemoveDot(const Node& list, void (IntroScreen::*onTap)());
     void RunStep();
     void ProcessNextTutorialStep();
 
@@ -79,10 +86,14 @@ private:
     void OpenJobs();
     void PointAtFirstJob();
     void PointBackAtGirls();
+    void AwaitReturnToGirls();
+    void OpenInteractions();
     void OpenEverything();
     void OpenHobbies();
+    void PointAtFreeTime();
     void PointAtFirstHobby();
-    void ArmTimeBlockGift();
+    void ShowResetPage();
+    void PointAtStore();
     void OnJobStarted();
     void OnHobbyStarted();
 

@@ -17,6 +17,8 @@ public:
     static bool IsVisible(short /*id*/) { return false; }
     // Refreshes the badges of the contacts and of the phone's tab.
     void UpdateNotifications() {}
+    // Moves every chat on by this much waiting.
+    void TimeSkip(float /*seconds*/) {}
 };
 
 } // namespace heartwick

@@ -277,6 +277,9 @@ private:
     void OnAdsInitialized(bool initialized);
     void UpdateShowAchievementsButton(bool isConnected);
 
+    AsyncTask WaitForPromotion();
+    void UpdateSaleUI();
+
     static inline bool inInit = true;
     // Seconds of play that do not yet make a minute.
     static inline float seconds = 0;
@@ -300,6 +303,7 @@ private:
 
     bool isPaused = false;
     bool awardedPrereg = false;
+    bool waitingForPromotion = false;
     bool hasCheckedServerTime = false;
     std::shared_ptr<PlatformAchievements> platformAchievements;
 };

@@ -1,0 +1,78 @@
+#include "content/integration/VantrelIntegration.h"
+#include "core/data/Universe.h"
+#include "core/hub/GameState.h"
+#include "core/time/ServerClock.h"
+#include "presentation/sound/Audio.h"
+#include "store/Store2.h"
+#include "tutorial/IntroScreen.h"
+
+namespace heartwick
+{
+namespace
+{
+
+constexpr float longestPromotionWait = 60;
+
+bool HasPromotionArrived()
+{
+    return VantrelIntegration::VantrelLoaded.Value() && !VantrelIntegration::Promotion.empty();
+}
+
+} // namespace
+
+void GameState::LaunchPromotion()
+{
+    // TODO(parallel-events): build the popups and buttons of the loaded events.
+    if (!HasPromotionArrived())
+    {
+        if (!std::exchange(waitingForPromotion, true))
+            StartTask(WaitForPromotion());
+        return;
+    }
+    CheckForSale();
+    StartTask(GetAudio()->InitMusic());
+    // TODO(event-popups): show the scheduled popups, once a run, to a player who is past the tutorial.
+}
+
+AsyncTask GameState::WaitForPromotion()
+{
+    for (float waited = 0; waited < longestPromotionWait; waited += Clock::DeltaTime())
+    {
+        if (HasPromotionArrived())
+        {
+            LaunchPromotion();
+            co_return;
+        }
+        co_await NextFrame{};
+    }
+}
+
+void GameState::CheckForSale()
+{
+    if (!Store2::IsSaleAnnounced())
+        return;
+    Utilities::CheckCachedServerTime({this, [this](bool) {
+                                          const bool running = Utilities::ServerNow() < EndOfSale;
+                                          if (running)
+                                              UpdateSaleUI();
+                                          GetStore()->SetSaleCountdown(running);
+                                      }});
+    UpdateSaleUI();
+}
+
+void GameState::UpdateSaleUI()
+{
+    if (IntroScreen::TutorialState() < IntroScreen::State::AllActive ||
+        (Universe::PES && !Store2::DiamondBundlesOnSale))
+        return;
+    const auto showIfPresent = [this](std::string_view path) {
+        if (const Ref<Node> marker = Find(path))
+            marker->SetActive(true);
+    };
+    showIfPresent("Top UI/Sale");
+    if (Store2::DiamondBundlesOnSale)
+        showIfPresent("Store Revamp/Diamonds Tab/Sale");
+    showIfPresent("Store Revamp/Diamond Icon");
+}
+
+} // namespace heartwick

@@ -1,0 +1,246 @@
+#include "tutorial/IntroScreen.h"
+
+#include "content/integration/VantrelIntegration.h"
+#include "core/data/Universe.h"
+#include "core/hub/GameState.h"
+#include "engine/ui/Canvas.h"
+#include "presentation/navigation/BackButtonController.h"
+#include "presentation/navigation/BackButtonView.h"
+#include "presentation/navigation/PanelScript.h"
+#include "presentation/screens/SafeArea.h"
+#include "progression/events/TaskManager.h"
+#include "romance/character/Girl.h"
+#include "romance/screen/Girls.h"
+#include "services/attribution/EventForwarders.h"
+#include "store/Store2.h"
+#include "tutorial/GuideStep.h"
+#include "tutorial/IntroProvider.h"
+
+namespace heartwick
+{
+namespace
+{
+
+constexpr std::string_view frontLayer = "Front UI";
+constexpr const char* raisedBarBackground = "Bottom UI BG Intro";
+
+PanelScript& Panels()
+{
+    return GameState::currentState->At<PanelScript>(".");
+}
+
+} // namespace
+
+void IntroScreen::NextButton()
+{
+    ++introState;
+    faery->SetSprite(faery->GetSprite() == faery1 ? faery2 : faery1);
+    RunStep();
+}
+
+void IntroScreen::RunStep()
+{
+    // clang-format off
+    switch (introState)
+    {
+    case 1: case 2: case 21: case 22: case 31: case 42: case 53: case 55: case 71:
+    case 92: case 93: case 94: case 95: case 121: case 122:
+        return UpdateZivi();
+    case 12: case 63: case 72: case 86: case 96: case 101: case 113: case 131: case 141: case 501:
+        return OnClose();
+    case 3: return OfferGirlsButton();
+    case 4: return MeetFirstBoy();
+    case 11: return OpenJobs();
+    case 23: return PointAtFirstJob();
+    case 32: return PointBackAtGirls();
+    case 33: return AwaitReturnToGirls();
+    case 41: return OpenInteractions();
+    case 43: return OpenEverything();
+    case 51: return OpenHobbies();
+    case 54: return PointAtFreeTime();
+    case 56: return PointAtFirstHobby();
+    case 91: return ShowResetPage();
+    case 123: return PointAtStore();
+    case GuideStep::EventTutorial: case GuideStep::EventTutorial + 1:
+        return ProcessNextTutorialStep();
+    }
+    // clang-format on
+}
+
+// The player goes on with the bottom bar's own button, so the bar is lifted above the dialogue.
+void IntroScreen::OfferGirlsButton()
+{
+    transition = 0;
+    UpdateZivi();
+    SetButtonText("uielement_ok_exclaimed", "OK!");
+    button->SetActive(false);
+    ShowDot("GirlsBTN", true);
+    bottomUI->Add<Canvas>().SetSorting(frontLayer, 1);
+    bottomUI->At<Canvas>("GirlsBTN/Notification").SetSorting(frontLayer, 2);
+
+    if (GameState::currentState->At<SafeArea>(".").BottomAnchor())
+    {
+        Node& copy = At("/Bottom UI BG").Clone(GameState::currentState->GetNode());
+        copy.SetName(raisedBarBackground);
+        copy.Add<Canvas>().SetSorting(frontLayer, 0);
+    }
+}
+
+void IntroScreen::MeetFirstBoy()
+{
+    GameState::GetIntroProvider()->Skip(true);
+    Panels().ClickGirl();
+    RaziroIntro();
+    GameState::GetGirlScreen()->SetGirl(*Girl::FindGirl(GirlName::Dado));
+
+    bottomUI->At<Canvas>(".").Remove();
+    if (const Ref<Node> copy = GameState::currentState->Find(raisedBarBackground))
+        copy->Destroy();
+    bottomUI->At<Canvas>("GirlsBTN/Notification").SetSorting("Girl Popups", 0);
+    ShowDot("GirlsBTN", false);
+
+    // For a player who has had the next chapter before, no step follows this one.
+    if (introState != GuideStep::FirstBoy)
+        OnClose();
+}
+
+void IntroScreen::OpenJobs()
+{
+    UpdateZivi();
+    SetButtonText("uielement_83", "Next");
+    SetInteractable(BottomTab("JobsBTN").At<Button>("."), true);
+    ShowDot("GirlsBTN", false);
+    ShowDot("JobsBTN", true);
+    SetTutorialState(State::IntroduceJobs);
+}
+
+void IntroScreen::PointAtFirstJob()
+{
+    OnClose();
+    // Only the game's first payout leads on from JobsActive. A save that is past it would never get out.
+    const bool awaitsFirstPay = GameState::TotalIncome.Value() < 0;
+    SetTutorialState(awaitsFirstPay ? State::JobsActive : State::WaitFor250);
+    CopyDot("JobsBTN", *GameState::GetJobsContentPanel(), &IntroScreen::OnJobStarted);
+}
+
+void IntroScreen::OnJobStarted()
+{
+    RemoveDot(*GameState::GetJobsContentPanel(), &IntroScreen::OnJobStarted);
+    GameState::currentState->At<BackButtonController>(".").UnlockView();
+    if (const Ref<BackButtonView> view = Find<BackButtonView>("/Jobs"))
+        view->SetEnabled(true);
+}
+
+void IntroScreen::PointBackAtGirls()
+{
+    UpdateZivi();
+    SetButtonText("uielement_ok_exclaimed", "OK!");
+    ShowDot("GirlsBTN", true);
+    ShowDot("JobsBTN", false);
+}
+
+void IntroScreen::AwaitReturnToGirls()
+{
+    OnClose();
+    SetTutorialState(State::WaitFor250);
+    // After a restart the first pay can arrive on the characters' screen, whose tab would then start nothing.
+    if (GameState::GetGirlScreen()->GetNode().ActiveInHierarchy())
+        RaziroFinished();
+}
+
+void IntroScreen::OpenInteractions()
+{
+    At("/Girls/Girl Information/Interaction Buttons").SetActive(true);
+    GameState::GetGirlScreen()->SetGirl();
+    UpdateZivi();
+}
+
+void IntroScreen::OpenEverything()
+{
+    OnClose();
+    for (const std::string_view tab : {"ResetBTN", "FlingsBTN", "EventsBTN", "StoreBTN", "SkillsBTN"})
+        SetInteractable(BottomTab(tab).At<Button>("."), true);
+    At<Button>("/Top UI/Diamonds Button").SetInteractable(true);
+    SetTutorialState(State::AllActive);
+    Girl::InitDeeplinking();
+    GameState::currentState->CheckForSale();
+
+    constexpr std::string_view completionEvent = "fb_mobile_tutorial_completion";
+    FacebookEventManager::QueueEvent(completionEvent);
+    AdjustEventManager::QueueEvent(completionEvent);
+}
+
+void IntroScreen::OpenHobbies()
+{
+    OnClose();
+    SetTutorialState(State::HobbiesActive);
+    GameState::CheckMobilePrereg();
+    if (!VantrelIntegration::LoadedLTE.Value())
+        return;
+    GameState::GetTaskManager()->CheckEvent(true);
+    for (const BoyModel& boy : Universe::Boys())
+        if (boy.GirlType != GirlType::Core && Girls::IsUnlocked(boy.Id))
+            GameState::GetGirlScreen()->EnableGirl(boy.Id - 1);
+}
+
+void IntroScreen::PointAtFreeTime()
+{
+    At("Tutorial Arrow").SetActive(true);
+    UpdateZivi();
+}
+
+void IntroScreen::PointAtFirstHobby()
+{
+    At("Tutorial Arrow").SetActive(false);
+    At("/Popups/Free Time").SetParent(At("/Top UI"));
+    CopyDot("HobbyBTN", *GameState::GetHobbiesContentPanel(), &IntroScreen::OnHobbyStarted);
+    for (const std::string_view path : {"/Girls/HUD Container/Skip Time Ad Button", "/Top UI/Total Income Increase Ad"})
+        if (const Ref<Node> adButton = Find(path))
+            adButton->SetActive(true);
+    OnClose();
+}
+
+void IntroScreen::OnHobbyStarted()
+{
+    RemoveDot(*GameState::GetHobbiesContentPanel(), &IntroScreen::OnHobbyStarted);
+}
+
+void IntroScreen::ShowResetPage()
+{
+    Panels().ClickReset();
+    UpdateZivi();
+}
+
+void IntroScreen::PointAtStore()
+{
+    storeTutorialArrow->SetActive(true);
+    GameState::GetStore()->SelectTabOnLoad = Store2::StoreTab::TutorialTimeBlocks;
+    OnClose();
+}
+
+Node& IntroScreen::BottomTab(std::string_view name) const
+{
+    return bottomUI->At(name);
+}
+
+void IntroScreen::ShowDot(std::string_view tab, bool shown) const
+{
+    BottomTab(tab).At("Notification").SetActive(shown);
+}
+
+void IntroScreen::CopyDot(std::string_view tab, const Node& list, void (IntroScreen::*onTap)())
+{
+    Node& firstRow = list.Child(0);
+    BottomTab(tab).At("Notification").Clone(firstRow).SetActive(true);
+    firstRow.GetInChildren<Button>(true)->OnClick.AddListener(this, onTap);
+}
+
+void IntroScreen::RemoveDot(const Node& list, void (IntroScreen::*onTap)())
+{
+    Node& firstRow = list.Child(0);
+    if (const Ref<Node> dot = firstRow.Find("Notification"))
+        dot->Destroy();
+    firstRow.GetInChildren<Button>(true)->OnClick.RemoveListener(this, onTap);
+}
+
+} // namespace heartwick

@@ -1,0 +1,57 @@
+#include "tutorial/LoadingMessages.h"
+
+#include <cmath>
+
+namespace heartwick
+{
+namespace
+{
+
+constexpr float fadeInStart = 0.5f;
+constexpr float fadeInEnd = 1;
+constexpr float skipOfferedAfter = 8;
+
+struct Message
+{
+    float After;
+    std::string_view Text;
+    bool MentionsSkip = false;
+};
+
+constexpr Message messages[] = {
+    {3, "Taking longer than usual..."},
+    {skipOfferedAfter, "You can skip if you'd like...", true},
+    {15, "Pretty sure something bad happened..."},
+    {25, "Do you have slow internet?"},
+    {35, "Maybe our server is broken :("},
+    {45, "Try skipping with the button above", true},
+    {60, "Sorry about that..."},
+};
+
+} // namespace
+
+bool AdvanceLoadingMessage(Label& label, float waited, float frameTime, bool canSkip)
+{
+    const auto crosses = [=](float moment) { return waited < moment && moment <= waited + frameTime; };
+    if (waited < fadeInEnd)
+    {
+        const float fadedIn = Clamp01((waited - fadeInStart) / (fadeInEnd - fadeInStart));
+        label.SetColor(Color::White().WithAlpha(waited > 0 && crosses(fadeInEnd) ? 1 : fadedIn));
+        return false;
+    }
+    for (const Message& message : messages)
+        if (crosses(message.After) && (canSkip || !message.MentionsSkip))
+        {
+            label.SetText(message.Text);
+            return message.After == skipOfferedAfter;
+        }
+    return false;
+}
+
+void TurnSpinner(Node& spinner, float frameTime)
+{
+    constexpr float degreesPerSecond = -180;
+    spinner.SetRotation(std::fmod(spinner.Rotation() + degreesPerSecond * frameTime, 360.0f));
+}
+
+} // namespace heartwick

@@ -1,0 +1,34 @@
+#include "tutorial/SillyLoadingSpinner.h"
+
+#include "tutorial/LoadingMessages.h"
+
+namespace heartwick
+{
+
+void SillyLoadingSpinner::Init()
+{
+    GetChildren();
+    currentTime = 0;
+    text->SetText("Loading...");
+    text->SetColor(Color::White().WithAlpha(0));
+}
+
+void SillyLoadingSpinner::GetChildren()
+{
+    if (spinner && text)
+        return;
+    spinner = At("Spinner");
+    text = At<Label>("Text");
+}
+
+void SillyLoadingSpinner::Update()
+{
+    GetChildren();
+    const float frameTime = Clock::DeltaTime();
+    TurnSpinner(*spinner, frameTime);
+    if (AdvanceLoadingMessage(*text, currentTime, frameTime, static_cast<bool>(OnShowSkip)))
+        OnShowSkip();
+    currentTime += frameTime;
+}
+
+} // namespace heartwick
