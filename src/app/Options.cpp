@@ -19,6 +19,7 @@ void AddGameOptions(CLI::App& app)
     app.add_option("--asset-url", config.AssetUrl, "A content server to use in place of the built-in one");
     app.add_flag("--no-backend", config.NoBackend, "Play without any back-end");
     app.add_option("--site-url", config.SiteUrl, "The site that holds the terms of use and the privacy policy");
+    app.add_option("--url-opener", config.UrlOpener, "The program that opens web and mail addresses");
     app.add_option("--social-url", config.SocialUrl, "The maker's page on social media");
     app.add_option("--contacts-unlocked-token", config.ContactsUnlockedToken,
                    "An event token of the attribution account");

@@ -14,9 +14,10 @@ struct Config
     std::string BackendUrl;
     std::string AssetUrl;
     bool NoBackend = false;
-    // The maker's pages.
-    std::string SiteUrl = "https://heartwick.example";
-    std::string SocialUrl = "https://heartwick.example/news";
+    // The maker's pages, and the program that opens them.
+    std::string SiteUrl = "https://quillmere.example";
+    std::string SocialUrl = "https://quillmere.example/news";
+    std::string UrlOpener = "xdg-open";
     // The attribution account's token for the event that counts unlocked phone contacts.
     std::string ContactsUnlockedToken;
     // Empty means the back-end's own relay.

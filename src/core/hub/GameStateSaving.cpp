@@ -4,6 +4,7 @@
 #include "content/integration/VantrelIntegration.h"
 #include "core/data/Universe.h"
 #include "core/economy/PlayerResources.h"
+#include "core/format/Text.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/time/SavedDate.h"
@@ -11,7 +12,6 @@
 #include "engine/app/Application.h"
 #include "engine/storage/KeyValueStore.h"
 #include "presentation/language/Translations.h"
-#include "core/format/Text.h"
 #include "progression/events/TaskManager.h"
 #include "progression/hobbies/Hobby2.h"
 #include "progression/jobs/Job2.h"
@@ -19,8 +19,10 @@
 #include "services/telemetry/AnalyticsManager.h"
 #include "tutorial/IntroScreen.h"
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 constexpr int SaveVersion = 2;
 constexpr float SaveDelaySeconds = 5;
@@ -59,7 +61,8 @@ void LimitEndTime(DateTime& endTime, DateTime now, double hours)
 
 void GameState::QueueSave()
 {
-    if (const Ref<GameState> hub = currentState) {
+    if (const Ref<GameState> hub = currentState)
+    {
         hub->queueSave = true;
         hub->timeSinceLastQueue = SaveDelaySeconds;
     }
@@ -67,7 +70,8 @@ void GameState::QueueSave()
 
 void GameState::QueueQuickSave()
 {
-    if (const Ref<GameState> hub = currentState) {
+    if (const Ref<GameState> hub = currentState)
+    {
         hub->queueSave = true;
         hub->timeSinceLastQueue = 0;
         hub->lastCloudSave = Clock::TimeSinceSceneLoad() - (SecondsBetweenCloudSaves - QuickCloudSaveDelay);
@@ -81,7 +85,8 @@ void GameState::RunSaveQueue()
     else if (queueSave)
         SaveNow();
 
-    if (queueCloudSave && Clock::TimeSinceSceneLoad() - lastCloudSave > SecondsBetweenCloudSaves) {
+    if (queueCloudSave && Clock::TimeSinceSceneLoad() - lastCloudSave > SecondsBetweenCloudSaves)
+    {
         CloudSave(false);
         queueCloudSave = false;
     }
@@ -150,10 +155,12 @@ void GameState::StoreState()
     for (const auto& [key, endTime] : EndTimes)
         SetLong(key, SavedDate::ToBinary(this->*endTime));
 
-    for (IUpdateable* object : FrameUpdates) {
+    for (IUpdateable* object : FrameUpdates)
+    {
         if (const auto* job = dynamic_cast<Job2*>(object))
             job->StoreStateFast();
-        object->SaveCurrentTime();
+        else
+            object->SaveCurrentTime();
     }
     AnalyticsManager::SaveState();
 }
@@ -202,7 +209,8 @@ void GameState::LoadCounters()
 void GameState::LoadRows()
 {
     int position = 0;
-    for (const Ref<Hobby2>& hobby : GetHobbiesContentPanel()->GetAllInChildren<Hobby2>(true)) {
+    for (const Ref<Hobby2>& hobby : GetHobbiesContentPanel()->GetAllInChildren<Hobby2>(true))
+    {
         hobby->LoadState();
         if (position++ < UnlockedHobbies || hobby->Level.Value() > 0)
             hobby->Unlock(false);
@@ -230,14 +238,16 @@ void GameState::WatchStorage()
     KeyValueStore& store = KeyValueStore::Instance();
     static bool toldOfDamage = false;
     if (store.SetAsideFile() && !std::exchange(toldOfDamage, true))
-        ShowError(Format(Translations::GetTranslation("ui_save_damaged", "Your saved game could not be read, so a new one has begun. "
-                                                                          "The damaged file was kept as\n{0}"),
+        ShowError(Format(Translations::GetTranslation("ui_save_damaged",
+                                                      "Your saved game could not be read, so a new one has begun. "
+                                                      "The damaged file was kept as\n{0}"),
                          store.SetAsideFile()->string()));
 
     store.OnSaveFailed.AddListener(this, [this](const std::string& reason) {
         KeyValueStore::Instance().OnSaveFailed.RemoveListeners(this);
-        ShowError(Format(Translations::GetTranslation("ui_save_failed", "Your game could not be saved: {0}\nYour last save is safe, "
-                                                                        "and the game will keep trying."),
+        ShowError(Format(Translations::GetTranslation("ui_save_failed",
+                                                      "Your game could not be saved: {0}\nYour last save is safe, "
+                                                      "and the game will keep trying."),
                          reason));
     });
 }

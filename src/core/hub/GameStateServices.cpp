@@ -13,6 +13,7 @@
 #include "core/time/ServerClock.h"
 #include "engine/app/Application.h"
 #include "engine/ui/TextField.h"
+#include "platform/GamesServices.h"
 #include "platform/ShareSheet.h"
 #include "presentation/language/Translations.h"
 #include "presentation/screens/SettingsUI.h"
@@ -22,8 +23,10 @@
 #include "services/ads/Adwatch.h"
 #include "services/toasts/Notifications.h"
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 using Translations::GetTranslation;
 
@@ -36,13 +39,18 @@ void OnCouponReply(Node& popup, const VantrelResponse& reply)
 {
     TextField& field = popup.At<TextField>("Dialog/InputField");
     popup.At<Button>("Dialog/Accept Button").SetInteractable(true);
-    if (!reply.Error) {
+    if (!reply.Error)
+    {
         VantrelIntegration::ConsumeVantrelInventory();
         field.SetText("");
         popup.SetActive(false);
-    } else if (reply.FailedWith(VantrelError::CouponAlreadyUsed)) {
+    }
+    else if (reply.FailedWith(VantrelError::CouponAlreadyUsed))
+    {
         popup.At("Error Dialog").SetActive(true);
-    } else {
+    }
+    else
+    {
         field.SetText(ToString(reply.Error->ErrorType));
     }
 }
@@ -55,8 +63,10 @@ AsyncTask ShareScreen(Ref<GameState> hub)
     if (Application::SaveScreenshot(picture))
         kept = platform::Share(picture, "Playing Heartwick!");
 
-    const std::string outcome = kept ? Format(GetTranslation("ui_share_saved", "Your picture is ready to share. You can find it at\n{0}"), kept->string())
-                                     : GetTranslation("ui_share_failed", "The picture could not be saved.");
+    const std::string outcome =
+        kept ? Format(GetTranslation("ui_share_saved", "Your picture is ready to share. You can find it at\n{0}"),
+                      kept->string())
+             : GetTranslation("ui_share_failed", "The picture could not be saved.");
     hub->ShowFeedbackPopup(FeedbackPopupData().SetText(GetTranslation("ui_share_title", "Share"), outcome));
 }
 
@@ -64,13 +74,17 @@ AsyncTask ShareScreen(Ref<GameState> hub)
 
 void GameState::InitializeMobile()
 {
-    try {
+    try
+    {
         VantrelIntegration::SubscribeToLogin();
         VantrelClient::Instance().SetupVantrel();
-    } catch (const std::exception& error) {
+    }
+    catch (const std::exception& error)
+    {
         ShowError(std::string("Error: ") + error.what());
     }
-    if (DownloadContent* popup = FindChild<DownloadContent>("Popups/Download Content Popup").Pointer()) {
+    if (DownloadContent* popup = FindChild<DownloadContent>("Popups/Download Content Popup").Pointer())
+    {
         AssetManager->OnDownloadPending = {popup, &DownloadContent::OnPendingDownload};
         AssetManager->OnDownloadProgress = {popup, &DownloadContent::OnDownloadProgress};
     }
@@ -99,7 +113,8 @@ void GameState::RedeemCoupon()
 
     RedeemCouponRequest request;
     request.CouponCode = NormalizeCouponCode(popup.At<TextField>("Dialog/InputField").Text());
-    VantrelClient::Instance().RedeemCoupon(std::move(request), {&popup, [&popup](const VantrelResponse& reply) { OnCouponReply(popup, reply); }});
+    VantrelClient::Instance().RedeemCoupon(
+        std::move(request), {&popup, [&popup](const VantrelResponse& reply) { OnCouponReply(popup, reply); }});
 }
 
 void GameState::Share()
@@ -111,10 +126,13 @@ void GameState::InitAchievements()
 {
     if (platformAchievements)
         return;
-    try {
+    try
+    {
         platformAchievements = std::make_shared<MobileAchievements>();
         platformAchievements->Init();
-    } catch (const std::exception& error) {
+    }
+    catch (const std::exception& error)
+    {
         platformAchievements.reset();
         Log::Error("InitAchievements: {}", error.what());
     }
@@ -133,7 +151,7 @@ void GameState::OnAchievementsLoadedError(const std::string& error)
 
 void GameState::CheckAchievements()
 {
-    if (platformAchievements && VantrelClient::LinkedToGooglePlay())
+    if (platformAchievements && platform::GamesServices::IsSignedIn())
         platformAchievements->CheckAchievements();
 }
 
@@ -146,25 +164,29 @@ void GameState::ShowAchievements()
 void GameState::CheckUpdateMobileButtons()
 {
     UpdateLoginLoadSaveButtons();
-    Utilities::CheckConnection({this, [this] { UpdateShowAchievementsButton(true); }}, {this, [this] { UpdateShowAchievementsButton(false); }});
+    Utilities::CheckConnection({this, [this] { UpdateShowAchievementsButton(true); }},
+                               {this, [this] { UpdateShowAchievementsButton(false); }});
 }
 
 void GameState::UpdateShowAchievementsButton(bool isConnected)
 {
-    At<Button>("Popups/More/More Panel/Show Achievements").SetInteractable(isConnected && VantrelClient::LinkedToGooglePlay());
+    At<Button>("Popups/More/More Panel/Show Achievements")
+        .SetInteractable(isConnected && platform::GamesServices::IsSignedIn());
 }
 
 void GameState::ShowVantrelID()
 {
     Utilities::CheckCachedServerTime();
     CheckUpdateMobileButtons();
-    At<Label>("Popups/More/More Panel/QMS ID").SetText(VantrelClient::LoggedIn ? "<b>QMS ID:</b> " + PlayerId() : "Login Failure");
+    At<Label>("Popups/More/More Panel/QMS ID")
+        .SetText(VantrelClient::LoggedIn ? "<b>QMS ID:</b> " + PlayerId() : "Login Failure");
 }
 
 void GameState::CopyPlayfabID()
 {
     Application::SetClipboardText(PlayerId());
-    Notifications::AddNotification(Notifications::NotificationType::Message, "QMS ID was copied to your clipboard!", "uielement_560");
+    Notifications::AddNotification(Notifications::NotificationType::Message, "QMS ID was copied to your clipboard!",
+                                   "uielement_560");
 }
 
 } // namespace heartwick

@@ -1,0 +1,80 @@
+#include "core/data/Balance.h"
+#include "core/data/TableLoaders.h"
+#include "progression/goals/TutorialStep.h"
+#include "romance/models/GiftModel.h"
+
+#include <gtest/gtest.h>
+
+namespace heartwick
+{
+namespace
+{
+
+using Texts = std::vector<std::string>;
+
+TEST(Table, KeepsCellsAsWrittenAndEndsAtTheFirstEmptyLine)
+{
+    EXPECT_EQ(ReadTable("Head\r\na``b`\r \n\"x\", y\n\nignored"),
+              (Table{{"Head"}, {"a", "", "b", ""}, {" "}, {"\"x\", y"}}));
+    EXPECT_EQ(ReadTable("no line end"), Table{{"no line end"}});
+    EXPECT_TRUE(ReadTable("").empty());
+}
+
+TEST(Table, RowsWithoutAnIdContinueTheEntityAbove)
+{
+    const Table table = ReadTable("Name`Id\nA`1\na1`\na2\nB`2\nb1`\n");
+    const std::vector<Rows> groups = TableLoaders::GroupRows(table);
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_EQ(groups[0].size(), 3);
+    EXPECT_EQ(groups[1].back(), (Row{"b1", ""}));
+}
+
+TEST(Table, PlatformLists)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"ALL", true}, {"ios,Android", true}, {"ios, android", false}, {"ios", false}, {"", false}};
+    for (const auto& [list, matches] : cases)
+        EXPECT_EQ(Universe::IsCorrectPlatform(list), matches) << list;
+}
+
+TEST(Table, CreditsKeepTheSectionsOfThisPlatform)
+{
+    const auto sections = TableLoaders::ReadCredits(
+        ReadTable("Head\nArt`Ann`brush`all\n`Ben\\nJr``\nPort`Bo``ios\n`Cal``\nCode`Dee``all\n"));
+    ASSERT_EQ(sections.size(), 2);
+    EXPECT_EQ(sections[0].Sprite, "brush");
+    EXPECT_EQ(sections[0].Names, (Texts{"Ann", "Ben\nJr"}));
+    EXPECT_EQ(sections[1].Category, "Code");
+    EXPECT_EQ(sections[1].Names, Texts{"Dee"});
+}
+
+TEST(Table, OnlyTheLastTutorialStepHasItsButtonInItsTranslationId)
+{
+    const auto steps = TableLoaders::ReadTutorial(ReadTable("Head\nZivi`1`intro`Next`Hello\nZivi`2``Done`Bye\n"));
+    ASSERT_EQ(steps.size(), 2);
+    EXPECT_EQ(steps[0].tutorialFlag, "intro");
+    EXPECT_EQ(steps[0].localizationText.Id(), "Zivi_1");
+    EXPECT_EQ(steps[1].localizationText.Id(), "Zivi_2_Done");
+    EXPECT_EQ(steps[1].localizationText.English(), "Bye");
+}
+
+TEST(Table, IntroPagesAreGroupedByTheirName)
+{
+    auto intros = TableLoaders::ReadIntros(ReadTable("Head\nDado1`Hi`Dado`a\nDado2`Ho`You`b\nRevuv1`Hey`Revuv`c\n"));
+    ASSERT_EQ(intros["Dado"].size(), 2);
+    EXPECT_EQ(intros["Dado"][1].English, "Ho");
+    EXPECT_EQ(intros["Dado"][1].CharacterSpeaking, "You");
+    ASSERT_EQ(intros["Revuv"].size(), 1);
+    EXPECT_EQ(intros["Revuv"][0].Data, "c");
+}
+
+TEST(Balance, GiftsCostMoreOnlyAtTheOfferedQuantities)
+{
+    GiftModel gift;
+    gift.DiamondCategory = 3;
+    for (const auto& [quantity, cost] : {std::pair{1, 3}, {5, 6}, {25, 12}, {30, 3}, {1'000'000, 30}})
+        EXPECT_EQ(Balance::GetGiftDiamondCost(gift, quantity), cost) << quantity;
+}
+
+} // namespace
+} // namespace heartwick
