@@ -1,9 +1,39 @@
-#include "core/Prelude.h"
 #include "engine/scene/Registry.h"
+#include "progression/achievements/AchievementPage.h"
+#include "progression/achievements/Achievements.h"
+#include "progression/events/TaskManager.h"
+#include "progression/gilding/HobbyGild.h"
+#include "progression/hobbies/Hobby2.h"
+#include "progression/hobbies/HobbyAvatar.h"
+#include "progression/hobbies/HobbyPanel.h"
+#include "progression/jobs/Job2.h"
+#include "progression/jobs/JobAvatar.h"
+#include "progression/jobs/JobPanel.h"
+#include "progression/profile/Skills.h"
+#include "progression/requirements/RequirementFill.h"
 
 namespace heartwick
 {
 
-void RegisterProgression(Registry&) {}
+void RegisterProgression(Registry& registry)
+{
+    registry.Add<Job2>("Job2");
+    registry.Add<JobPanel>("JobPanel");
+    registry.Add<JobAvatar>("JobAvatar").Action("BackButtonToggleJob", &JobAvatar::BackButtonToggleJob);
+
+    registry.Add<Hobby2>("Hobby2").Action("ToggleHobby", &Hobby2::ToggleHobby);
+    registry.Add<HobbyPanel>("HobbyPanel");
+    registry.Add<HobbyAvatar>("HobbyAvatar").Action("BackButtonToggleHobby", &HobbyAvatar::BackButtonToggleHobby);
+    registry.Add<HobbyGild>("HobbyGild").Action("AcceptPurchase", &HobbyGild::AcceptPurchase);
+
+    registry.Add<RequirementFill>("RequirementFill");
+    registry.Add<TaskManager>("TaskManager");
+    registry.Add<Achievements>("Achievements");
+    registry.Add<AchievementPage>("AchievementPage");
+    registry.Add<Skills>("Skills")
+        .Action("UpdateGender", &Skills::UpdateGender)
+        .Action("ToggleSummary", &Skills::ToggleSummary)
+        .Action("ClickSkipReset", &Skills::ClickSkipReset);
+}
 
 } // namespace heartwick

@@ -20,6 +20,10 @@ struct Achievement
     bool Complete() const;
     // Whether the player deserves it now.
     bool Check() const;
+    // How much of its value the player has; empty where that cannot be shown as a share.
+    std::optional<double> CurrentValue() const;
+    // The id of the extra character without whom it cannot be earned.
+    std::optional<int> ComesWithBoy() const;
 
     const AchievementModel* Data = nullptr;
     // The id of its category's first tier, and its own position there.

@@ -15,7 +15,6 @@ public:
     using Achievement = heartwick::Achievement;
     using CheckAchievement = std::function<bool()>;
 
-    static constexpr int AchievementsPerTimeBlock = 5;
     // No tier is designated for either.
     static inline const Achievement* CreditsAchievement = nullptr;
     static inline const Achievement* FutileResetBoostAchievement = nullptr;

@@ -58,7 +58,6 @@ public:
     void OnEnable() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     const HobbyModel* Data = nullptr;
     ReactiveProperty<int> Level{0};
@@ -67,7 +66,6 @@ public:
 
     SpritePtr Checkbox, PlayIcon, PauseIcon;
     SpritePtr UnlockedBackground, UnlockedIcon, UnlockedProgress;
-    Color StoppedColor;
 
 private:
     std::string Key(std::string_view field) const;
@@ -81,9 +79,8 @@ private:
     void ShowRunning();
     void ShowStopped();
     void ShowGilding();
-    void ShowProgress();
     void ShowCountdown();
-    void Celebrate();
+    void ClearCountdown();
     float ShareOfLevel() const;
 
     std::vector<double> states;

@@ -14,7 +14,7 @@ struct UniverseData;
 struct HobbyModel
 {
     HobbyModel() = default;
-    // A bad row is logged and keeps the id 0.
+    // A wrong number of cells or an unknown skill is logged and leaves the id 0; a bad number throws TableError.
     HobbyModel(const UniverseData& universe, const Row& row);
 
     short Id = 0;

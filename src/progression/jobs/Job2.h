@@ -75,7 +75,6 @@ public:
     void OnEnable() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     const JobModel* Data = nullptr;
     std::vector<JobState> States;
@@ -98,18 +97,20 @@ private:
     void PromoteTo(int level);
 
     void FindChildren();
+    bool AsksForSkills() const;
     void BuildRequirementRows();
+    std::string RequirementText(std::size_t pair) const;
     void TranslateRow();
     void ShowUnlocked();
     void ShowRunning();
     void ShowStopped();
     void ShowGilding();
     void ShowProgress();
-    void ShowCountdown();
-    void SetStriped(bool value);
+    void EnableStripe();
+    void DisableStripe();
+    void ShowCountdown(float seconds);
+    void ClearCountdown();
     void BurstCoins();
-    void Celebrate();
-    bool IsFast() const;
 
     std::int64_t experience = 0;
     float currentTime = 0;

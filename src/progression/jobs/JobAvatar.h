@@ -20,7 +20,6 @@ public:
 
     void Describe(Fields& fields) override;
     void OnEnable() override;
-    void Start() override;
     void Update() override;
     void OnDisable() override;
 
@@ -35,15 +34,16 @@ public:
 private:
     void ShowJob();
     void FollowJob(const Job2& job);
-    void ShowPayout(double perSecond);
-    void ShowPromotionPayout(double perSecond);
+    void ShowPayout();
+    void ShowPromotionPayout();
     void ShowExperience();
 
     Flipbook flipbook;
-    ReactiveProperty<double> payoutProperty{0};
-    ReactiveProperty<double> promotionProperty{0};
-    ReactiveProperty<std::int64_t> experienceProperty{-1};
-    ReactiveProperty<int> levelProperty{-1};
+    // What the labels show, so that they are formatted only when it changes.
+    double payout = 0;
+    double promotionPayout = 0;
+    std::int64_t experience = -1;
+    int level = -1;
     float stripe = 0;
 };
 

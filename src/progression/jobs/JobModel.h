@@ -24,7 +24,8 @@ struct JobModel
     };
 
     JobModel() = default;
-    // A job with any bad row is logged and keeps the id 0: half a ladder would shift every later level.
+    // One bad row rejects the whole job, since a gap in the ladder would shift every later level.
+    // A wrong number of cells is logged and leaves the id 0; a bad cell throws TableError.
     JobModel(const UniverseData& universe, Rows rows);
 
     short Id = 0;

@@ -9,6 +9,7 @@ namespace heartwick
 {
 
 struct JobModel;
+struct NumberCulture;
 
 // One rung of a job's ladder, in the widths that the timer counts in.
 struct JobLevel
@@ -43,5 +44,7 @@ JobOutcome WorkJob(std::span<const JobLevel> levels, JobProgress progress, float
 
 // "59s", "2m 5s".
 std::string JobCountdownText(float seconds);
+// "1,200/5,000", or "12.5% (125,000,000)" where the target is too long to read.
+std::string JobExperienceText(std::int64_t experience, std::int64_t needed, const NumberCulture& culture);
 
 } // namespace heartwick

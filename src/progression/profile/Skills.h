@@ -58,7 +58,6 @@ private:
     void ShowGender();
     void ShowIncome(double income);
     void ShowHearts(std::int64_t hearts);
-    void Translate();
 
     Ref<Image> skillAvatar;
     Layer hat{"SkillHat", {{{-527.6f, 175.8f}, {-529, 187.2f}, {-534.2f, 178.4f}, {-596.8f, 148.4f}}}};

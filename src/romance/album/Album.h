@@ -92,27 +92,28 @@ private:
     static bool Has(int picture);
 
     int GirlCount();
-    int ShownPage() const;
-    Ref<Girl> ShownGirl() const;
+    Ref<Girl> ShownGirl();
     void AddPage(int page);
     void AddPinupPages();
-    void LoadPage(int page);
-    void InitGirlPage(int page);
+    void LoadPage();
+    void InitGirlPage();
     void InitMiscPage(int pinupPage);
     void ShowSlot(Node& row, int slot, const SpritePtr& picture) const;
+    void ClearRow(Node& row) const;
     void OnSlotClicked(const Image& image, int slot);
     void OpenStoryPicture(const SpritePtr& picture, GirlName girl, int slot);
     void OpenPicture(const SpritePtr& picture, const std::string& text, bool speedDate, bool canReminisce);
     void ShowDateArt(Ref<Girl> girl, int dateIndex);
     void TurnPage(int direction);
     void SwapImages();
+    void SlideTo(float time);
     void ReadPinups(std::string packageName, GirlName girlName, Callback<> onDone);
-    void UnloadBundles();
 
     static inline std::vector<short> eventIdsForPinups;
 
-    // The page numbers that can be shown, ascending, and the position of the one that is.
+    // The page numbers that can be shown, ascending; the one that is, and its position among them.
     std::vector<int> pages;
+    int shownPage = 0;
     int currentPage = 0;
     // The slot of the story picture in the popup.
     int currentImage = 0;
@@ -121,9 +122,9 @@ private:
     // Count the requests, so that a package which comes after the player has moved on is dropped.
     int pageRequest = 0;
     int pictureRequest = 0;
+    // The slide of a page: where it began, and its clock, which runs from 1 down to 0.
     float startingPosition = 0;
     float currentTime = 0;
-    std::vector<PackagePtr> bundlesToUnload;
 };
 
 } // namespace heartwick

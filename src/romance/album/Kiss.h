@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "engine/storage/Package.h"
 #include "romance/models/GirlName.h"
 
 namespace heartwick
@@ -12,6 +13,10 @@ class Girl;
 class Kiss : public Component
 {
 public:
+    static constexpr std::string_view AcceptButtonPath = "Dialog/Text Box/Accept Button";
+
+    // The picture's width over its height on a wide screen, whose own aspect is its height over its width.
+    static float WidePictureRatio(float screenAspect, bool hasText, bool canRemember);
     // The translated story line with this id; empty when there is none.
     static std::string StoryText(const std::string& id);
 
@@ -25,8 +30,8 @@ public:
     void Init(SpritePtr transformation, SpritePtr kiss, GirlName girlName);
     void InitNSFW(const Girl& girl);
     void Close();
-    // What the big close button and the back key do: go on with a sequence, or else close.
-    void Advance();
+    // Goes on with the sequence.
+    void Accept();
 
     // A burst of hearts at the pointer.
     void SpawnParticles();
@@ -42,6 +47,7 @@ public:
 private:
     bool CloseInParallelEvent();
     void HandleWideResolutions(bool hasText);
+    void PlayAdultSequence(const PackagePtr& package, GirlName girl);
     void ShowStep(SpritePtr picture, GirlName girl, std::string_view line, Callback<> next);
 
     bool onSpeedDate = false;

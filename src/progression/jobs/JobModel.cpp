@@ -1,0 +1,87 @@
+#include "progression/jobs/JobModel.h"
+
+#include "core/data/ResourceModel.h"
+#include "core/data/UniverseData.h"
+#include "core/hub/Utilities.h"
+#include "romance/models/GirlName.h"
+
+namespace heartwick
+{
+
+namespace
+{
+
+enum Column : std::size_t
+{
+    NameColumn,
+    IdColumn,
+    SecondsColumn,
+    TimeBlocksColumn,
+    MoneyColumn,
+    CyclesColumn,
+    SpriteColumn,
+    FirstSkillColumn,
+    FirstLevelColumn,
+    SecondSkillColumn,
+    SecondLevelColumn,
+    AvailableColumn,
+    ColumnCount
+};
+
+JobModel::JobState ReadLevel(const Row& row)
+{
+    const JobModel::JobState level{row[NameColumn], NumberCell<double>(row, SecondsColumn),
+                                   NumberCell<int>(row, TimeBlocksColumn), NumberCell<double>(row, MoneyColumn),
+                                   NumberCell<std::int64_t>(row, CyclesColumn)};
+    // The timer counts in single precision, where a tiny duration is none at all.
+    if (!(ToFloat(level.TimeToComplete) > 0) || std::isinf(ToFloat(level.TimeToComplete)))
+        throw TableError(fmt::format("a cycle of \"{}\" must take some seconds", level.Name));
+    return level;
+}
+
+void ReadUnlockRule(const UniverseData& universe, const Row& header, JobModel& job)
+{
+    if (header[FirstSkillColumn].empty())
+        return;
+    if (header[FirstLevelColumn] == "Unlocked")
+    {
+        job.UnlockHobby = {0, 0};
+        job.UnlockLevel = {0, 0};
+        const GirlName girl = Utilities::GetGirlFromString(header[FirstSkillColumn]);
+        job.UnlockDLC = static_cast<short>(std::max(0, RosterPosition(girl)));
+        return;
+    }
+    for (const std::size_t column : {FirstSkillColumn, SecondSkillColumn})
+    {
+        const ResourceModel* skill = universe.StringToResource.Find(header[column]);
+        if (!skill)
+            throw TableError(fmt::format("Resource {} does not exist in the resource table.", header[column]));
+        job.UnlockHobby.push_back(skill->Id);
+        job.UnlockLevel.push_back(NumberCell<int>(header, column + 1));
+    }
+}
+
+} // namespace
+
+JobModel::JobModel(const UniverseData& universe, Rows rows)
+{
+    for (const Row& row : rows)
+        if (row.size() != ColumnCount)
+        {
+            ReportBadRow(row);
+            return;
+        }
+    if (rows.size() < 2)
+        throw TableError("a job needs at least one level");
+
+    const Row& header = rows.front();
+    Name = header[NameColumn];
+    Id = NumberCell<short>(header, IdColumn);
+    SpriteKey = header[SpriteColumn];
+    Available = EqualsIgnoreCase(header[AvailableColumn], "true");
+    ReadUnlockRule(universe, header, *this);
+    for (const Row& row : rows.subspan(1))
+        States.push_back(ReadLevel(row));
+}
+
+} // namespace heartwick
