@@ -110,9 +110,8 @@ public:
     std::string Talk(bool triggerAudio);
     std::string Poke(bool triggerAudio);
     std::string Greeting();
-    const std::string& LastGreetingLocaId() const { return lastGreetingLocaId; }
-    // That greeting as his sheet has it.
-    const std::string& LastGreetingEnglish() const { return lastGreetingEnglish; }
+    // The same line again, in whatever the language is now.
+    std::string LastGreeting() const { return Line(lastGreetingToken); }
     // Records what the next `Gift()` gives.
     void GiveGift(short giftId, int quantity);
     std::string Gift(short giftId = 0);
@@ -149,7 +148,8 @@ public:
     AsyncTask LoadPinupAssets(Callback<> onSuccess = {});
     void UnloadOutfit();
     void UnloadBundles();
-    void UnloadLoadedBundle(std::string name, bool force);
+    void UnloadLoadedBundle(const std::string& name);
+    void OnDestroy() override { UnloadBundles(); }
 
     // Downloading ahead (GirlDownloads.cpp)
 
@@ -195,7 +195,7 @@ private:
     };
 
     static void OnVantrelLoaded(bool loaded);
-    void SetUpRow(const BoyModel& boy);
+    void SetUpRow();
     void OnTap();
     SpritePtr ChooseIcon() const;
     void ShowDownloadPending(bool pending);
@@ -217,9 +217,12 @@ private:
     void PayRequirements();
 
     std::string PackageStem() const;
+    void RequestPortraitBundle(const std::string& name, SpriteType type, const SpriteCallback& callback);
+    AsyncTask HandPinupsToAlbum(std::string name);
     void WearEventOutfit();
     std::string PortraitName(SpriteType type) const;
     void KeepBundle(const std::string& name, const PackagePtr& package);
+    void SelectOutfitBundle(const PackagePtr& package);
     bool ShowAnimatedPortrait() const;
     bool GetAnimatedAssetsFromBundle(const Package& package) const;
 
@@ -235,8 +238,7 @@ private:
     short gift = 0;
     int giftQuantity = 0;
     Requirement::DateType date{};
-    std::string lastGreetingLocaId;
-    std::string lastGreetingEnglish;
+    int lastGreetingToken = 0;
     int currentRequirementLevel = -1;
 
     // A package that failed to load is recorded as null.

@@ -8,8 +8,6 @@
 namespace heartwick
 {
 
-class DateOverlay;
-
 // One entry of the date list. It also runs its date, from the payment to the payout.
 class Date : public Component, public IUpdateable
 {
@@ -22,11 +20,14 @@ public:
 
     // False while this or another date is under way or has not been collected.
     bool CanStart() const;
-    // Starts a date that has been paid for, and says whether it started.
-    bool OnDate(int timeCost);
+    // Takes the cash and starts the date, or else takes nothing. Missing time blocks are pointed out.
+    void BuyWithCash(const DateModel::DateTransformation& terms);
+    // Starts the date that diamonds have just paid for.
     void OnConfirmDiamond();
     void OnCompleteButton();
     void OnAgainButton();
+    // Whether the player can pay for it once more in the same way.
+    bool CanAffordRepeat() const;
 
     UpdateType PerformUpdate(float dt) override;
     void SaveCurrentTime() override {}
@@ -34,13 +35,13 @@ public:
     void Describe(Fields& fields) override;
     void Awake() override;
     void OnEnable() override { ShowTerms(); }
+    void OnDestroy() override { ReleaseArt(); }
 
     Ref<Node> InfoContainer;
     Ref<Node> UnlockContainer;
     SpritePtr DateImage;
     SpritePtr DateIcon;
     const DateModel* Data = nullptr;
-    bool PurchasedDateWithMoney = true;
 
 private:
     enum class Phase
@@ -54,14 +55,14 @@ private:
     };
 
     void ShowTerms();
+    void OnDate(bool withMoney, int timeCost);
     void RequestArt();
     void ReleaseArt();
-    void End(const DateModel::DateTransformation& stage);
+    void End();
     void Collect();
-    void RepeatForCash(const DateModel::DateTransformation& stage);
-    void RepeatForDiamonds(const DateModel::DateTransformation& stage);
 
     Phase phase = Phase::Idle;
+    bool purchasedDateWithMoney = true;
     float currentTime = 0;
     // The time blocks that the date holds.
     int dateTimeCost = 0;

@@ -32,6 +32,7 @@ private:
     void ShowOutfit();
     void UpdateText();
     void Open();
+    bool CanDeliver() const;
     void PayCashForGift();
     void PayCashForDate();
     void OnConfirmDiamond();

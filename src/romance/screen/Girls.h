@@ -2,7 +2,6 @@
 
 #include "core/Prelude.h"
 #include "core/economy/AutoResizeBitArray.h"
-#include "engine/storage/Package.h"
 #include "romance/models/GirlName.h"
 
 #include <optional>
@@ -10,13 +9,13 @@
 namespace heartwick
 {
 
-class BoyModel;
-class DateDlcDisplay;
+class DateOverlay;
+class DatePanel;
 class Gifting;
+class GiftPurchase;
 class Girl;
 class GirlStats;
 class InteractionBox;
-class Kiss;
 class Requirement;
 
 // The romance screen: the character list, and the portrait, controls and requirements of the selected character.
@@ -80,7 +79,7 @@ public:
 
     void UpdateHeartText();
     void HeartParticles(std::int64_t count) const;
-    void SetSprite(PackagePtr package, SpritePtr sprite);
+    void SetSprite(const SpritePtr& sprite);
     void Update() override;
 
     // Set-up (GirlsStartup.cpp)
@@ -97,6 +96,7 @@ public:
     Ref<engine::Image> Image;
     Ref<engine::Image> Poke;
     Ref<engine::Image> AffectionPointer;
+    Ref<engine::Image> AffectionFill;
     Ref<Label> AffectionText;
     std::vector<Color> AffectionColors;
     Ref<Label> HeartValue;
@@ -105,8 +105,9 @@ public:
     Ref<Button> TalkButton, GiftButton, DateButton;
     Ref<GirlStats> StatInteraction;
     Ref<Gifting> GiftInteraction;
-    Ref<Node> DateInteraction;
-    Ref<Node> DateOverlay;
+    Ref<DatePanel> DateInteraction;
+    Ref<heartwick::DateOverlay> DateOverlay;
+    Ref<GiftPurchase> GiftBuyPopup, DateBuyPopup;
     // The hearts row, then one row for each requirement.
     std::vector<Ref<Node>> Requirements;
     SpritePtr HobbyIcon, TimeIcon, JobIcon, MoneyIcon, StatsIcon, HeartIcon, DiamondIcon, PrestigeIcon, AchievementIcon,
@@ -129,6 +130,17 @@ private:
         Greeting
     };
 
+    // All that the hearts readout depends on.
+    struct HeartReadout
+    {
+        GirlName Name = GirlName::Unknown;
+        int Love = 0;
+        std::int64_t Hearts = 0;
+        int Language = 0;
+
+        bool operator==(const HeartReadout&) const = default;
+    };
+
     // The poke's clock runs from 0, and nothing moves from here on.
     static constexpr float PokeOver = 2.5f;
 
@@ -142,14 +154,15 @@ private:
     bool ToggleInteraction(const Node& panel);
 
     void ShowRequirementRows(Girl& girl);
-    void ShowTopLevel();
+    void ShowTopLevel(const Girl& girl);
     void LevelUp(Girl& girl);
+    void BeginMilestone(Girl& girl);
 
-    void BuyMissingGifts(Girl& girl, int index);
-    void BuyMissingDates(Girl& girl, int index);
+    void BuyMissingGifts(Girl& girl, std::size_t slot);
+    void BuyMissingDates(Girl& girl, std::size_t slot);
 
-    Ref<Girl> EntryAt(int position) const;
     void UpdateGirlsUnlocked(int position);
+    void DimLockedEntries() const;
 
     void ShowLoveLevel(const Girl& girl);
     void UpdateAffectionPointerPosition(const Girl& boy);
@@ -162,16 +175,13 @@ private:
     void PlayUnlockEffects();
 
     void OnUniverseReady(bool ready);
-    void DimLockedEntries();
     void SelectSavedGirl();
 
     float pokeAnimation = PokeOver;
     float pokeStartX = 79;
     float heartTempo = 0;
     // What the readouts show, so that they are formatted only when it changes.
-    std::int64_t lastHeartText = -1;
-    int lastHeartLevel = -1;
-    GirlName lastGirlName = GirlName::Unknown;
+    HeartReadout lastHeartText;
     std::int64_t lastHeartRequirement = -1;
     bool topLevelShown = false;
 

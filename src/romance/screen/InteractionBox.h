@@ -25,10 +25,8 @@ public:
     void Init(Girl& girl, const Speech& speech);
     // Closing a level-up offer accepts it.
     void OnClose();
-    // These fold the box away to show the whole portrait, and bring it back.
+    // Folds the box away to show the whole portrait, or brings it back.
     void Toggle();
-    void Show();
-    void Hide();
 
     void Describe(Fields& fields) override;
     void Awake() override;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "presentation/sound/AudioFile.h"
+#include "romance/models/GirlName.h"
+
+#include <string_view>
+
+// The sound that the romance screens make. Both do nothing outside the main scene.
+namespace heartwick::RomanceSound
+{
+
+void Play(AudioFile effect);
+// An empty clip name only fetches his voice package.
+void Speak(GirlName speaker, std::string_view clip);
+
+} // namespace heartwick::RomanceSound

@@ -1,0 +1,218 @@
+#include "romance/character/Girl.h"
+
+#include "content/packages/AssetBundleManager.h"
+#include "core/data/Universe.h"
+#include "core/format/DisplayNames.h"
+#include "core/format/Text.h"
+#include "core/hub/GameState.h"
+#include "romance/album/Album.h"
+#include "romance/character/CharacterPackages.h"
+
+namespace heartwick
+{
+namespace
+{
+
+constexpr std::string_view AnimatedPath = "Girls/Girl Information/Girl Popup/Girl Popup Pose/Animated";
+
+// In roster order.
+constexpr std::array<int, 5> DateOffsets[GirlNameCount]{
+    {0, 17, -38, 68, 0},   {38, 0, -15, 106, 0},  {61, 109, 99, 117, 0},  {16, 55, 49, 87, 0},  {-30, 33, 15, 91, 0},
+    {0, -16, -7, 105, 0},  {0, -14, 60, 52, 0},   {30, -12, 56, 76, 0},   {0, 1, -15, 100, 0},  {0, 1, -68, 136, 0},
+    {0, 22, 53, 104, 0},   {83, 100, -1, -29, 0}, {-53, -22, -38, 53, 0}, {0, 106, 30, 45, 0},  {-23, 0, 39, 84, 0},
+    {-20, 51, 24, 67, 0},  {-65, 10, 97, 90, 0},  {-15, 0, -36, 97, 0},   {0, 0, 9, 80, 0},     {5, 0, -15, 115, 0},
+    {45, 108, 23, 118, 0}, {41, 15, 32, 35, 0},   {-12, 53, -6, -17, 0},  {-20, 60, 7, 65, 20}, {4, -5, 0, 83, 0},
+    {15, 45, 17, 92, 0},   {0, 75, 115, 107, 0},  {15, 19, -26, 95, 0}};
+
+void Release(const PackagePtr& package)
+{
+    if (package && GameState::AssetManager)
+        GameState::AssetManager->UnloadBundle(package);
+}
+
+} // namespace
+
+std::string Girl::PackageStem() const
+{
+    return ToLower(Utilities::ToFriendlyString(GetGirlName()));
+}
+
+void Girl::GetSprite(SpriteType type, SpriteCallback callback)
+{
+    WearEventOutfit();
+    if (!Clothing)
+        UnloadOutfit();
+
+    const auto candidates = CharacterPackages::PortraitCandidates(PackageStem(), Stage(), Clothing, GameState::NSFW);
+    for (const std::string& name : candidates)
+    {
+        const auto loaded = loadedBundles.find(name);
+        if (loaded == loadedBundles.end())
+        {
+            RequestPortraitBundle(name, type, callback);
+            return;
+        }
+        const PackagePtr package = loaded->second;
+        if (!package)
+            continue;
+        if (Clothing)
+            SelectOutfitBundle(package);
+        const bool animated = ShowAnimatedPortrait();
+        if (const SpritePtr picture = package->LoadSprite(PortraitName(type)); picture || animated)
+        {
+            callback(package, picture);
+            return;
+        }
+    }
+    Log::Error("Could not find type {} for {}. Tried {} bundles", EnumName(type), Data->Name, candidates.size());
+}
+
+void Girl::RequestPortraitBundle(const std::string& name, SpriteType type, const SpriteCallback& callback)
+{
+    if (unavailableBundles.contains(name))
+    {
+        loadedBundles[name] = nullptr;
+        GetSprite(type, callback);
+        return;
+    }
+    const auto onArrival = [this, name, type, callback](const PackagePtr& package) {
+        if (!package && unavailableBundles.insert(name).second)
+            Log::Warning("Could not load bundle {}", name);
+        // The player may have moved on to someone else in the meantime.
+        if (!IsCurrent())
+        {
+            Release(package);
+            return;
+        }
+        KeepBundle(name, package);
+        GetSprite(type, callback);
+    };
+    GameState::AssetManager->GetBundle(name, false, {this, onArrival});
+}
+
+void Girl::WearEventOutfit()
+{
+    if (!Universe::PES || Data->PesOutfitKey.empty() || Data->PesOutfitKey == "None")
+        return;
+    if (!eventOutfit)
+        eventOutfit.emplace(*Data, ToLower(Data->PesOutfitKey));
+    Clothing = &*eventOutfit;
+}
+
+std::string Girl::PortraitName(SpriteType type) const
+{
+    // He hates to admit that he has been won over.
+    const bool sulks = !Universe::PES && GetGirlName() == GirlName::Dodadere &&
+                       (love == LoveLevel::Frenemy || love == LoveLevel::Friendzoned) && MeetsRequirements();
+    return sulks ? "animal_mad" : CharacterPackages::PortraitName(*Data, Stage(), Clothing, type);
+}
+
+void Girl::SelectOutfitBundle(const PackagePtr& package)
+{
+    if (outfitBundle != package)
+        UnloadOutfit();
+    outfitBundle = package;
+}
+
+bool Girl::ShowAnimatedPortrait() const
+{
+    const bool animated =
+        outfitBundle && Contains(outfitBundle->Name(), "animated") && GetAnimatedAssetsFromBundle(*outfitBundle);
+    GameState::currentState->At(AnimatedPath).SetActive(animated);
+    return animated;
+}
+
+// TODO(date-scene): build the skeleton from the package's json, txt and png. Until then the still picture is shown.
+bool Girl::GetAnimatedAssetsFromBundle(const Package&) const
+{
+    return false;
+}
+
+void Girl::GetDateImage(int dateIndex, SpriteCallback callback)
+{
+    const auto type = static_cast<SpriteType>(static_cast<int>(SpriteType::Date1) + dateIndex);
+    const auto onArrival = [picture = CharacterPackages::PictureName(Stage(), type),
+                            callback](const PackagePtr& package) {
+        const SpritePtr sprite = package ? package->LoadSprite(picture) : nullptr;
+        if (sprite && callback)
+            callback(package, sprite);
+        else
+            Release(package);
+    };
+    GameState::AssetManager->GetBundle(CharacterPackages::DateArt(PackageStem(), Stage()), false, {this, onArrival});
+}
+
+std::array<int, 5> Girl::GetDateOffsets(GirlName name)
+{
+    const auto position = static_cast<std::size_t>(name);
+    return position < std::size(DateOffsets) ? DateOffsets[position] : std::array{0, 1, 2, 3, 4};
+}
+
+int Girl::GetDateOffset(int dateIndex) const
+{
+    const auto offsets = Universe::PES && Data->PesDateOffsets ? *Data->PesDateOffsets : GetDateOffsets(GetGirlName());
+    return offsets.at(static_cast<std::size_t>(dateIndex));
+}
+
+AsyncTask Girl::LoadPinupAssets(Callback<> onSuccess)
+{
+    if (!Universe::PES)
+    {
+        const std::string name = Format(Album::PinupBundleFormat, PackageStem());
+        co_await HandPinupsToAlbum(name);
+        if (!loadedBundles[name])
+            co_return;
+        if (GameState::NSFW)
+            co_await HandPinupsToAlbum(Format(Album::NSFWPinupBundleFormat, PackageStem()));
+    }
+    onSuccess();
+}
+
+AsyncTask Girl::HandPinupsToAlbum(std::string name)
+{
+    if (!loadedBundles[name])
+    {
+        const AssetBundleAsync request = GameState::AssetManager->GetBundleAsync(name, false);
+        KeepBundle(name, co_await request);
+    }
+    if (const PackagePtr package = loadedBundles[name])
+        GameState::GetMemoryAlbum()->SetupBoyPinups(*package, GetGirlName());
+}
+
+// Each record holds one reference, however many requests were under way for it.
+void Girl::KeepBundle(const std::string& name, const PackagePtr& package)
+{
+    if (PackagePtr& record = loadedBundles[name])
+        Release(package);
+    else
+        record = package;
+}
+
+void Girl::UnloadLoadedBundle(const std::string& name)
+{
+    const auto record = loadedBundles.find(name);
+    if (record == loadedBundles.end() || !record->second)
+    {
+        Log::Info("Could not unload bundle {0}", name);
+        return;
+    }
+    Release(record->second);
+    loadedBundles.erase(record);
+}
+
+void Girl::UnloadOutfit()
+{
+    const PackagePtr package = std::exchange(outfitBundle, nullptr);
+    if (package &&
+        std::erase_if(loadedBundles, [&package](const auto& record) { return record.second == package; }) > 0)
+        Release(package);
+}
+
+void Girl::UnloadBundles()
+{
+    outfitBundle = nullptr;
+    for (const auto& [name, package] : std::exchange(loadedBundles, {}))
+        Release(package);
+}
+
+} // namespace heartwick

@@ -1,0 +1,127 @@
+#include "romance/character/Girl.h"
+
+#include "content/integration/VantrelIntegration.h"
+#include "content/packages/AssetBundleManager.h"
+#include "core/data/Universe.h"
+#include "core/hub/GameState.h"
+#include "progression/events/TaskManager.h"
+#include "romance/RomanceSound.h"
+#include "romance/character/CharacterPackages.h"
+#include "romance/character/ZoruBlink.h"
+#include "romance/screen/Girls.h"
+#include "tutorial/IntroScreen.h"
+
+namespace heartwick
+{
+
+Color Girl::GetIconColor(GirlName name)
+{
+    // In roster order.
+    static constexpr int colors[GirlNameCount]{0xCD791F, 0x349ACD, 0x265757, 0xB90A72, 0x094B7E, 0x571712, 0x683112,
+                                               0x355E39, 0x255376, 0x956D3C, 0x375232, 0x313335, 0xCA4686, 0x6F4A00,
+                                               0x297674, 0x156F30, 0x70043B, 0x7B3826, 0x3B7115, 0x763910, 0xA1273D,
+                                               0x186A8F, 0x2A669B, 0xAA2A4F, 0x009778, 0x935022, 0x2D3050, 0xA30E28};
+    const auto position = static_cast<std::size_t>(name);
+    if (position >= std::size(colors))
+        return Color::Black();
+    const int rgb = colors[position];
+    return Color::FromBytes(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+void Girl::SetUpRow()
+{
+    GetNode().SetName(Data->Name);
+    Get<Button>()->OnClick.AddListener(this, &Girl::OnTap);
+    At<Label>("Name").SetColor(GetIconColor(GetGirlName()));
+    if (GetGirlName() == GirlName::Zoru)
+        GetNode().Add<ZoruBlink>();
+    GameState::currentState->StartTask(SetIconAsync());
+}
+
+AsyncTask Girl::SetIconAsync()
+{
+    const AssetBundleAsync request =
+        GameState::AssetManager->GetBundleAsync(CharacterPackages::Icons(PackageStem()), false);
+    const PackagePtr package = co_await request;
+    if (!package)
+        co_return;
+    icons = {.Locked = package->LoadSprite("icon_animal_LOCKED"),
+             .Animal = package->LoadSprite("icon_animal_UNLOCKED"),
+             .Hybrid = package->LoadSprite("icon_hybrid_UNLOCKED"),
+             .Human = package->LoadSprite("icon_human_UNLOCKED"),
+             .PesLocked = package->LoadSprite("icon_human_LOCKED")};
+    GameState::AssetManager->UnloadBundle(package);
+    SetIcon();
+}
+
+void Girl::SetIcon()
+{
+    Get<Image>()->SetSprite(ChooseIcon());
+    const bool downloadsOnDemand = IsAnyOf(Data->GirlType, GirlType::MobileEdgeCase | GirlType::DLC);
+    if (downloadsOnDemand && Girls::IsUnlocked(Data->Id) && !IsCached())
+        ShowDownloadPending(true);
+}
+
+SpritePtr Girl::ChooseIcon() const
+{
+    if (love <= 0 && !Girls::IsUnlocked(Data->Id))
+        return Universe::PES ? icons.PesLocked : icons.Locked;
+    if (!icons.Animal && !Universe::PES)
+        return icons.Locked;
+    if (Stage() == GrowthStage::Animal)
+        return icons.Animal;
+    return Stage() == GrowthStage::Hybrid ? icons.Hybrid : icons.Human;
+}
+
+void Girl::ShowDownloadPending(bool pending)
+{
+    DownloadPending = pending;
+    At("Download Pending").SetActive(pending);
+}
+
+void Girl::OnTap()
+{
+    if (DownloadPending)
+        CacheAllAssets(true);
+    else
+        OnClick();
+}
+
+void Girl::OnClick()
+{
+    RomanceSound::Speak(GetGirlName(), {});
+    GameState::GetGirlScreen()->SetGirl(*this);
+    if (GetGirlName() == GirlName::Zoru)
+        CheckZoruToggleArt();
+}
+
+void Girl::CheckStoreButton() const
+{
+    At("Store Button").SetActive(false);
+}
+
+void Girl::InitDeeplinking()
+{
+    if (!GameState::currentState || Universe::PES || VantrelIntegration::StoreBundleData.empty())
+        return;
+    if (IntroScreen::TutorialState() < IntroScreen::State::AllActive &&
+        GameState::currentState->TimeMultiplier.Value() == 1)
+        return;
+    for (const Ref<Girl>& girl : ActiveGirls)
+        if (girl)
+            girl->At("Requirement").SetActive(!Girls::IsUnlocked(girl->Data->Id));
+}
+
+bool Girl::WaitingOnFlingCompletion(const BoyModel& boy)
+{
+    return boy.GirlType == GirlType::LTE && TaskManager::IsCompletedEventSet(boy.LowestEquivalentNewGirlEvent);
+}
+
+void Girl::CheckZoruToggleArt()
+{
+    const Ref<Girl> zoru = FindGirl(GirlName::Zoru);
+    if (zoru && Girls::IsUnlocked(zoru->Data->Id) && zoru->Love() >= LoveLevel::Awkward_Besties)
+        zoru->Get<ZoruBlink>()->RequestArt(StageAtLove(zoru->Love()));
+}
+
+} // namespace heartwick

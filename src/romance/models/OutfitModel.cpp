@@ -1,0 +1,43 @@
+#include "romance/models/OutfitModel.h"
+
+#include "romance/models/BoyModel.h"
+
+#include <algorithm>
+
+namespace heartwick
+{
+namespace
+{
+
+constexpr std::size_t CellCount = 7;
+
+} // namespace
+
+OutfitModel::OutfitModel(const Row& row)
+{
+    if (row.size() != CellCount)
+    {
+        ReportBadRow(row);
+        return;
+    }
+    Name = row[0];
+    Id = NumberCell<short>(row, 1);
+    BoyId = NumberCell<short>(row, 3);
+    DiamondCost = NumberCell<int>(row, 4);
+    NSFW = row[5].find("NSFW") != std::string::npos;
+    SpriteKey = row[6];
+    if (std::ranges::find(Types, SpriteKey) == Types.end())
+        Types.push_back(SpriteKey);
+}
+
+OutfitModel::OutfitModel(const BoyModel& boy, const std::string& spriteKey)
+    : Id(-1), BoyId(boy.Id), Name(spriteKey), SpriteKey(spriteKey)
+{
+}
+
+int OutfitModel::CompareTo(const OutfitModel* other) const
+{
+    return other ? ToLower(Name).compare(ToLower(other->Name)) : 1;
+}
+
+} // namespace heartwick

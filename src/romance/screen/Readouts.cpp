@@ -1,0 +1,43 @@
+#include "romance/screen/Readouts.h"
+
+#include "core/Prelude.h"
+#include "core/format/Text.h"
+#include "romance/models/LoveLevel.h"
+
+namespace heartwick::Readouts
+{
+namespace
+{
+
+constexpr float Minute = 60;
+constexpr std::int64_t LongestNeedSpeltOut = 100'000'000;
+
+} // namespace
+
+std::string Countdown(float realSeconds)
+{
+    if (realSeconds > Minute)
+        return Format("{0}:{1}s", FormatGrouped(std::floor(realSeconds / Minute)),
+                      FormatGrouped(std::fmod(realSeconds, Minute)));
+    return Format("{0}s", FormatFixed(realSeconds, 1));
+}
+
+std::string Hearts(std::int64_t hearts, std::int64_t requirement)
+{
+    if (requirement <= LongestNeedSpeltOut)
+        return Format("{0}/{1}", FormatGrouped(hearts), FormatGrouped(requirement));
+    const double percent = std::floor(static_cast<double>(hearts) / static_cast<double>(requirement) * 1000) / 10;
+    return Format("{1}% ({0})", FormatGrouped(hearts), FormatTrimmed(percent, 1));
+}
+
+float HeartShare(std::int64_t hearts, std::int64_t requirement)
+{
+    return hearts >= requirement ? 1 : static_cast<float>(hearts) / static_cast<float>(requirement);
+}
+
+float GaugePosition(int love, std::int64_t hearts, std::int64_t requirement)
+{
+    return std::min(1.0f, (HeartShare(hearts, requirement) + static_cast<float>(love)) / int{LoveLevel::MaxLover});
+}
+
+} // namespace heartwick::Readouts

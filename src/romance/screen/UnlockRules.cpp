@@ -1,0 +1,60 @@
+#include "romance/screen/UnlockRules.h"
+
+#include "conversations/phone/PhoneModel.h"
+#include "core/data/Universe.h"
+#include "progression/hobbies/Hobby2.h"
+#include "progression/hobbies/HobbyModel.h"
+#include "progression/hobbies/HobbyPanel.h"
+#include "romance/character/Girl.h"
+
+namespace heartwick
+{
+namespace
+{
+
+bool HasHobbyLevel(const BoyModel& boy)
+{
+    return boy.UnlockHobby && HobbyPanel::FindHobby(boy.UnlockHobby->Id) &&
+           HobbyPanel::GetHobbyLevel(boy.UnlockHobby->Id) >= boy.HobbyLevel;
+}
+
+bool HasFinishedPhoneConversation(const BoyModel& boy)
+{
+    const PhoneModel* contact = Universe::CellphoneGirls().Find(static_cast<short>(boy.PhoneId));
+    return contact && contact->PathPref.NumMessages >= contact->MessageCount;
+}
+
+// The three foxes introduce one another.
+bool IsIntroducedBySibling(GirlName name)
+{
+    if (name == GirlName::Zedo)
+        return Girl::GetLove(GirlName::Zud) >= LoveLevel::Crush;
+    if (name == GirlName::Fuyu)
+        return Girl::GetLove(GirlName::Zedo) >= LoveLevel::Crush;
+    return name == GirlName::Zud;
+}
+
+} // namespace
+
+bool MeetsUnlockRule(const BoyModel& boy)
+{
+    switch (boy.GirlType)
+    {
+    case GirlType::Core:
+        return HasHobbyLevel(boy);
+    case GirlType::DLC:
+    case GirlType::PES:
+    case GirlType::Virevidozure:
+        return true;
+    case GirlType::LTE:
+        return Girl::WaitingOnFlingCompletion(boy) && HasFinishedPhoneConversation(boy);
+    case GirlType::MobileEdgeCase:
+        return HasFinishedPhoneConversation(boy);
+    case GirlType::Kitsune:
+        return IsIntroducedBySibling(boy.GirlName);
+    default:
+        return false;
+    }
+}
+
+} // namespace heartwick
