@@ -1,9 +1,9 @@
 // From the hub's creation to UniverseReady. Start-up waits for packages and tables, never for the login.
 
-#include "conversations/phone/PhoneModel.h"
 #include "content/backend/VantrelClient.h"
 #include "content/integration/VantrelIntegration.h"
 #include "content/packages/AssetBundleManager.h"
+#include "conversations/phone/PhoneModel.h"
 #include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
@@ -16,6 +16,7 @@
 #include "presentation/language/LocalizedText.h"
 #include "presentation/language/Translations.h"
 #include "presentation/navigation/PanelScript.h"
+#include "presentation/screens/GraphicSettingsHandler.h"
 #include "progression/achievements/Achievements.h"
 #include "progression/events/TaskManager.h"
 #include "progression/profile/Skills.h"
@@ -29,11 +30,14 @@
 #include "tutorial/IntroProvider.h"
 #include "tutorial/IntroScreen.h"
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 // The parts of the romance screen that the tutorial brings in one by one.
-constexpr const char* RomanceControls[] = {"Girls/Girl Information/Interaction Buttons", "Girls/Girl Information/Requirements", "Girls/Popups"};
+constexpr const char* RomanceControls[] = {"Girls/Girl Information/Interaction Buttons",
+                                           "Girls/Girl Information/Requirements", "Girls/Popups"};
 
 std::string NewestManifestHash()
 {
@@ -42,12 +46,15 @@ std::string NewestManifestHash()
 
 AsyncTask SetUpAssetManager(Callback<> onComplete)
 {
-    // Shipped packages come without a wait, and the rest of the scene has to be awake before the game is loaded into it.
+    // Shipped packages come without a wait, and the rest of the scene has to be awake before the game is loaded into
+    // it.
     co_await NextFrame{};
     auto& manager = GameState::AssetManager;
-    if (!manager) {
+    if (!manager)
+    {
         manager = std::make_shared<AssetBundleManager>();
-        manager->SetPrioritizationStrategy(PrioritizationStrategy::PrioritizeStreamingAssets).SetBaseUri(platform::GetConfig().AssetUrl);
+        manager->SetPrioritizationStrategy(PrioritizationStrategy::PrioritizeStreamingAssets)
+            .SetBaseUri(platform::GetConfig().AssetUrl);
     }
     if (!manager->Initialized)
         co_await manager->InitializeAsync(NewestManifestHash());
@@ -56,7 +63,8 @@ AsyncTask SetUpAssetManager(Callback<> onComplete)
 
 void LoadTimeBlocks()
 {
-    const int earned = Universe::PES ? 0 : PlayerPrefs::GetInt("AchievementCount") / GameState::AchievementsPerTimeBlock;
+    const int earned =
+        Universe::PES ? 0 : PlayerPrefs::GetInt("AchievementCount") / GameState::AchievementsPerTimeBlock;
     FreeTime::InitArrays();
     FreeTime::SetTimeSlotsQuiet(GameState::initialTimeBlocks + earned);
     FreeTime::LoadPurchasedTime();
@@ -71,7 +79,8 @@ void OnEventsLoaded(bool loaded)
 void DimTab(Node& tab)
 {
     constexpr Color Dimmed{1, 1, 1, 0.2f};
-    if (const Ref<Button> button = tab.Get<Button>()) {
+    if (const Ref<Button> button = tab.Get<Button>())
+    {
         button->SetInteractable(false);
         button->SetTransition(Button::Transition::None);
     }
@@ -101,6 +110,7 @@ void GameState::Init()
     RetryLoading();
     ReadVersion();
     Screen::SetVerticalSyncCount(1);
+    GraphicSettingsHandler::ApplyStoredChoices();
     LoadTimeMultiplier();
 }
 
@@ -144,7 +154,8 @@ void GameState::LoadGameData()
 void GameState::PrepareGame()
 {
     VantrelInventory::Participation =
-        AutoResizeBitArray::FromBase64(PlayerPrefs::GetString("VantrelParticipation", "", true)).value_or(AutoResizeBitArray());
+        AutoResizeBitArray::FromBase64(PlayerPrefs::GetString("VantrelParticipation", "", true))
+            .value_or(AutoResizeBitArray());
     LoadTimeBlocks();
     InitializeMobile();
     SetupPESUI();

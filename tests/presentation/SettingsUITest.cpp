@@ -1,0 +1,51 @@
+#include "presentation/screens/SettingsUI.h"
+#include "core/data/Universe.h"
+#include "core/hub/GameState.h"
+#include "core/save/Settings.h"
+#include "driver/Driver.h"
+#include "presentation/sound/Audio.h"
+
+#include <gtest/gtest.h>
+
+namespace heartwick
+{
+namespace
+{
+
+constexpr const char* OpenSettings = R"(
+tap "Top UI/More Button"
+wait 0.5
+tap "Popups/More/More Panel/Settings Button"
+wait 0.5
+)";
+
+TEST(SettingsUI, DraggingTheMusicToZeroPausesItUntilCancel)
+{
+    Driver game;
+    game.Play("include after-tutorial.inc\nwait 3");
+    game.Play(OpenSettings);
+    const AudioSource& music = *GameState::GetAudio()->Music;
+    game.Play(R"(drag "Popups/Settings Popup/Dialog/Music Slider/Slider Bar Slider" -300 0)");
+    EXPECT_TRUE(music.IsPaused());
+    game.Play("back");
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_EQ(music.Volume(), 0.2f);
+}
+
+TEST(SettingsUI, OKKeepsTheAdsOptOutAndInAnEventTheLanguage)
+{
+    Driver game;
+    game.Play("include returning-player.inc\nset SettingsAdsDisabled int 1\nset SettingsLanguage int 3\nready\nwait 3");
+    Universe::PES = true;
+    Node& popup = *game.Find("Popups/Settings Popup");
+    popup.SetActive(true);
+    EXPECT_FALSE(popup.At("Dialog/Language").ActiveSelf());
+    SettingsUI::NextLanguage = Language::English;
+    popup.Get<SettingsUI>()->OnOK();
+    Universe::PES = false;
+    EXPECT_TRUE(Settings::AdsDisabled());
+    EXPECT_EQ(Settings::NextLanguage(), Language::German);
+}
+
+} // namespace
+} // namespace heartwick

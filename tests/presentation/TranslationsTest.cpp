@@ -1,0 +1,181 @@
+#include "presentation/language/Translations.h"
+#include "content/integration/VantrelIntegration.h"
+#include "conversations/phone/PhoneModel.h"
+#include "core/data/Universe.h"
+#include "driver/Driver.h"
+#include "engine/storage/Package.h"
+#include "presentation/language/LocalizedText.h"
+#include "presentation/language/ScreenTexts.h"
+#include "presentation/language/TextBuilders.h"
+#include "presentation/language/TranslationsDlc.h"
+#include "progression/hobbies/HobbyModel.h"
+#include "progression/jobs/JobModel.h"
+#include "romance/models/BoyModel.h"
+#include "romance/models/OutfitModel.h"
+#include "support/Headless.h"
+
+#include <gtest/gtest.h>
+
+namespace heartwick
+{
+namespace
+{
+
+using namespace Translations;
+
+void Speak(Language language, std::string_view source)
+{
+    LoadTranslationsSource(source);
+    SetSelectedLanguage(language);
+}
+
+TEST(Translations, ReadAFileAndFallBackToEnglish)
+{
+    ErrorLog log;
+    Speak(Language::French, "\xEF\xBB\xBFhi Salut\r\n \r\nbroken\ntwice un\ntwice  deux \nblank \nlines a\\nb");
+    AddTokens("hi Hello\nadded  Extra \r\n");
+    EXPECT_EQ(log.Errors, std::vector<std::string>{"Invalid translation pair:\nbroken"});
+
+    const std::pair<const char*, const char*> cases[] = {{"hi", "Salut"},   {"twice", "deux"},    {"blank", ""},
+                                                         {"lines", "a\nb"}, {"added", " Extra "}, {"absent", "English"},
+                                                         {"", "English"}};
+    for (const auto& [key, text] : cases)
+        EXPECT_EQ(GetTranslation(key, "English"), text) << key;
+    EXPECT_EQ(TryGetTranslation("lines"), "a\\nb");
+
+    SetSelectedLanguage(Language::English);
+    EXPECT_EQ(GetTranslation("hi", "English"), "English");
+    EXPECT_EQ(TranslationsDlc::GetTranslation("(hi)"), "(Salut)");
+    EXPECT_EQ(TranslationsDlc::GetTranslation("absent"), "Error: No translation");
+}
+
+TEST(Translations, ASlipInThePlaceholdersGivesEnglishAndIsLoggedOnce)
+{
+    ErrorLog log;
+    Speak(Language::German,
+          "swapped {1} von {0} {{x}}\nmissing {0}\nextra {0} {1} {2}\nopen {0} {1\nstray {0} {1} }\nnamed {0} {x}");
+    EXPECT_EQ(GetTranslation("swapped", "{0} of {1}"), "{1} von {0} {{x}}");
+    for (const char* key : {"missing", "extra", "open", "stray", "named", "missing"})
+        EXPECT_EQ(GetTranslation(key, "{0} of {1}"), "{0} of {1}") << key;
+    EXPECT_EQ(log.Errors.size(), 5U);
+}
+
+TEST(Translations, AParallelEventIsInEnglish)
+{
+    Speak(Language::French, "hi Salut");
+    Universe::PES = true;
+    EXPECT_EQ(GetTranslation("hi", "Hi"), "Hi");
+    InitLanguage(Language::German, {Static, [] { ADD_FAILURE() << "The load was not refused"; }});
+    EXPECT_EQ(TryGetTranslation("hi"), "Salut");
+    Universe::PES = false;
+}
+
+TEST(Translations, FindTheLanguageOfADevice)
+{
+    const std::pair<const char*, Language> cases[] = {
+        {"fr-CA", Language::French},  {"pt-BR", Language::BrazilianPortuguese},
+        {"pt", Language::Portuguese}, {"es-MX", Language::MexicanSpanish},
+        {"es-AR", Language::Spanish}, {"zh-CN", Language::Chinese},
+        {"zh-TW", Language::English}, {"hi-IN", Language::English}};
+    for (const auto& [culture, language] : cases)
+        EXPECT_EQ(LanguageOfCulture(culture), language) << culture;
+}
+
+TEST(Translations, OnlyTheLatestLoadCountsAndAMissingPackageLeavesEnglish)
+{
+    Driver game;
+    game.Play("ready");
+    InitLanguage(Language::French);
+    InitLanguage(Language::German);
+    game.Wait(1);
+    EXPECT_EQ(SelectedLanguage(), Language::German);
+
+    InitLanguage(Language::Spanish);
+    InitLanguage(Language::English);
+    game.Wait(1);
+    EXPECT_EQ(SelectedLanguage(), Language::English);
+    EXPECT_EQ(TryGetTranslation("ui_tab_jobs"), std::nullopt);
+
+    InitLanguage(Language::German);
+    game.Wait(1);
+    InitLanguage(Language::Hindi);
+    game.Wait(1);
+    EXPECT_EQ(SelectedLanguage(), Language::English);
+    EXPECT_EQ(FormatGrouped(1234, CultureContext), "1,234");
+}
+
+TEST(LocalizedText, FollowsTheLanguageAndSoDoesItsClone)
+{
+    Headless game;
+    Node& root = game.Build("<Node><Node><Label key='hi'>Hello</Label></Node></Node>");
+    Speak(Language::French, "hi Salut");
+    Node& clone = root.Child(0).Clone(root);
+    LocalizedText::PreloadText();
+    EXPECT_EQ(clone.Get<Label>()->Text(), "Salut");
+
+    root.Child(0).Get<LocalizedText>()->DeInit();
+    SetSelectedLanguage(Language::English);
+    EXPECT_EQ(clone.Get<Label>()->Text(), "Hello");
+    EXPECT_EQ(root.Child(0).Get<Label>()->Text(), "Salut");
+}
+
+TEST(TextBuilders, BuildTheirKeys)
+{
+    auto job = std::make_shared<JobModel>();
+    job->Id = 3;
+    job->Name = "Bakery";
+    job->States = {{.Name = "Kneader"}, {.Name = "Baker"}};
+    Universe::Jobs().Add(3, job);
+    EXPECT_EQ(TranslateJob(3, 0), "Bakery");
+    EXPECT_EQ(TranslateJob(3, -3), "Kneader");
+    EXPECT_EQ(TranslateJob(3, 9), "Baker");
+
+    Speak(Language::French, "jobs_3_0 Fournil\njobs_3_9 Chef\nuielement_815 Corsaire\nuielement_596 Bal");
+    EXPECT_EQ(TranslateJob(3, -3), "Fournil");
+    EXPECT_EQ(TranslateJob(3, 9), "Chef");
+    OutfitModel outfit;
+    outfit.Name = "Pirate Outfit";
+    EXPECT_EQ(TranslateOutfit(outfit), "Corsaire");
+    outfit.Name = "pirate outfit";
+    EXPECT_EQ(TranslateOutfit(outfit), "pirate outfit");
+    EXPECT_EQ(TranslateDate(5), "Bal");
+    EXPECT_EQ(TranslateDate(6), "Unknown Date");
+    EXPECT_EQ(TranslateBoyName(GirlName::Ace), "Unknown");
+    EXPECT_EQ(GetLTETaskId(21), "uielement_639");
+    EXPECT_EQ(GetLTETaskId(22), "uielement_147");
+}
+
+TEST(TextBuilders, SayWhatUnlocksACharacterOrAContact)
+{
+    const auto add = [](GirlName name, GirlType type) {
+        BoyModel& boy = *Universe::Boys().Add(BoyIdOf(name), std::make_shared<BoyModel>());
+        boy.GirlName = name;
+        boy.GirlType = type;
+        boy.Name = EnumName(name);
+    };
+    add(GirlName::Dado, GirlType::Core);
+    add(GirlName::Seth, GirlType::DLC);
+    add(GirlName::Zud, GirlType::Kitsune);
+    add(GirlName::Zedo, GirlType::Kitsune);
+    add(GirlName::Mac, GirlType::PES);
+    add(GirlName::Rur, GirlType::LTE);
+    EXPECT_EQ(GetGirlRequirement(GirlName::Dado), "");
+    EXPECT_EQ(GetGirlRequirement(GirlName::Seth), "<b>Requires:</b>\nSeth Bundle");
+    EXPECT_EQ(GetGirlRequirement(GirlName::Zedo), "<b>Requires:</b>\nZud at Crush Level");
+    EXPECT_EQ(GetGirlRequirement(GirlName::Mac), "Complete the Food Festival Event!");
+    EXPECT_EQ(GetGirlRequirement(GirlName::Rur), "<b>Requires:</b>\nComplete Rur Phone\nFling + Rur LTE");
+
+    Speak(Language::Russian, "stats_15_11 Рур");
+    VantrelIntegration::StoreBundleData = "Seth.Rur.";
+    EXPECT_EQ(GetGirlRequirement(GirlName::Rur), "<b>Requires:</b> Рур\nBundle & Completed\nPhone Fling");
+
+    Universe::Hobbies().Add(2, std::make_shared<HobbyModel>())->Name = "Knitting";
+    PhoneModel& contact = *Universe::CellphoneGirls().Add(7, std::make_shared<PhoneModel>(Package(), Row()));
+    contact.Id = 7;
+    contact.UnlockData = {{PhoneModel::UnlockType::HobbyLevel, 2, 15}};
+    EXPECT_EQ(GetCellphoneName(contact), "Рур");
+    EXPECT_EQ(GetCellphoneRequirement(7), "<b>Requires:</b>\n15 Knitting");
+}
+
+} // namespace
+} // namespace heartwick
