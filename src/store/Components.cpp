@@ -1,9 +1,31 @@
-#include "core/Prelude.h"
 #include "engine/scene/Registry.h"
+#include "platform/PaymentDialog.h"
+#include "store/Store2.h"
+#include "store/StoreUI.h"
+#include "store/offers/LocalizedPrice.h"
+#include "store/offers/ProductPlacement.h"
+#include "store/offers/SaleCountdown.h"
+#include "store/offers/StarterPack.h"
+#include "store/page/StoreItem.h"
+#include "store/page/StoreUIDiamondsController.h"
+#include "store/parallel/Portal.h"
 
-namespace heartwick
+namespace heartwick {
+
+void RegisterStore(Registry& registry)
 {
-
-void RegisterStore(Registry&) {}
+    registry.Add<Store2>("Store2")
+        .Action("BuyTutorialTimeBlocks", &Store2::BuyTutorialTimeBlocks)
+        .Action("UseTimelordSkip", &Store2::UseTimelordSkip);
+    registry.Add<StoreUI>("StoreUI");
+    registry.Add<StoreItem>("StoreItem");
+    registry.Add<StoreUIDiamondsController>("StoreUIDiamondsController");
+    registry.Add<StarterPack>("StarterPack").Action("Purchase", &StarterPack::Purchase);
+    registry.Add<SaleCountdown>("SaleCountdown");
+    registry.Add<LocalizedPrice>("LocalizedPrice");
+    registry.Add<ProductPlacement>("ProductPlacement").Action("RecordAction", &ProductPlacement::RecordAction);
+    registry.Add<Portal>("Portal");
+    registry.Add<platform::PaymentDialog>("PaymentDialog").Action("Buy", &platform::PaymentDialog::Buy);
+}
 
 } // namespace heartwick

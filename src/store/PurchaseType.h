@@ -46,6 +46,12 @@ enum class PurchaseType : std::int32_t
     HybridBundle,
 };
 
+inline constexpr PurchaseType OutfitBundleTypes[] = {
+    PurchaseType::HalloweenBundle, PurchaseType::BoxersBundle, PurchaseType::KigurumiBundle, PurchaseType::ButlerBundle,
+    PurchaseType::SummerBundle, PurchaseType::RPGBundle, PurchaseType::MasqueradeBundle, PurchaseType::KimonoBundle,
+    PurchaseType::PirateBundle, PurchaseType::HybridBundle,
+};
+
 std::string_view EnumName(PurchaseType type);
 
 // Ignores case.

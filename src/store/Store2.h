@@ -83,6 +83,7 @@ public:
 
     // Raised at the end of every full refresh.
     Event<> OnUiUpdated;
+    Event<> OnPesBundleStateUpdated;
     StoreTab SelectTabOnLoad = StoreTab::Diamonds;
 
     Store2();
@@ -91,17 +92,16 @@ public:
     void UpdateUI();
     void UpdateSpeedBoosts();
     void DisableBundles();
-    void UpdateDiamondsPanelSize();
     void ScrollToBundle(std::string bundleName, bool isValueBundle, const std::string& tabName);
     void SetSaleCountdown(bool active);
     void DisableSaleTags();
 
     // Asks the player to confirm, takes the diamonds and then calls OnConfirmDiamond.
-    void PurchaseItem(PurchaseType purchaseType, int cost, int quantity = 0, bool forceCloudSave = false);
-    void OnConfirmDiamond(PurchaseType purchaseType, int cost, int quantity);
+    void PurchaseItem(PurchaseType purchaseType, int cost, int quantity = 0);
+    void OnConfirmDiamond(PurchaseType purchaseType, int quantity);
     void BuyTutorialTimeBlocks();
     void UseTimelordSkip();
-    void CompleteOutfitBundle(const std::string& bundleSpriteKey, PurchaseType purchaseType);
+    void CompleteOutfitBundle(const std::string& bundleSpriteKey);
     void AwardVantrelItem(PurchaseType purchaseType, bool showPopupOnFail, int diamondCost, Callback<> onSuccess = {},
                           Callback<> onFail = {});
 
@@ -118,7 +118,6 @@ public:
     void UpdatePESUI();
 
     void Describe(Fields& fields) override;
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

@@ -40,6 +40,8 @@ public:
     StoreCategories CurrentCategory() const;
     int CurrentTabIndex() const;
     bool IsDiamondsTab() const;
+    // Opening the store sets several tabs in one frame, so telemetry is told at its end, of the one that shows.
+    void QueuePageReport() { pageReportDue = true; }
 
     // A parallel event puts its own tabs in with these, before the frame is set up.
     void SetPesCurrency(SpritePtr sprite);
@@ -50,14 +52,15 @@ public:
 
     void Describe(Fields& fields) override;
     void Start() override { Init(); }
+    void LateUpdate() override;
 
 private:
     void OnStoreUiUpdated();
-    void RefreshOfflineNotices();
 
     StoreCategories defaultCategory = StoreCategories::Currency;
     std::vector<std::unique_ptr<StoreUICategoryData>> categoriesData;
     StoreUICategoryData* currentCategory = nullptr;
+    bool pageReportDue = false;
 };
 
 } // namespace heartwick

@@ -1,0 +1,61 @@
+#include "store/Store2.h"
+
+#include "content/backend/VantrelClient.h"
+#include "content/integration/VantrelIntegration.h"
+#include "core/hub/GameState.h"
+#include "platform/Payments.h"
+#include "store/StoreUI.h"
+
+namespace heartwick {
+
+using platform::PaymentResult;
+
+namespace {
+
+// A product without a description of its own goes by the catalogue's, rather than by its id.
+std::string DescriptionOf(const VantrelItem& item)
+{
+    const std::string description = StoreUI::GetDescription(item.Id);
+    const bool hasCatalogueText = item.Metadata && !item.Metadata->Descripton.empty();
+    return description == item.Id && hasCatalogueText ? item.Metadata->Descripton : description;
+}
+
+} // namespace
+
+void Store2::PurchaseWithRealMoney(const VantrelItem& item)
+{
+    constexpr float centsPerDollar = 100;
+    const platform::PaymentRequest request{item.Id, DescriptionOf(item), PriceToString(item),
+                                           static_cast<float>(item.Price) / centsPerDollar};
+    payments->Purchase(request, {this, [this, item](const PaymentResult& payment) { OnPaymentResult(item, payment); }});
+}
+
+// The back-end hears of the purchase before it is granted: every start rebuilds what the player owns from its record.
+void Store2::OnPaymentResult(const VantrelItem& item, const PaymentResult& payment)
+{
+    if (payment.Result != PaymentResult::Outcome::Paid) {
+        ReleaseButtons();
+        if (payment.Result == PaymentResult::Outcome::Failed)
+            ShowPurchaseErrorPopup();
+        return;
+    }
+    LockButtons();
+    const auto onRecorded = [this, item, payment](const VantrelResponse& reply) {
+        if (!reply.Error)
+            GrantRealMoneyPurchase(item, payment.Revenue, payment.Currency);
+        else if (reply.FailedWith(VantrelError::DurableItemAlreadyAwarded))
+            VantrelIntegration::ConsumeVantrelInventory();
+        else
+            ShowPurchaseErrorPopup();
+        ReleaseButtons();
+    };
+    VantrelClient::Instance().RecordPurchase(item.Id, {this, onRecorded});
+}
+
+void Store2::ShowPurchaseErrorPopup()
+{
+    if (const Ref<Node> popup = GameState::currentState ? GameState::currentState->Find("Popups/Purchase Error Popup") : nullptr)
+        popup->SetActive(true);
+}
+
+} // namespace heartwick

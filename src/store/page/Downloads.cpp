@@ -1,0 +1,87 @@
+#include "store/page/Downloads.h"
+
+#include "content/packages/AssetBundleManager.h"
+#include "core/data/Universe.h"
+#include "core/format/DisplayNames.h"
+#include "core/format/Text.h"
+#include "core/hub/GameState.h"
+#include "romance/character/Girl.h"
+#include "romance/models/OutfitModel.h"
+#include "romance/screen/Girls.h"
+
+namespace heartwick {
+namespace {
+
+constexpr int coreCharacters = 12;
+
+std::string PackageOf(std::string_view pattern, GirlName girl)
+{
+    return Format(pattern, ToLower(Utilities::ToFriendlyString(girl)));
+}
+
+std::string OutfitPackage(GirlName girl, const std::string& spriteKey)
+{
+    return PackageOf("{0}/{0}_" + spriteKey + "_mobile", girl);
+}
+
+std::int64_t SizeOf(std::string_view package)
+{
+    return std::max(0, GameState::AssetManager->GetBundleSize(package));
+}
+
+std::vector<GirlName> CoreAndUnlockedCharacters()
+{
+    std::vector<GirlName> characters;
+    for (int id = 1; id <= Universe::Boys().Count(); ++id)
+        if (id <= coreCharacters || Girls::IsUnlocked(id))
+            characters.push_back(GirlNameOfId(id));
+    return characters;
+}
+
+} // namespace
+
+std::int64_t CharacterDownloadSize(GirlName girl)
+{
+    std::int64_t size = 0;
+    if (const Ref<Girl> character = Girl::FindGirl(girl))
+        for (const std::string& pattern : character->GetBundleNames())
+            size += SizeOf(PackageOf(pattern, girl));
+    return size;
+}
+
+std::int64_t FullVoicesDownloadSize()
+{
+    std::int64_t size = SizeOf("zivi/full_va");
+    for (int id = 1; id <= coreCharacters; ++id)
+        size += SizeOf(PackageOf("{0}/full_va", GirlNameOfId(id)));
+    return size;
+}
+
+std::int64_t OutfitBundleDownloadSize(const std::string& spriteKey)
+{
+    if (Girls::HasAllOutfits(spriteKey))
+        return 0;
+    std::vector<GirlName> wearers = CoreAndUnlockedCharacters();
+    for (const OutfitModel& outfit : Universe::Outfits) {
+        const Ref<Girl> girl = outfit.SpriteKey == spriteKey ? Girl::FindGirl(outfit.BoyId) : nullptr;
+        if (girl && Girls::IsUnlocked(outfit.BoyId) && girl->HasOutfit(outfit))
+            std::erase(wearers, girl->GetGirlName());
+    }
+    std::int64_t size = 0;
+    for (const GirlName girl : wearers)
+        size += SizeOf(OutfitPackage(girl, spriteKey));
+    return size;
+}
+
+void PrefetchOutfitBundle(const std::string& spriteKey)
+{
+    AssetBundleManager& packages = *GameState::AssetManager;
+    const auto release = [&packages](PackagePtr package) { packages.UnloadBundle(package); };
+    for (const GirlName girl : CoreAndUnlockedCharacters()) {
+        const std::string name = OutfitPackage(girl, spriteKey);
+        if (packages.IsInManifest(name) && !packages.IsCached(name))
+            packages.GetBundle(name, false, {&packages, release});
+    }
+}
+
+} // namespace heartwick

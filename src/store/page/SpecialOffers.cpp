@@ -1,0 +1,225 @@
+#include "store/page/SpecialOffers.h"
+
+#include "core/data/Universe.h"
+#include "core/format/Countdown.h"
+#include "core/format/Text.h"
+#include "core/hub/GameState.h"
+#include "presentation/language/Translations.h"
+#include "store/page/StorePath.h"
+#include "store/page/Widgets.h"
+
+namespace heartwick {
+namespace {
+
+using Translations::GetTranslation;
+
+constexpr std::array<std::string_view, 3> sizeNames{"small", "medium", "large"};
+constexpr int sizes = sizeNames.size();
+constexpr std::uint32_t hoursPerDay = 24;
+constexpr float ownedAlpha = 0.5f;
+
+PurchaseType TypeOf(const SpecialOffers::Tiers& tiers, int size)
+{
+    return static_cast<PurchaseType>(static_cast<int>(tiers.First) + size);
+}
+
+std::string IdFragment(const SpecialOffers::Tiers& tiers, int size)
+{
+    return std::string(tiers.IdStem).append(sizeNames[size]);
+}
+
+// A parallel event sets its own prices, through the catalogue.
+std::optional<Store2::PriceAndQuantity> OfferOf(const SpecialOffers::Tiers& tiers, int size)
+{
+    return Universe::PES ? Store2::GetCurrentItemPriceAndQuantity(IdFragment(tiers, size)) : tiers.Offers[size];
+}
+
+void SetColoredText(Label& label, std::string_view text, Color color)
+{
+    label.SetText(text);
+    label.SetColor(color);
+}
+
+std::string TimeSkipUnit(std::uint32_t hours)
+{
+    if (hours >= hoursPerDay)
+        return hours == hoursPerDay ? GetTranslation("uielement_567", "Day") : GetTranslation("uielement_357", "Days");
+    return hours == 1 ? GetTranslation("uielement_707", "Hour") : GetTranslation("uielement_444", "Hours");
+}
+
+} // namespace
+
+DateTime& TimedBoostEnd(int size)
+{
+    constexpr std::array ends{&GameState::Boost2EndTime, &GameState::Boost4EndTime, &GameState::Boost8EndTime};
+    return (*GameState::currentState).*ends.at(size);
+}
+
+void SpecialOffers::Refresh()
+{
+    RefreshPermanentBoosts();
+    RefreshTimedBoosts();
+    RefreshTimeSkips();
+    RefreshTimeBlocks();
+    RefreshSkipReset();
+    UpdateSpeedBoosts();
+}
+
+void SpecialOffers::Sell(Button& button, Node& face, const Tiers& tiers, int size, const Offer& offer)
+{
+    const PurchaseType type = TypeOf(tiers, size);
+    TagItem(button, EnumName(type));
+    face.At<Label>("Button/Price").SetText(offer ? std::to_string(offer->Price) : "-");
+    button.SetInteractable(offer.has_value());
+    if (offer)
+        BindTap(button, store, [this, type, deal = *offer] {
+            store.PurchaseItem(type, SaturateCast<int>(deal.Price), SaturateCast<int>(deal.Quantity));
+        });
+
+    if (const VantrelItem* item = Store2::BundleContaining(IdFragment(tiers, size))) {
+        face.At("Sale").SetActive(item->OnSale());
+        SetDiscountValue(face.Find("Button/Discount"), *item);
+    }
+}
+
+Node& SpecialOffers::PermanentBoostsPanel() const
+{
+    return store.At(Universe::PES ? StorePath::PesBoostsPanel : StorePath::SpeedBoostsPanel);
+}
+
+void SpecialOffers::RefreshPermanentBoosts()
+{
+    double maxBoost = 1;
+    for (int size = 0; size < sizes; ++size) {
+        const Offer offer = OfferOf(SpeedBoosts, size);
+        int& factor = GameState::PESBoostValues[size];
+        if (offer)
+            factor = SaturateCast<int>(offer->Quantity);
+        boostIsPriced[size] = offer.has_value();
+        maxBoost *= factor;
+
+        Node& card = PermanentBoostsPanel().Child(size);
+        SetColoredText(card.At<Label>("Item"), Format("x{0}", factor), store.BoostColor);
+        Sell(card.At<Button>("."), card, SpeedBoosts, size, offer);
+    }
+    store.At(StorePath::BoostsTab).At<Label>("PES Boosts/Layout/Footer")
+        .SetText(Format(GetTranslation("uielement_720", "Max Boost of x{0}"), maxBoost));
+}
+
+void SpecialOffers::RefreshTimedBoosts()
+{
+    Node& panel = store.At(StorePath::ConsumableBoostsPanel);
+    panel.Parent()->SetActive(!Universe::PES);
+    for (int size = 0; size < sizes; ++size) {
+        Store2::PriceAndQuantity offer = TimedBoosts.Offers[size];
+        if (const VantrelItem* item = Store2::BundleContaining(IdFragment(TimedBoosts, size)))
+            offer.Price = item->Price;
+        Node& card = panel.Child(size);
+        Sell(card.At<Button>("."), card, TimedBoosts, size, offer);
+    }
+    UpdateTimers();
+}
+
+void SpecialOffers::RefreshTimeSkips()
+{
+    for (int size = 0; size < sizes; ++size) {
+        const Offer offer = OfferOf(TimeSkips, size);
+        const std::uint32_t hours = offer.value_or(TimeSkips.Offers[size]).Quantity;
+        Node& card = store.At(StorePath::TimeSkipPanel).Child(size);
+        SetColoredText(card.At<Label>("Item"), std::to_string(hours < hoursPerDay ? hours : hours / hoursPerDay),
+                       store.TimeColor);
+        SetColoredText(card.At<Label>("Unit"), TimeSkipUnit(hours), store.TimeColor);
+        Sell(card.At<Button>("."), card, TimeSkips, size, offer);
+    }
+}
+
+void SpecialOffers::RefreshTimeBlocks()
+{
+    constexpr std::array<std::string_view, sizes> paths{"Top Container/Time Slot Purchase 1",
+                                                        "Top Container/Time Slot Purchase 2", "Time Slot Purchase 3"};
+    for (int size = 0; size < sizes; ++size) {
+        Button& button = store.At(StorePath::TimeBlocksTab).At<Button>(paths[size]);
+        Node& face = button.At("Background");
+        const std::uint32_t blocks = TimeBlocks.Offers[size].Quantity;
+        face.At<Label>("Title").SetText(blocks == 1 ? GetTranslation("uielement_187", "1 Time Block")
+                                                    : Format(GetTranslation("uielement_63", "{0} Time Blocks"), blocks));
+        face.At<Label>("Description")
+            .SetText(blocks == 1 ? GetTranslation("uielement_482", "Adds 1 Time Block to total capacity.")
+                                 : Format(GetTranslation("uielement_492", "Adds {0} Time Blocks to total capacity."), blocks));
+        Sell(button, face, TimeBlocks, size, OfferOf(TimeBlocks, size));
+    }
+}
+
+void SpecialOffers::RefreshSkipReset()
+{
+    Button& button = store.At(StorePath::SkipResetTab).At<Button>(StorePath::SkipResetButton);
+    button.At<Label>("Price").SetText(std::to_string(Store2::SkipResetCost));
+    BindTap(button, store, [this] { store.PurchaseItem(PurchaseType::SkipReset, Store2::SkipResetCost); });
+    UpdateSkipResetText();
+}
+
+void SpecialOffers::UpdateSkipResetText()
+{
+    const GameState& game = *GameState::currentState;
+    const float current = game.TimeMultiplier.Value();
+    const float next = std::min(GameState::MaximumPrestige, current + game.PendingPrestige.Value());
+    const std::string pattern = GetTranslation("uielement_337", "Current Boost: x{0}\n<b>Boost After Skip Reset: x{1}</b>");
+    store.At(StorePath::SkipResetTab).At<Label>(StorePath::SkipResetBoost)
+        .SetText(Format(pattern, FormatFixed(current, 2), FormatFixed(next, 2)));
+}
+
+void SpecialOffers::UpdateSpeedBoosts()
+{
+    const GameState& game = *GameState::currentState;
+    std::uint32_t permanentFactor = 1;
+    std::uint32_t timedFactor = 1;
+    for (int size = 0; size < sizes; ++size) {
+        const bool owned = (game.PurchasedSpeedBoosts & Bit32(size)) != 0;
+        Node& card = PermanentBoostsPanel().Child(size);
+        card.At<Image>("Button").SetAlpha(owned ? ownedAlpha : 1);
+        card.At<Button>(".").SetInteractable(!owned && boostIsPriced[size]);
+        permanentFactor *= owned ? SpeedBoosts.Offers[size].Quantity : 1;
+
+        const bool running = Clock::UtcNow() < TimedBoostEnd(size);
+        store.At(StorePath::ConsumableBoostsPanel).Child(size).At<Image>("Button").SetAlpha(running ? ownedAlpha : 1);
+        timedFactor *= running ? TimedBoosts.Offers[size].Quantity : 1;
+    }
+    const Node& tab = store.At(StorePath::BoostsTab);
+    const std::string currently = GetTranslation("uielement_568", "Currently x{0} Speed");
+    tab.At<Label>("Speed Boosts/Current").SetText(Format(currently, permanentFactor));
+    tab.At<Label>("Consumable Boosts/Current").SetText(Format(currently, timedFactor));
+    // TODO(parallel-events): write the event's own summary of its boosts.
+
+    const bool canSkipReset = game.TimeMultiplier.Value() < GameState::MaximumPrestige;
+    Button& skipReset = store.At(StorePath::SkipResetTab).At<Button>(StorePath::SkipResetButton);
+    skipReset.SetInteractable(canSkipReset);
+    skipReset.At<Image>(".").SetAlpha(canSkipReset ? 1 : ownedAlpha);
+}
+
+void SpecialOffers::Update()
+{
+    consumableTime += Clock::DeltaTime();
+    if (consumableTime < 1)
+        return;
+    consumableTime = std::fmod(consumableTime, 1.0f);
+    UpdateTimers();
+    UpdateSpeedBoosts();
+}
+
+void SpecialOffers::UpdateTimers()
+{
+    const DateTime now = Clock::UtcNow();
+    for (int size = 0; size < sizes; ++size) {
+        DateTime& end = TimedBoostEnd(size);
+        const bool running = now < end;
+        Node& card = store.At(StorePath::ConsumableBoostsPanel).Child(size);
+        card.At<Button>(".").SetInteractable(!running);
+        card.At<Label>("Item").SetText(
+            running ? Format(GetTranslation("uielement_641", "{0}\nRemaining"), Utilities::CreateCountdown(end - now))
+                    : Format("x{0}", TimedBoosts.Offers[size].Quantity));
+        if (!running)
+            end = {};
+    }
+}
+
+} // namespace heartwick

@@ -1,0 +1,44 @@
+#include "store/purchases/Effects.h"
+
+#include "core/economy/FreeTime.h"
+#include "core/hub/GameState.h"
+#include "progression/achievements/Achievements.h"
+#include "progression/events/TaskManager.h"
+#include "romance/character/Girl.h"
+#include "romance/screen/Girls.h"
+#include "tutorial/IntroScreen.h"
+
+namespace heartwick {
+
+void AddTimeBlocks(int count)
+{
+    FreeTime::SetPurchasedTime(SaturatingAdd(FreeTime::PurchasedTime(), count));
+}
+
+void AddPermanentBoost(int boostBit)
+{
+    GameState::currentState->PurchasedSpeedBoosts |= boostBit;
+}
+
+void ThankPlayer(bool eventParticles)
+{
+    GameState::GetIntroScreen()->DiamondPurchase("Oh wow! Thank you so much! You're INCREDIBLE!", eventParticles);
+}
+
+void WelcomeCharacter(GirlName girl)
+{
+    GameState& game = *GameState::currentState;
+    TaskManager::AutoAwardPinups();
+    game.StartTask(game.LoadAlbumPinups());
+    GameState::GetGirlScreen()->CheckUnlockGirls();
+    if (girl == GirlName::Zoru)
+        GameState::CheckNewJobsUnlocked();
+    GameState::GetAchievements()->Rebuild();
+    GameState::GetGirlScreen()->StoreState();
+    if (const Ref<Girl> character = Girl::FindGirl(girl))
+        character->PreloadBoyBundles();
+    GameState::UnlockAllOutfits(girl);
+    ThankPlayer();
+}
+
+} // namespace heartwick

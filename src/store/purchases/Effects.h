@@ -1,0 +1,27 @@
+#pragma once
+
+#include "romance/models/GirlName.h"
+
+#include <string_view>
+
+// The pieces that purchases for diamonds and for real money are both made of.
+namespace heartwick {
+
+// The bits of GameState::PurchasedSpeedBoosts.
+namespace BoostBit {
+inline constexpr int Times2 = 1;
+inline constexpr int Times4 = 2;
+inline constexpr int Times8 = 4;
+}
+
+// 1 while the time-lord bundle's skip waits to be used.
+inline constexpr std::string_view PendingTimelordKey = "PendingTimelord";
+
+void AddTimeBlocks(int count);
+void AddPermanentBoost(int boostBit);
+void ThankPlayer(bool eventParticles = false);
+
+// Brings a character whom the player has just come to own into the game, with his pin-ups and outfits.
+void WelcomeCharacter(GirlName girl);
+
+} // namespace heartwick
