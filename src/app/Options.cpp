@@ -28,6 +28,8 @@ void AddGameOptions(CLI::App& app)
     app.add_flag("--test-device", config.TestDevice, "Have the built-in back-end mark this as a test device");
     app.add_option("--manifest-hash", config.ManifestHash, "The override manifest that the built-in back-end names");
     app.add_option("--games-services-code", config.GamesServicesCode, "A secret that stands in for a games account");
+    app.add_option("--first-purchase-token", config.FirstPurchaseToken, "The attribution token of a first purchase");
+    app.add_option("--support-email", config.SupportEmail, "Where players are told to write about a failed purchase");
     app.add_option("--placeholder-token", config.PlaceholderToken, "The token that a token reset installs");
     app.add_option("--authorized-host", config.AuthorizedHost, "The domain whose deep links are followed");
     app.add_option("--store-listing-id", config.StoreListingId, "The game's id in the app store");

@@ -20,6 +20,9 @@ struct Config
     std::string UrlOpener = "xdg-open";
     // The attribution account's token for the event that counts unlocked phone contacts.
     std::string ContactsUnlockedToken;
+    // The same for a player's first purchase.
+    std::string FirstPurchaseToken;
+    std::string SupportEmail = "support@quillmere.example";
     // Empty means the back-end's own relay.
     std::string TelemetryUrl;
     // What the built-in server starts with.
