@@ -71,6 +71,7 @@ private:
     std::vector<Particle> particles;
     float emittingFor = 0;
     float owed = 0;
+    float lastScale = 0;
 };
 
 } // namespace engine

@@ -41,7 +41,6 @@ public:
 
 private:
     SpritePtr ShownSprite() const;
-    void DrawStripes(Painter& painter, const DrawState& state, Color tint) const;
 
     SpritePtr sprite;
     bool solid = false;

@@ -15,7 +15,7 @@ class ScrollView final : public Visual, public DragHandler
 public:
     Trigger OnScrolled;
 
-    Ref<Node> Content() const { return content; }
+    Ref<Node> Content() const;
     // How far the content is scrolled from its top or left end, in canvas units.
     float Offset() const;
     void SetOffset(float offset);
@@ -39,7 +39,7 @@ public:
 
 private:
     int Axis() const { return horizontal ? 0 : 1; }
-    float DistanceFromStart(const Node& node) const;
+    std::pair<float, float> SpanOf(const Node& node) const;
     void MoveTo(float offset);
     void ShowScrollbar();
 

@@ -1,0 +1,193 @@
+#include "engine/app/Window.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/Runtime.h"
+#include "engine/app/ScreenWindow.h"
+#include "engine/audio/Mixer.h"
+#include "engine/input/InputRouter.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/Resources.h"
+#include "engine/ui/TextField.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <chrono>
+#include <thread>
+
+namespace engine
+{
+
+namespace
+{
+
+// While minimised, this often the loop looks whether a signal has come.
+constexpr int PausedPollMilliseconds = 250;
+
+double Now()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void SetIcon(SDL_Window* window, const std::string& spriteName)
+{
+    const SpritePtr sprite = Resources::FindSprite(spriteName);
+    const Picture* picture = sprite ? std::get_if<Picture>(&sprite->GetSource()) : nullptr;
+    if (!picture)
+        return;
+    SDL_Surface* icon = IMG_Load_RW(SDL_RWFromConstMem(picture->Png.data(), static_cast<int>(picture->Png.size())), 1);
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+} // namespace
+
+Window::Window(Runtime& engine, const std::string& title, const std::string& iconSprite) : runtime(engine)
+{
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(fmt::format("No window can be opened: {}", SDL_GetError()));
+    // The library falls back to drawing nowhere, which would look like a hang.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+        throw std::runtime_error("No window can be opened: there is no display.");
+
+    window = Screen::OpenWindow(title);
+    SetIcon(window.get(), iconSprite);
+    renderer = std::make_unique<Renderer>(window.get());
+    Mixer::Open();
+}
+
+Window::~Window()
+{
+    Mixer::Close();
+    renderer.reset();
+    window.reset();
+    SDL_Quit();
+}
+
+void Window::ShowError(const std::string& title, const std::string& message)
+{
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
+void Window::Run()
+{
+    std::optional<int> verticalSync;
+    for (double lastFrame = Now(); !Application::IsQuitting();)
+    {
+        if (runtime.IsPaused())
+        {
+            if (SDL_Event event; SDL_WaitEventTimeout(&event, PausedPollMilliseconds))
+                Handle(event);
+            lastFrame = Now();
+            continue;
+        }
+        if (std::exchange(verticalSync, Screen::VerticalSyncCount()) != Screen::VerticalSyncCount())
+            renderer->SetVerticalSync(*verticalSync > 0);
+
+        const double start = Now();
+        runtime.Frame(start - std::exchange(lastFrame, start), renderer.get());
+        HandleEventsUntil(start + FrameInterval());
+    }
+    Screen::RememberWindow();
+    runtime.NotifyQuit();
+}
+
+double Window::FrameInterval() const
+{
+    const int display = Screen::Current().RefreshRate / std::max(1, Screen::VerticalSyncCount());
+    const int target = Application::TargetFrameRate();
+    return 1.0 / std::max(1, target > 0 ? std::min(target, display) : display);
+}
+
+void Window::HandleEventsUntil(double deadline)
+{
+    std::this_thread::sleep_for(std::chrono::duration<double>(deadline - Now()));
+    // Only the last of a run of moves counts, since each costs a hit test.
+    SDL_Event event, next;
+    while (SDL_PollEvent(&event))
+        if (event.type != SDL_MOUSEMOTION || SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) < 1 ||
+            next.type != SDL_MOUSEMOTION)
+            Handle(event);
+
+    // An input method must not pop up, or swallow keys, unless there is somewhere to type.
+    if (const bool typing = static_cast<bool>(TextField::Focused()); typing != (SDL_IsTextInputActive() == SDL_TRUE))
+        typing ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+void Window::Handle(const SDL_Event& event)
+{
+    InputRouter& input = InputRouter::Instance();
+    switch (event.type)
+    {
+    case SDL_QUIT: // The library turns SIGINT and SIGTERM into this too.
+        return Application::Quit();
+    case SDL_WINDOWEVENT:
+        return HandleWindowEvent(event);
+    case SDL_RENDER_DEVICE_RESET:
+        return renderer->Invalidate(true);
+    case SDL_MOUSEMOTION:
+        return MovePointer(event.motion.x, event.motion.y);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT)
+            return;
+        MovePointer(event.button.x, event.button.y);
+        return event.type == SDL_MOUSEBUTTONDOWN ? input.Press() : input.Release();
+    case SDL_MOUSEWHEEL:
+        return input.Wheel(event.wheel.preciseY);
+    case SDL_TEXTINPUT:
+        return input.Type(event.text.text);
+    case SDL_KEYDOWN:
+        return HandleKey(event);
+    }
+}
+
+void Window::HandleWindowEvent(const SDL_Event& event)
+{
+    switch (event.window.event)
+    {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        return runtime.SetPaused(true);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        runtime.SetPaused(false);
+        [[fallthrough]];
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        return renderer->Invalidate();
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        return runtime.SetFocused(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+    case SDL_WINDOWEVENT_LEAVE:
+        return InputRouter::Instance().Leave();
+    }
+}
+
+void Window::HandleKey(const SDL_Event& event)
+{
+    InputRouter& input = InputRouter::Instance();
+    const SDL_Keycode key = event.key.keysym.sym;
+    if (key == SDLK_ESCAPE && !event.key.repeat)
+        input.Back();
+    else if (key == SDLK_BACKSPACE)
+        input.Backspace();
+    else if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+        input.Enter();
+    else if (key == SDLK_v && (event.key.keysym.mod & KMOD_CTRL))
+        input.Type(Application::ClipboardText());
+}
+
+void Window::MovePointer(int x, int y)
+{
+    // On a dense display the pointer counts in larger units than the renderer.
+    const Screen::Resolution size = Screen::Current();
+    const Vec2 density = renderer->OutputSize() / Vec2(std::max(1, size.Width), std::max(1, size.Height));
+    InputRouter::Instance().MovePointer(renderer->PixelToWorld(Vec2(x, y) * density));
+}
+
+} // namespace engine

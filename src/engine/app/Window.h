@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace engine
+{
+
+class Renderer;
+class Runtime;
+
+// The game's window and sound device, and the main loop that serves them.
+class Window
+{
+public:
+    // Throws when there is no display.
+    Window(Runtime& engine, const std::string& title, const std::string& iconSprite);
+    ~Window();
+
+    // Runs frames until the window is closed, a signal asks for the end, or the game quits.
+    void Run();
+
+    // For what keeps the game from starting.
+    static void ShowError(const std::string& title, const std::string& message);
+
+private:
+    void Handle(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_Event& event);
+    void HandleKey(const SDL_Event& event);
+    void MovePointer(int x, int y);
+    void HandleEventsUntil(double deadline);
+    double FrameInterval() const;
+
+    Runtime& runtime;
+    std::shared_ptr<SDL_Window> window;
+    std::unique_ptr<Renderer> renderer;
+};
+
+} // namespace engine

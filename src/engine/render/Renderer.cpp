@@ -1,0 +1,242 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
+#include "engine/render/DamageTracker.h"
+#include "engine/render/SceneWalk.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Theme.h"
+
+#include <SDL_image.h>
+#include <numbers>
+
+namespace engine
+{
+
+namespace
+{
+
+// How many canvases' worth of pixels the texture cache may hold.
+constexpr double CachedScreens = 12;
+
+SDL_Color ToSdl(Color color)
+{
+    const auto byte = [](float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); };
+    return {byte(color.R), byte(color.G), byte(color.B), byte(color.A)};
+}
+
+SDL_Rect ToSdl(const Rect& rect)
+{
+    return {SaturateCast<short>(rect.Min.x), SaturateCast<short>(rect.Min.y), SaturateCast<short>(rect.Size().x),
+            SaturateCast<short>(rect.Size().y)};
+}
+
+Affine Letterbox(Vec2 output)
+{
+    const float scale = std::min(output.x / CanvasWidth, output.y / CanvasHeight);
+    const Vec2 half = Vec2{CanvasWidth, CanvasHeight} * scale / 2.0f;
+    const Vec2 corner{std::round(output.x / 2 - half.x), std::round(output.y / 2 - half.y)};
+    return {{scale, 0}, {0, -scale}, corner + half};
+}
+
+// The outline of what shows of a quad, as a fan around its first point.
+std::vector<Vec2> Outline(const Quad& quad)
+{
+    const Rect& part = quad.Part;
+    if (quad.Sweep >= 1)
+        return {part.Min, {part.Max.x, part.Min.y}, part.Max, {part.Min.x, part.Max.y}};
+
+    const auto onEdge = [&part](float turn) {
+        const float angle = turn * 2 * std::numbers::pi_v<float>;
+        const Vec2 direction{std::sin(angle), -std::cos(angle)};
+        return part.Center() + direction / std::max(std::abs(direction.x), std::abs(direction.y)) * part.Size() / 2.0f;
+    };
+    std::vector<Vec2> points{part.Center(), onEdge(0)};
+    for (float corner = 0.125f; corner < quad.Sweep; corner += 0.25f)
+        points.push_back(onEdge(corner));
+    points.push_back(onEdge(quad.Sweep));
+    return points;
+}
+
+void DrawFan(SDL_Renderer* renderer, const Quad& quad, SDL_Texture* texture)
+{
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (const Vec2 point : Outline(quad))
+    {
+        const Vec2 place = quad.ToWindow.Apply(point);
+        const Vec2 share = texture ? (point - quad.Source->Area.Min) / quad.Source->Area.Size() : Vec2{0};
+        if (const int index = static_cast<int>(vertices.size()); index >= 2)
+            indices.insert(indices.end(), {0, index - 1, index});
+        vertices.push_back({{place.x, place.y}, ToSdl(quad.Tint), {Clamp01(share.x), Clamp01(share.y)}});
+    }
+    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void DrawQuad(SDL_Renderer* renderer, const Quad& quad)
+{
+    const SDL_Color tint = ToSdl(quad.Tint);
+    SDL_Texture* texture = quad.Source ? quad.Source->Handle.get() : nullptr;
+    const bool opaque = tint.a == 255 && (!texture || quad.Source->Opaque);
+    const SDL_BlendMode blending = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (texture)
+        SDL_SetTextureBlendMode(texture, blending);
+    else if (!quad.Source)
+        SDL_SetRenderDrawBlendMode(renderer, blending);
+    else
+        return;
+
+    if (!quad.IsUpright() || quad.Sweep < 1)
+        return DrawFan(renderer, quad, texture);
+    const SDL_Rect target = ToSdl(quad.Bounds());
+    if (!texture)
+    {
+        SDL_SetRenderDrawColor(renderer, tint.r, tint.g, tint.b, tint.a);
+        SDL_RenderFillRect(renderer, &target);
+        return;
+    }
+    const Vec2 corner = quad.Source->Area.Min;
+    const SDL_Rect source = ToSdl(Rect{quad.Part.Min - corner, quad.Part.Max - corner});
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopy(renderer, texture, &source, &target);
+}
+
+bool Covers(const Quad& quad, const Rect& area)
+{
+    return quad.Tint.A >= 1 && (!quad.Source || quad.Source->Opaque) && quad.IsUpright() && quad.Sweep >= 1 &&
+           quad.Bounds().Intersection(quad.Clip).Intersection(area) == area;
+}
+
+void Repaint(SDL_Renderer* renderer, const std::vector<Quad>& quads, const Rect& area)
+{
+    // Nothing below an opaque quad that covers the whole area can show.
+    const auto cover = std::find_if(quads.rbegin(), quads.rend(), [&](const Quad& quad) { return Covers(quad, area); });
+    if (cover == quads.rend())
+    {
+        const SDL_Rect whole = ToSdl(area);
+        const SDL_Color background = ToSdl(Theme::FindColor("letterbox").value_or(Color::Black()));
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+        SDL_RenderFillRect(renderer, &whole);
+    }
+    for (auto quad = cover == quads.rend() ? quads.begin() : cover.base() - 1; quad != quads.end(); ++quad)
+    {
+        const Rect clip = quad->Clip.Intersection(area);
+        if (!quad->Bounds().Overlaps(clip))
+            continue;
+        const SDL_Rect pixels = ToSdl(clip);
+        SDL_RenderSetClipRect(renderer, &pixels);
+        DrawQuad(renderer, *quad);
+    }
+}
+
+} // namespace
+
+struct Renderer::Backend
+{
+    Backend(SDL_Surface* surface, SDL_Renderer* created)
+        : Surface(surface, SDL_FreeSurface), Handle(created, SDL_DestroyRenderer), Textures(created)
+    {
+        SDL_RendererInfo info;
+        if (!created || SDL_GetRendererInfo(created, &info) != 0)
+            throw std::runtime_error(fmt::format("Nothing can be drawn: {}", SDL_GetError()));
+        KeepsPicture = info.flags & SDL_RENDERER_SOFTWARE;
+    }
+
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> Surface;
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> Handle;
+    TextureCache Textures;
+    DamageTracker Damage;
+    // Whether the last frame is still there to be painted over.
+    bool KeepsPicture = false;
+    bool Invalid = true;
+};
+
+Renderer::Renderer(SDL_Window* window) : backend(std::make_unique<Backend>(nullptr, SDL_CreateRenderer(window, -1, 0)))
+{
+}
+
+Renderer::Renderer(int width, int height)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+    backend = std::make_unique<Backend>(surface, SDL_CreateSoftwareRenderer(surface));
+}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::Draw()
+{
+    const Affine toWindow = Letterbox(OutputSize());
+    Painter painter(backend->Textures, toWindow);
+    WalkShowing(World::Instance().Top(), [&painter](const Node& node, const DrawState& state) {
+        for (Visual* visual : node.Visuals())
+            if (visual->IsEnabled())
+                visual->Draw(painter, state);
+        return state.Tint.A > 0;
+    });
+    if (painter.IsUnsettled())
+        World::Instance().RequestRedraw();
+
+    const std::vector<Quad> quads = painter.TakeQuads();
+    std::vector<Rect> damage = backend->Damage.Compare(quads);
+    if (std::exchange(backend->Invalid, false) || (!damage.empty() && !backend->KeepsPicture))
+        damage = {{{0, 0}, OutputSize()}};
+    for (const Rect& area : damage)
+        Repaint(backend->Handle.get(), quads, area);
+    if (!damage.empty())
+        SDL_RenderPresent(backend->Handle.get());
+
+    const Vec2 canvas = toWindow.Bounds(CanvasRect()).Size();
+    backend->Textures.EndFrame(CachedScreens * canvas.x * canvas.y);
+    return !damage.empty();
+}
+
+bool Renderer::DrawIfRequested()
+{
+    return (World::Instance().TakeRedrawRequest() || backend->Invalid) && Draw();
+}
+
+void Renderer::Invalidate(bool texturesLost)
+{
+    backend->Invalid = true;
+    if (texturesLost)
+        backend->Textures.Clear();
+}
+
+void Renderer::SetVerticalSync(bool enabled)
+{
+    // The software renderer would fake it by sleeping, which the main loop does better.
+    if (!backend->KeepsPicture)
+        SDL_RenderSetVSync(backend->Handle.get(), enabled);
+}
+
+Vec2 Renderer::OutputSize() const
+{
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(backend->Handle.get(), &width, &height);
+    return {std::max(width, 1), std::max(height, 1)};
+}
+
+Vec2 Renderer::PixelToWorld(Vec2 pixel) const
+{
+    return Letterbox(OutputSize()).Inverse().Apply(pixel);
+}
+
+bool Renderer::SavePng(const std::filesystem::path& file) const
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    return backend->Surface && IMG_SavePNG(backend->Surface.get(), file.c_str()) == 0;
+}
+
+std::uint32_t Renderer::RgbAt(int x, int y) const
+{
+    const SDL_Surface& surface = *backend->Surface;
+    return static_cast<const std::uint32_t*>(surface.pixels)[y * surface.pitch / 4 + x] & 0xFFFFFF;
+}
+
+} // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/render/Sprite.h"
+
+namespace engine
+{
+
+namespace
+{
+
+constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::size_t PngWidthOffset = 16;
+constexpr std::size_t PngHeightOffset = 20;
+constexpr std::uint32_t LongestSide = 8192;
+
+std::uint32_t ReadBigEndian(std::string_view bytes, std::size_t offset)
+{
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(offset, sizeof value))
+        value = value << 8 | static_cast<unsigned char>(byte);
+    return value;
+}
+
+std::uint64_t NextId()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+} // namespace
+
+Sprite::Sprite(std::string spriteName, Source spriteSource, Vec2 naturalSize)
+    : name(std::move(spriteName)), source(std::move(spriteSource)), size(naturalSize), id(NextId())
+{
+}
+
+SpritePtr Sprite::FromPng(std::string name, std::string png, Insets border)
+{
+    if (!png.starts_with(PngSignature) || png.size() < PngHeightOffset + sizeof(std::uint32_t))
+        return nullptr;
+    const std::uint32_t width = ReadBigEndian(png, PngWidthOffset);
+    const std::uint32_t height = ReadBigEndian(png, PngHeightOffset);
+    if (width == 0 || height == 0 || width > LongestSide || height > LongestSide)
+        return nullptr;
+    return std::make_shared<Sprite>(std::move(name), Picture{std::move(png), border}, Vec2(width, height));
+}
+
+} // namespace engine

@@ -1,0 +1,211 @@
+#include "engine/render/SpriteRaster.h"
+
+#include "engine/base/Log.h"
+#include "engine/text/TextLayout.h"
+
+#include <cstring>
+#include <numbers>
+
+namespace engine
+{
+
+namespace
+{
+
+using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using PatternPtr = std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)>;
+
+constexpr int ShadowRings = 8;
+
+Rect Grown(const Rect& rect, float amount)
+{
+    return {rect.Min - amount, rect.Max + amount};
+}
+
+void AddRoundedRect(cairo_t* context, const Rect& rect, float radius)
+{
+    if (rect.IsEmpty())
+        return;
+    constexpr double Quarter = std::numbers::pi / 2;
+    radius = std::clamp(radius, 0.0f, std::min(rect.Size().x, rect.Size().y) / 2);
+    const Rect centers = Grown(rect, -radius);
+    cairo_new_sub_path(context);
+    cairo_arc(context, centers.Max.x, centers.Max.y, radius, 0, Quarter);
+    cairo_arc(context, centers.Min.x, centers.Max.y, radius, Quarter, 2 * Quarter);
+    cairo_arc(context, centers.Min.x, centers.Min.y, radius, 2 * Quarter, 3 * Quarter);
+    cairo_arc(context, centers.Max.x, centers.Min.y, radius, 3 * Quarter, 4 * Quarter);
+    cairo_close_path(context);
+}
+
+// Faint rings add up to a soft edge, at a fraction of the cost of a blur. The shape's own area is left out.
+void DrawShadow(cairo_t* context, const Shape& shape, const Rect& box, float scale)
+{
+    const Vec2 drop{0, shape.ShadowDrop * scale};
+    const Rect cast{box.Min + drop, box.Max + drop};
+    cairo_save(context);
+    AddRoundedRect(context, Grown(box, (shape.ShadowBlur + std::abs(shape.ShadowDrop)) * scale + 1), 0);
+    AddRoundedRect(context, Grown(box, -1), shape.Radius * scale - 1);
+    cairo_set_fill_rule(context, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(context);
+    SetSource(context, shape.Shadow.WithAlpha(shape.Shadow.A / ShadowRings));
+    for (int ring = 0; ring < ShadowRings; ++ring)
+    {
+        const float share = static_cast<float>(ring + 1) / ShadowRings;
+        const float spread = shape.ShadowBlur * scale * (share * share - 0.25f);
+        AddRoundedRect(context, Grown(cast, spread), shape.Radius * scale + spread);
+        cairo_fill(context);
+    }
+    cairo_restore(context);
+}
+
+// Fills what lies between two rounded rectangles.
+void FillBetween(cairo_t* context, const Rect& outer, float outerRadius, const Rect& inner, float innerRadius)
+{
+    AddRoundedRect(context, outer, outerRadius);
+    AddRoundedRect(context, inner, innerRadius);
+    cairo_set_fill_rule(context, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_fill(context);
+}
+
+void DrawShape(cairo_t* context, const Shape& shape, const Rect& box, float scale)
+{
+    if (shape.Shadow.A > 0)
+        DrawShadow(context, shape, box, scale);
+
+    const float radius = shape.Radius * scale;
+    SetSource(context, shape.Top);
+    if (shape.Top != shape.Bottom)
+    {
+        const PatternPtr fill(cairo_pattern_create_linear(0, box.Min.y, 0, box.Max.y), cairo_pattern_destroy);
+        cairo_pattern_add_color_stop_rgba(fill.get(), 0, shape.Top.R, shape.Top.G, shape.Top.B, shape.Top.A);
+        cairo_pattern_add_color_stop_rgba(fill.get(), 1, shape.Bottom.R, shape.Bottom.G, shape.Bottom.B, shape.Bottom.A);
+        cairo_set_source(context, fill.get());
+    }
+    AddRoundedRect(context, box, radius);
+    cairo_fill(context);
+
+    if (shape.LipHeight > 0)
+    {
+        SetSource(context, shape.Lip);
+        FillBetween(context, box, radius, {box.Min, box.Max - Vec2{0, shape.LipHeight * scale}}, radius);
+    }
+    if (const float width = shape.StrokeWidth * scale; width > 0)
+    {
+        SetSource(context, shape.Stroke);
+        FillBetween(context, box, radius, Grown(box, -width), radius - width);
+    }
+}
+
+SurfacePtr DecodePng(std::string_view png)
+{
+    const auto read = [](void* source, unsigned char* target, unsigned count) {
+        std::string_view& rest = *static_cast<std::string_view*>(source);
+        if (rest.size() < count)
+            return CAIRO_STATUS_READ_ERROR;
+        std::memcpy(target, rest.data(), count);
+        rest.remove_prefix(count);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    return {cairo_image_surface_create_from_png_stream(read, &png), cairo_surface_destroy};
+}
+
+void Stretch(cairo_t* context, cairo_surface_t* source, const Rect& from, const Rect& to)
+{
+    if (from.IsEmpty() || to.IsEmpty())
+        return;
+    const Vec2 factor = to.Size() / from.Size();
+    cairo_save(context);
+    AddRoundedRect(context, to, 0);
+    cairo_clip(context);
+    cairo_translate(context, to.Min.x, to.Min.y);
+    cairo_scale(context, factor.x, factor.y);
+    cairo_set_source_surface(context, source, -from.Min.x, -from.Min.y);
+    cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_PAD);
+    // Down to about half size the quick filter skips no pixel.
+    cairo_pattern_set_filter(cairo_get_source(context),
+                             std::min(factor.x, factor.y) > 0.4f ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
+    cairo_paint(context);
+    cairo_restore(context);
+}
+
+void DrawPicture(cairo_t* context, const Sprite& sprite, const Picture& picture, Vec2 pixels, float scale)
+{
+    const SurfacePtr source = DecodePng(picture.Png);
+    if (cairo_surface_status(source.get()) != CAIRO_STATUS_SUCCESS)
+        return Log::ErrorOnce(fmt::format("The picture \"{}\" is damaged", sprite.Name()));
+
+    // The lines that cut the picture and the box into nine. Without a border only the middle has an area.
+    const Vec2 near{picture.Border.Left, picture.Border.Top};
+    const Vec2 far{picture.Border.Right, picture.Border.Bottom};
+    for (const int axis : {0, 1})
+        scale = std::min(scale, pixels[axis] / std::max(1.0f, picture.Border.Along(axis)));
+    const auto snapped = [scale](Vec2 border) { return Vec2{std::floor(border.x * scale), std::floor(border.y * scale)}; };
+    const std::array from{Vec2{0}, near, sprite.Size() - far, sprite.Size()};
+    const std::array to{Vec2{0}, snapped(near), pixels - snapped(far), pixels};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+        {
+            const auto cell = [=](const auto& lines) {
+                return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
+            };
+            Stretch(context, source.get(), cell(from), cell(to));
+        }
+}
+
+void Multiply(const Bitmap& bitmap, Color tint)
+{
+    cairo_surface_t* surface = bitmap.Surface();
+    cairo_surface_flush(surface);
+    auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
+    const auto weight = [](float channel) { return static_cast<std::uint32_t>(std::clamp(channel, 0.0f, 1.0f) * 256); };
+    const std::uint32_t red = weight(tint.R), green = weight(tint.G), blue = weight(tint.B);
+    const Vec2 size = bitmap.Area().Size();
+    for (std::uint32_t& pixel : std::span(pixels, pixels ? static_cast<std::size_t>(size.x * size.y) : 0))
+        pixel = (pixel & 0xFF000000) | ((pixel >> 16 & 0xFF) * red >> 8) << 16 |
+                ((pixel >> 8 & 0xFF) * green >> 8) << 8 | (pixel & 0xFF) * blue >> 8;
+    cairo_surface_mark_dirty(surface);
+}
+
+void DrawStripes(cairo_t* context, Stripes stripes, Vec2 pixels)
+{
+    const double band = stripes.Period / 2.0;
+    for (double x = stripes.Shift - stripes.Period * std::ceil(1 + pixels.y / stripes.Period); x < pixels.x;
+         x += stripes.Period)
+    {
+        cairo_move_to(context, x, pixels.y);
+        cairo_rel_line_to(context, pixels.y, -pixels.y);
+        cairo_rel_line_to(context, band, 0);
+        cairo_rel_line_to(context, -pixels.y, pixels.y);
+    }
+    cairo_set_operator(context, CAIRO_OPERATOR_ATOP);
+    SetSource(context, Color::Black().WithAlpha(0.12f));
+    cairo_fill(context);
+}
+
+} // namespace
+
+float SpriteOverhang(const Sprite& sprite)
+{
+    const auto* shape = std::get_if<Shape>(&sprite.GetSource());
+    return shape && shape->Shadow.A > 0 ? shape->ShadowBlur + std::abs(shape->ShadowDrop) : 0;
+}
+
+Bitmap RasterizeSprite(const Sprite& sprite, Vec2 pixels, float scale, Color tint, Stripes stripes)
+{
+    const Rect box{{0, 0}, pixels};
+    Bitmap bitmap(Grown(box, SpriteOverhang(sprite) * scale));
+    if (const auto* picture = std::get_if<Picture>(&sprite.GetSource()))
+        DrawPicture(bitmap.Context(), sprite, *picture, pixels, scale);
+    else if (const auto* shape = std::get_if<Shape>(&sprite.GetSource()))
+        DrawShape(bitmap.Context(), *shape, box, scale);
+    else
+        DrawGlyph(bitmap.Context(), std::get<Glyph>(sprite.GetSource()).Code, pixels);
+
+    if (tint != Color::White())
+        Multiply(bitmap, tint);
+    if (stripes.Period > 0)
+        DrawStripes(bitmap.Context(), stripes, pixels);
+    return bitmap;
+}
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+
+class Fields;
+class Node;
+
+// A line of a scene file.
+struct SourceLine
+{
+    std::shared_ptr<const std::string> File;
+    int Line = 0;
+
+    // Logs "file:line: problem", once.
+    void Report(std::string_view problem) const;
+};
+
+// An XML element of a scene, prefab or theme file. Its text counts as the attribute "text".
+struct Element
+{
+    struct Attribute
+    {
+        std::string Name;
+        std::string Value;
+        SourceLine Where;
+    };
+
+    std::string Tag;
+    SourceLine Where;
+    std::vector<Attribute> Attributes;
+    std::vector<Element> Children;
+
+    const std::string* Find(std::string_view name) const;
+    std::optional<Attribute> Take(std::string_view name);
+    void Set(Attribute attribute);
+    // Reads every attribute into the field of its name, reporting those that have none or don't parse.
+    void ReadInto(const Fields& fields, Node& node) const;
+};
+
+// Malformed XML is reported with its line, and gives nothing.
+std::optional<Element> ParseElement(const std::string& xml, const std::string& fileName);
+// Null when there is no such file, or it is malformed.
+const Element* FindPrefabElement(const std::string& name);
+// Resolves every include, prefab and style, leaving plain nodes and components.
+void Expand(Element& element);
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/scene/World.h"
+
+namespace engine::Scene
+{
+
+void Load(std::string name)
+{
+    World::Instance().RequestScene(std::move(name));
+}
+
+void LoadNow(const std::string& name)
+{
+    World::Instance().LoadScene(name);
+}
+
+const std::string& CurrentName()
+{
+    return World::Instance().SceneName();
+}
+
+Node& Top()
+{
+    return World::Instance().Top();
+}
+
+Node& CreateRoot(std::string name)
+{
+    return Top().CreateChild(std::move(name));
+}
+
+void KeepAcrossLoads(Node& node)
+{
+    node.SetParent(Top());
+    World::Instance().Keep(node);
+}
+
+} // namespace engine::Scene

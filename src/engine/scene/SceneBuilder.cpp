@@ -1,0 +1,236 @@
+#include "engine/scene/SceneBuilder.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Element.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Resources.h"
+
+namespace engine
+{
+
+namespace
+{
+
+struct AnchorPreset
+{
+    std::string_view Name;
+    Vec2 Min, Max;
+};
+
+const std::array<AnchorPreset, 16> AnchorPresets{{
+    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}},
+    {"top", {0.5f, 1}, {0.5f, 1}},
+    {"bottom", {0.5f, 0}, {0.5f, 0}},
+    {"left", {0, 0.5f}, {0, 0.5f}},
+    {"right", {1, 0.5f}, {1, 0.5f}},
+    {"top-left", {0, 1}, {0, 1}},
+    {"top-right", {1, 1}, {1, 1}},
+    {"bottom-left", {0, 0}, {0, 0}},
+    {"bottom-right", {1, 0}, {1, 0}},
+    {"stretch", {0, 0}, {1, 1}},
+    {"stretch-x", {0, 0.5f}, {1, 0.5f}},
+    {"stretch-y", {0.5f, 0}, {0.5f, 1}},
+    {"top-stretch", {0, 1}, {1, 1}},
+    {"bottom-stretch", {0, 0}, {1, 0}},
+    {"left-stretch", {0, 0}, {0, 1}},
+    {"right-stretch", {1, 0}, {1, 1}},
+}};
+
+// The attributes of a <Node> element.
+struct NodeAttributes
+{
+    std::string Name;
+    bool Active = true;
+    std::string Anchor = "center";
+    Vec2 AnchorMin{0}, AnchorMax{0}, Pivot{0}, Position{0}, Size{100}, Scale{1};
+    Insets Margin;
+    float Rotation = 0;
+
+    NodeAttributes(const Element& element, Node& parent)
+    {
+        Fields fields;
+        fields("name", Name);
+        fields("active", Active);
+        fields("anchor", Anchor);
+        fields("anchorMin", AnchorMin);
+        fields("anchorMax", AnchorMax);
+        fields("pivot", Pivot);
+        fields("pos", Position);
+        fields("size", Size);
+        fields("margin", Margin);
+        fields("scale", Scale);
+        fields("rotation", Rotation);
+        ApplyPreset(element);
+        element.ReadInto(fields, parent);
+    }
+
+    void ApplyPreset(const Element& element)
+    {
+        const std::string* name = element.Find("anchor");
+        auto preset = std::ranges::find(AnchorPresets, name ? *name : Anchor, &AnchorPreset::Name);
+        if (preset == AnchorPresets.end())
+        {
+            element.Where.Report(fmt::format("\"{}\" is no anchor", *name));
+            preset = AnchorPresets.begin();
+        }
+        AnchorMin = preset->Min;
+        AnchorMax = preset->Max;
+        Pivot = (AnchorMin + AnchorMax) * 0.5f;
+    }
+
+    void Place(Node& node)
+    {
+        const Vec2 marginAtMin{Margin.Left, Margin.Bottom};
+        for (const int axis : {0, 1})
+            if (AnchorMin[axis] != AnchorMax[axis])
+            {
+                Size[axis] = -Margin.Along(axis);
+                Position[axis] += marginAtMin[axis] + Size[axis] * Pivot[axis];
+            }
+        node.SetAnchors(AnchorMin, AnchorMax);
+        node.SetPivot(Pivot);
+        node.SetAnchoredPosition(Position);
+        node.SetSizeDelta(Size);
+        node.SetScale(Scale);
+        node.SetRotation(Rotation);
+    }
+};
+
+// Makes nodes in three steps: the inactive tree, then the fields, which may point anywhere in it, then activation.
+class Builder
+{
+public:
+    Node& AddRoot(Element& element, Node& parent)
+    {
+        NodeAttributes attributes(element, parent);
+        Node& root = parent.CreateChild(attributes.Name, false);
+        if (attributes.Active)
+            activeRoots.push_back(&root);
+        Fill(element, attributes, root);
+        return root;
+    }
+
+    void Finish()
+    {
+        for (const auto& [component, element] : unread)
+        {
+            bool enabled = true;
+            Fields fields;
+            fields("enabled", enabled);
+            component->Describe(fields);
+            element.ReadInto(fields, component->GetNode());
+            component->SetEnabled(enabled);
+        }
+        World::ActivateTogether(activeRoots);
+    }
+
+private:
+    void Fill(Element& element, NodeAttributes& attributes, Node& node)
+    {
+        attributes.Place(node);
+        SpellOutShorthands(element);
+        for (Element& child : element.Children)
+        {
+            if (child.Tag != "Node")
+            {
+                AddComponent(child, node);
+                continue;
+            }
+            NodeAttributes childAttributes(child, node);
+            Fill(child, childAttributes, node.CreateChild(childAttributes.Name, childAttributes.Active));
+        }
+    }
+
+    static void SpellOutShorthands(Element& element)
+    {
+        std::vector<std::pair<std::string, Element::Attribute>> moved;
+        for (Element& child : element.Children)
+            std::erase_if(child.Attributes, [&](const Element::Attribute& attribute) {
+                const std::string* component = Registry::Instance().FindShorthand(child.Tag, attribute.Name);
+                if (component && !attribute.Value.empty())
+                    moved.emplace_back(*component, attribute);
+                return component != nullptr;
+            });
+        for (const auto& [tag, attribute] : moved)
+        {
+            const auto written = std::ranges::find(element.Children, tag, &Element::Tag);
+            Element& target = written != element.Children.end()
+                                  ? *written
+                                  : element.Children.emplace_back(Element{tag, attribute.Where});
+            target.Set(attribute);
+        }
+    }
+
+    void AddComponent(Element& element, Node& node)
+    {
+        const Registry::ComponentType* type = Registry::Instance().FindComponent(element.Tag);
+        if (!type)
+            return element.Where.Report(fmt::format("there is no component \"{}\"", element.Tag));
+        if (!element.Children.empty())
+            element.Where.Report(fmt::format("the component {} can't hold elements", element.Tag));
+        unread.emplace_back(&node.Attach(type->Create()), std::move(element));
+    }
+
+    std::vector<std::pair<Component*, Element>> unread;
+    std::vector<Node*> activeRoots;
+};
+
+Node& BuildExpanded(Element element, Node& parent)
+{
+    Builder builder;
+    Node& node = builder.AddRoot(element, parent);
+    builder.Finish();
+    return node;
+}
+
+} // namespace
+
+void BuildSceneFile(const std::string& name, Node& parent)
+{
+    const std::string path = fmt::format("scenes/{}.xml", name);
+    const auto xml = Resources::LoadText(path);
+    if (!xml)
+        return Log::Error("There is no file \"{}\"", path);
+    std::optional<Element> scene = ParseElement(*xml, path);
+    if (!scene)
+        return;
+
+    Expand(*scene);
+    Builder builder;
+    for (Element& child : scene->Children)
+    {
+        if (child.Tag == "Node")
+            builder.AddRoot(child, parent);
+        else
+            child.Where.Report(fmt::format("{} stands outside any node", child.Tag));
+    }
+    builder.Finish();
+}
+
+Node& BuildNode(const std::string& xml, Node& parent)
+{
+    std::optional<Element> element = ParseElement(xml, "text");
+    if (!element)
+        throw std::invalid_argument("The node's text is not well-formed");
+    Expand(*element);
+    return BuildExpanded(std::move(*element), parent);
+}
+
+Node& Prefab::Instantiate(Node& parent) const
+{
+    static std::map<std::string, Element> expanded;
+    auto found = expanded.find(Name);
+    if (found == expanded.end())
+    {
+        const Element* prefab = FindPrefabElement(Name);
+        if (!prefab)
+            throw std::invalid_argument(fmt::format("There is no prefab \"{}\"", Name));
+        Element instance{"Node", prefab->Where, {{"prefab", Name, prefab->Where}}};
+        Expand(instance);
+        found = expanded.emplace(Name, std::move(instance)).first;
+    }
+    return BuildExpanded(found->second, parent);
+}
+
+} // namespace engine

@@ -1,0 +1,186 @@
+#include "engine/scene/World.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/SceneBuilder.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/Layout.h"
+
+#include <cxxabi.h>
+
+namespace engine
+{
+
+std::string TypeName(const std::type_info& type)
+{
+    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                          std::free);
+    const std::string name = readable ? readable.get() : type.name();
+    return name.substr(name.rfind(':') + 1);
+}
+
+void LogFailure(const Component& component, std::string_view during, const std::exception& error)
+{
+    Log::Error("{} on \"{}\", in {}: {}", TypeName(typeid(component)), component.GetNode().Path(), during,
+               error.what());
+}
+
+World::World()
+{
+    top.activeInHierarchy = true;
+    top.sizeDelta = {CanvasWidth, CanvasHeight};
+}
+
+World& World::Instance()
+{
+    static World world;
+    return world;
+}
+
+void World::Update()
+{
+    StartNewComponents();
+    for (fixedTimeOwed += Clock::DeltaTime(); fixedTimeOwed >= Clock::FixedDeltaTime;
+         fixedTimeOwed -= Clock::FixedDeltaTime)
+        CallStarted("FixedUpdate", &Component::FixedUpdate);
+    CallStarted("Update", &Component::Update);
+    tasks.Run(TaskPhase::AfterUpdate);
+    StartNewComponents();
+    CallStarted("LateUpdate", &Component::LateUpdate);
+
+    for (const Ref<Node>& node : std::exchange(doomed, {}))
+        if (node)
+            node->DestroyNow();
+    if (const auto name = std::exchange(requestedScene, std::nullopt))
+        LoadScene(*name);
+    StartNewComponents();
+    Layout::Flush();
+}
+
+void World::EndFrame()
+{
+    tasks.Run(TaskPhase::EndOfFrame);
+    std::exchange(graveyard, {}).clear();
+}
+
+void World::RefreshRunning()
+{
+    if (!std::exchange(runningIsStale, false))
+        return;
+    running.clear();
+    CollectRunning(top);
+}
+
+void World::CollectRunning(const Node& node)
+{
+    for (const auto& component : node.components)
+        if (component->running)
+        {
+            running.push_back(component.get());
+            hasUnstarted |= !component->started;
+        }
+    for (const auto& child : node.children)
+        if (child->activeInHierarchy)
+            CollectRunning(*child);
+}
+
+void World::StartNewComponents()
+{
+    for (RefreshRunning(); std::exchange(hasUnstarted, false); RefreshRunning())
+        for (Component* component : running)
+            if (component->running && !std::exchange(component->started, true))
+                RunGuarded(*component, "Start", [component] { component->Start(); });
+}
+
+void World::CallStarted(std::string_view during, void (Component::*callback)())
+{
+    RefreshRunning();
+    for (Component* component : running)
+        if (component->running && component->started)
+            RunGuarded(*component, during, [&] { (component->*callback)(); });
+}
+
+void World::Broadcast(std::string_view during, const std::function<void(Component&)>& call)
+{
+    RefreshRunning();
+    for (Component* component : running)
+        if (component->running)
+            RunGuarded(*component, during, [&] { call(*component); });
+}
+
+void World::ActivateTogether(const std::vector<Node*>& nodes)
+{
+    std::vector<Component*> affected;
+    for (Node* node : nodes)
+    {
+        node->activeSelf = true;
+        node->InvalidateLayout();
+        node->UpdateActiveFlags(affected);
+    }
+    for (Component* component : affected)
+        component->SyncWithNode();
+}
+
+void World::DestroyTogether(const std::vector<Node*>& roots)
+{
+    std::vector<Node*> nodes;
+    std::vector<Component*> components;
+    for (Node* root : roots)
+        root->CollectSubtree(nodes);
+    for (Node* node : nodes)
+    {
+        node->dying = true;
+        node->activeInHierarchy = false;
+        for (const auto& component : node->components)
+            components.push_back(component.get());
+    }
+
+    for (Component* component : components)
+        component->SyncWithNode();
+    for (Component* component : components)
+        component->TearDown();
+
+    // Collected afresh, since the callbacks may have added to the doomed trees.
+    nodes.clear();
+    for (Node* root : roots)
+        root->CollectSubtree(nodes);
+    for (Node* node : nodes)
+    {
+        for (const auto& component : node->components)
+            component->MarkDestroyed();
+        node->MarkDestroyed();
+    }
+    for (Node* root : roots)
+        if (root->parent)
+            Bury(root->Detach());
+    RequestRedraw();
+}
+
+void World::DestroyScene()
+{
+    std::erase_if(kept, [](const Ref<Node>& node) { return !node; });
+    std::vector<Node*> roots;
+    for (const auto& root : top.children)
+        if (!root->dying && std::find(kept.begin(), kept.end(), root.get()) == kept.end())
+            roots.push_back(root.get());
+    DestroyTogether(roots);
+}
+
+void World::LoadScene(const std::string& name)
+{
+    DestroyScene();
+    sceneName = name;
+    Clock::MarkSceneLoaded();
+    BuildSceneFile(name, top);
+}
+
+void World::Clear()
+{
+    DestroyScene();
+    kept.clear();
+    DestroyScene();
+    requestedScene.reset();
+    sceneName.clear();
+    EndFrame();
+}
+
+} // namespace engine

@@ -1,0 +1,231 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
+
+#include <sqlite3.h>
+
+namespace engine
+{
+
+namespace
+{
+
+constexpr int BusyTimeoutMilliseconds = 2000;
+
+// One SQL statement. Every failure throws.
+class Statement
+{
+public:
+    Statement(sqlite3* connection, const char* sql) : database(connection)
+    {
+        sqlite3_stmt* prepared = nullptr;
+        Check(sqlite3_prepare_v2(database, sql, -1, &prepared, nullptr));
+        statement.reset(prepared);
+    }
+
+    void Bind(int index, int value) { Check(sqlite3_bind_int(statement.get(), index, value)); }
+    void Bind(int index, float value) { Check(sqlite3_bind_double(statement.get(), index, value)); }
+    void Bind(int index, const std::string& value)
+    {
+        Check(sqlite3_bind_text64(statement.get(), index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+
+    // Whether there is a row to read.
+    bool Step()
+    {
+        const int result = sqlite3_step(statement.get());
+        Check(result);
+        if (result == SQLITE_DONE)
+            sqlite3_reset(statement.get());
+        return result == SQLITE_ROW;
+    }
+
+    std::string Text(int column) const
+    {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement.get(), column));
+        return bytes ? std::string(bytes, sqlite3_column_bytes(statement.get(), column)) : std::string();
+    }
+
+    KeyValueStore::Value Value(int column) const
+    {
+        switch (sqlite3_column_type(statement.get(), column))
+        {
+        case SQLITE_INTEGER:
+            return sqlite3_column_int(statement.get(), column);
+        case SQLITE_FLOAT:
+            return ToFloat(sqlite3_column_double(statement.get(), column));
+        case SQLITE_NULL: // This is how the database keeps a NaN.
+            return std::numeric_limits<float>::quiet_NaN();
+        default:
+            return Text(column);
+        }
+    }
+
+private:
+    void Check(int result) const
+    {
+        if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(database));
+    }
+
+    sqlite3* database;
+    std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement{nullptr, sqlite3_finalize};
+};
+
+std::shared_ptr<sqlite3> Connect(const std::filesystem::path& path)
+{
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(path.c_str(), &opened);
+    std::shared_ptr<sqlite3> database(opened, sqlite3_close);
+    if (result != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errstr(result));
+    sqlite3_busy_timeout(opened, BusyTimeoutMilliseconds);
+    return database;
+}
+
+std::filesystem::path UnusedName(const std::filesystem::path& path)
+{
+    std::error_code ignored;
+    for (int number = 1;; ++number)
+        if (auto name = fmt::format("{}.damaged-{}", path.string(), number); !std::filesystem::exists(name, ignored))
+            return name;
+}
+
+template <class T>
+T ValueOr(const std::map<std::string, KeyValueStore::Value>& values, const std::string& key, const T& defaultValue)
+{
+    const auto found = values.find(key);
+    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : defaultValue;
+}
+
+} // namespace
+
+KeyValueStore& KeyValueStore::Instance()
+{
+    static KeyValueStore store;
+    return store;
+}
+
+void KeyValueStore::Open(const std::filesystem::path& file)
+{
+    Close();
+    path = file;
+    if (!std::filesystem::exists(path))
+        return;
+    try
+    {
+        Load();
+    }
+    catch (const std::runtime_error& error)
+    {
+        database.reset();
+        values.clear();
+        // If this throws too, the game must not start: it would write over the file.
+        const std::filesystem::path newName = UnusedName(path);
+        std::filesystem::rename(path, newName);
+        setAside = newName;
+        Log::Warning("The save can't be read ({}). It is kept as {}", error.what(), newName.string());
+    }
+}
+
+void KeyValueStore::Load()
+{
+    database = Connect(path);
+    Statement check(database.get(), "PRAGMA quick_check(1)");
+    if (check.Step() && check.Text(0) != "ok")
+        throw std::runtime_error(check.Text(0));
+    // A first save that was cut short leaves a database without tables.
+    if (!Statement(database.get(), "SELECT 1 FROM sqlite_master").Step())
+        return;
+    for (Statement rows(database.get(), "SELECT key, value FROM prefs"); rows.Step();)
+        values.emplace(rows.Text(0), rows.Value(1));
+}
+
+void KeyValueStore::Close()
+{
+    database.reset();
+    path.clear();
+    values.clear();
+    changed.clear();
+    setAside.reset();
+}
+
+int KeyValueStore::GetInt(const std::string& key, int defaultValue) const
+{
+    return ValueOr(values, key, defaultValue);
+}
+
+float KeyValueStore::GetFloat(const std::string& key, float defaultValue) const
+{
+    return ValueOr(values, key, defaultValue);
+}
+
+std::string KeyValueStore::GetString(const std::string& key, const std::string& defaultValue) const
+{
+    return ValueOr(values, key, defaultValue);
+}
+
+void KeyValueStore::Set(const std::string& key, Value value)
+{
+    const auto [entry, isNew] = values.try_emplace(key);
+    if (!isNew && entry->second == value)
+        return;
+    entry->second = std::move(value);
+    changed.insert(key);
+}
+
+void KeyValueStore::DeleteKey(const std::string& key)
+{
+    if (values.erase(key))
+        changed.insert(key);
+}
+
+void KeyValueStore::DeleteAll()
+{
+    for (const auto& [key, value] : values)
+        changed.insert(key);
+    values.clear();
+}
+
+bool KeyValueStore::Save()
+{
+    try
+    {
+        if (!path.empty() && !changed.empty())
+            WriteChanges();
+        changed.clear();
+        return true;
+    }
+    catch (const std::runtime_error& error)
+    {
+        // Closing the connection rolls the transaction back.
+        database.reset();
+        Log::Error("The game could not be saved: {}", error.what());
+        OnSaveFailed.Invoke(error.what());
+        return false;
+    }
+}
+
+void KeyValueStore::WriteChanges()
+{
+    if (!database)
+        database = Connect(path);
+    Statement(database.get(), "BEGIN IMMEDIATE").Step();
+    Statement(database.get(), "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)").Step();
+    Statement write(database.get(), "INSERT OR REPLACE INTO prefs VALUES(?, ?)");
+    Statement erase(database.get(), "DELETE FROM prefs WHERE key = ?");
+    for (const std::string& key : changed)
+    {
+        const auto found = values.find(key);
+        Statement& statement = found == values.end() ? erase : write;
+        statement.Bind(1, key);
+        if (found != values.end())
+            std::visit([&write](const auto& value) { write.Bind(2, value); }, found->second);
+        statement.Step();
+    }
+    Statement(database.get(), "COMMIT").Step();
+}
+
+} // namespace engine
