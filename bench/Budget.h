@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace heartwick
 {
@@ -17,6 +18,8 @@ struct Budget
     std::string Unit;
     std::function<double()> Measure;
 };
+
+std::vector<const Budget*>& AllBudgets();
 
 // The mean wall time of code that can be repeated.
 double MillisecondsPerCall(const std::function<void()>& code);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driver/Script.h"
 #include "support/Headless.h"
 
 #include <optional>
@@ -32,13 +33,22 @@ public:
     std::optional<std::string> TryTap(Node& node);
     void Tap(std::string_view path);
 
+    void Back();
+    void Drag(Vec2 from, Vec2 distance);
+    void Away(double seconds);
+    // Has every frame drawn at 540 x 960, as a window would.
+    void DrawFrames();
+
     // Starts the game, unless it runs already.
     void Start();
     // Ends it as closing the window does.
     void Close();
-    void Execute(const std::vector<std::string>& words);
+    void Execute(const ScriptLine& line);
 
 private:
+    friend class DriverCommands;
+    void CheckErrors();
+
     struct State;
     std::unique_ptr<State> state;
 };

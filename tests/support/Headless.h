@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "engine/app/Runtime.h"
 
 #include <filesystem>
 
@@ -34,6 +35,9 @@ public:
     std::vector<std::string> Errors;
 };
 
+// Runs a frame once the requests to this machine are answered, so that a run repeats exactly.
+void RunTestFrame(Runtime& runtime, double seconds, Renderer* renderer = nullptr);
+
 // The engine with the game's components but no scene, window, sound or back-end, on a virtual clock and an empty data
 // folder. For tests of a few components; `Driver` plays the whole game.
 class Headless
@@ -43,6 +47,7 @@ public:
     Headless(const Headless&) = delete;
     ~Headless();
 
+    Runtime& Engine();
     // Builds a <Node> element as a root of the scene.
     Node& Build(const std::string& xml);
     void Frame(double seconds = 1.0 / 30);

@@ -39,10 +39,14 @@ void RegisterBuiltIns(Registry& registry)
     registry.Add<Toggle>("Toggle");
     registry.Add<VerticalGroup>("VerticalGroup");
 
-    registry.Action("Node.Show", +[](Ref<Node> node) { node->SetActive(true); });
-    registry.Action("Node.Hide", +[](Ref<Node> node) { node->SetActive(false); });
-    registry.Action("Node.Toggle", +[](Ref<Node> node) { node->SetActive(!node->ActiveSelf()); });
-    registry.Action("Node.Destroy", +[](Ref<Node> node) { node->Destroy(); });
+    registry.Action(
+        "Node.Show", +[](Ref<Node> node) { node->SetActive(true); });
+    registry.Action(
+        "Node.Hide", +[](Ref<Node> node) { node->SetActive(false); });
+    registry.Action(
+        "Node.Toggle", +[](Ref<Node> node) { node->SetActive(!node->ActiveSelf()); });
+    registry.Action(
+        "Node.Destroy", +[](Ref<Node> node) { node->Destroy(); });
     registry.Action("Application.Quit", &Application::Quit);
 }
 

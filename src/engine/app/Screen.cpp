@@ -116,7 +116,8 @@ void SetResolution(Resolution resolution, Mode mode)
         return;
     }
     const SDL_DisplayMode wanted{0, resolution.Width, resolution.Height, resolution.RefreshRate, nullptr};
-    if (SDL_DisplayMode closest; mode == Mode::Exclusive && SDL_GetClosestDisplayMode(CurrentDisplay(), &wanted, &closest))
+    if (SDL_DisplayMode closest;
+        mode == Mode::Exclusive && SDL_GetClosestDisplayMode(CurrentDisplay(), &wanted, &closest))
         SDL_SetWindowDisplayMode(window.get(), &closest);
 
     constexpr std::array<Uint32, 3> flags{SDL_WINDOW_FULLSCREEN, SDL_WINDOW_FULLSCREEN_DESKTOP, 0};

@@ -108,8 +108,8 @@ void Window::HandleEventsUntil(double deadline)
     // Only the last of a run of moves counts, since each costs a hit test.
     SDL_Event event, next;
     while (SDL_PollEvent(&event))
-        if (event.type != SDL_MOUSEMOTION || SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) < 1 ||
-            next.type != SDL_MOUSEMOTION)
+        if (event.type != SDL_MOUSEMOTION ||
+            SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) < 1 || next.type != SDL_MOUSEMOTION)
             Handle(event);
 
     // An input method must not pop up, or swallow keys, unless there is somewhere to type.

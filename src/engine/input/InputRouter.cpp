@@ -72,9 +72,14 @@ Ref<Node> HitTest(Vec2 point)
     return best;
 }
 
+Ref<Node> NearestTapHandler(Ref<Node> node)
+{
+    return NearestWith<PointerHandler>(std::move(node));
+}
+
 Ref<Node> TapTarget(Vec2 point)
 {
-    return NearestWith<PointerHandler>(HitTest(point));
+    return NearestTapHandler(HitTest(point));
 }
 
 InputRouter& InputRouter::Instance()

@@ -10,6 +10,8 @@ namespace engine
 
 // The topmost showing node that blocks taps at a point of the world.
 Ref<Node> HitTest(Vec2 point);
+// The node itself, or its nearest ancestor, that handles taps.
+Ref<Node> NearestTapHandler(Ref<Node> node);
 // The node whose handlers would get a tap at that point.
 Ref<Node> TapTarget(Vec2 point);
 

@@ -137,7 +137,8 @@ void ParticleSystem::Draw(Painter& painter, const DrawState& state)
         const float factor = particle.Size / largest * Lerp(endScale, 1, left);
         DrawState placed = state;
         placed.ToWorld = state.ToWorld * Affine::From(particle.Position, particle.Rotation, Vec2{factor});
-        painter.DrawSprite(placed, {-half, half}, scale, *sprite, {color.WithAlpha(color.A * Clamp01(left / FadeShare))});
+        painter.DrawSprite(placed, {-half, half}, scale, *sprite,
+                           {color.WithAlpha(color.A * Clamp01(left / FadeShare))});
     }
 }
 

@@ -34,7 +34,8 @@ std::vector<Rect> DamageTracker::Compare(const std::vector<Quad>& quads)
     current.reserve(quads.size());
     for (const Quad& quad : quads)
     {
-        const KeyBuilder key(quad.Source ? quad.Source->Key : 0, quad.ToWindow, quad.Part, quad.Tint, quad.Sweep, quad.Clip);
+        const KeyBuilder key(quad.Source ? quad.Source->Key : 0, quad.ToWindow, quad.Part, quad.Tint, quad.Sweep,
+                             quad.Clip);
         current.push_back({key.Key(), quad.Bounds().Intersection(quad.Clip)});
     }
 

@@ -60,8 +60,8 @@ Rect Quad::Bounds() const
 
 float Painter::ChooseScale(const DrawState& state, float& lastScale)
 {
-    const float own = std::max(std::hypot(state.ToWorld.X.x, state.ToWorld.X.y),
-                               std::hypot(state.ToWorld.Y.x, state.ToWorld.Y.y));
+    const float own =
+        std::max(std::hypot(state.ToWorld.X.x, state.ToWorld.X.y), std::hypot(state.ToWorld.Y.x, state.ToWorld.Y.y));
     // Rounded, so that the noise of a rotation does not count as a change.
     const float wanted = std::round(own * 1000) / 1000;
     if (std::exchange(lastScale, wanted) == wanted)
@@ -144,9 +144,9 @@ void Painter::DrawText(const DrawState& state, float scale, const std::string& t
         return;
     const Vec2 size = box.Size();
     const Color opaque = color.WithAlpha(1);
-    const KeyBuilder key(text, size, scale, opaque, style.Font, style.Size, style.Bold, style.Align, style.VerticalAlign,
-                         style.Wrap, style.Fit, style.MinSize, style.RichText, style.LineSpacing, style.Outline,
-                         style.OutlineColor);
+    const KeyBuilder key(text, size, scale, opaque, style.Font, style.Size, style.Bold, style.Align,
+                         style.VerticalAlign, style.Wrap, style.Fit, style.MinSize, style.RichText, style.LineSpacing,
+                         style.Outline, style.OutlineColor);
     Quad quad = Place(state, box, size * scale);
     quad.Source = &cache.Get(key.Key(), [&] {
         TextLayout layout(text, style, size.x);

@@ -24,8 +24,8 @@ void WalkShowing(const Node& parent, const DrawState& parentState, Visit& visit)
             continue;
         const Vec2 between = parentSize * (node.AnchorMax() - node.AnchorMin());
         const Vec2 size = between + node.SizeDelta();
-        const Vec2 position =
-            parentState.LocalRect.Min + parentSize * node.AnchorMin() + between * node.Pivot() + node.AnchoredPosition();
+        const Vec2 position = parentState.LocalRect.Min + parentSize * node.AnchorMin() + between * node.Pivot() +
+                              node.AnchoredPosition();
 
         DrawState state = parentState;
         state.LocalRect = {-size * node.Pivot(), size - size * node.Pivot()};

@@ -78,7 +78,8 @@ void DrawShape(cairo_t* context, const Shape& shape, const Rect& box, float scal
     {
         const PatternPtr fill(cairo_pattern_create_linear(0, box.Min.y, 0, box.Max.y), cairo_pattern_destroy);
         cairo_pattern_add_color_stop_rgba(fill.get(), 0, shape.Top.R, shape.Top.G, shape.Top.B, shape.Top.A);
-        cairo_pattern_add_color_stop_rgba(fill.get(), 1, shape.Bottom.R, shape.Bottom.G, shape.Bottom.B, shape.Bottom.A);
+        cairo_pattern_add_color_stop_rgba(fill.get(), 1, shape.Bottom.R, shape.Bottom.G, shape.Bottom.B,
+                                          shape.Bottom.A);
         cairo_set_source(context, fill.get());
     }
     AddRoundedRect(context, box, radius);
@@ -139,7 +140,9 @@ void DrawPicture(cairo_t* context, const Sprite& sprite, const Picture& picture,
     const Vec2 far{picture.Border.Right, picture.Border.Bottom};
     for (const int axis : {0, 1})
         scale = std::min(scale, pixels[axis] / std::max(1.0f, picture.Border.Along(axis)));
-    const auto snapped = [scale](Vec2 border) { return Vec2{std::floor(border.x * scale), std::floor(border.y * scale)}; };
+    const auto snapped = [scale](Vec2 border) {
+        return Vec2{std::floor(border.x * scale), std::floor(border.y * scale)};
+    };
     const std::array from{Vec2{0}, near, sprite.Size() - far, sprite.Size()};
     const std::array to{Vec2{0}, snapped(near), pixels - snapped(far), pixels};
     for (int row = 0; row < 3; ++row)

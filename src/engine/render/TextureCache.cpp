@@ -21,7 +21,9 @@ bool Unpremultiply(std::span<std::uint32_t> pixels)
         if (alpha == 0)
             continue;
         const std::uint32_t factor = (255 << 16) / alpha;
-        const auto plain = [&](int shift) { return std::min(255U, ((pixel >> shift & 0xFF) * factor + 0x8000) >> 16) << shift; };
+        const auto plain = [&](int shift) {
+            return std::min(255U, ((pixel >> shift & 0xFF) * factor + 0x8000) >> 16) << shift;
+        };
         pixel = alpha << 24 | plain(16) | plain(8) | plain(0);
     }
     return opaque;
@@ -41,7 +43,8 @@ void Upload(SDL_Renderer* renderer, const Bitmap& bitmap, Texture& texture)
     auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
     texture.Area = bitmap.Area();
     texture.Opaque = Unpremultiply({pixels, static_cast<std::size_t>(width * height)});
-    texture.Handle.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
+    texture.Handle.reset(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
     if (!texture.Handle)
         return;
     SDL_UpdateTexture(texture.Handle.get(), nullptr, pixels, cairo_image_surface_get_stride(surface));

@@ -3,6 +3,8 @@
 #include "engine/storage/Resources.h"
 #include "engine/ui/ThemeStyles.h"
 
+#include <utility>
+
 namespace engine
 {
 

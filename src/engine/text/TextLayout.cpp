@@ -183,7 +183,8 @@ Bitmap TextLayout::Rasterize(float height, float scale, Color color) const
     pango_layout_get_extents(layout.get(), &ink, nullptr);
     const Vec2 origin = OriginIn(height);
     const Rect area = FromPango(ink);
-    Bitmap bitmap({(origin + area.Min - style.Outline) * scale - 1.0f, (origin + area.Max + style.Outline) * scale + 1.0f});
+    Bitmap bitmap(
+        {(origin + area.Min - style.Outline) * scale - 1.0f, (origin + area.Max + style.Outline) * scale + 1.0f});
 
     cairo_t* context = bitmap.Context();
     cairo_scale(context, scale, scale);

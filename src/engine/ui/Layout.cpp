@@ -219,7 +219,8 @@ float GridGroup::PreferredSize(int axis) const
 
 void GridGroup::Arrange(int axis)
 {
-    const float start = Leading(padding, axis) + (axis == 0 ? Aligned(align, GetNode().Size().x - PreferredSize(0)) : 0);
+    const float start =
+        Leading(padding, axis) + (axis == 0 ? Aligned(align, GetNode().Size().x - PreferredSize(0)) : 0);
     const int perRow = Columns();
     int index = 0;
     for (Node* member : Members(GetNode()))

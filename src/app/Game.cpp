@@ -1,0 +1,59 @@
+#include "app/Game.h"
+
+#include "app/Components.h"
+#include "app/LocalBackend.h"
+#include "core/hub/SceneLoader.h"
+#include "engine/scene/Registry.h"
+#include "platform/Config.h"
+
+namespace heartwick
+{
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+fs::path DefaultDataFolder()
+{
+    if (const char* shared = std::getenv("XDG_DATA_HOME"); shared && fs::path(shared).is_absolute())
+        return fs::path(shared) / "heartwick";
+    if (const char* home = std::getenv("HOME"))
+        return fs::path(home) / ".local/share/heartwick";
+    throw std::runtime_error("There is no home folder to save in. Name one with --data-dir.");
+}
+
+} // namespace
+
+Runtime::Folders FindFolders()
+{
+    platform::Config& config = platform::GetConfig();
+    const fs::path installation = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    if (config.DataDir.empty())
+        config.DataDir = DefaultDataFolder();
+    if (config.ContentDir.empty())
+        config.ContentDir = installation / "content";
+
+    const fs::path content = fs::absolute(config.ContentDir);
+    return {fs::absolute(config.DataDir), content, {content / "resources", installation / "assets"}};
+}
+
+Game::Game() : runtime(FindFolders())
+{
+    if (platform::GetConfig().Verbose)
+        Log::SetThreshold(Log::Level::Info);
+    RegisterGame(Registry::Instance());
+}
+
+Game::~Game()
+{
+    LocalBackend::Stop();
+}
+
+void Game::Begin()
+{
+    LocalBackend::Start();
+    Scene::LoadNow(std::string(TitleSceneName));
+}
+
+} // namespace heartwick
