@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // A phone's games-services account. The desktop has none: signing in fails, unless the settings supply a code.
 namespace platform::GamesServices
@@ -16,4 +17,18 @@ struct SignInResult
 
 SignInResult SignIn();
 bool IsSignedIn();
+
+// The account's achievements are kept in a file of the data folder, which no reset of the game touches.
+std::vector<std::string> LoadCompletedAchievements();
+// Reports one as complete. False when the platform refuses it.
+bool ReportAchievement(const std::string& id);
+
+// A phone's platform knows the titles from its own console; the desktop has to be told.
+struct AchievementListing
+{
+    std::string Id;
+    std::string Title;
+};
+
+void ShowAchievements(const std::vector<AchievementListing>& listings);
 } // namespace platform::GamesServices

@@ -1,4 +1,5 @@
 #include "engine/scene/Registry.h"
+#include "platform/AchievementList.h"
 #include "progression/achievements/AchievementPage.h"
 #include "progression/achievements/Achievements.h"
 #include "progression/events/TaskManager.h"
@@ -30,6 +31,7 @@ void RegisterProgression(Registry& registry)
     registry.Add<TaskManager>("TaskManager");
     registry.Add<Achievements>("Achievements");
     registry.Add<AchievementPage>("AchievementPage");
+    registry.Add<platform::AchievementList>("AchievementList");
     registry.Add<Skills>("Skills")
         .Action("UpdateGender", &Skills::UpdateGender)
         .Action("ToggleSummary", &Skills::ToggleSummary)

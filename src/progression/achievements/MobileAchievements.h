@@ -28,10 +28,9 @@ private:
     void SyncWithServerAchievements();
     void DoSyncWithServerAchievements();
     void ProcessAchievements(const std::vector<JsonAchievement>& records);
-    void DoSetAchievement(const std::string& id);
+    static void DoSetAchievement(const std::string& id);
 
     bool initialized = false;
-    bool initializing = false;
 };
 
 } // namespace heartwick
