@@ -17,13 +17,19 @@ from builder.output import write_output
 from builder.packages import pack_all
 
 
-def collect_everything():
-    out = Collector()
+def collect_into(out):
     for entry in pkgutil.iter_modules([str(Path(__file__).parent / "content")]):
         module = importlib.import_module(f"content.{entry.name}")
         if hasattr(module, "collect"):
             module.collect(out)
     return out
+
+
+def build(content, folder, cache, jobs):
+    """Fills `folder`, and returns how many assets were not in the cache."""
+    made = cache.make_missing(content.all_assets(), jobs)
+    write_output(folder, content.built_in.values(), pack_all(content, cache), cache)
+    return made
 
 
 def main():
@@ -34,16 +40,12 @@ def main():
     folder = options.out.resolve()
     started = time.monotonic()
     try:
-        content = collect_everything()
+        content = collect_into(Collector())
         cache = Cache(Path(os.environ.get("HEARTWICK_CONTENT_CACHE") or folder.parent / "content-cache"))
-        assets = list(content.all_assets())
-        made = cache.make_missing(assets, options.jobs)
-        packages = pack_all(content, cache)
-        write_output(folder, content.built_in.values(), packages, cache)
+        made = build(content, folder, cache, options.jobs)
     except (ContentError, OSError) as error:
         sys.exit(f"content: error: {error}")
-    print(f"content: {len(assets)} assets ({made} remade) in {len(packages)} packages, "
-          f"{time.monotonic() - started:.1f} s")
+    print(f"content: {len(content.packages)} packages, {made} assets remade, {time.monotonic() - started:.1f} s")
 
 
 if __name__ == "__main__":

@@ -6,7 +6,7 @@ from . import scenery
 from .cast import portraits
 from .dates import HEIGHT, MIDDLE, WIDTH
 from .props import prop
-from .svg import band, clipped, cluster, faded, flat, glow, gradient, picture, place, silhouette, stroke
+from .svg import band, cluster, faded, filled, flat, glow, gradient, oval, pair, picture, place, polar, silhouette, stroke
 
 INTRO_WIDTH, INTRO_HEIGHT = 1080, 1254
 
@@ -27,24 +27,66 @@ def _meeting(look):
             + prop(look.prop, 170, 270, 130, -24) + prop("candle", 800, 290, 120, 32))
 
 
-def _friendship(look):
-    checks = "".join(stroke(f"M{x} 500L{x + (x - MIDDLE) * 0.5} 640", c.ROSE, 36, 0.35) for x in range(220, 760, 86)) + band(0, 560, WIDTH, 34, c.ROSE, opacity=0.35)
-    rug = flat("M190 510H770L900 640H60", c.WHITE)
-    return (scenery.park(WIDTH, HEIGHT, 400, scenery.DAY) + scenery.bunting(WIDTH, -4, 34) + rug + clipped(rug, checks)
-            + place(portraits.standing(look, "animal", "content"), MIDDLE, 596, 0.58)
-            + prop("berries", 220, 540, 130) + prop("teapot", 740, 560, 110) + prop("teacup", 640, 596, 70))
+def _picnic():
+    checks = "".join(stroke(f"M{x} 500L{x + (x - MIDDLE) * 0.5} 640", c.ROSE, 36, 0.35) for x in range(220, 760, 86))
+    rug = filled(flat("M190 510H770L900 640H60", c.WHITE), checks, band(0, 560, WIDTH, 34, c.ROSE, opacity=0.35))
+    return (scenery.park(WIDTH, HEIGHT, 400, scenery.DAY) + scenery.bunting(WIDTH, -4, 34) + rug
+            + prop("berries", 210, 540, 130) + prop("teapot", 770, 560, 110))
 
 
-def _kiss(look):
-    return (scenery.harbour(WIDTH, HEIGHT, 450, scenery.SUNSET) + m.heart(MIDDLE, 340, 350, c.WHITE, opacity=0.4)
-            + _floating(lambda x, y, r: m.heart(x, y, r, c.ROSE, opacity=0.75), 20, (12, 32), 2)
-            + place(portraits.standing(look, "hybrid", "kiss"), MIDDLE, 900, 0.92))
+def _beach():
+    sand = flat("M0 470Q240 430 480 460T960 450V640H0", c.WHITE) + flat("M0 486Q240 446 480 476T960 466V640H0", "#FBE6BC")
+    return (scenery.harbour(WIDTH, HEIGHT, 290, scenery.DAY, 0.6) + sand + prop("umbrella", 170, 400, 330, 12)
+            + prop("castle", 810, 520, 170) + prop("star", 250, 590, 56, 20))
 
 
-def _finale(look):
+def _tea_party():
+    table = band(162, 500, 16, 110, c.COCOA, 6) + oval(170, 500, 120, 22, c.WHITE) + prop("cake", 170, 424, 170)
+    return scenery.town_square(WIDTH, HEIGHT, 440, scenery.DAY) + scenery.bunting(WIDTH, -4, 34) + table + prop("seedling", 820, 520, 170)
+
+
+def _sunset():
+    return scenery.harbour(WIDTH, HEIGHT, 450, scenery.SUNSET)
+
+
+def _blossom():
+    boughs = [(20, 20, 120), (170, -10, 100), (-20, 180, 90), (290, -30, 70)]
+    flowers = m.scatter(lambda x, y, r: m.flower(x, y, r, c.WHITE, c.ROSE, False), 7, (0, 0, 220, 120), (12, 20))
+    return scenery.park(WIDTH, HEIGHT, 480, scenery.DAY) + pair(cluster(boughs, c.PINK, False) + flowers, MIDDLE)
+
+
+def _lantern_street():
+    return scenery.town_square(WIDTH, HEIGHT, 540, scenery.NIGHT) + scenery.lanterns(WIDTH, 0, 30)
+
+
+def _fireworks():
     bursts = scenery.fireworks(130, 130, 90, c.PINK) + scenery.fireworks(720, 100, 66, c.LEMON) + scenery.fireworks(250, 290, 46, c.MINT)
-    return (scenery.harbour(WIDTH, HEIGHT, 500, scenery.NIGHT) + bursts + glow(MIDDLE, 320, 360, c.GOLD, 0.6)
-            + _floating(lambda x, y, r: m.heart(x, y, r, c.LEMON, opacity=0.8), 14, (7, 15), 6)
+    return scenery.harbour(WIDTH, HEIGHT, 500, scenery.NIGHT) + bursts
+
+
+def _balloon_fair():
+    balloons = prop("balloon", 150, 150, 200, -6) + prop("balloon", 790, 120, 130, 6) + prop("balloon", 700, 250, 70)
+    return scenery.park(WIDTH, HEIGHT, 560, scenery.SUNSET) + balloons
+
+
+def _rose_arch():
+    spots = [polar(MIDDLE, 420, 380, turn) for turn in range(-120, 121, 12)]
+    roses = "".join(m.flower(x, y, 26, (c.ROSE, c.WHITE, c.PINK)[i % 3], line=False) for i, (x, y) in enumerate(spots))
+    return scenery.harbour(WIDTH, HEIGHT, 470, scenery.DAY, 0.7) + cluster([(x, y, 50) for x, y in spots], c.MINT, False) + roses
+
+
+def _friendship(look, setting):
+    return setting + place(portraits.standing(look, "animal", "content"), MIDDLE, 600, 0.58)
+
+
+def _kiss(look, setting):
+    return (setting + m.heart(MIDDLE, 340, 350, c.WHITE, opacity=0.4)
+            + _floating(lambda x, y, r: m.heart(x, y, r, c.ROSE, opacity=0.75), 20, (12, 32), 2)
+            + place(portraits.standing(look, "hybrid", "kiss"), MIDDLE, 850, 0.86))
+
+
+def _finale(look, setting):
+    return (setting + glow(MIDDLE, 320, 360, c.LEMON, 0.6) + _floating(lambda x, y, r: m.heart(x, y, r, c.LEMON, opacity=0.8), 14, (7, 15), 6)
             + place(portraits.standing(look, "human", "smitten", holding="bouquet"), MIDDLE, 700, 0.72))
 
 
@@ -55,11 +97,25 @@ def _transformation(look):
             + m.flame(MIDDLE, 446, 34) + prop("heart", MIDDLE, 520, 100) + _floating(m.sparkle, 26, (10, 34), 3))
 
 
-STORY = {"introEvent": _meeting, "friendEvent": _friendship, "kissEvent": _kiss, "finalEvent": _finale, "transformation": _transformation}
+FRIENDSHIP_SETTINGS = (_picnic, _beach, _tea_party)
+KISS_SETTINGS = (_sunset, _blossom, _lantern_street, _beach)
+FINALE_SETTINGS = (_fireworks, _balloon_fair, _rose_arch, _lantern_street, _sunset)
 
 
-def story_picture(name, look):
-    return picture(WIDTH, HEIGHT, STORY[name](look), line=6)
+def story_pictures(look, number):
+    """By name. The settings take turns by the character's `number`, so that no two albums are alike."""
+
+    def setting(choices):
+        return choices[number % len(choices)]()
+
+    scenes = {
+        "introEvent": _meeting(look),
+        "friendEvent": _friendship(look, setting(FRIENDSHIP_SETTINGS)),
+        "kissEvent": _kiss(look, setting(KISS_SETTINGS)),
+        "finalEvent": _finale(look, setting(FINALE_SETTINGS)),
+        "transformation": _transformation(look),
+    }
+    return {name: picture(WIDTH, HEIGHT, scene, line=6) for name, scene in scenes.items()}
 
 
 def introduction(look, mood):

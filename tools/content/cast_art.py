@@ -39,8 +39,8 @@ def _stages(out, name, look):
             out.svg(f"{name}/{name}_{stage}_mobile", f"{stage}_{mood}", portraits.portrait(look, stage, mood))
         for date in records("Dates"):
             out.svg(f"{name}/{name}_{stage}_date_mobile", f"{stage}_date{date['Id']}", dates.overlay(date["SpriteKey"], look, stage))
-    for picture in story.STORY:
-        out.svg(f"{name}/{name}_pinups_mobile", picture, story.story_picture(picture, look))
+    for title, picture in story.story_pictures(look, list(CAST).index(name)).items():
+        out.svg(f"{name}/{name}_pinups_mobile", title, picture)
 
 
 def _outfit(out, name, kind):

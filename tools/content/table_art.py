@@ -1,4 +1,4 @@
-"""The pictures that the tables name by their sprite keys: jobs, hobbies, gifts, outfits, dates and achievements."""
+"""The pictures that the tables name by their sprite keys: jobs, hobbies, gifts, outfits, dates, achievements, credits."""
 
 import dataclasses
 
@@ -62,6 +62,15 @@ def _outfits(out):
         out.svg(None, f"outfit_{kind}", icons[lookalike])
 
 
+def _credits(out):
+    for key in filter(None, (row["Sprite"] for row in records("Credits"))):
+        if key == "guide":
+            drawn = picture(ICON_PIXELS, ICON_PIXELS, guide.guide(3), (-50, 0, guide.HEIGHT, guide.HEIGHT), 9)
+        else:
+            drawn = portraits.icon(CAST[_known(key, CAST, "Credits")], "animal")
+        out.svg("images/credits", key, drawn)
+
+
 def collect(out):
     _frames(out, "AVATAR_idle", activities.idle_frame)
     _activities(out, "Jobs", "JOB", c.MINT)
@@ -74,4 +83,4 @@ def collect(out):
         out.svg("images/dates", f"dateIcon_{key}", icon(drawing(dates.DATES[key].icon), ICON_PIXELS))
     for key, emblem in ACHIEVEMENT_EMBLEMS.items():
         _badge(out, key, emblem, c.GOLD)
-    out.svg("images/credits", "guide", picture(guide.WIDTH // 2, guide.HEIGHT // 2, guide.guide(3), (0, 0, guide.WIDTH, guide.HEIGHT), 7))
+    _credits(out)

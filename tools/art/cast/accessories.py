@@ -3,7 +3,7 @@
 from .. import colours as c
 from .. import motifs as m
 from ..props import prop
-from ..svg import (band, box, cluster, disc, dot, filled, flat, oval, pair, ring_path, shape, stroke, tube, turned)
+from ..svg import (band, box, cluster, disc, dot, filled, flat, oval, pair, place, ring_path, shape, stroke, tube, turned)
 
 
 def peaked_cap(top, ribbon):
@@ -43,7 +43,7 @@ def head_mirror():
 
 
 def orange_on_top():
-    return prop("orange", 62, -92, 96, 14)
+    return prop("orange", 66, -76, 96, 14)
 
 
 def daisy():
@@ -92,7 +92,7 @@ def round_glasses():
 
 
 def half_moon_glasses():
-    return _glasses("M14 12H96Q92 50 55 50T14 12", c.GOLD, 4.5)
+    return place(_glasses("M14 -2H96Q92 30 55 30T14 -2", c.GOLD, 4.5), 0, 22)
 
 
 def square_glasses():

@@ -41,6 +41,8 @@ class Species:
     tail: str = ""
     feet: str = ""
     tuft_y: int = -104
+    neck: int = 0  # how far a long neck lifts the head
+    stilts: int = 0  # how far long legs lift the body
     hybrid_ear_at: tuple = (104, -150)
     hybrid_crest: str = ""
     hybrid_markings: str = ""

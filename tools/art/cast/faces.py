@@ -6,6 +6,7 @@ from ..svg import clipped, dot, filled, flat, oval, pair, place, shape, stroke, 
 LASH = "#35203A"
 MOUTH = "#8E2F4B"
 EYE_X = 53
+TURN = -6  # the features sit this far off centre, so that he seems to face a little to one side
 
 
 def head_path(jaw):
@@ -48,8 +49,10 @@ def _eyes(look, mood):
 def brows(look, mood):
     weight = 7 + 6 * look.brow
     brow = shape(f"M-31 5L-29 {5 - weight:g}Q4 {-3 - weight:g} 18 {-weight:g}Q30 -6 38 5Q22 -3 14 -2Q-8 -2 -31 5",
-                 c.mix(look.hair.colour, LASH, 0.55), False)
-    return pair(place(brow, EYE_X + 1, -41 - mood.brow_lift, turn=-mood.frown - look.slant / 2))
+                 c.mix(look.hair.colour, c.outline(look.skin), 0.6), False)
+    turn, height = -mood.frown - look.slant / 2, -41 - mood.brow_lift
+    arch = 0 if mood.frown > 0 else 5 * look.smirk
+    return place(place(brow, EYE_X + 1, height - arch, turn=turn - arch / 2) + place(brow, -EYE_X - 1, height, turn=-turn, flip=True), TURN / 2)
 
 
 def open_mouth(width, depth, teeth=True):
@@ -62,10 +65,10 @@ def open_mouth(width, depth, teeth=True):
 def _mouth(look, mood):
     line, lip = c.outline(look.skin), stroke("M-9 17Q0 20 9 17", c.shade(look.skin, 0.25), 4)
     return {
-        "smile": stroke(f"M-27 -2Q0 13 28 {-2 - 6 * look.smirk}", line, 4.5) + lip,
+        "smile": stroke(f"M-29 -3Q0 14 30 {-3 - 7 * look.smirk:g}", line, 5) + lip,
         "soft": stroke("M-31 -5Q0 20 31 -7", line, 5) + stroke("M-35 -2L-29 -9M29 -11L35 -4", line, 3) + place(lip, 0, 4),
-        "grin": open_mouth(70, 32),
-        "laugh": open_mouth(76, 46),
+        "grin": open_mouth(78, 34),
+        "laugh": open_mouth(80, 48),
         "pout": stroke("M-22 8Q0 -6 22 7", line, 4.5) + lip,
         "wobble": stroke("M-20 2Q-10 8 -2 4T20 0", line, 4.5) + lip,
         "gasp": oval(0, 8, 13, 17, MOUTH, False),
@@ -80,14 +83,14 @@ def blush(mood, x, y):
 
 def _whiskers(look, head):
     """What grows or shows on the skin, under the mouth."""
-    jawline = "M-120 10Q-96 70 -52 78Q-30 66 0 74Q30 66 52 78Q96 70 120 10V170H-120"
+    jawline = "M-120 20Q-96 96 -58 104Q-46 72 -6 74Q36 72 48 104Q96 96 120 20V170H-120"
     beard = ("M-113 14Q-100 66 -56 80Q-30 64 0 72Q30 64 56 80Q100 66 113 14Q122 96 78 140Q40 178 0 178Q-40 178 -78 140Q-122 96 -113 14")
     return {
         "": "",
         "freckles": pair("".join(dot(x, y, 2.6, c.shade(c.ORANGE, 0.25), 0.75) for x, y in ((46, 40), (60, 47), (72, 38), (82, 48)))),
-        "stubble": clipped(head, flat(jawline, look.hair.colour, 0.24)),
-        "beard": shape(beard, look.hair.colour) + flat("M-42 92Q0 80 42 92Q40 130 0 132Q-40 130 -42 92", look.skin),
-        "goatee": shape("M-17 132Q0 126 17 132Q16 162 0 168Q-16 162 -17 132", look.hair.colour),
+        "stubble": clipped(head, flat(jawline, c.shade(look.hair.colour, 0.5), 0.2)),
+        "beard": shape(beard, look.hair.colour) + flat("M-52 88Q-6 76 40 88Q38 130 -6 132Q-50 130 -52 88", look.skin),
+        "goatee": shape("M-28 134Q-14 136 -5 126Q4 136 20 134Q16 160 -4 164Q-24 160 -28 134", look.hair.colour),
         "moustache": clipped(head, flat(jawline, look.hair.colour, 0.3)),
         "mole": dot(74, 36, 3.2, c.outline(look.skin)),
     }[look.feature]
@@ -97,9 +100,17 @@ def moustache(colour):
     return pair(shape("M0 70C22 58 44 72 58 82Q72 88 80 74C84 108 30 112 0 88", colour))
 
 
+def _nose(look):
+    side, line = c.shade(look.skin, 0.15), c.shade(look.skin, 0.55)
+    return {
+        "fine": flat("M2 6Q2 36 14 54Q6 62 -6 60Q2 40 2 6", side) + stroke("M-4 30L-12 51Q-8 59 4 59", line, 4),
+        "straight": flat("M4 -6Q6 34 18 52Q8 64 -8 61Q4 40 4 -6", side) + stroke("M-7 8Q-8 32 -16 50Q-10 61 8 59", line, 4),
+        "broad": flat("M6 12Q10 34 22 50Q10 64 -6 62Q8 44 6 12", side) + stroke("M-19 46Q-24 57 -11 57Q0 65 11 57Q24 57 19 46", line, 4),
+    }[look.build.nose] + oval(-3, 46, 4, 3, c.WHITE, False, 0.45)
+
+
 def features(look, mood, head, nose=None):
     """`nose` replaces the man's own with an animal's."""
-    nose = nose or (flat("M5 14Q8 38 14 52Q8 60 -2 60Q8 46 5 14", c.shade(look.skin, 0.16))
-                    + stroke("M-11 54Q0 63 12 54", c.shade(look.skin, 0.55), 4))
-    return (blush(mood, 68, 44) + _whiskers(look, head) + _eyes(look, mood) + place(_mouth(look, mood), 0, 94)
-            + (moustache(look.hair.colour) if look.feature == "moustache" else "") + nose)
+    middle = place(_mouth(look, mood), 0, 93) + (moustache(look.hair.colour) if look.feature == "moustache" else "")
+    return (blush(mood, 68, 44) + _whiskers(look, head) + place(_eyes(look, mood), TURN / 2)
+            + place(middle + (nose or _nose(look)), TURN))

@@ -85,9 +85,11 @@ class Hair:
 
     def front(self):
         streak = flat("M-62 -46Q-56 -150 54 -188Q-8 -140 -20 -70", self.streak) if self.streak else ""
+        shine = "" if self.crown == "curly" else flat(SHINE, c.WHITE, 0.16 if c.is_dark(self.colour) else 0.3)
+        strands = c.tint(self.colour, 0.22) if c.is_dark(self.colour) else c.shade(self.colour, 0.4)
         return filled(shape(self.path, self.colour), flat("M-190 -110Q-120 -20 -80 -72Q0 -96 80 -72Q120 -20 190 -110V90H-190", c.shade(self.colour, 0.14)),
-                      streak, flat(SHINE, c.WHITE, 0.16 if c.is_dark(self.colour) else 0.3),
-                      stroke(FRINGES[self.fringe][1], c.shade(self.colour, 0.4), 3))
+                      streak, shine,
+                      stroke(FRINGES[self.fringe][1], strands, 3.5))
 
     def back(self):
         deep = c.shade(self.colour, 0.22)

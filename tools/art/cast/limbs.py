@@ -6,7 +6,7 @@ from dataclasses import dataclass
 from .. import colours as c
 from ..svg import box, clipped, filled, flat, oval, place, shape, stroke, tube
 
-SHOULDER = (160, 298)
+SHOULDER, LIFTED_SHOULDER = (160, 298), (150, 284)
 SHADOW = 0.13
 
 
@@ -20,11 +20,11 @@ class Arm:
     behind: bool = False
 
 
-HANGING = Arm((208, 520), (214, 740), "", True)
+HANGING = Arm((212, 530), (232, 740), "", True)
 ON_HIP = Arm((262, 510), (170, 720), "", True)
 WAVING = Arm((262, 490), (282, 310), "open")
 RAISED = Arm((272, 440), (286, 250), "open")
-BEHIND_HEAD = Arm((290, 170), (60, 96), "", True)
+BEHIND_HEAD = Arm((286, 200), (70, 110), "", True)
 ON_HEART = Arm((218, 540), (66, 470), "flat")
 CLENCHED = Arm((226, 540), (146, 420))
 
@@ -73,7 +73,8 @@ def _hand(kind, colour):
 
 def sleeve(arm, colour):
     """Both halves are outlined before either is filled, which leaves no seam at the elbow."""
-    halves = (_taper(SHOULDER, 56, arm.elbow, 46), _taper(arm.elbow, 46, arm.wrist, 36, False))
+    start = SHOULDER if arm.elbow[1] > SHOULDER[1] else LIFTED_SHOULDER
+    halves = (_taper(start, 56, arm.elbow, 46), _taper(arm.elbow, 46, arm.wrist, 36, False))
     edges, cloth = ("".join(shape(half, colour, line) for half in halves) for line in (True, False))
     light = place("".join(flat(half, colour) for half in halves), 13, -11)
     return edges + clipped(cloth, "".join(flat(half, c.shade(colour, SHADOW)) for half in halves) + light)

@@ -2,7 +2,7 @@
 
 from .. import colours as c
 from ..props import prop
-from ..svg import box, clipped, filled, flat, mirrored, oval, pair, place, shape, stretched, stroke, turned
+from ..svg import band, box, clipped, filled, flat, mirrored, oval, pair, place, shape, stretched, stroke, turned
 from . import faces, limbs, moods
 
 WAIST = 655
@@ -21,7 +21,11 @@ def _torso_path(look, clothes):
 
 def _torso(look, clothes):
     shadow = flat("M190 240Q130 420 112 720H220", c.INK, 0.12) + flat("M-190 330Q-150 460 -136 720H-220", c.INK, 0.07)
-    return filled(shape(_torso_path(look, clothes), clothes.cloth, c.outline(clothes.sleeve or clothes.cloth)), clothes.front, shadow)
+    folds = pair(stroke("M170 410Q146 380 142 340", c.INK, 4, 0.16))
+    path, sleeve = _torso_path(look, clothes), clothes.sleeve or clothes.cloth
+    # The body takes the sleeves' colour at its edge, so that a white shirt leaves no pale seam under a dark coat.
+    return filled(shape(path, sleeve), band(-164, 170, 328, 560, clothes.cloth), clothes.front, shadow, folds,
+                  flat("M-70 190Q0 310 90 200", c.INK, 0.08))
 
 
 def _neck(skin):
@@ -54,7 +58,7 @@ def head(look, mood, hybrid, clothes):
     hat = _hood(look) if clothes.hood else place(clothes.hat_of(look), 0, HAT_Y)
     return (beast_ears + own_ears + filled(face, species.hybrid_markings if hybrid else "", cheek_shadow, hair_shadow)
             + faces.features(look, mood, face, species.hybrid_nose if hybrid else None) + hair_front
-            + faces.brows(look, mood) + (clothes.mask or look.eyewear) + hat)
+            + faces.brows(look, mood) + place(clothes.mask or look.eyewear, faces.TURN / 2) + hat)
 
 
 def dummy(look, clothes):

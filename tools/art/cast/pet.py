@@ -2,25 +2,27 @@
 
 from .. import colours as c
 from ..props import prop
-from ..svg import clipped, dot, filled, flat, mirrored, oval, pair, place, shape, stroke, tube, turned
+from ..svg import clipped, disc, dot, filled, flat, mirrored, oval, pair, place, shape, stretched, stroke, tube, turned
 from . import faces, moods
 
 FEET = 304
 BODY = "M-74 60C-112 110 -132 200 -116 246Q-100 292 0 292T116 246C132 200 112 110 74 60"
 JACKET = "M-74 60C-104 100 -124 160 -124 214Q0 250 124 214C124 160 104 100 74 60"
 SHOULDER = (84, 122)
+GIRTH_EXAGGERATION = 1.6
 CLOTHES_SCALE, CLOTHES_Y = 0.56, -22
 
 # Where each paw is, measured outward from the middle: the picture's left, then its right.
 POSES = {
-    "present": ((84, 186), (132, 196)), "wave": ((166, 70), (132, 196)), "folded": ((-18, 168), (-22, 186)),
+    "present": ((84, 186), (132, 196)), "wave": ((156, 70), (132, 196)), "folded": ((-18, 168), (-22, 186)),
     "bashful": ((20, 166), (20, 166)), "giggle": ((58, 104), (52, 204)), "devoted": ((40, 172), (40, 172)),
-    "cheer": ((166, 66), (166, 66)), "still": ((132, 196), (132, 196)),
+    "cheer": ((156, 66), (156, 66)), "still": ((132, 196), (132, 196)),
 }
 
 
 def _open_eye(look, mood, side):
-    lid = min(0.55, look.lid * 0.9 + mood.lid)
+    # On eyes this big, lowered lids under tender brows would read as sorrow.
+    lid = 0 if mood.frown < -5 else min(0.55, look.lid * 0.9 + mood.lid)
     x = side * mood.gaze * 0.45
     ball = filled(oval(x, 0, 18, 22, faces.LASH, c.WHITE if look.species.dark_eyed else False), oval(x, 13, 14, 13, look.eyes, False),
                   oval(x, 0, 9, 11, faces.LASH, False), dot(x - 6 * side, -7 + 14 * max(lid, 0), 6.4, c.WHITE), dot(x + 7 * side, 10, 2.8, c.WHITE))
@@ -65,16 +67,26 @@ def head(look, mood, clothes):
     mouth = "" if beaked_and_shut else place(_mouth(species, mood), 0, species.mouth_y)
     return (pair(place(species.ear, *species.ear_at)) + species.crest + skull + faces.blush(mood, 90, 34) + species.muzzle
             + mouth + species.nose + place(look.hair.tuft(), 0, species.tuft_y) + _eyes(look, mood) + (clothes.mask or look.eyewear)
-            + place(clothes.hat_of(look), 0, -82, 0.8, line=7))
+            + place(clothes.hat_of(look), 0, -78, 0.8, line=7))
 
 
-def _arm(look, clothes, paw):
+def _arm(look, clothes, paw, girth):
     x, y = paw
     species, sleeve = look.species, clothes.sleeve or clothes.cloth
-    bend = f"M{SHOULDER[0]} {SHOULDER[1]}Q{max(112, (SHOULDER[0] + x) / 2 + 12):g} {(SHOULDER[1] + y) / 2 + 12:g} {x} {y}"
+    start_x, start_y = SHOULDER[0] * girth, SHOULDER[1]
+    bend = f"M{start_x:g} {start_y}Q{max(start_x + 28, (start_x + x) / 2 + 12):g} {(start_y + y) / 2 + 12:g} {x:g} {y}"
     hand = oval(x, y, 30, 28, clothes.glove) if clothes.big_gloves else oval(x, y, 20, 19, clothes.glove or species.paws)
     pads = oval(x, y + 4, 8, 6.5, c.PINK, False) + "".join(dot(x + dx, y - 8 + abs(dx) / 3, 3.2, c.PINK) for dx in (-9, 0, 9))
     return tube(bend, sleeve, 40, 5.5) + hand + (pads if y < 90 and species.cleft and not clothes.glove else "")
+
+
+def _legs(species):
+    colour = species.feet or species.paws
+    if species.stilts:
+        ground = FEET + species.stilts - 10
+        return (tube(f"M-16 280V{ground}M30 280L84 326L-6 344", colour, 13, 6) + disc(-16, ground - 56, 11, colour)
+                + shape(f"M-16 {ground - 16}L22 {ground + 6}H-62", colour))
+    return pair(oval(60, 288, 40, 16, colour) + stroke("M58 303V293M76 301V291", c.outline(colour), 2.5))
 
 
 def _body(look, clothes):
@@ -83,17 +95,26 @@ def _body(look, clothes):
     def shrunk(drawing):
         return place(drawing, 0, CLOTHES_Y, CLOTHES_SCALE, line=8)
 
-    foot = oval(60, 288, 40, 16, species.feet or species.paws) + stroke("M58 303V293M76 301V291", c.outline(species.feet or species.paws), 2.5)
-    return (place(species.tail, 92, 262) + species.back + species.ruff + filled(shape(BODY, species.fur), oval(0, 226, 78, 62, species.pale, False)) + pair(foot)
+    trunk = filled(shape(BODY, species.fur), oval(0, 226, 78, 62, species.pale, False))
+    neck = tube(f"M0 96V{60 - species.neck}", species.fur, 54 if species.stilts else 96, 6) if species.neck else ""
+    return (species.back + neck + (_legs(species) + trunk if species.stilts else trunk + _legs(species))
             + filled(shape(JACKET, clothes.cloth), shrunk(clothes.front), flat("M100 60Q110 160 84 250H140", c.INK, 0.1))
             + clipped(flat("M-150 0H150V226H-150", c.WHITE), shrunk(clothes.collar)))
 
 
 def figure(look, mood, clothes=None, holding=None):
-    clothes = clothes or look.clothes
-    left, right = POSES[mood.pose]
-    held = {"present": prop(holding or look.prop, -100, 160, 104, -10), "devoted": prop("heart", 0, 166, 88)}.get(mood.pose, "")
-    arms = _arm(look, clothes, right) + mirrored(_arm(look, clothes, left))
-    paw_over = oval(-left[0], left[1] + 8, 18, 17, clothes.glove or look.species.paws) if mood.pose == "present" else ""
-    return (_body(look, clothes) + turned(head(look, mood, clothes), mood.tilt, 0, 70) + (arms + held + paw_over if paw_over else held + arms)
-            + place(moods.sign(mood), 160, -96, 0.66, line=4.5))
+    """A long neck rises above the origin, and long legs reach below `FEET`."""
+    clothes, species = clothes or look.clothes, look.species
+    girth = look.build.width ** GIRTH_EXAGGERATION
+    left, right = ((x * girth, y) for x, y in POSES[mood.pose])
+    arms = _arm(look, clothes, right, girth) + mirrored(_arm(look, clothes, left, girth))
+    if mood.pose == "present":
+        arms += prop(holding or look.prop, -left[0] - 16, 160, 104, -10) + oval(-left[0], left[1] + 8, 18, 17, clothes.glove or species.paws)
+    elif mood.pose == "devoted":
+        arms = prop("heart", 0, 166, 88) + arms
+
+    def raised(drawing):
+        return place(turned(drawing, mood.tilt, 0, 70), 0, -species.neck)
+
+    return (place(species.tail, 92, 262) + raised(species.ruff) + stretched(_body(look, clothes), girth) + raised(head(look, mood, clothes))
+            + arms + place(moods.sign(mood), 166, -96 - species.neck, 0.66, line=7))

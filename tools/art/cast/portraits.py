@@ -10,13 +10,16 @@ STAGES = ("animal", "hybrid", "human")
 WIDTH, HEIGHT = 800, 1000
 ICON = 200
 LINE = 9
-PET_SCALE = 1.68
+PET_SCALE, PET_HEIGHT = 1.68, 500
 
 
 def standing(look, stage, mood, clothes=None, holding=None):
     """He fits 800 x 1000, with the middle of the bottom edge at the origin."""
     if stage == "animal":
-        return place(pet.figure(look, MOODS[mood], clothes, holding), 0, -(pet.FEET + 3) * PET_SCALE, PET_SCALE, line=LINE / PET_SCALE * 1.1)
+        species = look.species
+        scale = PET_SCALE * PET_HEIGHT / (PET_HEIGHT + 0.7 * (species.neck + species.stilts))
+        figure = pet.figure(look, MOODS[mood], clothes, holding)
+        return place(figure, 0, -(pet.FEET + species.stilts + 3) * scale, scale, line=1.1 * LINE / scale)
     return place(man.figure(look, MOODS[mood], stage == "hybrid", clothes, holding), 0, -man.WAIST, line=LINE)
 
 
@@ -26,7 +29,7 @@ def portrait(look, stage, mood, clothes=None, extra=""):
 
 def _bust(look, stage, mood):
     if stage == "animal":
-        return place(pet.figure(look, MOODS[mood]), ICON / 2, 108, 0.53, line=7)
+        return place(pet.figure(look, MOODS[mood]), ICON / 2, 108 + 0.53 * look.species.neck, 0.53, line=7)
     return place(man.figure(look, MOODS[mood], stage == "hybrid"), ICON / 2, 108, 0.35, line=12)
 
 

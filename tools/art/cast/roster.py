@@ -16,10 +16,11 @@ class Build:
     width: float
     waist: int
     jaw: int
+    nose: str
 
 
-SLIM, ATHLETIC, TALL = Build(0.92, 136, 78), Build(1.03, 134, 85), Build(0.98, 136, 82)
-SOFT, STOCKY, BROAD = Build(0.98, 160, 87), Build(1.04, 160, 91), Build(1.12, 156, 94)
+SLIM, ATHLETIC, TALL = Build(0.92, 136, 76, "fine"), Build(1.03, 134, 83, "straight"), Build(0.98, 136, 80, "straight")
+SOFT, STOCKY, BROAD = Build(0.98, 160, 85, "fine"), Build(1.04, 160, 89, "broad"), Build(1.12, 156, 92, "broad")
 
 PALE, LIGHT, RUDDY, TAN, OLIVE, BROWN, DARK = "#FFE9DC", "#FDDCC2", "#F6C3A8", "#EDB98C", "#DDB184", "#BF8559", "#9A6644"
 
@@ -55,7 +56,7 @@ CAST = {
     "zodav": Look(s.owl(), "#2F7070", SLIM, PALE, Hair("#CDD0DE", "smooth", "parted"), AMBER, w.waistcoat, "watch", eyewear=a.round_glasses(), lid=0.28, slant=5, brow=0.4),
     "zor": Look(s.flamingo(), "#C92283", SLIM, BROWN, Hair("#FF8FB5", "quiff", "lick"), AMBER, w.dance_shirt, "rose", feature="mole", lid=0.24, slant=8, brow=0.5, smirk=1),
     "rudi": Look(s.penguin(), "#1C5C94", SOFT, LIGHT, Hair("#3A3750", "close", "tousled"), HAZEL, w.uniform, "letter", a.peaked_cap("#1C5C94", c.RED), lid=0, slant=-2),
-    "vazuzi": Look(s.bear(), "#7E2C2C", BROAD, DARK, Hair("#3E2A2E", "curly", "curls"), HAZEL, w.cardigan, "book", eyewear=a.half_moon_glasses(), feature="beard", lid=0.15, slant=-4, brow=1.2),
+    "vazuzi": Look(s.bear(), "#963A3E", BROAD, DARK, Hair("#4E3434", "curly", "curls"), HAZEL, w.cardigan, "book", eyewear=a.half_moon_glasses(), feature="beard", lid=0.15, slant=-4, brow=1.2),
     "viriro": Look(s.hedgehog(), "#82492A", STOCKY, OLIVE, Hair("#74482E", "spiky", "crop"), GREEN, w.dungarees, "seedling", a.daisy(), feature="stubble", lid=0.22, slant=7, brow=1.3),
     "zuziruv": Look(s.tortoise(), "#3F7A48", ATHLETIC, BROWN, Hair("#4FAE6A", "crest", "back"), AMBER, w.jersey, "trophy", a.goggles(c.WHITE, c.ORANGE), slant=8, brow=1, smirk=1),
     "zivavod": Look(s.walrus(), "#2B5C82", BROAD, RUDDY, Hair("#C5C5D0", "close", "back"), BLUE, w.pea_coat, "ferry", a.peaked_cap(c.WHITE, c.NAVY), feature="moustache", lid=0.12, slant=-3, brow=1.6),
@@ -75,7 +76,7 @@ CAST = {
     "ace": Look(s.duck(), "#3373AB", ATHLETIC, LIGHT, Hair("#FBD462", "quiff", "lick"), BLUE, w.flying_jacket, "paper_plane", a.goggles(c.SILVER, c.SKY), lid=0.14, slant=4, brow=1, smirk=1.5),
     "rirezed": Look(s.badger(), "#AA2A4F", STOCKY, PALE, Hair("#38344A", "smooth", "back", streak=c.WHITE), GREY, w.trench_coat, "magnifier", eyewear=a.monocle(), feature="goatee", lid=0.3, slant=5, brow=1.2),
     "mac": Look(s.hamster(), "#009778", SOFT, BROWN, Hair("#F0B84E", "curly", "curls"), HAZEL, w.chef_jacket, "biscuit", a.chef_hat(), lid=-0.04, slant=-2),
-    "albert": Look(s.lion(), "#7A4526", TALL, DARK, Hair("#E3A646", "smooth", "back", "mane"), AMBER, w.morning_coat, "teapot", feature="goatee", lid=0.28, slant=4, brow=1),
+    "albert": Look(s.lion(), "#5B4A5E", TALL, DARK, Hair("#E3A646", "smooth", "back", "mane"), AMBER, w.morning_coat, "teapot", feature="goatee", lid=0.28, slant=4, brow=1),
     "dodadere": Look(s.mole(), "#383C68", SLIM, PALE, Hair("#4B4A94", "smooth", "heavy"), PLUM, w.starry_coat, "comet", eyewear=a.square_glasses(), lid=0.22, slant=7, brow=0.6),
     "virevidozure": Look(s.sheepdog(), "#C0203A", BROAD, RUDDY, Hair("#F7F3F2", "shaggy", "heavy"), BLUE, w.festive_jumper, "teddy", feature="beard", lid=-0.04, slant=-4, brow=1.2),
 }

@@ -35,7 +35,7 @@ def owl():
 def flamingo():
     fur = "#FB9DB8"
     beak = filled(shape("M-26 22Q0 2 26 22Q34 70 -2 104Q-2 76 -14 62Q-28 44 -26 22", c.BLUSH), flat("M-30 66Q0 54 36 62V110H-30", c.COAL))
-    return Species(fur, c.BLUSH, c.ROSE, beak, a.BLUNT, markings=pair(oval(54, 2, 34, 36, c.BLUSH, False)), beak=True, cleft=False, mouth_width=64, mouth_y=50,
+    return Species(fur, c.BLUSH, c.ROSE, beak, a.BLUNT, markings=pair(oval(54, 2, 34, 36, c.BLUSH, False)), beak=True, cleft=False, mouth_width=64, mouth_y=50, neck=64, stilts=110,
                    ear=place(a.feather_ear(fur), scale=0.8), ear_at=(98, -30), hybrid_ear_at=(112, 10), tail=a.feather_tail(c.ROSE, fur, c.ROSE, fur),
                    hybrid_back=a.wings(fur, c.ROSE))
 
@@ -62,8 +62,8 @@ def _quills(x, y, radius, colour, count=17):
 def hedgehog():
     spines, fur = "#7A4B2F", "#F0D3AB"
     return Species(fur, c.CREAM, "#D9AB80", a.button_nose(size=1.1), markings=flat("M-140 -20Q-90 -90 -40 -74L0 -48L40 -74Q90 -90 140 -20V-120H-140", spines),
-                   ruff=_quills(0, -14, 186, c.shade(spines)) + _quills(0, -14, 160, spines, 14), back=_quills(0, 150, 156, c.shade(spines)),
-                   ear=a.round_ear(fur, c.PINK, 23), ear_at=(104, -60), hybrid_ear_at=(152, -110), hybrid_nose=a.snub_nose(),
+                   ruff=_quills(0, -14, 186, c.shade(spines)) + _quills(0, -14, 160, spines, 14), back=_quills(0, 140, 152, c.shade(spines)),
+                   ear=a.round_ear(fur, c.PINK, 23), ear_at=(104, -60), hybrid_ear_at=(136, -104), hybrid_nose=a.snub_nose(),
                    hybrid_back=_quills(0, 440, 340, c.shade(spines), 22) + _quills(0, 440, 290, spines, 19))
 
 
@@ -118,7 +118,7 @@ def axolotl():
 
 def meerkat():
     fur, dark = "#DDB983", "#6A4A35"
-    return Species(fur, c.CREAM, c.shade(fur), a.button_nose(), a.BLUNT, dark_eyed=True,
+    return Species(fur, c.CREAM, c.shade(fur), a.button_nose(), a.BLUNT, neck=18, dark_eyed=True,
                    markings=a.muzzle_patch(c.CREAM, 70, 50) + pair(turned(oval(55, 2, 33, 28, dark, False), 24, 55, 2)), ear=a.round_ear(dark, c.shade(dark), 26),
                    ear_at=(110, -10), hybrid_ear_at=(122, 16), tail=tube("M0 0Q104 0 104 -130", fur, 22, 5.5) + shape("M93 -126Q96 -170 108 -186Q120 -160 115 -126", dark),
                    hybrid_markings=a.cheek_stripes(dark), hybrid_nose=a.snub_nose(dark))
@@ -141,7 +141,7 @@ def frog():
 def alpaca():
     fur = "#FBEFDC"
     fleece = cluster([(*polar(0, -4, 118, turn), 36) for turn in range(0, 360, 30)], fur)
-    return Species(fur, c.WHITE, "#C7A582", a.button_nose(c.COCOA, 0.8), a.BLUNT, face="#F1DBBB", markings=a.muzzle_patch(c.WHITE, 40, 40), ruff=fleece,
+    return Species(fur, c.WHITE, "#C7A582", a.button_nose(c.COCOA, 0.8), a.BLUNT, face="#F1DBBB", markings=a.muzzle_patch(c.WHITE, 40, 40), ruff=fleece, neck=46,
                    ear=a.leaf_ear(fur, c.PINK, 14, 110), ear_at=(70, -96), hybrid_ear_at=(92, -160), tail=cluster([(40, -20, 24), (60, -40, 22), (62, -10, 18)], fur),
                    hybrid_nose=a.snub_nose())
 
@@ -190,7 +190,7 @@ def hamster():
     fur = "#F0B35F"
     return Species(fur, c.WHITE, c.BLUSH, a.button_nose(c.ROSE, 0.75), a.JOWLY, markings=pair(oval(70, 68, 78, 50, c.WHITE, False)) + oval(0, 30, 22, 60, c.WHITE, False),
                    muzzle=a.whiskers(x=96), teeth=place(BUCK_TEETH, scale=0.7), ear=a.round_ear(fur, c.PINK, 34), ear_at=(90, -76), hybrid_ear_at=(128, -130),
-                   tail=disc(32, 0, 15, c.BLUSH), hybrid_markings=a.cheek_fur(c.CREAM) + a.whiskers(x=58, y=58), hybrid_nose=a.snub_nose(c.ROSE))
+                   tail=disc(32, 0, 15, c.BLUSH), hybrid_markings=a.whiskers(x=58, y=58), hybrid_nose=a.snub_nose(c.ROSE))
 
 
 def lion():
@@ -206,7 +206,7 @@ def mole():
     fur = "#6C6688"
     snout = oval(0, 36, 20, 15, c.ROSE) + oval(-6, 31, 6, 3.5, c.WHITE, False, 0.6)
     return Species(fur, c.tint(fur), c.PINK, snout, markings=a.muzzle_patch(c.BLUSH, 46, 42) + pair(dot(54, 2, 30, c.tint(fur, 0.4))), muzzle=a.whiskers(c.WHITE, 52, 54), mouth_y=60,
-                   tail=tube("M0 0Q70 6 84 -60", c.PINK, 12, 5.5), hybrid_markings=a.cheek_fur(c.tint(fur)) + a.whiskers(x=54, y=62), hybrid_nose=a.snub_nose(c.ROSE))
+                   tail=tube("M0 0Q70 6 84 -60", c.PINK, 12, 5.5), hybrid_markings=a.whiskers(x=54, y=62), hybrid_nose=a.snub_nose(c.ROSE))
 
 
 def sheepdog():

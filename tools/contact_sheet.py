@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Lays pictures side by side in one PNG, straight from the generators, to judge a change without a build.
+
+Example: tools/contact_sheet.py sheet.png '_mobile:human_neutral'
+"""
+
+import argparse
+import math
+import re
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+
+from art.colours import CREAM
+from art.svg import band, picture
+from build_content import collect_into
+from builder.assets import Collector, render_svg
+
+SIZE = re.compile(r'width="(\d+)" height="(\d+)"')
+
+
+class Picker(Collector):
+    """Keeps the SVG text of the pictures whose "package:name" matches."""
+
+    def __init__(self, pattern):
+        super().__init__()
+        self.pattern = re.compile(pattern)
+        self.pictures = []
+
+    def svg(self, package, name, svg):
+        if self.pattern.search(f"{package or ''}:{name}"):
+            self.pictures.append(svg)
+
+
+def sheet(pictures, width):
+    columns = math.ceil(math.sqrt(1.6 * len(pictures)))
+    first_width, first_height = map(int, SIZE.search(pictures[0]).groups())
+    cell_width = width // columns
+    cell_height = cell_width * first_height // first_width
+    height = cell_height * math.ceil(len(pictures) / columns)
+    cells = band(0, 0, width, height, CREAM)
+    for index, svg in enumerate(pictures):
+        row, column = divmod(index, columns)
+        place = f'x="{column * cell_width}" y="{row * cell_height}" width="{cell_width}" height="{cell_height}"'
+        cells += SIZE.sub(place, svg, count=1)
+    return picture(width, height, cells)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("file", type=Path, help="the PNG to write")
+    parser.add_argument("pattern", help='a regular expression, tried on "package:name"')
+    parser.add_argument("--width", type=int, default=1800)
+    options = parser.parse_args()
+    pictures = collect_into(Picker(options.pattern)).pictures
+    if not pictures:
+        sys.exit("no picture matches")
+    options.file.write_bytes(render_svg(sheet(pictures, options.width)))
+
+
+if __name__ == "__main__":
+    main()
