@@ -64,30 +64,48 @@ def _shadow(x, radius):
 
 
 def _subject(activity, beat):
-    return (_shadow(366, 76) + prop(activity.subject, 366, 292 - 8 * beat, 180, 3 * beat)
-            + m.sparkle(440 - 90 * beat, 170 - 12 * beat, 16, c.GOLD))
+    return (
+        _shadow(366, 76)
+        + prop(activity.subject, 366, 292 - 8 * beat, 180, 3 * beat)
+        + m.sparkle(440 - 90 * beat, 170 - 12 * beat, 16, c.GOLD)
+    )
 
 
 def _work(activity, beat):
     hand = (190, 400 + 70 * beat)
     tool = prop(activity.tool, hand[0] + 56, hand[1] - 50, 220, -12 + 36 * beat, flip=activity.tool == "teapot")
-    return _shadow(150, 70) + _subject(activity, beat) + _stand(tool + player.figure(activity.shirt, right=hand) + activity.hat, lean=3 * beat)
+    return (
+        _shadow(150, 70)
+        + _subject(activity, beat)
+        + _stand(tool + player.figure(activity.shirt, right=hand) + activity.hat, lean=3 * beat)
+    )
 
 
 def _hold(activity, beat):
-    body = player.figure(activity.shirt, (118, 500 + 30 * beat), (124, 490)) + prop(activity.tool, 10, 500, 290, 18 * (activity.tool == "ukulele") + 6 * beat)
+    body = player.figure(activity.shirt, (118, 500 + 30 * beat), (124, 490)) + prop(
+        activity.tool, 10, 500, 290, 18 * (activity.tool == "ukulele") + 6 * beat
+    )
     return _shadow(150, 70) + _subject(activity, beat) + _stand(body, lean=5 * beat - 2)
 
 
 def _dance(activity, beat):
     hands = ((190, 310), (180, 500))
     body = player.figure(activity.shirt, hands[beat], hands[1 - beat], stride=70 - 140 * beat)
-    return _shadow(150, 70) + _subject(activity, beat) + prop("note", 300 + 30 * beat, 130 - 40 * beat, 56) + _stand(body, lean=12 * beat - 6)
+    return (
+        _shadow(150, 70)
+        + _subject(activity, beat)
+        + prop("note", 300 + 30 * beat, 130 - 40 * beat, 56)
+        + _stand(body, lean=12 * beat - 6)
+    )
 
 
 def _stretch(activity, beat):
     hand = ((230, 420), (176, 270))[beat]
-    return oval(150, GROUND, 130, 14, c.MINT) + _subject(activity, beat) + _stand(player.figure(activity.shirt, hand, hand, True, stride=80 * beat))
+    return (
+        oval(150, GROUND, 130, 14, c.MINT)
+        + _subject(activity, beat)
+        + _stand(player.figure(activity.shirt, hand, hand, True, stride=80 * beat))
+    )
 
 
 def _swim(activity, beat):

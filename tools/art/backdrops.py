@@ -11,9 +11,21 @@ VIEWER_HEIGHT = 520
 
 
 def title():
-    floating = m.scatter(lambda x, y, r: glow(x, y, r * 2.4, c.GOLD, 0.55) + m.heart(x, y, r, c.tint(c.GOLD, 0.4)), 16, (30, 120, 1020, 1150), (8, 20), 5)
-    return picture(WIDTH, SCREEN_HEIGHT, scenery.harbour(WIDTH, SCREEN_HEIGHT, 1520, scenery.NIGHT, 1.35) + floating
-                   + prop("boat", 250, 1650, 190) + scenery.lanterns(WIDTH, 30, 90))
+    floating = m.scatter(
+        lambda x, y, r: glow(x, y, r * 2.4, c.GOLD, 0.55) + m.heart(x, y, r, c.tint(c.GOLD, 0.4)),
+        16,
+        (30, 120, 1020, 1150),
+        (8, 20),
+        5,
+    )
+    return picture(
+        WIDTH,
+        SCREEN_HEIGHT,
+        scenery.harbour(WIDTH, SCREEN_HEIGHT, 1520, scenery.NIGHT, 1.35)
+        + floating
+        + prop("boat", 250, 1650, 190)
+        + scenery.lanterns(WIDTH, 30, 90),
+    )
 
 
 def title_logo():
@@ -21,8 +33,16 @@ def title_logo():
         return text(480, 468 + drop, "Heartwick", 172, fill, edge, width)
 
     wick = place(glow(0, -30, 120, c.LEMON, 0.9) + m.flame(0, -22, 58) + stroke("M0 50V8", c.INK, 9), 480, 118)
-    return picture(960, 540, wick + prop("heart", 480, 232, 196) + m.sparkle(330, 220, 30, c.GOLD) + m.sparkle(632, 180, 22, c.GOLD)
-                   + lettering(c.INK, c.INK, 44, 10) + lettering(c.CREAM, c.ROSE, 28))
+    return picture(
+        960,
+        540,
+        wick
+        + prop("heart", 480, 232, 196)
+        + m.sparkle(330, 220, 30, c.GOLD)
+        + m.sparkle(632, 180, 22, c.GOLD)
+        + lettering(c.INK, c.INK, 44, 10)
+        + lettering(c.CREAM, c.ROSE, 28),
+    )
 
 
 def title_burst():
@@ -31,13 +51,18 @@ def title_burst():
 
 
 def maker_logo():
-    pond = filled(dot(360, 170, 150, c.ICE), band(200, 230, 320, 100, c.SKY), stroke("M290 268h70M380 290h50", c.WHITE, 8))
+    pond = filled(
+        dot(360, 170, 150, c.ICE), band(200, 230, 320, 100, c.SKY), stroke("M290 268h70M380 290h50", c.WHITE, 8)
+    )
     return picture(720, 480, pond + prop("quill", 378, 142, 230) + text(360, 436, "Quillmere", 108, c.INK, c.CREAM, 14))
 
 
 def _wallpaper():
-    hearts = "".join(turned(m.heart(x + (y // 120 % 2) * 60, y, 15, c.ROSE, opacity=0.08), -14, x, y)
-                     for x in range(0, WIDTH + 1, 120) for y in range(40, PANEL_HEIGHT, 120))
+    hearts = "".join(
+        turned(m.heart(x + (y // 120 % 2) * 60, y, 15, c.ROSE, opacity=0.08), -14, x, y)
+        for x in range(0, WIDTH + 1, 120)
+        for y in range(40, PANEL_HEIGHT, 120)
+    )
     return gradient(0, 0, WIDTH, PANEL_HEIGHT, c.CREAM, c.BLUSH) + hearts
 
 
@@ -46,7 +71,9 @@ def panel():
 
 
 def _viewer_panel(view):
-    return picture(WIDTH, PANEL_HEIGHT, _wallpaper() + clipped(box(0, 0, WIDTH, VIEWER_HEIGHT, c.WHITE, 0), faded(view, 0.85)))
+    return picture(
+        WIDTH, PANEL_HEIGHT, _wallpaper() + clipped(box(0, 0, WIDTH, VIEWER_HEIGHT, c.WHITE, 0), faded(view, 0.85))
+    )
 
 
 def jobs_view():
@@ -66,7 +93,11 @@ def hobbies():
 
 
 def promenade():
-    view = (scenery.harbour(WIDTH, PANEL_HEIGHT, 760, scenery.SUNSET, 1.3) + scenery.railing(WIDTH, 1000, 170, "#FBE4DC")
-            + gradient(0, 1186, WIDTH, 340, "#F5CFC6", c.BLUSH) + scenery.lanterns(WIDTH, 10, 60))
+    view = (
+        scenery.harbour(WIDTH, PANEL_HEIGHT, 760, scenery.SUNSET, 1.3)
+        + scenery.railing(WIDTH, 1000, 170, "#FBE4DC")
+        + gradient(0, 1186, WIDTH, 340, "#F5CFC6", c.BLUSH)
+        + scenery.lanterns(WIDTH, 10, 60)
+    )
     # A veil keeps the town behind the character who stands in front of it.
     return picture(WIDTH, PANEL_HEIGHT, view + band(0, 0, WIDTH, PANEL_HEIGHT, c.CREAM, opacity=0.2))

@@ -36,7 +36,7 @@ COAL = "#443F56"
 @cache
 def mix(first, second, share):
     """`share` of the way from the first colour to the second."""
-    channels = ((int(first[i:i + 2], 16), int(second[i:i + 2], 16)) for i in (1, 3, 5))
+    channels = ((int(first[i : i + 2], 16), int(second[i : i + 2], 16)) for i in (1, 3, 5))
     return "#" + "".join(f"{round(a + (b - a) * share):02X}" for a, b in channels)
 
 
@@ -51,7 +51,7 @@ def tint(colour, share=0.35):
 
 def vivid(colour, lightness):
     """The colour's own hue, clear rather than muddy, at a lightness from 0 to 1."""
-    hue, _, _ = colorsys.rgb_to_hls(*(int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5)))
+    hue, _, _ = colorsys.rgb_to_hls(*(int(colour[i : i + 2], 16) / 255 for i in (1, 3, 5)))
     return "#" + "".join(f"{round(255 * channel):02X}" for channel in colorsys.hls_to_rgb(hue, lightness, 0.68))
 
 
@@ -60,5 +60,5 @@ def outline(colour):
 
 
 def is_dark(colour):
-    red, green, blue = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    red, green, blue = (int(colour[i : i + 2], 16) for i in (1, 3, 5))
     return 0.3 * red + 0.59 * green + 0.11 * blue < 105

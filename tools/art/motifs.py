@@ -10,8 +10,10 @@ def heart_path(x, y, radius):
     def at(across, down):
         return f"{x + across * radius:.1f} {y + down * radius:.1f}"
 
-    return (f"M{at(0, .92)}C{at(-.45, .6)} {at(-1, .2)} {at(-1, -.32)}C{at(-1, -.95)} {at(-.2, -1.08)} {at(0, -.48)}"
-            f"C{at(.2, -1.08)} {at(1, -.95)} {at(1, -.32)}C{at(1, .2)} {at(.45, .6)} {at(0, .92)}")
+    return (
+        f"M{at(0, .92)}C{at(-.45, .6)} {at(-1, .2)} {at(-1, -.32)}C{at(-1, -.95)} {at(-.2, -1.08)} {at(0, -.48)}"
+        f"C{at(.2, -1.08)} {at(1, -.95)} {at(1, -.32)}C{at(1, .2)} {at(.45, .6)} {at(0, .92)}"
+    )
 
 
 def heart(x, y, radius, colour=ROSE, line=False, opacity=1):
@@ -27,8 +29,15 @@ def sparkle(x, y, radius, colour=WHITE, line=False):
     def bend(across, down, end_x, end_y):
         return f"Q{x + across * radius / 8:.1f} {y + down * radius / 8:.1f} {end_x:.1f} {end_y:.1f}"
 
-    return shape(f"M{x:.1f} {y - radius:.1f}" + bend(1, -1, x + radius, y) + bend(1, 1, x, y + radius)
-                 + bend(-1, 1, x - radius, y) + bend(-1, -1, x, y - radius), colour, line)
+    return shape(
+        f"M{x:.1f} {y - radius:.1f}"
+        + bend(1, -1, x + radius, y)
+        + bend(1, 1, x, y + radius)
+        + bend(-1, 1, x - radius, y)
+        + bend(-1, -1, x, y - radius),
+        colour,
+        line,
+    )
 
 
 def flower(x, y, radius, colour=ROSE, centre=GOLD, line=True):
@@ -39,8 +48,12 @@ def flower(x, y, radius, colour=ROSE, centre=GOLD, line=True):
 def leaf(x, y, length, turn, colour, line=True):
     """Grows from (x, y)."""
     width = length * 0.42
-    return place(shape(f"M0 0Q{-width:g} {-length / 2:g} 0 {-length:g}Q{width:g} {-length / 2:g} 0 0", colour, line),
-                 x, y, turn=turn)
+    return place(
+        shape(f"M0 0Q{-width:g} {-length / 2:g} 0 {-length:g}Q{width:g} {-length / 2:g} 0 0", colour, line),
+        x,
+        y,
+        turn=turn,
+    )
 
 
 def flame(x, y, size):
@@ -49,8 +62,13 @@ def flame(x, y, size):
 
 
 def cloud(x, y, size, colour=WHITE):
-    return place(cluster([(-60, 12, 28), (-22, -8, 42), (28, 2, 36), (64, 16, 24)], colour, False)
-                 + flat("M-60 10H64V40H-60", colour), x, y, size / 90)
+    return place(
+        cluster([(-60, 12, 28), (-22, -8, 42), (28, 2, 36), (64, 16, 24)], colour, False)
+        + flat("M-60 10H64V40H-60", colour),
+        x,
+        y,
+        size / 90,
+    )
 
 
 def rays(x, y, radius, colour, count=12, opacity=0.3):
@@ -64,9 +82,14 @@ def scatter(draw, count, area, sizes, seed=1):
     left, top, width, height = area
     chance = random.Random(seed)
     golden_ratio = 0.618
-    return "".join(draw(round(left + width * ((i * golden_ratio + seed * 0.37 + chance.random() * 0.12) % 1)),
-                        round(top + height * (i + chance.random()) / count), round(chance.uniform(*sizes), 1))
-                   for i in range(count))
+    return "".join(
+        draw(
+            round(left + width * ((i * golden_ratio + seed * 0.37 + chance.random() * 0.12) % 1)),
+            round(top + height * (i + chance.random()) / count),
+            round(chance.uniform(*sizes), 1),
+        )
+        for i in range(count)
+    )
 
 
 def beads(points, radius, colour):

@@ -6,43 +6,97 @@ from . import scenery
 from .cast import portraits
 from .dates import HEIGHT, MIDDLE, WIDTH
 from .props import prop
-from .svg import band, cluster, faded, filled, flat, glow, gradient, oval, pair, picture, place, polar, silhouette, stroke
+from .svg import (
+    band,
+    cluster,
+    faded,
+    filled,
+    flat,
+    glow,
+    gradient,
+    oval,
+    pair,
+    picture,
+    place,
+    polar,
+    silhouette,
+    stroke,
+)
 
 INTRO_WIDTH, INTRO_HEIGHT = 1080, 1254
 
 
 def _smoke(x, y, size):
-    puffs = [(-260, 10, 62), (-190, -30, 70), (-110, 30, 56), (250, 6, 66), (176, -24, 64), (104, 34, 52), (0, 56, 50), (-300, -110, 26), (290, -124, 32)]
+    puffs = [
+        (-260, 10, 62),
+        (-190, -30, 70),
+        (-110, 30, 56),
+        (250, 6, 66),
+        (176, -24, 64),
+        (104, 34, 52),
+        (0, 56, 50),
+        (-300, -110, 26),
+        (290, -124, 32),
+    ]
     return place(cluster(puffs, c.tint(c.LILAC, 0.7), False), x, y, size)
 
 
 def _floating(draw, count, sizes, seed):
     """Scattered to either side of the character."""
-    return m.scatter(lambda x, y, r: draw(x, y, r) if abs(x - MIDDLE) > 230 else "", count, (20, 30, WIDTH - 40, HEIGHT - 60), sizes, seed)
+    return m.scatter(
+        lambda x, y, r: draw(x, y, r) if abs(x - MIDDLE) > 230 else "",
+        count,
+        (20, 30, WIDTH - 40, HEIGHT - 60),
+        sizes,
+        seed,
+    )
 
 
 def _meeting(look):
-    return (scenery.town_square(WIDTH, HEIGHT, 470, scenery.NIGHT) + scenery.lanterns(WIDTH, 0, 40) + glow(MIDDLE, 360, 380, c.PINK, 0.7)
-            + _smoke(MIDDLE, 560, 1.05) + place(portraits.standing(look, "animal", "amazed"), MIDDLE, 610, 0.6)
-            + prop(look.prop, 170, 270, 130, -24) + prop("candle", 800, 290, 120, 32))
+    return (
+        scenery.town_square(WIDTH, HEIGHT, 470, scenery.NIGHT)
+        + scenery.lanterns(WIDTH, 0, 40)
+        + glow(MIDDLE, 360, 380, c.PINK, 0.7)
+        + _smoke(MIDDLE, 560, 1.05)
+        + place(portraits.standing(look, "animal", "amazed"), MIDDLE, 610, 0.6)
+        + prop(look.prop, 170, 270, 130, -24)
+        + prop("candle", 800, 290, 120, 32)
+    )
 
 
 def _picnic():
     checks = "".join(stroke(f"M{x} 500L{x + (x - MIDDLE) * 0.5} 640", c.ROSE, 36, 0.35) for x in range(220, 760, 86))
     rug = filled(flat("M190 510H770L900 640H60", c.WHITE), checks, band(0, 560, WIDTH, 34, c.ROSE, opacity=0.35))
-    return (scenery.park(WIDTH, HEIGHT, 400, scenery.DAY) + scenery.bunting(WIDTH, -4, 34) + rug
-            + prop("berries", 210, 540, 130) + prop("teapot", 770, 560, 110))
+    return (
+        scenery.park(WIDTH, HEIGHT, 400, scenery.DAY)
+        + scenery.bunting(WIDTH, -4, 34)
+        + rug
+        + prop("berries", 210, 540, 130)
+        + prop("teapot", 770, 560, 110)
+    )
 
 
 def _beach():
-    sand = flat("M0 470Q240 430 480 460T960 450V640H0", c.WHITE) + flat("M0 486Q240 446 480 476T960 466V640H0", "#FBE6BC")
-    return (scenery.harbour(WIDTH, HEIGHT, 290, scenery.DAY, 0.6) + sand + prop("umbrella", 170, 400, 330, 12)
-            + prop("castle", 810, 520, 170) + prop("star", 250, 590, 56, 20))
+    sand = flat("M0 470Q240 430 480 460T960 450V640H0", c.WHITE) + flat(
+        "M0 486Q240 446 480 476T960 466V640H0", "#FBE6BC"
+    )
+    return (
+        scenery.harbour(WIDTH, HEIGHT, 290, scenery.DAY, 0.6)
+        + sand
+        + prop("umbrella", 170, 400, 330, 12)
+        + prop("castle", 810, 520, 170)
+        + prop("star", 250, 590, 56, 20)
+    )
 
 
 def _tea_party():
     table = band(162, 500, 16, 110, c.COCOA, 6) + oval(170, 500, 120, 22, c.WHITE) + prop("cake", 170, 424, 170)
-    return scenery.town_square(WIDTH, HEIGHT, 440, scenery.DAY) + scenery.bunting(WIDTH, -4, 34) + table + prop("seedling", 820, 520, 170)
+    return (
+        scenery.town_square(WIDTH, HEIGHT, 440, scenery.DAY)
+        + scenery.bunting(WIDTH, -4, 34)
+        + table
+        + prop("seedling", 820, 520, 170)
+    )
 
 
 def _sunset():
@@ -60,7 +114,11 @@ def _lantern_street():
 
 
 def _fireworks():
-    bursts = scenery.fireworks(130, 130, 90, c.PINK) + scenery.fireworks(720, 100, 66, c.LEMON) + scenery.fireworks(250, 290, 46, c.MINT)
+    bursts = (
+        scenery.fireworks(130, 130, 90, c.PINK)
+        + scenery.fireworks(720, 100, 66, c.LEMON)
+        + scenery.fireworks(250, 290, 46, c.MINT)
+    )
     return scenery.harbour(WIDTH, HEIGHT, 500, scenery.NIGHT) + bursts
 
 
@@ -72,7 +130,11 @@ def _balloon_fair():
 def _rose_arch():
     spots = [polar(MIDDLE, 420, 380, turn) for turn in range(-120, 121, 12)]
     roses = "".join(m.flower(x, y, 26, (c.ROSE, c.WHITE, c.PINK)[i % 3], line=False) for i, (x, y) in enumerate(spots))
-    return scenery.harbour(WIDTH, HEIGHT, 470, scenery.DAY, 0.7) + cluster([(x, y, 50) for x, y in spots], c.MINT, False) + roses
+    return (
+        scenery.harbour(WIDTH, HEIGHT, 470, scenery.DAY, 0.7)
+        + cluster([(x, y, 50) for x, y in spots], c.MINT, False)
+        + roses
+    )
 
 
 def _friendship(look, setting):
@@ -80,21 +142,35 @@ def _friendship(look, setting):
 
 
 def _kiss(look, setting):
-    return (setting + m.heart(MIDDLE, 340, 350, c.WHITE, opacity=0.4)
-            + _floating(lambda x, y, r: m.heart(x, y, r, c.ROSE, opacity=0.75), 20, (12, 32), 2)
-            + place(portraits.standing(look, "hybrid", "kiss"), MIDDLE, 850, 0.86))
+    return (
+        setting
+        + m.heart(MIDDLE, 340, 350, c.WHITE, opacity=0.4)
+        + _floating(lambda x, y, r: m.heart(x, y, r, c.ROSE, opacity=0.75), 20, (12, 32), 2)
+        + place(portraits.standing(look, "hybrid", "kiss"), MIDDLE, 850, 0.86)
+    )
 
 
 def _finale(look, setting):
-    return (setting + glow(MIDDLE, 320, 360, c.LEMON, 0.6) + _floating(lambda x, y, r: m.heart(x, y, r, c.LEMON, opacity=0.8), 14, (7, 15), 6)
-            + place(portraits.standing(look, "human", "smitten", holding="bouquet"), MIDDLE, 700, 0.72))
+    return (
+        setting
+        + glow(MIDDLE, 320, 360, c.LEMON, 0.6)
+        + _floating(lambda x, y, r: m.heart(x, y, r, c.LEMON, opacity=0.8), 14, (7, 15), 6)
+        + place(portraits.standing(look, "human", "smitten", holding="bouquet"), MIDDLE, 700, 0.72)
+    )
 
 
 def _transformation(look):
     figure = portraits.standing(look, "human", "thrilled")
-    return (gradient(0, 0, WIDTH, HEIGHT, c.LILAC, c.PINK, c.GOLD) + m.rays(MIDDLE, 340, 700, c.CREAM, 14, 0.45) + glow(MIDDLE, 340, 400, c.WHITE, 0.8)
-            + place(figure + faded(silhouette(figure, c.CREAM), 0.5), MIDDLE, HEIGHT, 0.66) + glow(MIDDLE, 500, 130, c.GOLD, 0.9)
-            + m.flame(MIDDLE, 446, 34) + prop("heart", MIDDLE, 520, 100) + _floating(m.sparkle, 26, (10, 34), 3))
+    return (
+        gradient(0, 0, WIDTH, HEIGHT, c.LILAC, c.PINK, c.GOLD)
+        + m.rays(MIDDLE, 340, 700, c.CREAM, 14, 0.45)
+        + glow(MIDDLE, 340, 400, c.WHITE, 0.8)
+        + place(figure + faded(silhouette(figure, c.CREAM), 0.5), MIDDLE, HEIGHT, 0.66)
+        + glow(MIDDLE, 500, 130, c.GOLD, 0.9)
+        + m.flame(MIDDLE, 446, 34)
+        + prop("heart", MIDDLE, 520, 100)
+        + _floating(m.sparkle, 26, (10, 34), 3)
+    )
 
 
 FRIENDSHIP_SETTINGS = (_picnic, _beach, _tea_party)
@@ -118,13 +194,46 @@ def story_pictures(look, number):
     return {name: picture(WIDTH, HEIGHT, scene, line=6) for name, scene in scenes.items()}
 
 
+def _night_square():
+    return scenery.town_square(INTRO_WIDTH, INTRO_HEIGHT, 860, scenery.NIGHT) + scenery.lanterns(INTRO_WIDTH, 20, 70)
+
+
+def _townsman(x, y, size):
+    colour = c.mix(c.INK, c.NAVY, 0.4)
+    body = oval(0, 130, 74, 110, colour, False) + oval(0, -10, 42, 46, colour, False)
+    return place(
+        body + glow(52, 30, 90, c.GOLD, 0.75) + band(45, 40, 14, 52, c.CREAM, 5) + m.flame(52, 24, 16), x, y, size
+    )
+
+
+def lantern_night():
+    """The square as it was just before the light went out."""
+    crowd = "".join(_townsman(x, 840 + x % 70 / 2, 0.55) for x in (60, 180, 300, 770, 890, 1010))
+    crowd += "".join(_townsman(x, 1070 + x % 50, 1) for x in (70, 265, 790, 980))
+    lantern = glow(540, 430, 520, c.GOLD, 0.6) + scenery.great_lantern(540, 1040, 790, scenery.SUNSET)
+    steps = band(410, 1030, 260, 30, c.BLUSH, 8) + band(380, 1056, 320, 32, c.shade(c.BLUSH), 8)
+    return picture(INTRO_WIDTH, INTRO_HEIGHT, _night_square() + lantern + steps + crowd)
+
+
 def introduction(look, mood):
-    square = scenery.town_square(INTRO_WIDTH, INTRO_HEIGHT, 860, scenery.NIGHT) + scenery.lanterns(INTRO_WIDTH, 20, 70)
-    return picture(INTRO_WIDTH, INTRO_HEIGHT, square + glow(540, 700, 560, c.PINK, 0.6) + _smoke(540, 1060, 1.5)
-                   + place(portraits.standing(look, "animal", mood), 540, 1150, 1.02))
+    return picture(
+        INTRO_WIDTH,
+        INTRO_HEIGHT,
+        _night_square()
+        + glow(540, 700, 560, c.PINK, 0.6)
+        + _smoke(540, 1060, 1.5)
+        + place(portraits.standing(look, "animal", mood), 540, 1150, 1.02),
+    )
 
 
 def pinup(look, clothes=None):
     souvenirs = _floating(lambda x, y, size: prop(look.prop, x, y, size, (x + y) % 50 - 25), 12, (60, 100), 7)
-    return picture(WIDTH, HEIGHT, gradient(0, 0, WIDTH, HEIGHT, c.vivid(look.colour, 0.78), c.BLUSH) + m.rays(MIDDLE, 340, 700, c.WHITE) + souvenirs
-                   + scenery.bunting(WIDTH, -4, 24) + place(portraits.standing(look, "human", "wink", clothes), MIDDLE, 680, 0.7))
+    return picture(
+        WIDTH,
+        HEIGHT,
+        gradient(0, 0, WIDTH, HEIGHT, c.vivid(look.colour, 0.78), c.BLUSH)
+        + m.rays(MIDDLE, 340, 700, c.WHITE)
+        + souvenirs
+        + scenery.bunting(WIDTH, -4, 24)
+        + place(portraits.standing(look, "human", "wink", clothes), MIDDLE, 680, 0.7),
+    )

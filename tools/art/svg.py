@@ -13,9 +13,11 @@ from .colours import WHITE, outline
 def picture(width, height, content, view=None, line=5):
     """A whole document. `view` is the part of the drawing to show, as (left, top, width, height)."""
     left, top, view_width, view_height = view or (0, 0, width, height)
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="{left} {top} {view_width} {view_height}" stroke-width="{line}" stroke-linejoin="round" '
-            f'stroke-linecap="round" paint-order="stroke">{content}</svg>')
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+        f'viewBox="{left} {top} {view_width} {view_height}" stroke-width="{line}" stroke-linejoin="round" '
+        f'stroke-linecap="round" paint-order="stroke">{content}</svg>'
+    )
 
 
 def _paint(fill, line, opacity):
@@ -44,8 +46,10 @@ def dot(x, y, radius, fill, opacity=1):
 
 
 def box(x, y, width, height, fill, corner=3, line=True, opacity=1):
-    return (f'<rect x="{x:g}" y="{y:g}" width="{width:g}" height="{height:g}" rx="{corner:g}" '
-            f'{_paint(fill, line, opacity)}/>')
+    return (
+        f'<rect x="{x:g}" y="{y:g}" width="{width:g}" height="{height:g}" rx="{corner:g}" '
+        f"{_paint(fill, line, opacity)}/>"
+    )
 
 
 def band(x, y, width, height, fill, corner=0, opacity=1):
@@ -54,7 +58,9 @@ def band(x, y, width, height, fill, corner=0, opacity=1):
 
 def stroke(path, colour, width=3, opacity=1, dashes=None):
     dashed = f' stroke-dasharray="{dashes}"' if dashes else ""
-    return f'<path d="{path}" fill="none" stroke="{colour}" stroke-width="{width:g}" stroke-opacity="{opacity}"{dashed}/>'
+    return (
+        f'<path d="{path}" fill="none" stroke="{colour}" stroke-width="{width:g}" stroke-opacity="{opacity}"{dashed}/>'
+    )
 
 
 def tube(path, colour, width, line=5):
@@ -74,15 +80,19 @@ def cluster(discs, fill, line=True):
 
 def text(x, y, words, size, fill, edge=None, edge_width=0):
     border = f' stroke="{edge}" stroke-width="{edge_width}"' if edge else ""
-    return (f'<text x="{x}" y="{y}" font-family="Quicksand" font-weight="bold" font-size="{size}" '
-            f'text-anchor="middle" fill="{fill}"{border}>{words}</text>')
+    return (
+        f'<text x="{x}" y="{y}" font-family="Quicksand" font-weight="bold" font-size="{size}" '
+        f'text-anchor="middle" fill="{fill}"{border}>{words}</text>'
+    )
 
 
 def place(content, x=0, y=0, scale=1, turn=0, flip=False, line=None):
     """Moves the content's origin to (x, y), scaled and turned clockwise about it."""
     width = f' stroke-width="{line:g}"' if line is not None else ""
-    return (f'<g transform="translate({x:g} {y:g}) rotate({turn:g}) scale({-scale if flip else scale:g} {scale:g})"'
-            f'{width}>{content}</g>')
+    return (
+        f'<g transform="translate({x:g} {y:g}) rotate({turn:g}) scale({-scale if flip else scale:g} {scale:g})"'
+        f"{width}>{content}</g>"
+    )
 
 
 def turned(content, degrees, x=0, y=0):
@@ -123,21 +133,26 @@ def filled(base, *details):
 
 def silhouette(content, colour):
     name = _name(colour)
-    return (f'<filter id="{name}" color-interpolation-filters="sRGB"><feFlood flood-color="{colour}"/>'
-            f'<feComposite in2="SourceAlpha" operator="in"/></filter><g filter="url(#{name})">{content}</g>')
+    return (
+        f'<filter id="{name}" color-interpolation-filters="sRGB"><feFlood flood-color="{colour}"/>'
+        f'<feComposite in2="SourceAlpha" operator="in"/></filter><g filter="url(#{name})">{content}</g>'
+    )
 
 
 def gradient(x, y, width, height, *colours):
     """A rectangle that blends through the colours from top to bottom."""
     stops = "".join(f'<stop offset="{i / (len(colours) - 1):.2f}" stop-color="{c}"/>' for i, c in enumerate(colours))
     name = _name(stops)
-    return (f'<linearGradient id="{name}" x2="0" y2="1">{stops}</linearGradient>'
-            + band(x, y, width, height, f"url(#{name})"))
+    return f'<linearGradient id="{name}" x2="0" y2="1">{stops}</linearGradient>' + band(
+        x, y, width, height, f"url(#{name})"
+    )
 
 
 def glow(x, y, radius, colour=WHITE, strength=0.8):
-    stops = (f'<stop stop-color="{colour}" stop-opacity="{strength}"/>'
-             f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/>')
+    stops = (
+        f'<stop stop-color="{colour}" stop-opacity="{strength}"/>'
+        f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/>'
+    )
     name = _name(stops)
     return f'<radialGradient id="{name}">{stops}</radialGradient>' + dot(x, y, radius, f"url(#{name})")
 

@@ -25,8 +25,9 @@ def fingerprint(value):
         return fingerprint((value.func, value.args, value.keywords))
     if inspect.isfunction(value):
         captured = [cell.cell_contents for cell in value.__closure__ or ()]
-        return (f"{value.__qualname__}:{value.__code__.co_firstlineno}:{_source_digest(value.__module__)}"
-                + fingerprint((captured, value.__defaults__)))
+        return f"{value.__qualname__}:{value.__code__.co_firstlineno}:{_source_digest(value.__module__)}" + fingerprint(
+            (captured, value.__defaults__)
+        )
     if dataclasses.is_dataclass(value) and not isinstance(value, type):
         return fingerprint([getattr(value, field.name) for field in dataclasses.fields(value)])
     if isinstance(value, dict):
@@ -50,6 +51,8 @@ def _source_digest(module_name):
         sources[module.__name__] = Path(file).read_bytes()
         # A package's attributes are whichever submodules happen to be loaded, not what it depends on.
         if not hasattr(module, "__path__"):
-            waiting += [value if inspect.ismodule(value) else sys.modules.get(getattr(value, "__module__", None))
-                        for value in vars(module).values()]
+            waiting += [
+                value if inspect.ismodule(value) else sys.modules.get(getattr(value, "__module__", None))
+                for value in vars(module).values()
+            ]
     return digest(*(sources[name] for name in sorted(sources)))

@@ -38,7 +38,11 @@ def _stages(out, name, look):
         for mood in moods.EXPRESSIONS:
             out.svg(f"{name}/{name}_{stage}_mobile", f"{stage}_{mood}", portraits.portrait(look, stage, mood))
         for date in records("Dates"):
-            out.svg(f"{name}/{name}_{stage}_date_mobile", f"{stage}_date{date['Id']}", dates.overlay(date["SpriteKey"], look, stage))
+            out.svg(
+                f"{name}/{name}_{stage}_date_mobile",
+                f"{stage}_date{date['Id']}",
+                dates.overlay(date["SpriteKey"], look, stage),
+            )
     for title, picture in story.story_pictures(look, list(CAST).index(name)).items():
         out.svg(f"{name}/{name}_pinups_mobile", title, picture)
 
@@ -52,7 +56,11 @@ def _outfit(out, name, kind):
     look = _look(name)
     clothes, extra = wardrobe.OUTFITS[kind](look), portraits.sparkles() if kind == "animated" else ""
     for mood in moods.EXPRESSIONS:
-        out.svg(f"{name}/{name}_{kind}_mobile", f"{kind}_human_{mood}", portraits.portrait(look, "human", mood, clothes, extra))
+        out.svg(
+            f"{name}/{name}_{kind}_mobile",
+            f"{kind}_human_{mood}",
+            portraits.portrait(look, "human", mood, clothes, extra),
+        )
 
 
 def _winks(out, name):
@@ -64,11 +72,13 @@ def _winks(out, name):
 
 
 def _introductions(out):
-    """A line's note names its picture, as "<name>_<expression>"."""
+    """A line's note names its picture, as "<name>_<expression>", or "<name>_square" for the town before the curse."""
     for note in sorted({row[NOTE_CELL] for row in localization_rows()}):
         name, _, mood = note.partition("_")
         if mood in moods.EXPRESSIONS:
             out.svg("images/intros_mobile", note, story.introduction(_look(name), mood))
+        elif mood == "square":
+            out.svg("images/intros_mobile", note, story.lantern_night())
 
 
 def collect(out):

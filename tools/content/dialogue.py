@@ -11,7 +11,7 @@ from typing import NamedTuple
 from builder.assets import ContentError
 
 FOLDER = Path(__file__).resolve().parents[2] / "assets" / "dialogue"
-EXPRESSIONS = ("happy", "mad", "neutral", "shy", "tickle")
+EXPRESSIONS = ("happy", "mad", "neutral", "shy", "tickle", "square")
 MILESTONES = ("Friendship", "Kiss", "Human_Transform", "Love")
 
 

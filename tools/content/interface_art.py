@@ -10,18 +10,47 @@ ICON_PIXELS, STORE_PIXELS = 128, 256
 
 ICONS = {
     **{name: name for name in ("timeblock", "cash", "heart", "diamond", "skill", "shared_diamond", "coin", "sparkle")},
-    "tab_girls": "heart", "tab_jobs": "briefcase", "tab_hobbies": "palette", "tab_stats": "person", "tab_reset": "renew",
-    "tab_goals": "flag", "tab_store": "bag", "tab_phone": "phone", "tab_event": "calendar",
-    "req_stats": "skill", "req_money": "cash", "req_job": "briefcase", "req_hobby": "palette", "req_time": "clock",
-    "req_heart": "heart", "req_achievement": "trophy", "req_diamond": "diamond", "req_prestige": "renew",
-    "req_album": "album", "req_lover": "lovers", "req_dates": "calendar",
+    "tab_girls": "heart",
+    "tab_jobs": "briefcase",
+    "tab_hobbies": "palette",
+    "tab_stats": "person",
+    "tab_reset": "renew",
+    "tab_goals": "flag",
+    "tab_store": "bag",
+    "tab_phone": "phone",
+    "tab_event": "calendar",
+    "req_stats": "skill",
+    "req_money": "cash",
+    "req_job": "briefcase",
+    "req_hobby": "palette",
+    "req_time": "clock",
+    "req_heart": "heart",
+    "req_achievement": "trophy",
+    "req_diamond": "diamond",
+    "req_prestige": "renew",
+    "req_album": "album",
+    "req_lover": "lovers",
+    "req_dates": "calendar",
 }
-STORE_ICONS = {"store_boost": "bolt", "store_timeskip": "hourglass", "store_reset": "renew", "store_gift": "present",
-               "store_pinup": "album", "store_boy": "crowd"}
+STORE_ICONS = {
+    "store_boost": "bolt",
+    "store_timeskip": "hourglass",
+    "store_reset": "renew",
+    "store_gift": "present",
+    "store_pinup": "album",
+    "store_boy": "crowd",
+}
 
-BACKDROPS = {"title_logo": backdrops.title_logo, "title_burst": backdrops.title_burst, "maker_logo": backdrops.maker_logo,
-             "bg_title": backdrops.title, "bg_girls": backdrops.promenade, "bg_jobs": backdrops.jobs,
-             "bg_hobbies": backdrops.hobbies, "bg_panel": backdrops.panel}
+BACKDROPS = {
+    "title_logo": backdrops.title_logo,
+    "title_burst": backdrops.title_burst,
+    "maker_logo": backdrops.maker_logo,
+    "bg_title": backdrops.title,
+    "bg_girls": backdrops.promenade,
+    "bg_jobs": backdrops.jobs,
+    "bg_hobbies": backdrops.hobbies,
+    "bg_panel": backdrops.panel,
+}
 
 # The profile screen centres each choice on a fixed point; these are those points on the 600 x 800 body, then the size.
 AVATAR_LAYERS = {
@@ -46,10 +75,16 @@ def _store_pictures():
         "store_diamonds_3": _heap("diamond", three),
         "store_diamonds_4": _heap("diamond", top) + prop("bag", 50, 58, 82),
         "store_diamonds_5": _heap("diamond", top) + prop("chest", 50, 62, 88),
-        "store_diamonds_6": (m.rays(50, 50, 55, c.GOLD, opacity=0.6) + _heap("diamond", top) + prop("chest", 50, 58, 88)
-                             + _heap("diamond", spill)),
+        "store_diamonds_6": (
+            m.rays(50, 50, 55, c.GOLD, opacity=0.6)
+            + _heap("diamond", top)
+            + prop("chest", 50, 58, 88)
+            + _heap("diamond", spill)
+        ),
         "store_timeblocks": _heap("timeblock", ((27, 72, 48), (73, 72, 48), (50, 29, 48, 6))),
-        "store_starter": prop("present", 50, 44, 84) + prop("diamond", 20, 80, 38, -14) + prop("timeblock", 80, 80, 36, 12),
+        "store_starter": prop("present", 50, 44, 84)
+        + prop("diamond", 20, 80, 38, -14)
+        + prop("timeblock", 80, 80, 36, 12),
         "poke_burst": m.star(50, 50, 50, c.LEMON, True, 10, 0.66) + m.heart(50, 52, 20),
         **{name: drawing(key) for name, key in STORE_ICONS.items()},
     }
@@ -73,6 +108,15 @@ def collect(out):
         out.svg(None, name, draw())
     for pose in (1, 2, 3):
         out.svg(None, f"guide_{pose}", picture(guide.WIDTH, guide.HEIGHT, guide.guide(pose), line=7))
-    out.svg(None, "album_unknown", picture(480, 320, box(0, 0, 480, 320, c.tint(c.LILAC, 0.65), 24, False)
-                                           + m.heart(240, 165, 96, c.tint(c.LILAC, 0.25)) + text(240, 198, "?", 120, c.WHITE)))
+    out.svg(
+        None,
+        "album_unknown",
+        picture(
+            480,
+            320,
+            box(0, 0, 480, 320, c.tint(c.LILAC, 0.65), 24, False)
+            + m.heart(240, 165, 96, c.tint(c.LILAC, 0.25))
+            + text(240, 198, "?", 120, c.WHITE),
+        ),
+    )
     _avatar(out)

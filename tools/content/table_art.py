@@ -13,8 +13,16 @@ from builder.assets import ContentError
 from .tables import records
 
 ICON_PIXELS = 200
-ACHIEVEMENT_EMBLEMS = {"money": "cash", "lifetimeearnings": "moneybag", "totaldates": "calendar", "totalgifts": "present",
-                       "totaltime": "clock", "totalhearts": "heart", "totalboys": "crowd", "allhobbies": "medal"}
+ACHIEVEMENT_EMBLEMS = {
+    "money": "cash",
+    "lifetimeearnings": "moneybag",
+    "totaldates": "calendar",
+    "totalgifts": "present",
+    "totaltime": "clock",
+    "totalhearts": "heart",
+    "totalboys": "crowd",
+    "allhobbies": "medal",
+}
 # The store has bonus icons for these too, though nobody wears them yet.
 UNWORN_OUTFITS = {"goth": "halloween", "glamrock": "drag"}
 
@@ -54,7 +62,11 @@ def _gifts(out):
 def _outfits(out):
     model = dataclasses.replace(CAST["dado"], colour=c.BLUE)
     icons = {kind: portraits.outfit_icon(model, make(model)) for kind, make in wardrobe.OUTFITS.items()}
-    icons |= {"animated": icon(drawing("comet"), ICON_PIXELS), "animal": icon(drawing("paw"), ICON_PIXELS), "hybrid": icon(drawing("ears"), ICON_PIXELS)}
+    icons |= {
+        "animated": icon(drawing("comet"), ICON_PIXELS),
+        "animal": icon(drawing("paw"), ICON_PIXELS),
+        "hybrid": icon(drawing("ears"), ICON_PIXELS),
+    }
     for kind, drawn in icons.items():
         out.svg("images/gifts", kind, drawn)
         out.svg(None, f"outfit_{kind}", drawn)

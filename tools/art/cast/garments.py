@@ -50,8 +50,10 @@ def crew_neck(colour):
 
 
 def roll_neck(colour):
-    return filled(shape("M-54 146Q0 180 54 146Q70 180 68 214Q0 262 -68 214Q-70 180 -54 146", colour),
-                  stroke("M-40 150V240M-14 160V250M14 160V250M40 150V240", c.shade(colour, 0.3), 3))
+    return filled(
+        shape("M-54 146Q0 180 54 146Q70 180 68 214Q0 262 -68 214Q-70 180 -54 146", colour),
+        stroke("M-40 150V240M-14 160V250M14 160V250M40 150V240", c.shade(colour, 0.3), 3),
+    )
 
 
 def buttons(colour, x=0, top=300, step=84, radius=8):
@@ -68,22 +70,36 @@ def panels(colour, closes=470, gap=0, width=270):
 
 
 def lapels(colour, closes=470, gap=0):
-    return pair(shape(f"M52 180L90 204L110 272L86 282L104 306Q70 {closes - 70} {gap} {closes}Q50 {(closes + 184) / 2} 52 180", colour))
+    return pair(
+        shape(
+            f"M52 180L90 204L110 272L86 282L104 306Q70 {closes - 70} {gap} {closes}Q50 {(closes + 184) / 2} 52 180",
+            colour,
+        )
+    )
 
 
 def waistcoat(colour, button=c.GOLD):
-    return (pair(shape("M58 186L136 214Q120 340 190 420V720H0V410Q54 310 58 186", colour) + stroke("M62 560L116 552", c.shade(colour, 0.5), 5))
-            + buttons(button, top=436, step=66))
+    return pair(
+        shape("M58 186L136 214Q120 340 190 420V720H0V410Q54 310 58 186", colour)
+        + stroke("M62 560L116 552", c.shade(colour, 0.5), 5)
+    ) + buttons(button, top=436, step=66)
 
 
 def wrap(colour, edge, sash):
     """A robe crossed over the chest and tied with a sash."""
-    return (tube("M-56 190Q-30 280 40 350", edge, 28) + shape("M70 196L270 220V720H-110V560Q20 380 70 196", colour)
-            + tube("M58 190Q30 330 -96 560", edge, 28) + shape("M-220 560H220V632H-220", sash) + stroke("M-220 596H220", c.WHITE, 5, 0.5))
+    return (
+        tube("M-56 190Q-30 280 40 350", edge, 28)
+        + shape("M70 196L270 220V720H-110V560Q20 380 70 196", colour)
+        + tube("M58 190Q30 330 -96 560", edge, 28)
+        + shape("M-220 560H220V632H-220", sash)
+        + stroke("M-220 596H220", c.WHITE, 5, 0.5)
+    )
 
 
 def pocket(colour, x=96, y=370):
-    return shape(f"M{x - 32} {y}h64v52q-32 22 -64 0", colour) + shape(f"M{x - 35} {y - 6}h70v18l-35 10l-35 -10", c.shade(colour, 0.12))
+    return shape(f"M{x - 32} {y}h64v52q-32 22 -64 0", colour) + shape(
+        f"M{x - 35} {y - 6}h70v18l-35 10l-35 -10", c.shade(colour, 0.12)
+    )
 
 
 def stripes(colour, step=64, width=26):
@@ -91,8 +107,9 @@ def stripes(colour, step=64, width=26):
 
 
 def plaid(colour):
-    return ("".join(band(x - 16, 170, 32, 560, colour, opacity=0.3) for x in range(-190, 200, 76))
-            + "".join(band(-230, y, 460, 32, colour, opacity=0.3) for y in range(240, 720, 76)))
+    return "".join(band(x - 16, 170, 32, 560, colour, opacity=0.3) for x in range(-190, 200, 76)) + "".join(
+        band(-230, y, 460, 32, colour, opacity=0.3) for y in range(240, 720, 76)
+    )
 
 
 def print_of(draw, count=16, sizes=(16, 24)):
@@ -104,20 +121,29 @@ def bow_tie(colour):
 
 
 def necktie(colour):
-    return (filled(shape("M-12 260H12L30 500L0 536L-30 500", colour), stroke("M-40 330L40 290M-40 400L40 360M-40 470L40 430", c.WHITE, 8, 0.3))
-            + shape("M-19 230H19L12 266H-12", colour))
+    return filled(
+        shape("M-12 260H12L30 500L0 536L-30 500", colour),
+        stroke("M-40 330L40 290M-40 400L40 360M-40 470L40 430", c.WHITE, 8, 0.3),
+    ) + shape("M-19 230H19L12 266H-12", colour)
 
 
 def neckerchief(colour):
-    return (shape("M-58 180Q0 226 58 180L72 208Q0 280 -72 208", colour) + shape("M4 246Q-42 270 -40 322Q-2 306 4 246", colour)
-            + shape("M4 246Q52 258 60 306Q16 300 4 246", c.shade(colour, 0.1)) + disc(4, 248, 16, colour))
+    return (
+        shape("M-58 180Q0 226 58 180L72 208Q0 280 -72 208", colour)
+        + shape("M4 246Q-42 270 -40 322Q-2 306 4 246", colour)
+        + shape("M4 246Q52 258 60 306Q16 300 4 246", c.shade(colour, 0.1))
+        + disc(4, 248, 16, colour)
+    )
 
 
 def scarf(colour, ornament=""):
-    return (shape("M22 240L88 226Q108 380 100 520L36 526Q42 380 22 240", c.shade(colour, 0.08))
-            + stroke("M44 530v20M60 529v20M76 527v20M92 526v20", colour, 8) + ornament
-            + shape("M-56 164Q0 204 56 164Q88 190 86 226Q0 306 -86 226Q-88 190 -56 164", colour)
-            + stroke("M-62 204Q-10 252 56 214", c.shade(colour, 0.25), 4))
+    return (
+        shape("M22 240L88 226Q108 380 100 520L36 526Q42 380 22 240", c.shade(colour, 0.08))
+        + stroke("M44 530v20M60 529v20M76 527v20M92 526v20", colour, 8)
+        + ornament
+        + shape("M-56 164Q0 204 56 164Q88 190 86 226Q0 306 -86 226Q-88 190 -56 164", colour)
+        + stroke("M-62 204Q-10 252 56 214", c.shade(colour, 0.25), 4)
+    )
 
 
 def cape(colour):

@@ -25,8 +25,12 @@ MOODS = {
     "neutral": Mood(tilt=-2),
     "happy": Mood(mouth="grin", brow_lift=6, frown=-3, blush=0.28, tilt=4, pose="wave", sign="sparkles"),
     "mad": Mood(lid=0.3, frown=17, brow_lift=-4, mouth="pout", tilt=-4, gaze=3, pose="folded", sign="cross"),
-    "shy": Mood(lid=0.16, gaze=-9, frown=-13, brow_lift=2, mouth="wobble", blush=0.62, tilt=7, pose="bashful", sign="sweat"),
-    "tickle": Mood("squeezed", frown=-12, brow_lift=6, mouth="laugh", blush=0.45, tilt=-8, pose="giggle", sign="giggles"),
+    "shy": Mood(
+        lid=0.16, gaze=-9, frown=-13, brow_lift=2, mouth="wobble", blush=0.62, tilt=7, pose="bashful", sign="sweat"
+    ),
+    "tickle": Mood(
+        "squeezed", frown=-12, brow_lift=6, mouth="laugh", blush=0.45, tilt=-8, pose="giggle", sign="giggles"
+    ),
     "likesyou": Mood(lid=0.2, frown=-8, brow_lift=3, mouth="soft", blush=0.5, tilt=6, pose="devoted", sign="hearts"),
 }
 EXPRESSIONS = tuple(MOODS)
@@ -50,7 +54,9 @@ def sign(mood):
         "": "",
         "sparkles": m.sparkle(20, 0, 30, c.GOLD, True) + m.sparkle(58, 52, 17, c.GOLD, True),
         "cross": place(vein, 6, 0, turn=14),
-        "sweat": shape("M0 20Q22 52 20 64A20 20 0 0 1 -20 64Q-22 52 0 20", c.tint(c.SKY)) + stroke("M-9 62Q-9 72 -2 74", c.WHITE, 4),
+        "sweat": shape("M0 20Q22 52 20 64A20 20 0 0 1 -20 64Q-22 52 0 20", c.tint(c.SKY))
+        + stroke("M-9 62Q-9 72 -2 74", c.WHITE, 4),
         "giggles": stroke("M0 -10L18 -44M22 14L58 -6M30 44L66 46", c.GOLD, 11),
-        "hearts": place(m.heart(0, 0, 32, line=True), 28, 0, turn=16) + place(m.heart(0, 0, 18, c.PINK, True), 56, 66, turn=24),
+        "hearts": place(m.heart(0, 0, 32, line=True), 28, 0, turn=16)
+        + place(m.heart(0, 0, 18, c.PINK, True), 56, 66, turn=24),
     }[mood.sign]

@@ -34,7 +34,14 @@ def _bust(look, stage, mood):
 
 
 def _tile(colour, content):
-    return picture(ICON, ICON, clipped(box(0, 0, ICON, ICON, c.WHITE, 36), band(0, 0, ICON, ICON, colour) + dot(100, 104, 88, c.WHITE, 0.4) + content))
+    return picture(
+        ICON,
+        ICON,
+        clipped(
+            box(0, 0, ICON, ICON, c.WHITE, 36),
+            band(0, 0, ICON, ICON, colour) + dot(100, 104, 88, c.WHITE, 0.4) + content,
+        ),
+    )
 
 
 def icon(look, stage, mood="icon"):
@@ -42,7 +49,10 @@ def icon(look, stage, mood="icon"):
 
 
 def locked_icon(look, stage):
-    return _tile(c.tint(c.LILAC, 0.55), silhouette(_bust(look, stage, "icon"), c.mix(c.LILAC, c.INK, 0.45)) + text(100, 140, "?", 92, c.CREAM))
+    return _tile(
+        c.tint(c.LILAC, 0.55),
+        silhouette(_bust(look, stage, "icon"), c.mix(c.LILAC, c.INK, 0.45)) + text(100, 140, "?", 92, c.CREAM),
+    )
 
 
 def outfit_icon(look, clothes):

@@ -9,9 +9,12 @@ from . import food, keepsakes, outdoors, symbols, trades
 LINE = 4.4
 MARGIN = 5
 
-DRAWINGS = {name: function for module in (food, keepsakes, outdoors, symbols, trades)
-            for name, function in inspect.getmembers(module, inspect.isfunction)
-            if function.__module__ == module.__name__ and not name.startswith("_")}
+DRAWINGS = {
+    name: function
+    for module in (food, keepsakes, outdoors, symbols, trades)
+    for name, function in inspect.getmembers(module, inspect.isfunction)
+    if function.__module__ == module.__name__ and not name.startswith("_")
+}
 
 
 @cache
