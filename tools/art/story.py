@@ -199,11 +199,18 @@ def _night_square():
 
 
 def _townsman(x, y, size):
-    colour = c.mix(c.INK, c.NAVY, 0.4)
-    body = oval(0, 130, 74, 110, colour, False) + oval(0, -10, 42, 46, colour, False)
-    return place(
-        body + glow(52, 30, 90, c.GOLD, 0.75) + band(45, 40, 14, 52, c.CREAM, 5) + m.flame(52, 24, 16), x, y, size
+    """Seen from behind, looking up at the lantern."""
+    coat = c.mix(scenery.PARTY_COLOURS[x % 7 % 5], c.NAVY, 0.45)
+    hair = (c.COCOA, c.COAL, c.shade(c.WOOD, 0.3))[x % 11 % 3]
+    body = pair(band(6, 190, 38, 100, c.COAL, 14)) + flat(
+        "M-66 210V100Q-66 42 0 40Q66 42 66 100V210Q0 226 -66 210", coat
     )
+    head = (
+        pair(oval(42, 4, 9, 12, c.SAND, False)) + band(-15, 20, 30, 28, c.SAND, 8) + oval(0, -10, 43, 44, hair, False)
+    )
+    candle = glow(88, 10, 90, c.GOLD, 0.75) + band(81, 26, 14, 52, c.CREAM, 5) + m.flame(88, 10, 16)
+    arm = stroke("M50 84L80 124L88 90", coat, 30) + oval(88, 76, 15, 15, c.SAND, False)
+    return place(body + head + candle + arm, x, y, size, flip=x > INTRO_WIDTH / 2)
 
 
 def lantern_night():
