@@ -4,6 +4,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/app/ScreenWindow.h"
 #include "engine/audio/Mixer.h"
+#include "engine/base/Log.h"
 #include "engine/input/InputRouter.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Resources.h"
@@ -74,6 +75,9 @@ void Window::ShowError(const std::string& title, const std::string& message)
 
 void Window::Run()
 {
+    runtime.Frame(0, renderer.get());
+    Log::Info("The window is open");
+
     std::optional<int> verticalSync;
     for (double lastFrame = Now(); !Application::IsQuitting();)
     {

@@ -1,0 +1,126 @@
+#include "app/Game.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Package.h"
+#include "support/Headless.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <zip.h>
+
+namespace heartwick
+{
+namespace
+{
+
+struct StorageTest : testing::Test
+{
+    std::map<std::string, KeyValueStore::Value> OnDisk() const
+    {
+        KeyValueStore reader;
+        reader.Open(file);
+        return reader.All();
+    }
+
+    std::string Zip(const std::map<std::string, std::string>& entries) const
+    {
+        const auto path = folder.Path() / "package.zip";
+        zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+        for (const auto& [name, content] : entries)
+            zip_file_add(archive, name.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), 0);
+        zip_close(archive);
+        return *ReadFile(path);
+    }
+
+    TemporaryFolder folder;
+    std::filesystem::path file = folder.Path() / "prefs.db";
+    KeyValueStore store;
+};
+
+TEST_F(StorageTest, NothingReachesTheDiskBeforeASave)
+{
+    store.Open(file);
+    store.SetInt("int", -7);
+    store.SetFloat("float", 2.0f);
+    store.SetString("text", std::string("12\0x", 4));
+    const auto saved = store.All();
+    ASSERT_TRUE(store.Save());
+
+    store.DeleteAll();
+    store.SetInt("new", 1);
+    EXPECT_EQ(OnDisk(), saved);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(OnDisk(), store.All());
+    EXPECT_EQ(store.GetFloat("new", 5), 5);
+}
+
+TEST_F(StorageTest, AFullDiskKeepsTheOldSaveAndTheChanges)
+{
+    store.Open(file);
+    store.SetInt("cash", 1);
+    store.Save();
+    int told = 0;
+    store.OnSaveFailed.AddListener(Static, [&](const std::string&) { ++told; });
+    store.SetInt("cash", 2);
+    store.SetString("album", std::string(1 << 20, 'x'));
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const rlimit tight{64 << 10, normal.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool saved = store.Save();
+    setrlimit(RLIMIT_FSIZE, &normal);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(OnDisk(), (std::map<std::string, KeyValueStore::Value>{{"cash", 1}}));
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(OnDisk(), store.All());
+}
+
+TEST_F(StorageTest, AnUnreadableSaveIsSetAsideWhole)
+{
+    const std::string garbage(5000, '?');
+    WriteFileAtomically(file, garbage);
+    store.Open(file);
+    ASSERT_TRUE(store.SetAsideFile());
+    store.SetInt("cash", 1);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(ReadFile(*store.SetAsideFile()), garbage);
+}
+
+TEST_F(StorageTest, ASecondCopyOnTheSameFolderIsRefused)
+{
+    const Headless first;
+    EXPECT_THROW(Runtime second(FindFolders()), std::runtime_error);
+}
+
+TEST_F(StorageTest, APackageOpensOnlyWhenWholeAndHarmless)
+{
+    const std::string jobs = "a`b`c`d`e`f`g";
+    const std::string good = Zip({{"package.name", "tables"}, {"Jobs.txt", jobs}, {"Broken.png", "not a picture"}});
+    const PackagePtr package = Package::FromBytes(good);
+    ASSERT_TRUE(package);
+    EXPECT_EQ(package->Name(), "tables");
+    EXPECT_EQ(package->LoadText("jobs"), jobs);
+    EXPECT_FALSE(package->LoadSprite("Jobs"));
+    EXPECT_FALSE(package->LoadSprite("Broken"));
+
+    std::string flipped = good;
+    flipped[flipped.find("Jobs.txt") + 10] ^= 1;
+    const std::pair<const char*, std::string> bad[] = {
+        {"truncated", good.substr(0, good.size() - 30)},
+        {"flipped bit", flipped},
+        {"empty", ""},
+        {"nameless", Zip({{"Jobs.txt", jobs}})},
+        {"climbing", Zip({{"package.name", "x"}, {"../evil.txt", "x"}})},
+        {"bomb", Zip({{"package.name", "x"}, {"huge.txt", std::string(65 << 20, '\0')}})},
+    };
+    for (const auto& [what, bytes] : bad)
+        EXPECT_FALSE(Package::FromBytes(bytes)) << what;
+}
+
+} // namespace
+} // namespace heartwick

@@ -1,0 +1,72 @@
+#include "support/Desktop.h"
+
+#include "engine/storage/Files.h"
+
+#include <csignal>
+
+namespace heartwick
+{
+
+namespace
+{
+
+// The default window is half the canvas.
+constexpr float WindowScale = 0.5f;
+
+} // namespace
+
+Desktop::Desktop()
+    : server({"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1280x1100x24 -nolisten tcp -noreset 2>/dev/null"}, {},
+             folder.Path() / "display")
+{
+    std::string number;
+    if (!Eventually([&] { return (number = ReadFile(folder.Path() / "display").value_or("")).ends_with('\n'); }))
+        throw std::runtime_error("Xvfb did not start");
+    display = fmt::format("DISPLAY=:{}", Trim(number));
+}
+
+Desktop::~Desktop()
+{
+    game.reset();
+    // Asked, not killed, so that it removes its socket.
+    server.Signal(SIGTERM);
+    server.Wait();
+}
+
+void Desktop::StartGame(const std::filesystem::path& dataFolder)
+{
+    game.reset();
+    // The X libraries keep memory to the end, which the leak check would hold against the game.
+    game.emplace(std::vector<std::string>{BuiltProgram("heartwick"), "--verbose", "--data-dir", dataFolder},
+                 std::vector<std::string>{display, "SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software",
+                                          "SDL_FRAMEBUFFER_ACCELERATION=0", "SDL_AUDIODRIVER=none",
+                                          "ASAN_OPTIONS=detect_leaks=0"},
+                 folder.Path() / "log");
+}
+
+std::string Desktop::GameLog() const
+{
+    return ReadFile(folder.Path() / "log").value_or("");
+}
+
+bool Desktop::Logs(std::string_view text) const
+{
+    return Eventually([&] { return Contains(GameLog(), text); });
+}
+
+void Desktop::Click(Vec2 point) const
+{
+    const auto pixel = [](float units) { return std::to_string(std::lround(units * WindowScale)); };
+    Command({"mousemove", "--window", "%1", pixel(CanvasWidth / 2 + point.x), pixel(CanvasHeight / 2 - point.y), "click",
+             "1"});
+}
+
+void Desktop::Command(const std::vector<std::string>& words) const
+{
+    std::vector<std::string> command{"xdotool", "search", "--name", "^Heartwick$"};
+    command.insert(command.end(), words.begin(), words.end());
+    if (Process(command, {display}).Wait() != 0)
+        throw std::runtime_error("xdotool failed: " + Join(words, " "));
+}
+
+} // namespace heartwick
