@@ -193,6 +193,7 @@ void GameState::FinishLoading()
     CheckMobilePrereg();
 
     UniverseReady.Set(true);
+    Log::Info("The game is ready");
 
     if (Girls::CurrentGirl)
         Girl::CheckZoruToggleArt();
