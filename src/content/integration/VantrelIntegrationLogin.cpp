@@ -197,7 +197,6 @@ void OnVantrelUniverseReady(bool ready)
         hub->InitAchievements();
         hub->ShowVantrelID();
     }
-    GameState::UpdateLoginLoadSaveButtons();
 }
 
 AsyncTask DownloadBundleEventData(std::string url)
