@@ -1,0 +1,90 @@
+#include "romance/album/Album.h"
+
+#include "core/data/Universe.h"
+#include "core/hub/GameState.h"
+#include "driver/Driver.h"
+#include "romance/album/Kiss.h"
+#include "romance/character/Girl.h"
+
+#include <gtest/gtest.h>
+
+namespace heartwick
+{
+namespace
+{
+
+TEST(AlbumPictures, EachDateOfEachCharacterHasOneId)
+{
+    Album::AddDate(Requirement::DateType::Dinner, 0);
+    Album::AddDate(Requirement::DateType::Masquerade, 2);
+    Album::AddDate(Requirement::DateType::Dinner, 0);
+    EXPECT_EQ(Album::AlbumPictures, (std::vector{4096, 4164}));
+}
+
+TEST(KissLayout, ThePictureWidensWithTheScreen)
+{
+    EXPECT_FLOAT_EQ(Kiss::WidePictureRatio(1, false, false), 1);
+    EXPECT_FLOAT_EQ(Kiss::WidePictureRatio(1, true, false), 1.36f);
+    EXPECT_FLOAT_EQ(Kiss::WidePictureRatio(0.5f, true, true), 1.25f);
+    EXPECT_FLOAT_EQ(Kiss::WidePictureRatio(1.35f, false, false), 0.875f);
+}
+
+struct AlbumTest : testing::Test
+{
+    AlbumTest() { game.Play("include after-tutorial.inc"); }
+    static Album& TheAlbum() { return *GameState::GetMemoryAlbum(); }
+    static Kiss& Popup() { return *TheAlbum().AlbumPopup; }
+    bool Shows(const std::string& path) const { return game.IsShown("Popups/Album Popup/Dialog/" + path); }
+
+    void Read(GirlName girl)
+    {
+        TheAlbum().LoadAlbumAssets(*Girl::FindGirl(girl), {});
+        game.Wait(1);
+    }
+
+    Driver game;
+};
+
+TEST_F(AlbumTest, ItHoldsTheStoryPicturesOfOneCharacterAtATime)
+{
+    Read(GirlName::Dado);
+    const std::weak_ptr<const Sprite> dadosKiss = Album::AlbumSprites()[2];
+    EXPECT_TRUE(Contains(ToLower(dadosKiss.lock()->Name()), "kissevent"));
+
+    Read(GirlName::Zor);
+    EXPECT_TRUE(dadosKiss.expired());
+    EXPECT_EQ(Album::AlbumSprites()[15], TheAlbum().FinalImage);
+    EXPECT_NE(TheAlbum().Transformation, nullptr);
+}
+
+TEST_F(AlbumTest, ASequenceStepWithoutTextCanStillBeClosed)
+{
+    Read(GirlName::Dado);
+    Universe::Localizations.Clear();
+    Popup().Init(TheAlbum().Transformation, TheAlbum().FinalImage, GirlName::Dado);
+    EXPECT_FALSE(Shows("Text Box"));
+    game.Tap("Popups/Album Popup/Dialog/Close Button");
+    EXPECT_FALSE(Shows("Kiss Image"));
+}
+
+TEST_F(AlbumTest, TheTransformationLeadsToTheFinalPicture)
+{
+    Read(GirlName::Dado);
+    Popup().Init(TheAlbum().Transformation, TheAlbum().FinalImage, GirlName::Dado);
+    EXPECT_EQ(Popup().KissImage->GetSprite(), TheAlbum().Transformation);
+    game.Tap("Popups/Album Popup/Dialog/Text Box/Accept Button");
+    EXPECT_EQ(Popup().KissImage->GetSprite(), TheAlbum().FinalImage);
+    EXPECT_EQ(Popup().At<Label>("Dialog/Text Box/Text").Text(), Universe::Localizations["Dado_Love"].English);
+}
+
+TEST_F(AlbumTest, AParallelEventNeverShowsThePopup)
+{
+    Universe::PES = true;
+    Popup().Init(TheAlbum().UnknownPicture, "A line.");
+    Popup().Init(nullptr, nullptr, GirlName::Dado);
+    Universe::PES = false;
+    EXPECT_FALSE(Shows("Kiss Image"));
+}
+
+} // namespace
+} // namespace heartwick
