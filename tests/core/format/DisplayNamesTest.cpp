@@ -1,0 +1,60 @@
+#include "core/format/DisplayNames.h"
+
+#include "core/data/Universe.h"
+#include "progression/events/TaskData.h"
+#include "romance/models/BoyModel.h"
+#include "romance/models/LoveLevel.h"
+
+#include <gtest/gtest.h>
+
+namespace heartwick {
+namespace {
+
+using Utilities::ToFriendlyString;
+
+TEST(DisplayNames, CharactersKeepTheNamesOfTheFirstUniverseLoaded)
+{
+    EXPECT_EQ(ToFriendlyString(GirlName::Dado), "Unknown");
+
+    const auto boy = std::make_shared<BoyModel>();
+    boy->Id = 1;
+    boy->Name = "Dado";
+    Universe::Boys().Add(boy->Id, boy);
+    EXPECT_EQ(ToFriendlyString(GirlName::Dado), "Dado");
+
+    boy->Name = "The Baker";
+    EXPECT_EQ(ToFriendlyString(GirlName::Dado), "Dado");
+    EXPECT_EQ(ToFriendlyString(GirlName::Unknown), "Unknown");
+    EXPECT_EQ(ToFriendlyString(GirlName::Revuv), "Unknown");
+}
+
+TEST(DisplayNames, TheLastNamedLoveLevelIsTheTopOnlyInAnEvent)
+{
+    EXPECT_EQ(ToFriendlyString(LoveLevel::Friendzoned), "Friendzone");
+    EXPECT_EQ(ToFriendlyString(LoveLevel::MaxLover), "Lover+ 1");
+    EXPECT_EQ(ToFriendlyString(42), "42");
+    Universe::PES = true;
+    EXPECT_EQ(ToFriendlyString(LoveLevel::MaxLover), "Max Lover");
+}
+
+TEST(DisplayNames, RewardsAreNamedByKindAndNumber)
+{
+    const struct {
+        TaskRewardType Type;
+        int Amount;
+        const char* Label;
+    } cases[] = {
+        {TaskRewardType::TimeBlock, 1, "Time Block"}, {TaskRewardType::TimeBlock, 3, "Time Blocks"},
+        {TaskRewardType::Diamond, 1, "Diamond"},      {TaskRewardType::Diamond, 2, "Diamonds"},
+        {TaskRewardType::Job, 4, "Hour\nJob Skip"},   {TaskRewardType{99}, 1, "Unknown"},
+    };
+    for (const auto& [type, amount, label] : cases) {
+        TaskData task;
+        task.RewardType = type;
+        task.RewardAmount = amount;
+        EXPECT_EQ(Utilities::ToDescriptiveString(task), label);
+    }
+}
+
+} // namespace
+} // namespace heartwick
