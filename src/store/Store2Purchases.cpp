@@ -71,8 +71,6 @@ void Store2::OnConfirmDiamond(PurchaseType purchaseType, int quantity)
 {
     ApplyPurchase(purchaseType, quantity);
     GameState::Purchases |= Bit32(static_cast<int>(purchaseType));
-    // Some goods are in the save store already. The payment joins them, so that no save holds one without the other.
-    GameState::currentState->StoreState();
     GameState::QueueQuickSave();
     Girl::InitDeeplinking();
     UpdateUI();
