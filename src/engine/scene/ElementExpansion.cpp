@@ -84,6 +84,23 @@ void LayOver(Element& base, Element overlay, int depth)
     }
 }
 
+// A prefab that extends another also takes the other's parameters, and hands them down.
+void ForwardInheritedParameters(Element& prefab, Element& instance)
+{
+    const Element* base = &prefab;
+    for (int depth = 0; depth < MaxDepth; ++depth)
+    {
+        const std::string* baseName = base->Find("prefab");
+        base = baseName ? FindPrefabElement(*baseName) : nullptr;
+        if (!base)
+            return;
+        for (const Element& child : base->Children)
+            if (const std::string* name = child.Tag == "Param" ? child.Find("name") : nullptr)
+                if (auto given = instance.Take(*name))
+                    prefab.Set(std::move(*given));
+    }
+}
+
 // A copy of the prefab with its parameters filled in from the instance, which gives those attributes up.
 Element FillPrefab(Element prefab, Element& instance)
 {
@@ -99,6 +116,7 @@ Element FillPrefab(Element prefab, Element& instance)
     }
     std::erase_if(prefab.Children, [](const Element& child) { return child.Tag == "Param"; });
     Substitute(prefab, parameters);
+    ForwardInheritedParameters(prefab, instance);
     return prefab;
 }
 
