@@ -4,6 +4,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/base/Strings.h"
 #include "engine/render/SpriteRaster.h"
+#include "engine/text/FallbackFont.h"
 #include "engine/ui/Theme.h"
 
 #include <pango/pangocairo.h>
@@ -66,8 +67,10 @@ void CheckInstalled(const std::string& families)
 
 void SetFont(PangoLayout* layout, const std::string& name, float size, bool bold)
 {
-    const std::string& families = Theme::FontFamilies(name);
+    std::string families = Theme::FontFamilies(name);
     CheckInstalled(families);
+    if (!FallbackFont().empty())
+        families += ", " + Theme::FontFamilies(FallbackFont());
     const FontPtr font(pango_font_description_new(), pango_font_description_free);
     pango_font_description_set_family(font.get(), families.c_str());
     pango_font_description_set_weight(font.get(), bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
@@ -119,6 +122,11 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& textStyle, float 
     pango_layout_set_width(layout.get(), style.Wrap && width >= 0 ? ToPango(width) : -1);
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     SetFontSize(style.Size);
+}
+
+int TextLayout::MissingGlyphs() const
+{
+    return pango_layout_get_unknown_glyphs_count(layout.get());
 }
 
 void TextLayout::SetFontSize(float size)

@@ -17,6 +17,8 @@ public:
     TextLayout(std::string_view text, const TextStyle& textStyle, float width);
 
     Vec2 Size() const;
+    // How many of the characters no installed font can draw.
+    int MissingGlyphs() const;
     // Shrinks the text, if its style allows, until it fits a box of the layout's width. Returns whether it does.
     bool FitInto(float height);
     // The pixels of the text, aligned in a box of the layout's width.

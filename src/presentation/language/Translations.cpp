@@ -5,6 +5,7 @@
 #include "core/format/DisplayNames.h"
 #include "core/format/NumberFormatter.h"
 #include "core/hub/GameState.h"
+#include "engine/text/FallbackFont.h"
 #include "presentation/language/ScreenTexts.h"
 #include "presentation/language/SystemLocaleSelector.h"
 #include "presentation/language/TranslationTable.h"
@@ -44,8 +45,25 @@ void UseNumbersOf(Language language)
     NumberFormatter::UpdatePrefixes(language);
 }
 
+// Chinese and Japanese share characters but draw them differently, so the choice can't be left to the system.
+std::string FallbackFontOf(Language language)
+{
+    switch (language)
+    {
+    case Language::Chinese:
+        return "NotoSansZHCN2048";
+    case Language::Japanese:
+        return "NotoSansJA1024";
+    case Language::Russian:
+        return "NotoSansRU1024";
+    default:
+        return {};
+    }
+}
+
 void FinishInit(Language language)
 {
+    SetFallbackFont(FallbackFontOf(language));
     UseNumbersOf(language);
     SetSelectedLanguage(language);
     if (!GameState::currentState)
