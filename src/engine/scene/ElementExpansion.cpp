@@ -3,7 +3,6 @@
 #include "engine/storage/Resources.h"
 #include "engine/ui/ThemeStyles.h"
 
-#include <span>
 #include <utility>
 
 namespace engine
@@ -121,20 +120,6 @@ Element FillPrefab(Element prefab, Element& instance)
     return prefab;
 }
 
-// A prefab that is built on others takes their parameters too, and hands them down.
-void PassOnParameters(Element& prefab, Element& instance)
-{
-    const Element* base = &prefab;
-    for (int depth = 0; base && base->Find("prefab") && depth < MaxDepth; ++depth)
-    {
-        base = FindPrefabElement(*base->Find("prefab"));
-        for (const Element& child : base ? std::span(base->Children) : std::span<const Element>())
-            if (const std::string* name = child.Tag == "Param" ? child.Find("name") : nullptr)
-                if (auto given = instance.Take(*name))
-                    prefab.Set(std::move(*given));
-    }
-}
-
 // Lays the element over its prefab and styles. Its children are left as they are.
 void ResolveBases(Element& element, int depth)
 {
@@ -145,7 +130,7 @@ void ResolveBases(Element& element, int depth)
     if (const auto prefab = element.Take("prefab"))
     {
         if (const Element* found = FindPrefabElement(prefab->Value))
-            PassOnParameters(bases.emplace_back(FillPrefab(*found, element)), element);
+            bases.push_back(FillPrefab(*found, element));
         else
             prefab->Where.Report(fmt::format("there is no prefab \"{}\"", prefab->Value));
     }
