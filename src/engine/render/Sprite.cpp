@@ -9,7 +9,7 @@ namespace
 constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::size_t PngWidthOffset = 16;
 constexpr std::size_t PngHeightOffset = 20;
-constexpr std::uint32_t LongestSide = 8192;
+constexpr std::uint32_t LongestPngSide = 8192;
 
 std::uint32_t ReadBigEndian(std::string_view bytes, std::size_t offset)
 {
@@ -38,7 +38,7 @@ SpritePtr Sprite::FromPng(std::string name, std::string png, Insets border)
         return nullptr;
     const std::uint32_t width = ReadBigEndian(png, PngWidthOffset);
     const std::uint32_t height = ReadBigEndian(png, PngHeightOffset);
-    if (width == 0 || height == 0 || width > LongestSide || height > LongestSide)
+    if (width == 0 || height == 0 || width > LongestPngSide || height > LongestSide)
         return nullptr;
     return std::make_shared<Sprite>(std::move(name), Picture{std::move(png), border}, Vec2(width, height));
 }

@@ -11,7 +11,7 @@ namespace heartwick
 namespace
 {
 
-constexpr std::size_t CellCount = 17;
+constexpr std::size_t BoyCellCount = 17;
 constexpr std::size_t KeyCell = 2;
 constexpr std::size_t ValueCell = 3;
 
@@ -71,7 +71,7 @@ BoyModel::BoyModel(const Package& gamedata, const UniverseData& universe, Rows s
 {
     if (states.empty())
         return;
-    if (states.front().size() < CellCount || states.size() < LoveLevel::MaxLover)
+    if (states.front().size() < BoyCellCount || states.size() < LoveLevel::MaxLover)
     {
         ReportBadRow(states.front());
         return;

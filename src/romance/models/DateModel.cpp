@@ -10,7 +10,7 @@ namespace heartwick
 namespace
 {
 
-constexpr std::size_t CellCount = 20;
+constexpr std::size_t DateCellCount = 20;
 constexpr std::size_t AnimalCell = 5;
 constexpr std::size_t HybridCell = 10;
 constexpr std::size_t HumanCell = 15;
@@ -40,7 +40,7 @@ Requirement::DateType ReadDateType(const std::string& name)
 
 DateModel::DateModel(const Row& row)
 {
-    if (row.size() != CellCount)
+    if (row.size() != DateCellCount)
     {
         ReportBadRow(row);
         return;

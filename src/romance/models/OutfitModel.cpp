@@ -9,13 +9,13 @@ namespace heartwick
 namespace
 {
 
-constexpr std::size_t CellCount = 7;
+constexpr std::size_t OutfitCellCount = 7;
 
 } // namespace
 
 OutfitModel::OutfitModel(const Row& row)
 {
-    if (row.size() != CellCount)
+    if (row.size() != OutfitCellCount)
     {
         ReportBadRow(row);
         return;

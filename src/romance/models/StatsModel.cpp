@@ -7,13 +7,13 @@ namespace heartwick
 namespace
 {
 
-constexpr std::size_t CellCount = 12;
+constexpr std::size_t StatsCellCount = 12;
 
 } // namespace
 
 StatsModel::StatsModel(const UniverseData& universe, const Row& row)
 {
-    if (row.size() != CellCount)
+    if (row.size() != StatsCellCount)
     {
         ReportBadRow(row);
         return;
