@@ -2,6 +2,7 @@
 
 #include "Operations.h"
 #include "ServiceError.h"
+#include "server/HttpStatus.h"
 
 #include <cstdio>
 
@@ -9,10 +10,6 @@ namespace server
 {
 namespace
 {
-constexpr int Ok = 200;
-constexpr int Unauthorized = 401;
-constexpr int NotFound = 404;
-constexpr int InternalError = 500;
 
 Reply Refusal(ServiceError error)
 {
@@ -27,7 +24,8 @@ Api::Storage::Storage(const std::filesystem::path& folder)
 {
 }
 
-Api::Api(const Settings& chosen) : settings(chosen), rules(Rules::Load(chosen.RulesDir)), maintenance(chosen.Maintenance)
+Api::Api(const Settings& chosen)
+    : settings(chosen), rules(Rules::Load(chosen.RulesDir)), maintenance(chosen.Maintenance)
 {
     std::filesystem::create_directories(settings.DataDir);
 }
@@ -47,8 +45,8 @@ Reply Api::Handle(std::string_view path, std::string_view token, const std::stri
             storage.emplace(settings.DataDir);
         const PlayerId player = operation->NeedsToken ? Authenticate(token) : 0;
         const Json request = Json::parse(body);
-        const Call call{settings, rules, storage->Signer, storage->Accounts, storage->Telemetry, path, player,
-                        body,     request};
+        const Call call{settings, rules, storage->Signer, storage->Accounts, storage->Telemetry, path,
+                        player,   body,  request};
         std::string reply;
         storage->Tables.Transaction([&] { reply = operation->Run(call).dump(); });
         return {Ok, std::move(reply)};

@@ -2,6 +2,7 @@
 
 #include "Api.h"
 #include "Files.h"
+#include "server/HttpStatus.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -12,11 +13,6 @@ namespace
 {
 constexpr std::size_t MaxBodyBytes = 4 << 20;
 constexpr std::size_t WorkerThreads = 4;
-constexpr int BadRequest = 400;
-constexpr int NotFound = 404;
-constexpr int MethodNotAllowed = 405;
-constexpr int PayloadTooLarge = 413;
-constexpr int InternalError = 500;
 
 void Send(const Reply& reply, httplib::Response& response)
 {
@@ -80,9 +76,7 @@ void Configure(httplib::Server& http)
 }
 } // namespace
 
-Server::Server(Settings chosen) : settings(std::move(chosen)), api(std::make_unique<Api>(settings))
-{
-}
+Server::Server(Settings chosen) : settings(std::move(chosen)), api(std::make_unique<Api>(settings)) {}
 
 Server::~Server()
 {
@@ -102,9 +96,8 @@ void Server::Start()
     next->Get("/purchase/GetCatalog", [this](const httplib::Request& request, httplib::Response& response) {
         Send(api->Handle(request.path.substr(1), "", "{}"), response);
     });
-    next->Post("[^]*",
-               [this](const httplib::Request& request, httplib::Response& response,
-                      const httplib::ContentReader& read) { ServeOperation(*api, request, response, read); });
+    next->Post("[^]*", [this](const httplib::Request& request, httplib::Response& response,
+                              const httplib::ContentReader& read) { ServeOperation(*api, request, response, read); });
 
     int port = settings.Port;
     if (port == 0)

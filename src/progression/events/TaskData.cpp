@@ -8,34 +8,34 @@ namespace heartwick
 namespace
 {
 
-enum Column : std::size_t
+enum TaskColumn : std::size_t
 {
-    NameColumn,
-    IdColumn,
+    TaskNameColumn,
+    TaskIdColumn,
     TimeBlocksColumn,
-    RewardTypeColumn,
-    RewardAmountColumn,
+    TaskRewardTypeColumn,
+    TaskRewardAmountColumn,
     HoursColumn,
     MinutesColumn,
     SecondsColumn,
-    ColumnCount
+    TaskColumnCount
 };
 
-constexpr std::string_view RewardNames[] = {"Cash", "Hobby",     "Reset",      "Diamond",
-                                            "Time", "TimeBlock", "EventToken", "Job"};
+constexpr std::string_view TaskRewardNames[] = {"Cash", "Hobby",     "Reset",      "Diamond",
+                                                "Time", "TimeBlock", "EventToken", "Job"};
 
 } // namespace
 
 TaskData::TaskData(const Row& row)
 {
-    if (row.size() != ColumnCount)
-        throw TableError("a task has " + std::to_string(ColumnCount) + " cells");
+    if (row.size() != TaskColumnCount)
+        throw TableError("a task has " + std::to_string(TaskColumnCount) + " cells");
 
-    Name = row[NameColumn];
-    TaskID = NumberCell<int>(row, IdColumn);
+    Name = row[TaskNameColumn];
+    TaskID = NumberCell<int>(row, TaskIdColumn);
     TimeBlockRequirement = NumberCell<int>(row, TimeBlocksColumn);
-    RewardType = NamedCell<TaskRewardType>(row, RewardTypeColumn, RewardNames);
-    RewardAmount = NumberCell<int>(row, RewardAmountColumn);
+    RewardType = NamedCell<TaskRewardType>(row, TaskRewardTypeColumn, TaskRewardNames);
+    RewardAmount = NumberCell<int>(row, TaskRewardAmountColumn);
     Duration = std::chrono::hours(NumberCell<short>(row, HoursColumn)) +
                std::chrono::minutes(NumberCell<short>(row, MinutesColumn)) +
                std::chrono::seconds(NumberCell<short>(row, SecondsColumn));

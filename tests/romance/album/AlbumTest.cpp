@@ -5,6 +5,7 @@
 #include "driver/Driver.h"
 #include "romance/album/Kiss.h"
 #include "romance/character/Girl.h"
+#include "romance/models/LocalizationToken.h"
 
 #include <gtest/gtest.h>
 
