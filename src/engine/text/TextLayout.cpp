@@ -237,11 +237,12 @@ void TextLayout::DrawSprites(cairo_t* context, float scale) const
         {
         }
         PangoRectangle place;
-        pango_layout_iter_get_cluster_extents(iterator.get(), &place, nullptr);
+        pango_layout_iter_get_cluster_extents(iterator.get(), nullptr, &place);
+        const float baseline = float(pango_layout_iter_get_baseline(iterator.get())) / PANGO_SCALE;
 
         cairo_save(context);
         double x = FromPango(place).Min.x + size * SpriteGap;
-        double y = FromPango(place).Min.y;
+        double y = baseline + size * (SpriteDrop - SpriteSide);
         cairo_user_to_device(context, &x, &y);
         cairo_identity_matrix(context);
         cairo_set_source_surface(context, found->second.Surface(), std::round(x), std::round(y));

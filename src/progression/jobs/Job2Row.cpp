@@ -18,7 +18,7 @@ namespace
 {
 
 constexpr Color LastLevelTint = Color::FromBytes(0, 255, 55);
-constexpr float StoppedShade = 0.1f;
+constexpr Color StoppedShade = Color::Black().WithAlpha(0.1f);
 constexpr float UngildedAlpha = 0.3f;
 constexpr float SecondsBetweenCoins = 0.25f;
 
@@ -165,13 +165,13 @@ void Job2::ShowGilding()
 
 void Job2::ShowRunning()
 {
-    At<Image>("Background Locked").SetAlpha(0);
+    At<Image>("Background Locked").SetColor(Color::Clear());
     icon.Flash(At<Image>("Icon"), PlayIcon);
 }
 
 void Job2::ShowStopped()
 {
-    At<Image>("Background Locked").SetAlpha(StoppedShade);
+    At<Image>("Background Locked").SetColor(StoppedShade);
     icon.Show(At<Image>("Icon"), PauseIcon);
     ClearCountdown();
     ShowProgress();
