@@ -4,6 +4,7 @@
 #include "core/data/Universe.h"
 #include "driver/Driver.h"
 #include "engine/storage/Package.h"
+#include "engine/text/FallbackFont.h"
 #include "presentation/language/LocalizedText.h"
 #include "presentation/language/ScreenTexts.h"
 #include "presentation/language/TextBuilders.h"
@@ -102,6 +103,33 @@ TEST(Translations, OnlyTheLatestLoadCountsAndAMissingPackageLeavesEnglish)
     game.Wait(1);
     EXPECT_EQ(SelectedLanguage(), Language::English);
     EXPECT_EQ(FormatGrouped(1234, CultureContext), "1,234");
+}
+
+TEST(Translations, JapaneseAndRussianDrawAndJapaneseNamesStandUpright)
+{
+    Driver game;
+    game.Play("include after-tutorial.inc");
+    const Label& tab = game.Find("Bottom UI/JobsBTN/Text")->At<Label>(".");
+    const Label& name = game.Find("Girls/Girl List/Scroll View/Content Panel/[0]")->At<Label>("Name");
+    const auto switchTo = [&](Language language, const char* font, const char* source) {
+        SetFallbackFont(font);
+        Speak(language, source);
+        UpdateGirlNames();
+        for (const Label* label : {&tab, &name})
+        {
+            EXPECT_TRUE(HasGlyphsFor(label->Text())) << label->Text();
+            EXPECT_FALSE(label->Overflows()) << label->Text();
+        }
+    };
+
+    switchTo(Language::Japanese, "NotoSansJA1024", "ui_tab_jobs 仕事\nstats_1_11 ダード");
+    EXPECT_EQ(tab.Text(), "仕事");
+    EXPECT_EQ(name.Text(), "ダ\n|\nド");
+    EXPECT_EQ(name.GetNode().Rotation(), 0);
+
+    switchTo(Language::Russian, "NotoSansRU1024", "ui_tab_jobs Работа\nstats_1_11 Дадо");
+    EXPECT_EQ(name.Text(), "ДАДО");
+    EXPECT_EQ(name.GetNode().Rotation(), -90);
 }
 
 TEST(LocalizedText, FollowsTheLanguageAndSoDoesItsClone)

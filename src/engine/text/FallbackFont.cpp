@@ -1,5 +1,7 @@
 #include "engine/text/FallbackFont.h"
 
+#include "engine/text/TextLayout.h"
+
 namespace engine
 {
 namespace
@@ -17,6 +19,12 @@ void SetFallbackFont(std::string name)
 const std::string& FallbackFont()
 {
     return fallbackFont;
+}
+
+bool HasGlyphsFor(std::string_view text)
+{
+    const TextStyle style;
+    return TextLayout(text, style, -1).MissingGlyphs() == 0;
 }
 
 } // namespace engine

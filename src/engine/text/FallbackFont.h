@@ -10,4 +10,7 @@ namespace engine
 void SetFallbackFont(std::string name);
 const std::string& FallbackFont();
 
+// Whether the default font and its fallbacks have every character of the text.
+bool HasGlyphsFor(std::string_view text);
+
 } // namespace engine

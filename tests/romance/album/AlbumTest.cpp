@@ -1,4 +1,5 @@
 #include "romance/album/Album.h"
+#include "romance/models/LocalizationToken.h"
 
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"

@@ -4,7 +4,7 @@ from .instruments import bell, breath, glide, marimba, music_box, piano, wood
 from .track import Track, pitch
 
 # Peak levels: what is heard constantly is far quieter than what marks an occasion.
-FAINT, QUIET, CLEAR, FESTIVE = 0.22, 0.45, 0.65, 0.85
+FAINT, QUIET, CLEAR, FESTIVE = 0.3, 0.6, 0.78, 0.95
 
 
 def _run(instrument, notes, step=0.0, ring=0.4, at=0.0, gain=1.0):

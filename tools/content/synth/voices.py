@@ -25,7 +25,7 @@ MOODS = {
 }
 
 _TABLE_SIZE = 256
-_PEAK = 0.5
+_PEAK = 0.3
 
 
 def _one_period(vowel, frequency, throat):
