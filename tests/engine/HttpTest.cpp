@@ -53,7 +53,7 @@ struct HttpTest : testing::Test
 
 TEST_F(HttpTest, AReplyComesOnALaterFrameToALivingOwner)
 {
-    const HttpRequest request{"POST", url + "/echo", {{"X-Flavour", "mint "}, {"Content-Type", "text/plain"}}, "tea"};
+    const HttpRequest request{"POST", url + "/echo", {{"X-Flavour", "mint"}, {"Content-Type", "text/plain"}}, " tea"};
     std::vector<std::string> replies;
     const auto note = [&](const HttpTransfer& reply) { replies.push_back(fmt::format("{} {}", reply.Status, reply.Body)); };
     auto owner = std::make_unique<Object>();
