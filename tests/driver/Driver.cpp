@@ -47,6 +47,9 @@ Driver::Driver(DateTime now, std::uint64_t seed) : state(std::make_unique<State>
     platform::Config& config = platform::GetConfig();
     if (config.DataDir.empty())
         config.DataDir = state->Folder.emplace().Path();
+    // No browser opens during a test.
+    if (config.UrlOpener == platform::Config().UrlOpener)
+        config.UrlOpener = "true";
     Clock::UseVirtual(now);
     Random::Seed(seed);
     Http::SetObserver([this](const HttpRequest& request) {
@@ -81,6 +84,11 @@ void Driver::Close()
         return;
     state->Running->Engine().NotifyQuit();
     CheckErrors();
+}
+
+bool Driver::HasQuit() const
+{
+    return state->Closed;
 }
 
 void Driver::CheckErrors()
@@ -157,6 +165,11 @@ std::optional<std::string> Driver::TryTap(Node& node)
     input.Leave();
     Frame();
     return std::nullopt;
+}
+
+bool Driver::IsInReach(Node& node)
+{
+    return !WhyNotTappable(node) && ReachablePoint(node);
 }
 
 void Driver::Tap(std::string_view path)

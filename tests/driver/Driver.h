@@ -31,6 +31,8 @@ public:
     bool IsShown(std::string_view path) const;
     // Scrolls the node into view and taps it; if that can't be done, says why.
     std::optional<std::string> TryTap(Node& node);
+    // Whether a tap would reach the node where it is now.
+    static bool IsInReach(Node& node);
     void Tap(std::string_view path);
 
     void Back();
@@ -43,6 +45,8 @@ public:
     void Start();
     // Ends it as closing the window does.
     void Close();
+    // Whether it was closed, or ended itself.
+    bool HasQuit() const;
     void Execute(const ScriptLine& line);
 
 private:

@@ -207,7 +207,7 @@ private:
     void ExpectDisabled() { Require(!Target().At<Button>(".").Interactable(), "it is enabled"); }
     void ExpectText() { Compare(Target().At<Label>(".").Text(), words[1], words[2]); }
     void ExpectUnsaved() { Require(!Saved(), "it is saved as " + Saved().value_or("")); }
-    void ExpectQuit() { Require(driver.state->Closed, "the game is still running"); }
+    void ExpectQuit() { Require(driver.HasQuit(), "the game is still running"); }
 
     void ExpectSaved()
     {
