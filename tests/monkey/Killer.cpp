@@ -103,8 +103,8 @@ int WatchConnection(sqlite3* database, char**, const void*)
             GameState::currentState->ForceSave();
             break;
         case 1:
-            GameState::GetStore()->PurchaseItem(Store2::PurchaseType::TimeblockSmall, BlockPrice, 1, false);
-            game.Play("tap \"Popups/Confirm Purchase/Dialog/Yes Button\"");
+            GameState::GetStore()->PurchaseItem(Store2::PurchaseType::TimeblockSmall, BlockPrice, 1);
+            game.Play("tap \"Popups/Confirm Purchase/Dialog/Pay Button\"");
             break;
         case 2:
             GameState::currentState->Prestige();
@@ -177,7 +177,8 @@ void KillRepeatedly(int times, std::uint64_t seed)
         disk.Open(folder.Path() / "prefs.db");
         const Digest found = DigestOf(disk);
         if (disk.SetAsideFile() || (found != saves.back() && found != saves.at(saves.size() - 2)))
-            throw std::runtime_error(fmt::format("after kill {} the disk holds neither of the last two saves", round + 1));
+            throw std::runtime_error(
+                fmt::format("after kill {} the disk holds neither of the last two saves", round + 1));
         interrupted += found != saves.back();
         disk.Close();
     }
