@@ -6,11 +6,11 @@ from . import colours as c
 from . import motifs as m
 from . import player
 from .props import prop
-from .svg import oval, place, shape, text, turned
+from .svg import band, clipped, oval, place, shape, text, turned
 
 WIDTH, HEIGHT = 480, 400
-FIGURE_SCALE = 0.47
-FIGURE_LINE = 8
+FIGURE_SCALE = 0.31
+FIGURE_LINE = 12
 GROUND = 380
 
 
@@ -56,7 +56,7 @@ ACTIVITIES = {
 
 
 def _stand(drawing, x=150, lean=0, drop=0):
-    return turned(place(drawing, x, 12 + drop, FIGURE_SCALE, line=FIGURE_LINE), lean, x, GROUND)
+    return turned(place(drawing, x, 8 + drop, FIGURE_SCALE, line=FIGURE_LINE), lean, x, GROUND)
 
 
 def _shadow(x, radius):
@@ -72,8 +72,8 @@ def _subject(activity, beat):
 
 
 def _work(activity, beat):
-    hand = (190, 400 + 70 * beat)
-    tool = prop(activity.tool, hand[0] + 56, hand[1] - 50, 220, -12 + 36 * beat, flip=activity.tool == "teapot")
+    hand = (300, 520 + 110 * beat)
+    tool = prop(activity.tool, hand[0] + 80, hand[1] - 80, 320, -12 + 36 * beat, flip=activity.tool == "teapot")
     return (
         _shadow(150, 70)
         + _subject(activity, beat)
@@ -82,15 +82,15 @@ def _work(activity, beat):
 
 
 def _hold(activity, beat):
-    body = player.figure(activity.shirt, (118, 500 + 30 * beat), (124, 490)) + prop(
-        activity.tool, 10, 500, 290, 18 * (activity.tool == "ukulele") + 6 * beat
+    body = player.figure(activity.shirt, (160, 660 + 40 * beat), (170, 620)) + prop(
+        activity.tool, 10, 630, 400, 18 * (activity.tool == "ukulele") + 6 * beat
     )
     return _shadow(150, 70) + _subject(activity, beat) + _stand(body, lean=5 * beat - 2)
 
 
 def _dance(activity, beat):
-    hands = ((190, 310), (180, 500))
-    body = player.figure(activity.shirt, hands[beat], hands[1 - beat], stride=70 - 140 * beat)
+    hands = ((290, 300), (280, 680))
+    body = player.figure(activity.shirt, hands[beat], hands[1 - beat], stride=130 - 260 * beat)
     return (
         _shadow(150, 70)
         + _subject(activity, beat)
@@ -100,24 +100,29 @@ def _dance(activity, beat):
 
 
 def _stretch(activity, beat):
-    hand = ((230, 420), (176, 270))[beat]
+    hand = ((400, 470), (240, 200))[beat]
     return (
         oval(150, GROUND, 130, 14, c.MINT)
         + _subject(activity, beat)
-        + _stand(player.figure(activity.shirt, hand, hand, True, stride=80 * beat))
+        + _stand(player.figure(activity.shirt, hand, hand, True, stride=150 * beat))
     )
 
 
 def _swim(activity, beat):
-    hands = ((200, 290), (210, 470))
-    body = _stand(player.figure(activity.shirt, hands[beat], hands[1 - beat]) + activity.hat, 220, 10 * beat - 5, 6)
+    hands = ((300, 250), (340, 560))
+    body = _stand(player.figure(activity.shirt, hands[beat], hands[1 - beat]) + activity.hat, 220, 10 * beat - 5, 60)
     swell = 26 - 52 * beat
     water = shape(f"M20 270q27 {swell} 55 0" + "t55 0" * 7 + "V350Q460 394 416 394H64Q20 394 20 350", c.SKY)
-    return body + water + prop("lifebuoy", 390, 270 + 8 * beat, 100) + prop("fish", 110 - 16 * beat, 340, 56)
+    return (
+        clipped(band(0, 0, WIDTH, 340, c.WHITE), body)
+        + water
+        + prop("lifebuoy", 390, 270 + 8 * beat, 100)
+        + prop("fish", 110 - 16 * beat, 340, 56)
+    )
 
 
 def _ride(activity, beat):
-    body = player.figure(activity.shirt, (20, 500), (196, 470), stride=60 - 110 * beat) + activity.hat
+    body = player.figure(activity.shirt, (-20, 690), (290, 660), stride=110 - 190 * beat) + activity.hat
     return _shadow(245, 150) + prop("bicycle", 245, 268, 290) + place(_stand(body, 0, 4), 222, 2 + 4 * beat, 0.88)
 
 
@@ -131,6 +136,6 @@ def frame(key, beat):
 
 
 def idle_frame(beat):
-    snores = "".join(text(320 + 42 * i, 150 - 44 * i, "z", 48 + 14 * i, c.VIOLET, c.WHITE, 8) for i in range(2 + beat))
-    body = player.figure(c.LILAC, (60, 540), (70, 500), True) + prop("teddy", 0, 530, 200, -10)
+    snores = "".join(text(296 + 42 * i, 140 - 40 * i, "z", 48 + 14 * i, c.VIOLET, c.WHITE, 8) for i in range(2 + beat))
+    body = player.figure(c.LILAC, (110, 700), (120, 640), True) + prop("cushion", 0, 660, 250, -10)
     return _shadow(220, 70) + _stand(body, 220, 2 + 3 * beat) + snores

@@ -1,4 +1,4 @@
-"""The player's own figure, drawn within 600 x 800 about x = 0, and what it can wear."""
+"""The player's own figure, 1200 tall about x = 0, and what it can wear."""
 
 from . import colours as c
 from . import motifs as m
@@ -22,56 +22,65 @@ from .svg import (
 
 SKIN = "#F3C49E"
 HAIR = "#7A4A3A"
-RESTING_HAND = (128, 560)
+RESTING_HAND = (176, 810)
+SHOULDER = (112, 478)
+HEAD = "M-116 250C-116 110 116 110 116 250Q116 322 72 362Q36 392 0 392T-72 362Q-116 322 -116 250"
 
 
 def _arm(hand, shirt):
     x, y = hand
-    return tube(f"M62 420Q{(62 + x) / 2 + 24:g} {(420 + y) / 2 + 6:g} {x} {y}", shirt, 50, 7) + disc(x, y, 27, SKIN)
+    elbow_x, elbow_y = max(170, (SHOULDER[0] + x) / 2 + 30), (SHOULDER[1] + y) / 2 + (0 if y > 760 else 90)
+    return tube(f"M{SHOULDER[0]} {SHOULDER[1]}Q{elbow_x:g} {elbow_y:g} {x} {y}", shirt, 68, 8) + disc(x, y, 35, SKIN)
 
 
 def _face(asleep, lashes):
     if asleep:
-        eye, mouth = stroke("M30 270Q50 288 70 270", c.INK, 7), oval(0, 322, 9, 11, c.WINE, False)
+        eye, mouth = stroke("M28 270Q52 286 76 268", c.INK, 7), oval(0, 344, 9, 10, c.WINE, False)
     else:
-        eye = (
-            oval(50, 270, 15, 21, c.INK, False)
-            + dot(45, 261, 6, c.WHITE)
-            + (stroke("M60 258L75 250", c.INK, 6) if lashes else "")
+        lid = "M26 274Q48 248 78 268"
+        eye = filled(
+            shape(lid + "Q56 292 26 274", c.WHITE, False),
+            dot(51, 269, 15, c.COCOA),
+            dot(51, 269, 8, c.INK),
+            dot(46, 265, 4, c.WHITE),
         )
-        mouth = stroke("M-22 316Q0 338 22 316", c.INK, 6)
-    return pair(eye + oval(80, 305, 19, 11, c.ROSE, False, 0.35)) + mouth
+        eye += stroke(lid + ("L88 260" if lashes else ""), c.INK, 6)
+        mouth = stroke("M-26 338Q0 356 26 338", c.WINE if lashes else c.outline(SKIN), 7 if lashes else 5)
+    brow = stroke("M26 240Q52 228 80 238", HAIR, 6 if lashes else 10)
+    return (
+        pair(eye + brow + oval(74, 310, 19, 10, c.ROSE, False, 0.2))
+        + stroke("M-3 288L-10 312Q0 319 9 314", c.shade(SKIN, 0.45), 4)
+        + mouth
+    )
 
 
 def short_hair(colour=HAIR):
-    return shape("M-124 262C-156 90 156 90 124 262Q104 232 98 202Q10 232 -52 190Q-100 206 -124 262", colour) + stroke(
-        "M-10 160Q40 150 76 172", c.WHITE, 8, 0.25
+    cut = shape("M-118 272C-160 90 160 90 118 272Q102 232 96 198Q10 224 -52 186Q-102 204 -118 272", colour)
+    return cut + stroke("M-10 160Q40 150 76 172", c.WHITE, 8, 0.25)
+
+
+def _leg(out):
+    return tube(f"M52 790L{56 + out} {1140 - out / 3:g}", c.NAVY, 84, 8) + oval(
+        72 + out, 1176 - out / 3, 62, 30, c.CREAM
     )
 
 
-def figure(shirt=c.ROSE, left=RESTING_HAND, right=RESTING_HAND, asleep=False, skirt=False, stride=0):
+def figure(shirt=c.ROSE, left=RESTING_HAND, right=RESTING_HAND, asleep=False, feminine=False, stride=0):
     """`left` and `right` are where the hands are, each measured outward from the middle."""
-
-    def leg(out):
-        return tube(f"M36 580L{40 + out} {730 - abs(out) / 2:g}", c.NAVY, 56, 7) + oval(
-            52 + out, 756 - abs(out) / 2, 44, 24, c.CREAM
-        )
-
-    top = filled(
-        shape("M-50 384H50Q84 392 84 440L88 590Q0 612 -88 590L-84 440Q-84 392 -50 384", shirt),
-        band(-100, 574, 200, 40, c.shade(shirt)),
-        m.heart(0, 478, 26, c.CREAM),
-        oval(0, 384, 42, 30, c.shade(SKIN), False),
+    waist = 88 if feminine else 112
+    torso = shape(
+        f"M-44 414Q0 470 44 414L124 446Q132 540 {waist} 680L112 810H-112L{-waist} 680Q-132 540 -124 446", shirt
     )
+    tresses = shape("M-120 220Q-146 310 -128 366Q0 400 128 366Q146 310 120 220", HAIR) if feminine else ""
     return (
-        (pair(disc(118, 338, 38, HAIR)) if skirt else "")
-        + leg(max(0, stride))
-        + mirrored(leg(max(0, -stride)))
-        + (shape("M-84 570H84L120 664Q0 696 -120 664", c.LILAC) if skirt else "")
-        + top
-        + pair(disc(120, 276, 22, SKIN))
-        + oval(0, 262, 120, 116, SKIN)
-        + _face(asleep, skirt)
+        tresses
+        + _leg(max(0, stride))
+        + mirrored(_leg(max(0, -stride)))
+        + box(-38, 350, 76, 120, c.shade(SKIN, 0.1))
+        + filled(torso, band(-140, 786, 280, 40, c.shade(shirt)), m.heart(58, 530, 20, c.CREAM))
+        + pair(oval(116, 282, 16, 24, SKIN))
+        + shape(HEAD, SKIN)
+        + _face(asleep, feminine)
         + short_hair()
         + _arm(right, shirt)
         + mirrored(_arm(left, shirt))
@@ -152,7 +161,7 @@ def _curls():
 
 def _bob():
     return shape(
-        "M-100 224Q-108 290 -96 346Q-150 350 -150 300C-170 60 170 60 150 300Q150 350 96 346Q108 290 100 224Q0 238 -100 224",
+        "M-100 216Q-108 290 -96 346Q-150 350 -150 300C-170 60 170 60 150 300Q150 350 96 346Q108 290 100 216Q0 228 -100 216",
         c.TEAL,
     )
 
@@ -165,20 +174,20 @@ def _spectacles(lens):
 
 def wardrobe():
     """The profile's four layers, with four choices each."""
-    satchel = tube("M56 392L-84 560", c.COCOA, 14) + prop("briefcase", -96, 584, 120)
-    scarf = box(-74, 396, 46, 96, c.GOLD, 10) + tube("M-62 384Q0 418 62 384", c.GOLD, 36)
-    bow_tie = pair(shape("M0 400L52 376Q62 400 52 424", c.VIOLET)) + disc(0, 400, 13, c.VIOLET)
+    satchel = tube("M84 432L-90 690", c.COCOA, 16) + prop("briefcase", -100, 716, 150)
+    scarf = box(-74, 426, 50, 150, c.GOLD, 10) + tube("M-50 416Q0 452 50 416", c.GOLD, 40)
+    bow_tie = pair(shape("M0 446L52 422Q62 446 52 470", c.VIOLET)) + disc(0, 446, 13, c.VIOLET)
     freckles = pair(dot(66, 302, 4, c.COCOA) + dot(82, 310, 4, c.COCOA) + dot(92, 297, 4, c.COCOA)) + m.star(
         96, 330, 15, c.GOLD, True
     )
     return {
         "hat": (cap(), top_hat(), crown(), m.leaf(-82, 150, 74, 60, c.LEAF) + m.flower(-82, 150, 50, c.WHITE)),
         "hair": (_quiff(), _long_hair(), _curls(), _bob()),
-        "extra": (satchel, scarf, bow_tie, prop("teddy", -128, 590, 150, 10)),
+        "extra": (satchel, scarf, bow_tie, prop("bouquet", -112, 660, 220, -10)),
         "accessory": (
             _spectacles((c.WHITE, 0.3)),
             _spectacles((c.INK, 0.85)),
             freckles,
-            pair(shape("M0 298Q22 282 44 300Q58 308 70 294Q66 328 30 320Q8 316 0 306", HAIR)),
+            pair(shape("M0 320Q22 306 40 322Q52 330 62 316Q60 346 28 339Q8 336 0 328", HAIR)),
         ),
     }

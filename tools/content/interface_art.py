@@ -56,8 +56,8 @@ BACKDROPS = {
 AVATAR_LAYERS = {
     "hat": ((10, 114, 360, 220), (8, 99, 340, 210), (1, 111, 240, 170), (-82, 150, 170, 150)),
     "hair": ((11, 193, 330, 240), (-10, 273, 380, 360), (3, 201, 340, 260), (-4, 227, 340, 270)),
-    "extra": ((-46, 513, 250, 280), (-16, 399, 220, 210), (31, 389, 200, 110), (-125, 582, 180, 190)),
-    "accessory": ((-5, 265, 270, 110), (-5, 265, 270, 110), (14, 297, 240, 120), (3, 303, 180, 80)),
+    "extra": ((-46, 513, 300, 560), (-16, 399, 220, 370), (31, 389, 200, 180), (-125, 582, 240, 390)),
+    "accessory": ((-5, 265, 270, 110), (-5, 265, 270, 110), (14, 297, 240, 120), (3, 303, 160, 96)),
 }
 
 
@@ -91,7 +91,7 @@ def _store_pictures():
 
 
 def _avatar(out):
-    for name, body in (("female", player.figure(c.ROSE, skirt=True)), ("male", player.figure(c.SKY))):
+    for name, body in (("female", player.figure(c.ROSE, feminine=True)), ("male", player.figure(c.SKY))):
         out.svg(None, f"avatar_{name}", picture(600, 800, place(body, 300), line=7))
     for layer, choices in player.wardrobe().items():
         for index, (choice, (x, y, width, height)) in enumerate(zip(choices, AVATAR_LAYERS[layer])):
