@@ -1,5 +1,6 @@
 #include "app/LocalBackend.h"
 
+#include "app/Game.h"
 #include "core/Prelude.h"
 #include "engine/app/Application.h"
 #include "platform/Config.h"
@@ -22,7 +23,7 @@ server::Settings SettingsFor(const platform::Config& config)
 {
     server::Settings settings;
     settings.DataDir = Application::DataFolder() / "server";
-    settings.RulesDir = Application::ContentFolder().parent_path() / "assets" / "backend";
+    settings.RulesDir = FindFolders().Resources.back() / "backend";
     settings.ContentDir = Application::ContentFolder() / "server";
     settings.Maintenance = config.Maintenance;
     settings.TestDevices = config.TestDevice;

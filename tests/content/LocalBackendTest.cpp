@@ -1,0 +1,121 @@
+#include "content/backend/VantrelClient.h"
+#include "content/integration/VantrelIntegration.h"
+#include "core/economy/PlayerResources.h"
+#include "core/hub/GameState.h"
+#include "driver/Driver.h"
+#include "engine/storage/Files.h"
+#include "platform/Config.h"
+#include "services/telemetry/AnalyticsManager.h"
+#include "support/StubServer.h"
+
+#include <nlohmann/json.hpp>
+
+// The game against its own server: the two share no code, so these are tests of the protocol.
+namespace heartwick
+{
+namespace
+{
+namespace fs = std::filesystem;
+
+void RedeemWelcomeCoupon(Driver& game)
+{
+    VantrelClient::Instance().RedeemCoupon({{}, "welcome"}, {Static, [](const VantrelResponse&) {
+                                                                 // Twice, as two scenes in quick succession would.
+                                                                 VantrelIntegration::ConsumeVantrelInventory();
+                                                                 VantrelIntegration::ConsumeVantrelInventory();
+                                                             }});
+    game.Wait(1);
+}
+
+TEST(LocalBackend, ARefusedTokenIsRenewedAndTheItemStillPaysExactlyOnce)
+{
+    Driver game;
+    game.Play("set GameStateDiamonds int 7\ninclude after-tutorial.inc\nwait 1");
+    const std::uint64_t player = VantrelClient::VantrelId;
+    ASSERT_NE(player, 0U);
+    EXPECT_FALSE(VantrelIntegration::IsTestDevice());
+
+    VantrelClient::Instance().ResetAuthToken();
+    RedeemWelcomeCoupon(game);
+    EXPECT_EQ(VantrelClient::VantrelId, player);
+    EXPECT_EQ(PlayerResources::Diamonds(), 7 + 25);
+    RedeemWelcomeCoupon(game);
+    EXPECT_EQ(PlayerResources::Diamonds(), 7 + 25);
+}
+
+[[noreturn]] void PlayAndUpload(const fs::path& dataFolder)
+{
+    platform::GetConfig().DataDir = dataFolder;
+    Driver game;
+    game.Play("set GameStateDiamonds int 321\ninclude after-tutorial.inc\nwait 1");
+    GameState::QueueQuickSave();
+    game.Play("wait 5\nexpect request UpdateDynamoUserSession");
+    std::_Exit(0);
+}
+
+TEST(LocalBackend, ACloudSaveComesBackIntoAnEmptyFolderWithTheSameDeviceId)
+{
+    const TemporaryFolder lost;
+    EXPECT_EXIT(PlayAndUpload(lost.Path()), testing::ExitedWithCode(0), "");
+
+    const TemporaryFolder empty;
+    fs::copy(lost.Path() / "device-id", empty.Path());
+    fs::copy(lost.Path() / "server", empty.Path() / "server");
+    platform::GetConfig().DataDir = empty.Path();
+    Driver game;
+    game.Play("ready\nuntil \"Popups/Save Migration Popup\"");
+    GameState::currentState->RestoreSaveFromVantrel();
+    game.Play("wait 0.3\nready");
+    EXPECT_EQ(PlayerResources::Diamonds(), 321);
+}
+
+TEST(LocalBackend, TheRelayUnpacksASnapshotOfTheGame)
+{
+    Driver game;
+    game.Play("set GameStateDiamonds int 7\nset GirlDadoLifeOutfits string 9999\ninclude after-tutorial.inc\nwait 1");
+    AnalyticsManager::TrackPlayerState();
+    game.Wait(7);
+
+    nlohmann::json state;
+    const std::string log = ReadFile(fs::path(platform::GetConfig().DataDir) / "server/telemetry.log").value();
+    const auto batch = nlohmann::json::parse(Split(log, '\n').front());
+    for (const auto& event : batch.at("events"))
+        if (event["eventType"] == "player_state")
+            state = event["payload"];
+    ASSERT_EQ(state.size(), 26U);
+    EXPECT_EQ(state["diamonds_balance"], 7);
+    EXPECT_EQ(state["girls_level"][0], 1);
+    EXPECT_EQ(state["girls_level"][5], -1);
+    EXPECT_EQ(state["girl_outfits"][0], 0);
+    EXPECT_EQ(state["universe_id"], "main");
+    EXPECT_TRUE(state["lte_tokens"].is_null());
+}
+
+class BrokenBackend : public testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(BrokenBackend, DoesNotKeepTheGameFromPlayingAndSaving)
+{
+    StubServer server;
+    server.On("login/LoginWithAndroid", {{"<html>Sign in to the café's network</html>"}});
+    const std::string_view trouble = GetParam();
+    platform::GetConfig().NoBackend = trouble == "None";
+    platform::GetConfig().Maintenance = trouble == "Maintenance";
+    platform::GetConfig().BackendUrl = trouble == "Html" ? server.Url() : "";
+
+    Driver game;
+    if (trouble == "Down")
+        game.Play("backend down\nallow Vantrel");
+    game.Play("include after-tutorial.inc\nwait 1");
+    EXPECT_FALSE(VantrelClient::LoggedIn);
+    EXPECT_EQ(game.IsShown("Top UI/Maintenance Notification"), trouble == "Maintenance");
+    PlayerResources::SetDiamonds(12);
+    GameState::QueueQuickSave();
+    game.Play("wait 10\nexpect saved GameStateDiamonds = 12");
+}
+
+INSTANTIATE_TEST_SUITE_P(, BrokenBackend, testing::Values("None", "Down", "Maintenance", "Html"),
+                         [](const auto& info) { return info.param; });
+} // namespace
+} // namespace heartwick
