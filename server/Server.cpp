@@ -58,11 +58,6 @@ void Configure(httplib::Server& http)
     // An open connection is polled, and holds up Stop.
     http.set_keep_alive_max_count(1);
     http.set_tcp_nodelay(true);
-    // The library's default would let two servers share one port.
-    http.set_socket_options([](socket_t socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
     // The library would unpack the body of any other method without a limit.
     http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
         if (request.method == "GET" || (request.method == "POST" && request.path.starts_with('/')))
@@ -73,6 +68,26 @@ void Configure(httplib::Server& http)
     http.set_exception_handler([](const httplib::Request&, httplib::Response& response, const std::exception_ptr&) {
         response.status = InternalError;
     });
+}
+
+// Gives the port that it got.
+int Bind(httplib::Server& http, const std::string& host, int port)
+{
+    socket_t listening = INVALID_SOCKET;
+    // The library's own options would let two servers share one port.
+    http.set_socket_options([&listening](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listening = socket;
+    });
+    const int bound = port == 0 ? http.bind_to_any_port(host) : (http.bind_to_port(host, port) ? port : -1);
+    http.set_socket_options(nullptr);
+    if (bound < 0)
+        throw std::runtime_error(fmt::format("Can't listen on {}:{}.", host, port));
+
+    // The library lets only five connections wait, and a game that starts sends more requests than that at once.
+    listen(listening, SOMAXCONN);
+    return bound;
 }
 } // namespace
 
@@ -99,15 +114,7 @@ void Server::Start()
     next->Post("[^]*", [this](const httplib::Request& request, httplib::Response& response,
                               const httplib::ContentReader& read) { ServeOperation(*api, request, response, read); });
 
-    int port = settings.Port;
-    if (port == 0)
-        port = next->bind_to_any_port(settings.Host);
-    else if (!next->bind_to_port(settings.Host, port))
-        port = -1;
-    if (port < 0)
-        throw std::runtime_error(fmt::format("Can't listen on {}:{}.", settings.Host, settings.Port));
-
-    settings.Port = port;
+    settings.Port = Bind(*next, settings.Host, settings.Port);
     http = std::move(next);
     listener = std::thread([this] { http->listen_after_bind(); });
     // A stop request that overtook the listener's start would be lost.

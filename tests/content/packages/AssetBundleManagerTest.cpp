@@ -143,13 +143,13 @@ TEST_F(AssetBundleManagerTest, TheNextServerStepsInForOneThatLacksThePackage)
 TEST_F(AssetBundleManagerTest, TheHundredAndFirstTransferWaitsForASlot)
 {
     Launch();
+    manager->SetBaseUri("http://127.0.0.1:1/").Initialize();
     int sent = 0;
     Http::SetObserver([&](const HttpRequest&) { ++sent; });
     for (int package = 0; package < 101; ++package)
         manager->GetBundle(fmt::format("package{}_1f", package), true, {});
     EXPECT_EQ(sent, 100);
-    while (sent == 100 && log.Errors.empty())
-        RunImpatiently(1.0 / 30);
+    game->Run(0.2);
     EXPECT_EQ(sent, 101);
     Http::SetObserver({});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Game.h"
 #include "content/packages/AssetBundleManager.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Files.h"
@@ -39,6 +40,8 @@ protected:
         WriteFileAtomically(content.Path() / "shipped/Android/shipped_a1.bundle", Pack("shipped", "from the game"));
         server.On(Remote, {{Pack("remote", "downloaded")}});
         server.On(Other, {{Pack("other", "downloaded too")}});
+        for (const char* folder : {"sprites", "sounds"})
+            create_symlink(FindFolders().Resources.front() / folder, content.Path() / "resources" / folder);
         platform::GetConfig().ContentDir = content.Path();
         game.emplace();
     }
