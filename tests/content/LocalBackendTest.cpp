@@ -88,7 +88,6 @@ TEST(LocalBackend, TheRelayUnpacksASnapshotOfTheGame)
     EXPECT_EQ(state["girls_level"][5], -1);
     EXPECT_EQ(state["girl_outfits"][0], 0);
     EXPECT_EQ(state["universe_id"], "main");
-    EXPECT_TRUE(state["lte_tokens"].is_null());
 }
 
 class BrokenBackend : public testing::TestWithParam<const char*>

@@ -7,7 +7,6 @@
 #include "core/save/PlayerPrefs.h"
 #include "driver/Driver.h"
 #include "platform/Config.h"
-#include "romance/screen/Girls.h"
 #include "services/toasts/Notifications.h"
 #include "store/Store2.h"
 #include "store/events/BundleEventData.h"
@@ -110,7 +109,12 @@ TEST_F(VantrelIntegrationTest, TheInventoryReplacesWhatWasGrantedAndPaysOutOnce)
 {
     AutoResizeBitArray revoked;
     revoked.Set(static_cast<int>(ServerItem::Zoru));
-    Stock({{"diamondx", 1}, {"diamond500", 2}, {"starterpack", 1}, {"rur", 1}, {"dadobutler", 1}, {"zodavpf", 1},
+    Stock({{"diamondx", 1},
+           {"diamond500", 2},
+           {"starterpack", 1},
+           {"rur", 1},
+           {"dadobutler", 1},
+           {"zodavpf", 1},
            {"kitsunebundle", 1}});
     Begin("set VantrelAwardedItems string " + revoked.ToBase64());
     ConsumeCachedVantrelInventory();
@@ -120,11 +124,10 @@ TEST_F(VantrelIntegrationTest, TheInventoryReplacesWhatWasGrantedAndPaysOutOnce)
     EXPECT_EQ(server.Requests("client/ConsumeUserItem").size(), 1U);
     EXPECT_EQ(FreeTime::PurchasedTime(), 5);
     EXPECT_EQ(FlingPurchases, PhoneFlingPurchases::Zodav);
-    EXPECT_TRUE(Girls::IsUnlocked(BoyIdOf(GirlName::Rur)));
     game.Play("expect saved GameStateDiamonds = 1137\nexpect saved GirlDadoLifeOutfits ~ [0-9]");
 
     LoadServerItems();
-    EXPECT_TRUE(HasItem(ServerItem::StarterPack) && HasItem(ServerItem::DadoButler));
+    EXPECT_TRUE(HasItem(ServerItem::StarterPack) && HasItem(ServerItem::Rur) && HasItem(ServerItem::DadoButler));
     EXPECT_FALSE(HasItem(ServerItem::Zoru) || HasItem(ServerItem::KitsuneBundle));
 }
 
@@ -201,10 +204,11 @@ TEST_F(VantrelIntegrationTest, AWaitingSaveIsLoadedOnlyOnceTheBackEndHasLetItGo)
     EXPECT_EQ(PlayerResources::Diamonds(), 7);
 
     LoadSaveFromUserData();
-    game.Play("wait 0.3\nready");
+    game.Wait(0.3);
+    EXPECT_TRUE(VantrelClient::LinkedToGooglePlay());
+    game.Play("ready");
     EXPECT_EQ(Sent(SetData)["KeysToRemove"], json{"hw_save"});
     EXPECT_EQ(PlayerResources::Diamonds(), 321);
-    EXPECT_TRUE(VantrelClient::LinkedToGooglePlay());
 }
 
 TEST(GrantedItems, AnOldSetIsMigratedAndADamagedOneIsEmpty)
