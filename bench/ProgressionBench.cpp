@@ -71,9 +71,9 @@ double FrameWithEverythingRunning()
     return MillisecondsPerCall([&] { game.Frame(1.0 / 60); });
 }
 
-const Budget job{"a job's step of 10^12 seconds", 20, "us", JobFromFirstToLastLevel};
-const Budget hobby{"a hobby's step of 10^12 seconds", 20, "us", HobbyFromFirstToLastLevel};
-const Budget frame{"a frame of the jobs panel, everything running", 0.3, "ms", FrameWithEverythingRunning};
+const Budget jobStep{"a job's step of 10^12 seconds", 20, "us", JobFromFirstToLastLevel};
+const Budget hobbyStep{"a hobby's step of 10^12 seconds", 20, "us", HobbyFromFirstToLastLevel};
+const Budget jobsFrame{"a frame of the jobs panel, everything running", 0.3, "ms", FrameWithEverythingRunning};
 
 } // namespace
 } // namespace heartwick

@@ -26,6 +26,16 @@ namespace
 // What the lifetime income holds until the first payout of a new game.
 constexpr double NeverEarned = -1;
 
+// 0 when no hobby raises the skill.
+short FindHobbyOfSkill(short resourceId)
+{
+    short id = 0;
+    for (const HobbyModel& hobby : Universe::Hobbies())
+        if (hobby.Resource->Id == resourceId)
+            id = hobby.Id;
+    return id;
+}
+
 Ref<Job2> FirstRunningJob()
 {
     for (const auto& [id, job] : JobPanel::Jobs)
@@ -41,11 +51,14 @@ void Job2::Init(const JobModel& job)
     Data = &job;
     LoadStates();
     FindChildren();
+    BuildRequirementRows();
 }
 
 void Job2::LoadStates()
 {
     States = BuildJobLevels(*Data);
+    for (const short skill : Data->UnlockHobby)
+        requiredHobbies.push_back(FindHobbyOfSkill(skill));
 }
 
 void Job2::JoinActiveJobs()
@@ -93,11 +106,7 @@ bool Job2::IsUnlocked() const
 
 bool Job2::IsSkillMet(std::size_t pair) const
 {
-    int hobbyId = 0;
-    for (const HobbyModel& hobby : Universe::Hobbies())
-        if (hobby.Resource->Id == Data->UnlockHobby[pair])
-            hobbyId = hobby.Id;
-    return HobbyPanel::GetHobbyLevel(hobbyId) >= Data->UnlockLevel[pair];
+    return HobbyPanel::GetHobbyLevel(requiredHobbies[pair]) >= Data->UnlockLevel[pair];
 }
 
 void Job2::CheckLock()

@@ -112,6 +112,8 @@ private:
     void ClearCountdown();
     void BurstCoins();
 
+    // The hobby behind each of the skills that unlock the job.
+    std::vector<short> requiredHobbies;
     std::int64_t experience = 0;
     float currentTime = 0;
     bool locked = true;
@@ -120,6 +122,7 @@ private:
     Ref<Image> progressImage, progressBar;
     Ref<Label> jobTitle, moneyText, timeText, remainingText;
     Ref<ParticleSystem> particles;
+    Ref<Node> requirementList;
     std::vector<Ref<Node>> jobRequirements;
     ActivityIcon icon;
     bool striped = false;

@@ -39,6 +39,7 @@ void Job2::FindChildren()
     moneyText = At<Label>("Salary Text");
     timeText = At<Label>("Time Text");
     remainingText = At<Label>("Remaining Time Text");
+    requirementList = At("Requirements");
     particles = At<ParticleSystem>("Money System");
     At<ParticleLayer>("Money System").MagnetPoint = Find("/Top UI/Money Attractor");
 }
@@ -49,6 +50,7 @@ void Job2::OnEnable()
     if (!Data)
         return;
     UpdateInfo();
+    UpdateRequirements();
     ShowProgress();
 }
 
@@ -96,9 +98,7 @@ void Job2::UpdateInfo()
 
 void Job2::UpdateRequirements()
 {
-    if (jobRequirements.empty())
-        BuildRequirementRows();
-    if (AsksForSkills())
+    if (AsksForSkills() && IsActiveAndEnabled())
         for (std::size_t pair = 0; pair < jobRequirements.size(); ++pair)
             jobRequirements[pair]->At("Check").SetActive(IsSkillMet(pair));
 }
@@ -112,7 +112,7 @@ void Job2::BuildRequirementRows()
 {
     const std::size_t count = AsksForSkills() ? Data->UnlockHobby.size() : 1;
     for (std::size_t i = 0; i < count; ++i)
-        jobRequirements.emplace_back(RequirementPrefab.Instantiate(At("Requirements")));
+        jobRequirements.emplace_back(RequirementPrefab.Instantiate(*requirementList));
     TranslateRow();
 }
 
@@ -136,13 +136,13 @@ void Job2::TranslateRow()
 
 void Job2::Lock()
 {
-    At("Requirements").SetActive(true);
+    requirementList->SetActive(true);
 }
 
 void Job2::ShowUnlocked()
 {
     for (const Ref<Node>& child : GetNode().Children())
-        child->SetActive(child->Name() != "Requirements");
+        child->SetActive(child != requirementList);
 
     Button& row = *Get<Button>();
     row.SetTransition(Button::Transition::Tint);

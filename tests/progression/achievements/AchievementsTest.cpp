@@ -9,6 +9,7 @@
 #include "driver/Driver.h"
 #include "progression/Fixtures.h"
 #include "romance/character/Girl.h"
+#include "support/EditedContent.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,17 @@ TEST(AchievementsAtStartUp, ATierThatIsDeservedAtOnceKeepsItsRewardOverTheLoaded
     ASSERT_GT(diamonds, 40);
     EXPECT_EQ(PlayerResources::Diamonds(), diamonds);
     EXPECT_FLOAT_EQ(GameState::currentState->PendingPrestige.Value(), 2 + 0.05f * achievements.AchievementCount());
+}
+
+TEST(AchievementsAtStartUp, WithoutTheIconPackageThePageHasRowsAllTheSame)
+{
+    const EditedContent content;
+    content.RemovePackage("images/achievements");
+    Driver game;
+    game.Play(R"(allow images/achievements
+                 include after-tutorial.inc
+                 tap "Bottom UI/SkillsBTN"
+                 expect text "Stats/Achievements/Scroll View/Content Panel/[0]/Index Text" ~ ^1/)");
 }
 
 } // namespace

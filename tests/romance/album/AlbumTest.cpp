@@ -1,5 +1,6 @@
 #include "romance/album/Album.h"
 #include "romance/models/LocalizationToken.h"
+#include "support/EditedContent.h"
 
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
@@ -86,6 +87,47 @@ TEST_F(AlbumTest, AParallelEventNeverShowsThePopup)
     Popup().Init(nullptr, nullptr, GirlName::Dado);
     Universe::PES = false;
     EXPECT_FALSE(Shows("Kiss Image"));
+}
+
+TEST(AlbumWithAdultArt, ItsPicturesWinAndTheFinaleHasThreeSteps)
+{
+    // Everyday sprites stand in for the pictures, and are told apart by their widths.
+    const EditedContent content;
+    content.AddPackage("dado/dado_pinups_mobile_nsfw",
+                       {{"transformation", "heart"}, {"FINALeventNSFW1", "store_gift"}, {"FINALevent", "guide_1"}});
+    Driver game;
+    game.Play("include after-tutorial.inc");
+    GameState::NSFW = true;
+    for (const char* id : {"Dado_NSFW_Transform", "Dado_NSFW_Sexy_1", "Dado_NSFW_Sexy_2"})
+        Universe::Localizations.Add(id, std::make_shared<LocalizationToken>(Row{id, "A line."}));
+
+    Album& album = *GameState::GetMemoryAlbum();
+    const Girl& dado = *Girl::FindGirl(GirlName::Dado);
+    album.LoadAlbumAssets(dado, {&album, [&] { album.AlbumPopup->InitNSFW(dado); }});
+    game.Play("until \"Popups/Album Popup\"");
+    EXPECT_NE(album.KissImage, nullptr) << "what the package lacks comes from the ordinary one";
+
+    for (const int width : {128, 256, 600})
+    {
+        EXPECT_EQ(album.AlbumPopup->KissImage->GetSprite()->Size().x, width);
+        game.Tap("Popups/Album Popup/Dialog/Text Box/Accept Button");
+    }
+    EXPECT_FALSE(game.IsShown("Popups/Album Popup"));
+}
+
+TEST(AlbumWithoutAPackage, ThePageOpensWithItsStorySlotsLocked)
+{
+    const EditedContent content;
+    content.RemovePackage("dado/dado_pinups_mobile");
+    Driver game;
+    game.Play("allow dado_pinups_mobile\ninclude after-tutorial.inc");
+    GameState::GetMemoryAlbum()->InitPage0();
+    game.Play(R"(until "Popups/Memory Album"
+                 tap "Popups/Memory Album/Dialog/Slider Mask/Images 1/Memory Image 1"
+                 expect hidden "Popups/Album Popup"
+                 expect disabled "Popups/Memory Album/Dialog/Next Button"
+                 tap "Popups/Memory Album/Dialog/Close Button"
+                 expect hidden "Popups/Memory Album")");
 }
 
 } // namespace

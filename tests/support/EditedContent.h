@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/storage/Files.h"
+#include "platform/Config.h"
+#include "support/Headless.h"
+
+#include <zip.h>
+
+namespace heartwick
+{
+
+// The game's content with packages added or taken away. Make and edit it before the game starts.
+class EditedContent
+{
+public:
+    EditedContent()
+    {
+        namespace fs = std::filesystem;
+        const fs::path built = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(built))
+        {
+            const fs::path copy = folder.Path() / entry.path().lexically_relative(built);
+            if (entry.is_directory())
+                fs::create_directory(copy);
+            else
+                fs::create_symlink(entry.path(), copy);
+        }
+        platform::GetConfig().ContentDir = folder.Path();
+    }
+
+    // Ships a package of pictures, each a copy of one of the built-in sprites: {"transformation", "heart"}.
+    void AddPackage(const std::string& name, const std::map<std::string, std::string>& pictures) const
+    {
+        const std::filesystem::path file = folder.Path() / "shipped/Android" / (name + "_a1.bundle");
+        zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_EXCL, nullptr);
+        zip_file_add(archive, "package.name", zip_source_buffer(archive, name.data(), name.size(), 0), 0);
+        for (const auto& [asset, sprite] : pictures)
+        {
+            const std::filesystem::path png = folder.Path() / "resources/sprites" / (sprite + ".png");
+            zip_file_add(archive, (asset + ".png").c_str(), zip_source_file(archive, png.c_str(), 0, 0), 0);
+        }
+        zip_close(archive);
+
+        std::string manifest = *ReadFile(ManifestFile());
+        manifest.insert(1, fmt::format(R"("{}": [{{"Name": "a1", "Size": 1, "BuiltIn": true}}],)", name));
+        WriteFileAtomically(ManifestFile(), manifest);
+    }
+
+    void RemovePackage(const std::string& name) const
+    {
+        WriteFileAtomically(ManifestFile(),
+                            ReplaceAll(*ReadFile(ManifestFile()), '"' + name + '"', "\"gone/" + name + '"'));
+    }
+
+private:
+    std::filesystem::path ManifestFile() const { return folder.Path() / "resources/android_manifest.json"; }
+
+    TemporaryFolder folder;
+};
+
+} // namespace heartwick
