@@ -20,7 +20,7 @@ AsyncTask ZoruBlink::LoadZoruToggleArt(GrowthStage stage)
 {
     portraitStage = stage;
     portrait.Blinking = nullptr;
-    co_await LoadPictures(CharacterPackages::Portraits("zoru", StageName(stage)),
+    co_await LoadPictures(fmt::format("zoru/zoru_{}", StageName(stage)),
                           CharacterPackages::PictureName(stage, SpriteType::LikesYou), portrait);
     if (stage == GrowthStage::Human && !icon.IsLoaded())
         co_await LoadPictures(CharacterPackages::Icons("zoru"), "icon_human_UNLOCKED", icon);

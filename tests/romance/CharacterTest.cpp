@@ -1,0 +1,227 @@
+#include "romance/Suitor.h"
+
+#include "core/data/Universe.h"
+#include "core/economy/PlayerResources.h"
+#include "core/save/PlayerPrefs.h"
+#include "presentation/language/Translations.h"
+#include "romance/album/Album.h"
+#include "romance/models/StatsModel.h"
+#include "store/parallel/PesManager.h"
+
+namespace heartwick
+{
+namespace
+{
+
+using Type = Requirement::RequirementType;
+using Character = Suitor;
+
+constexpr auto Most = std::numeric_limits<std::int64_t>::max();
+constexpr BoyModel::BoyRequirement Riches{Type::Money, 1, 1'000'000};
+
+TEST_F(Character, HeartsStopAtTheRequirementAndCountForLife)
+{
+    Begin();
+    Ask(Boy(), 100, {Riches});
+    Boy().SetHearts(10);
+    Boy().SetHearts(1'000);
+    EXPECT_EQ(Boy().Hearts(), 100);
+    EXPECT_EQ(GameState::HeartCount.Value(), 100);
+
+    Boy().SetHearts(0);
+    Boy().SetHearts(-1);
+    EXPECT_EQ(PlayerPrefs::GetLong("GirlDadoHearts"), 100);
+    EXPECT_EQ(GameState::HeartCount.Value(), 100);
+
+    Ask(Boy(), Most, {Riches});
+    Screen().DateGirl(Most - 5);
+    EXPECT_EQ(Boy().Hearts(), Most);
+    EXPECT_EQ(GameState::HeartCount.Value(), Most);
+}
+
+TEST_F(Character, HisFavouriteHobbyEarnsHeartsOnceHeIsMet)
+{
+    Begin("set Hobby1Level int 15\nset Hobby2Level int 15");
+    Ask(Boy(), 100, {Riches});
+    Boy().PerformUpdate(1e30f);
+    EXPECT_EQ(Boy().Hearts(), 100);
+
+    Boy().SetHearts(0);
+    for (const int expected : {0, 0, 1, 1, 2})
+    {
+        Boy().PerformUpdate(1);
+        EXPECT_EQ(Boy().Hearts(), expected);
+    }
+    Boy(GirlName::Revuv).PerformUpdate(1'000);
+    EXPECT_EQ(Boy(GirlName::Revuv).Hearts(), 0);
+}
+
+TEST_F(Character, DoesWithoutFavourites)
+{
+    Begin("set Hobby1Level int 15");
+    StatsModel& stats = Universe::Stats()[1];
+    stats.FavouriteSkill = nullptr;
+    stats.FavouriteGift = nullptr;
+    Boy().SetHearts(0);
+    Tap(Buttons + "Talk Button");
+    game.Wait(10);
+    EXPECT_EQ(Boy().Hearts(), 50);
+    EXPECT_FALSE(Screen().StatBonus->GetNode().ActiveSelf());
+    Tap(Buttons + "Stats Button");
+    EXPECT_EQ(Text("Girls/Popups/Statistics/Grid/[6]/Contents"), "TODO");
+}
+
+TEST_F(Character, ALevelUpPaysWhatItConsumesAndEarnsPrestige)
+{
+    Begin("set GirlDadoLove int 2\nset GirlDadoGiftCount2 int 4\nset GameStateMoney double 500\nset GameStateDiamonds "
+          "int 10\nset TimeMultiplier float 5");
+    Ask(Boy(), 10, {{Type::MoneyConsume, 0, 200}, {Type::DiamondConsume, 0, 3}, {Type::PrestigeConsume, 0, 2}});
+    const float pending = GameState::currentState->PendingPrestige.Value();
+    Boy().SetHearts(10);
+    ASSERT_TRUE(Boy().IsReadyToLevel());
+    Boy().AdvanceRelationship();
+
+    EXPECT_EQ(std::tuple(Boy().Love(), Boy().Hearts(), Boy().GiftCount[1]), std::tuple(3, 0, 0));
+    EXPECT_EQ(PlayerResources::Cash(), 300);
+    EXPECT_EQ(PlayerResources::Diamonds(), 7);
+    EXPECT_EQ(PlayerPrefs::GetFloat("TimeMultiplier"), 3);
+    EXPECT_FLOAT_EQ(GameState::currentState->PendingPrestige.Value(), pending + 3 * Boy().Data->PrestigePerLevel);
+}
+
+TEST_F(Character, AnOfferLapsesWhenTheCashIsSpent)
+{
+    Begin("set GameStateMoney double 500");
+    Boy().SetHearts(10);
+    Ask(Boy(), 10, {{Type::MoneyConsume, 0, 200}});
+    Tap(Accept);
+    PlayerResources::SetCash(199);
+    Tap(Accept);
+    EXPECT_EQ(Boy().Love(), 1);
+    EXPECT_EQ(PlayerResources::Cash(), 199);
+    EXPECT_FALSE(game.IsShown(Accept));
+}
+
+TEST_F(Character, ALevelWithNothingToMeetCannotBePassed)
+{
+    Begin("allow \"can't pass level 1\"");
+    Boy().SetHearts(10);
+    Ask(Boy(), 10, {});
+    EXPECT_FALSE(Boy().GetText());
+    Ask(Boy(), 10, {{Type::Skill, 0, 0}, {Type::Money, 1, 0}});
+    EXPECT_FALSE(Boy().GetText());
+    EXPECT_FALSE(game.IsShown(Rows + "Requirement 1"));
+    EXPECT_TRUE(game.IsShown(Rows + "Requirement 2/Requirement Check"));
+}
+
+TEST_F(Character, WithPopupsOffAMilestoneStillFillsTheAlbum)
+{
+    Begin("set GirlDadoLove int 3\nset SettingsPopupsOff int 1");
+    Boy().SetHearts(10);
+    Ask(Boy(), 10, {{Type::Money, 1, 0}});
+    Tap(Accept);
+    Tap(Accept);
+    game.Wait(1);
+    EXPECT_FALSE(game.IsShown("Popups/Album Popup"));
+    EXPECT_EQ(Speech(), Boy().Data->Text[37]);
+    EXPECT_EQ(PortraitName(), "hybrid_neutral");
+    EXPECT_EQ(Album::AlbumPictures, (std::vector{0, 1, 2}));
+}
+
+TEST_F(Character, TheTopLevelIsNotMistakenForTheLargestHeartNeed)
+{
+    Begin("set GirlDadoLove int 108\nset GirlRuvoLove int 1");
+    EXPECT_EQ(Text(Rows + "Hearts/Text"), "You did it!");
+    EXPECT_EQ(Screen().HeartValue->Text(), "100% complete");
+    EXPECT_EQ(Screen().AffectionText->Text(), "Lover+ 100");
+    EXPECT_FALSE(game.IsShown(Rows + "Requirement 1"));
+
+    Ask(Boy(GirlName::Ruvo), Most, {Riches});
+    Screen().SetGirl(Boy(GirlName::Ruvo));
+    EXPECT_EQ(Text(Rows + "Hearts/Text"), "9,223,372,036,854,775,807");
+}
+
+TEST_F(Character, AGreetingFollowsTheLanguageBothWays)
+{
+    Begin("set GirlZoruLove int 1");
+    Girl& zoru = Boy(GirlName::Zoru);
+    const std::string remarkOnDado = zoru.Data->Text[127];
+    for (int tries = 0; tries < 50 && Speech() != remarkOnDado; ++tries)
+    {
+        Screen().SetGirl(Boy());
+        Screen().SetGirl(zoru);
+    }
+    ASSERT_EQ(Speech(), remarkOnDado);
+
+    Translations::LoadTranslationsSource("zoru_127 Bonjour");
+    Translations::SetSelectedLanguage(Language::French);
+    EXPECT_EQ(Speech(), "Bonjour");
+    Translations::InitLanguage(Language::English);
+    EXPECT_EQ(Speech(), remarkOnDado);
+}
+
+TEST_F(Character, APortraitThatArrivesLateIsDropped)
+{
+    // His art is not shipped, and must be downloaded.
+    Begin("set GirlZivavodLove int 5");
+    Screen().SetGirl(Boy(GirlName::Zivavod));
+    Screen().SetGirl(Boy());
+    game.Play("until \"Popups/Download Content Popup\"");
+    Tap("Popups/Download Content Popup/Dialog/Bottom/Accept Button");
+    game.Wait(3);
+    EXPECT_EQ(PortraitName(), "animal_neutral");
+
+    Screen().SetGirl(Boy(GirlName::Zivavod));
+    game.Wait(1);
+    EXPECT_EQ(PortraitName(), "hybrid_neutral");
+}
+
+TEST_F(Character, AParallelEventIsQuickerAndRewardsEachLevel)
+{
+    Begin();
+    PesManager::ActivePES = std::make_shared<PesManager>();
+    PesManager::ActivePES->Id = "fair";
+    PesManager::ActivePES->CurrencyNamePlural = "Tickets";
+    Universe::PES = true;
+    Tap(Buttons + "Talk Button");
+    EXPECT_EQ(std::tuple(Boy().Hearts(), Boy().TalkCooldown.Length), std::tuple(40, 10));
+    EXPECT_EQ(PortraitName(), "human_neutral");
+    Tap(Portrait);
+    EXPECT_EQ(Boy().Hearts(), 40 + Girls::TotalUnlockedGirlCount());
+
+    Boy().SetLove(LoveLevel::Lover);
+    Boy().AdvanceRelationship();
+    EXPECT_TRUE(Boy().IsAtTopLevel());
+    EXPECT_EQ(Text("Popups/Affection Milestone/Bottom Text"), "You earned 3 Tickets!");
+    EXPECT_EQ(PlayerPrefs::GetInt("GirlDadoLove", 0, true), 1) << "the main game's save is untouched";
+}
+
+TEST_F(Character, ZoruBlinksForAboutASecond)
+{
+    Begin("set GirlZoruLove int 9\nset CurrentGirl int 13");
+    Boy(GirlName::Zoru).OnClick();
+    int blinkFrames = 0;
+    for (int frame = 0; frame < 161 * 5; ++frame)
+    {
+        game.Frame(0.2);
+        blinkFrames += PortraitName() == "human_likesyou1";
+    }
+    EXPECT_GE(blinkFrames, 4);
+    EXPECT_LE(blinkFrames, 14);
+}
+
+TEST_F(Character, TheFoxesUnlockOneAnother)
+{
+    Begin("set GirlZudLove int 4");
+    const auto unlocked = [](GirlName name) { return Girls::IsUnlocked(BoyIdOf(name)); };
+    EXPECT_TRUE(unlocked(GirlName::Zud));
+    EXPECT_FALSE(unlocked(GirlName::Zedo));
+    Boy(GirlName::Zud).SetLove(5);
+    Screen().CheckUnlockGirls();
+    EXPECT_TRUE(unlocked(GirlName::Zedo));
+    EXPECT_TRUE(Girls::WasGirlPreviouslyUnlocked(GirlName::Zedo));
+    EXPECT_FALSE(unlocked(GirlName::Fuyu));
+    EXPECT_FALSE(unlocked(GirlName::Rur));
+}
+
+} // namespace
+} // namespace heartwick
