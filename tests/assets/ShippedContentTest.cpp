@@ -1,0 +1,396 @@
+#include "content/packages/Manifest.h"
+#include "core/data/ResourceModel.h"
+#include "core/data/TableLoaders.h"
+#include "core/data/Universe.h"
+#include "core/hub/GameState.h"
+#include "progression/achievements/AchievementModel.h"
+#include "progression/events/EventData.h"
+#include "progression/events/TaskData.h"
+#include "progression/hobbies/HobbyModel.h"
+#include "progression/jobs/JobModel.h"
+#include "romance/models/BoyModel.h"
+#include "romance/models/DateModel.h"
+#include "romance/models/GiftModel.h"
+#include "romance/models/GrowthStage.h"
+#include "romance/models/LocalizationToken.h"
+#include "romance/models/OutfitModel.h"
+#include "romance/models/StatsModel.h"
+#include "support/Headless.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace heartwick
+{
+namespace
+{
+
+using Kind = Requirement::RequirementType;
+
+constexpr int TopLove = 108;
+constexpr int GiftsOnSale = 22;
+constexpr int CharactersWithLateGifts = 16;
+constexpr short MasqueradeId = 5;
+constexpr std::array Expressions = {"happy", "mad", "neutral", "shy", "tickle", "likesyou"};
+
+// The built packages, read by the game's own loaders. Every failure names the row at fault.
+class ShippedContent : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        manifest = Manifest::Parse(Resources::LoadText("android_manifest.json").value_or(""));
+        ASSERT_TRUE(manifest) << "The content has not been built";
+        const PackagePtr events = Open("lte_data/data");
+        const PackagePtr gameData = Open(Universe::UNIVERSE_DATA_BUNDLE_NAME);
+        ASSERT_TRUE(events && gameData);
+        TableLoaders::LoadEventTables(*events);
+        TableLoaders::LoadMainTables(*gameData, Universe::MainUniverse);
+        ASSERT_EQ(log.Errors, std::vector<std::string>{});
+    }
+
+    PackagePtr Open(const std::string& name)
+    {
+        const auto [entry, isNew] = packages.try_emplace(name);
+        if (const auto* versions = manifest->Find(name); isNew && versions)
+            entry->second =
+                Package::Open(Application::ContentFolder() / "server/Android" / (name + "_" + versions->front().Hash));
+        return entry->second;
+    }
+
+    void ExpectAsset(const std::string& row, const std::string& package, const std::string& asset)
+    {
+        const PackagePtr opened = Open(package);
+        EXPECT_TRUE(opened && opened->Contains(asset)) << row << " needs " << asset << " in " << package;
+    }
+
+    void ExpectFrames(const std::string& row, const std::string& stem)
+    {
+        ExpectAsset(row, "images/avatars", stem + "01");
+        ExpectAsset(row, "images/avatars", stem + "02");
+    }
+
+    Headless headless;
+    ErrorLog log;
+    std::optional<Manifest> manifest;
+    std::map<std::string, PackagePtr> packages;
+};
+
+template <typename Model>
+void ExpectNoGaps(const char* table, const IdMap<Model>& models, short first = 1)
+{
+    for (short id = first; id < first + models.Count(); ++id)
+        EXPECT_TRUE(models.Contains(id)) << table << " has no row with the id " << id;
+}
+
+std::string OwnPackage(const BoyModel& boy, std::string_view part)
+{
+    return fmt::format("{0}/{0}{1}", ToLower(boy.Name), part);
+}
+
+// Empty when a player can meet the requirement at that love level.
+std::string WhyUnreachable(const BoyModel& boy, int love, const BoyModel::BoyRequirement& need)
+{
+    switch (need.RequirementType)
+    {
+    case Kind::Hobby:
+        return need.Quantity <= Universe::Hobbies()[need.Id].MaxLevel ? "" : "the hobby stops below that level";
+    case Kind::Job:
+    {
+        const JobModel& job = Universe::Jobs()[need.Id];
+        if (!job.Available)
+            return "the job is not available";
+        return need.Quantity < std::ssize(job.States) ? "" : "the job has no such level";
+    }
+    case Kind::Gift:
+    {
+        const int first = love < LoveLevel::Awkward_Besties ? 1 : GiftsOnSale + 1;
+        if (love < LoveLevel::Frenemy && boy.Id <= CharactersWithLateGifts)
+            return "he takes no gifts yet";
+        if (need.Quantity > std::numeric_limits<int>::max())
+            return "so many gifts cannot be counted";
+        return need.Id >= first && need.Id < first + GiftsOnSale ? "" : "the gift is not on sale at this level";
+    }
+    case Kind::Date:
+        if (need.Id == MasqueradeId && love < LoveLevel::Lover)
+            return "the masquerade is still locked";
+        return Universe::Dates()[need.Id].StageAt(love) ? "" : "the date has no terms for this stage";
+    case Kind::Prestige:
+    case Kind::PrestigeConsume:
+        return need.Quantity < static_cast<std::int64_t>(GameState::MaximumPrestige) ? "" : "the reset boost is capped below that";
+    case Kind::ZudLoverLevel:
+        return boy.GirlName == GirlName::Zud ? "he waits for himself" : "";
+    case Kind::ZedoLoverLevel:
+        return boy.GirlName == GirlName::Zedo ? "he waits for himself" : "";
+    case Kind::BoyLevel:
+        return need.Quantity <= TopLove ? "" : "love stops below that level";
+    case Kind::Heart:
+    case Kind::Money:
+    case Kind::MoneyConsume:
+    case Kind::Diamond:
+    case Kind::DiamondConsume:
+        return need.Quantity > 0 ? "" : "the amount is not positive";
+    default:
+        return "its name is in no table";
+    }
+}
+
+// A hobby appears once a requirement asks for its skill, or a later one, and all before it come with it.
+short LastHobbyRevealedBy(const BoyModel& boy)
+{
+    short last = 0;
+    for (int love = 0; love <= LoveLevel::Lover; ++love)
+        for (const BoyModel::BoyRequirement& need : boy.Level(love).Requirements)
+            if (need.RequirementType == Kind::Hobby)
+                last = std::max(last, need.Id);
+    return last;
+}
+
+// The pickers draw at random, so each is asked often enough to show all it can give.
+std::set<int> TokensOf(const BoyModel& boy)
+{
+    constexpr int Draws = 200;
+    std::vector<const OutfitModel*> wardrobe{nullptr};
+    for (const OutfitModel& outfit : Universe::Outfits)
+        if (outfit.BoyId == boy.Id)
+            wardrobe.push_back(&outfit);
+
+    std::set<int> tokens;
+    for (int love = 0; love <= LoveLevel::MaxLover + 1; ++love)
+    {
+        tokens.insert({boy.UpgradeToken(love), boy.UpgradeToken(love) + 1});
+        for (const DateModel& date : Universe::Dates())
+            tokens.insert(boy.DateToken(date.Id, love));
+        for (int draw = 0; draw < Draws; ++draw)
+        {
+            const OutfitModel* worn = love > LoveLevel::Lover ? wardrobe[draw % wardrobe.size()] : nullptr;
+            for (const OutfitModel* outfit : {worn, wardrobe.front()})
+                tokens.insert({boy.TalkToken(love, outfit), boy.PopupToken(love, outfit), boy.TickleToken(love, outfit),
+                               boy.GiftToken(love, outfit, boy.GirlName), boy.ZoruToken()});
+            if (boy.GirlType == GirlType::Kitsune)
+                tokens.insert({boy.KitsuneToken(GirlName::Zud), boy.KitsuneToken(GirlName::Zedo),
+                               boy.KitsuneToken(GirlName::Fuyu)});
+        }
+    }
+    if (boy.GirlName == GirlName::Zoru)
+        for (int remark = 127; remark <= 139; ++remark)
+            tokens.insert(remark);
+    return tokens;
+}
+
+TEST_F(ShippedContent, IdsAreThoseTheGameCountsOn)
+{
+    ExpectNoGaps("Jobs", Universe::Jobs());
+    ExpectNoGaps("Hobbies", Universe::Hobbies());
+    ExpectNoGaps("Gifts", Universe::Gifts());
+    ExpectNoGaps("Dates", Universe::Dates());
+    ExpectNoGaps("Boys", Universe::Boys());
+    ExpectNoGaps("Outfits_Mobile", Universe::Outfits);
+    ExpectNoGaps("LTE_Events_Mobile", Universe::Events, 0);
+    EXPECT_GE(Universe::Gifts().Count(), 2 * GiftsOnSale);
+    EXPECT_TRUE(Universe::Jobs()[1].UnlockHobby.empty()) << "The tutorial needs the first job";
+
+    const std::map<short, std::string> counters = {{1, "Money"},       {15, "Lifetime Earnings"}, {16, "TotalDates"},
+                                                   {17, "TotalGifts"}, {18, "TotalTime"},         {19, "TotalHearts"}};
+    for (const auto& [id, name] : counters)
+        EXPECT_EQ(Universe::Resources()[id].Name, name);
+    for (const HobbyModel& hobby : Universe::Hobbies())
+        EXPECT_EQ(HobbyIdOfSkill(hobby.Resource->Id), hobby.Id) << hobby.Name;
+    for (const DateModel& date : Universe::Dates())
+        EXPECT_EQ(date.DateType, DateTypeOfId(date.Id)) << date.Name;
+
+    // These two are early-bird rewards.
+    EXPECT_EQ(Universe::Boys()[Universe::Outfits[4].BoyId].Name, "Revuv");
+    EXPECT_EQ(Universe::Boys()[Universe::Outfits[50].BoyId].Name, "Dado");
+
+    for (const BoyModel& boy : Universe::Boys())
+    {
+        EXPECT_EQ(boy.GirlName, GirlNameOfId(boy.Id)) << boy.Name;
+        const StatsModel* stats = Universe::Stats().Find(boy.Id);
+        EXPECT_TRUE(stats && stats->FavouriteJob && stats->FavouriteGift && stats->FavouriteSkill)
+            << boy.Name << " needs a Stats row whose job, gift and skill exist";
+    }
+}
+
+TEST_F(ShippedContent, EveryLoveLevelCanBePassed)
+{
+    for (const BoyModel& boy : Universe::Boys())
+        for (int love = 0; love < TopLove; ++love)
+        {
+            const auto& needs = boy.Level(love).Requirements;
+            EXPECT_GT(needs.size(), 1u) << boy.Name << ", level " << love << ": hearts alone never pass a level";
+            for (std::size_t slot = 0; slot < needs.size(); ++slot)
+                EXPECT_EQ(WhyUnreachable(boy, love, needs[slot]), "")
+                    << boy.Name << ", level " << love << ", requirement " << slot;
+        }
+}
+
+TEST_F(ShippedContent, EveryCharacterAndJobCanBeUnlocked)
+{
+    short revealed = 0;
+    for (const BoyModel& boy : Universe::Boys())
+    {
+        if (boy.GirlType == GirlType::LTE)
+        {
+            EXPECT_GE(boy.LowestEquivalentNewGirlEvent, 0) << "No event brings " << boy.Name;
+        }
+        if (boy.GirlType != GirlType::Core)
+            continue;
+        if (boy.GirlName != GirlName::Dado)
+        {
+            ASSERT_TRUE(boy.UnlockHobby) << boy.Name << " needs an UnlockHobby that exists";
+            EXPECT_LE(boy.UnlockHobby->Id, revealed) << "Nobody before " << boy.Name << " reveals his hobby";
+            EXPECT_LE(boy.HobbyLevel, boy.UnlockHobby->MaxLevel) << boy.Name;
+        }
+        revealed = std::max(revealed, LastHobbyRevealedBy(boy));
+    }
+    EXPECT_EQ(revealed, Universe::Hobbies().Count()) << "No core character reveals the last hobby";
+
+    for (const JobModel& job : Universe::Jobs())
+        for (std::size_t pair = 0; job.UnlockDLC == 0 && pair < job.UnlockHobby.size(); ++pair)
+        {
+            const HobbyModel* hobby = Universe::Hobbies().Find(static_cast<short>(HobbyIdOfSkill(job.UnlockHobby[pair])));
+            EXPECT_TRUE(hobby && job.UnlockLevel[pair] <= hobby->MaxLevel) << job.Name << " can never be unlocked";
+        }
+}
+
+TEST_F(ShippedContent, AchievementsRiseWithinReach)
+{
+    using Type = AchievementModel::AchievementType;
+    std::map<std::string, std::vector<double>> tiers;
+    for (const AchievementModel& tier : Universe::Achievements)
+    {
+        SCOPED_TRACE(tier.Name);
+        std::vector<double>& earlier = tiers[tier.Category];
+        EXPECT_TRUE(earlier.empty() || earlier.back() < tier.Value) << "Tiers are earned in order";
+        EXPECT_LT(earlier.size(), 32u) << "A category is saved in 32 bits";
+        earlier.push_back(tier.Value);
+        // The game passes over the first, and the second's title shares its translation key with a love level.
+        EXPECT_TRUE(tier.Id != 73 && tier.Id != 240) << "The id is reserved";
+
+        std::string icon = ReplaceAll(tier.Category, " ", "");
+        double highest = tier.Category == AchievementModel::TotalBoys ? Universe::Boys().Count() : tier.Value;
+        if (tier.Requirement == Type::JobLevel)
+        {
+            icon = Universe::Jobs()[tier.Target].SpriteKey;
+            highest = static_cast<double>(Universe::Jobs()[tier.Target].States.size());
+        }
+        else if (tier.Requirement == Type::HobbyLevel)
+        {
+            icon = Universe::Hobbies()[tier.Target].SpriteKey;
+            highest = Universe::Hobbies()[tier.Target].MaxLevel;
+        }
+        else if (tier.Requirement == Type::BoyLevel)
+        {
+            icon += "1";
+            highest = TopLove;
+        }
+        EXPECT_LE(tier.Value, highest);
+        ExpectAsset(tier.Name, "images/achievements", "achievements_" + icon);
+    }
+}
+
+TEST_F(ShippedContent, EventsFollowEachOtherWithTheirTasksAndRewards)
+{
+    DateTime lastEnd = Universe::Events[0].StartTimeUTC;
+    for (const EventData& event : Universe::Events)
+    {
+        const std::string row = fmt::format("Event {} ({})", event.EventID, event.Name);
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(event.StartTimeUTC >= lastEnd) << "It overlaps the event before";
+        lastEnd = event.EndTimeUTC;
+        for (const short task : event.TaskIDs)
+            EXPECT_TRUE(Universe::Tasks.Contains(task)) << "LTE_Tasks lacks the id " << task;
+        EXPECT_TRUE(Universe::Boys().Contains(event.RewardBoyID));
+        ExpectAsset(row, "lte_data/" + event.AssetBundleName, event.RewardSpriteName);
+        if (event.RewardType == EventRewardType::ExclusivePinup)
+            ExpectAsset(row, "lte_data/" + event.AssetBundleName, event.PathName);
+    }
+}
+
+TEST_F(ShippedContent, EveryRowHasItsPictures)
+{
+    for (const JobModel& job : Universe::Jobs())
+        ExpectFrames(job.Name, "JOB_" + job.SpriteKey);
+    for (const HobbyModel& hobby : Universe::Hobbies())
+        ExpectFrames(hobby.Name, "HOBBY_" + hobby.SpriteKey);
+    for (const GiftModel& gift : Universe::Gifts())
+    {
+        ExpectAsset(gift.Name, "images/gifts", gift.SpriteKey);
+        for (const auto& [girl, key] : gift.GetOverrideSpriteKeys())
+            ExpectAsset(gift.Name, "images/gifts", key);
+    }
+    for (const DateModel& date : Universe::Dates())
+        for (const char* prefix : {"date_", "dateIcon_"})
+            ExpectAsset(date.Name, "images/dates", prefix + date.SpriteKey);
+    for (const CreditsModel& section : Universe::Credits)
+        if (!section.Sprite.empty())
+            ExpectAsset(section.Category, "images/credits", section.Sprite);
+    for (const LocalizationToken& line : Universe::Localizations)
+        if (!line.Note.empty())
+            ExpectAsset(line.Id, "images/intros_mobile", line.Note);
+    for (const OutfitModel& outfit : Universe::Outfits)
+    {
+        const std::string row = fmt::format("Outfit {}", outfit.Id);
+        const BoyModel* wearer = Universe::Boys().Find(outfit.BoyId);
+        ASSERT_TRUE(wearer) << row << " has no wearer";
+        const std::string& kind = outfit.SpriteKey;
+        const std::string stem = kind + (kind == "animal" || kind == "hybrid" ? "_" : "_human_");
+        ExpectAsset(row, "images/gifts", kind);
+        for (const char* expression : Expressions)
+            ExpectAsset(row, OwnPackage(*wearer, "_" + kind + "_mobile"), stem + expression);
+    }
+}
+
+TEST_F(ShippedContent, EveryCharacterIsDrawnInEveryStage)
+{
+    for (const BoyModel& boy : Universe::Boys())
+    {
+        ExpectAsset(boy.Name, OwnPackage(boy, ""), "icon_animal_LOCKED");
+        for (const char* picture : {"introEvent", "friendEvent", "kissEvent", "finalEvent", "transformation"})
+            ExpectAsset(boy.Name, OwnPackage(boy, "_pinups_mobile"), picture);
+        for (const std::string stage : {"animal", "hybrid", "human"})
+        {
+            ExpectAsset(boy.Name, OwnPackage(boy, ""), "icon_" + stage + "_UNLOCKED");
+            for (const char* expression : Expressions)
+                ExpectAsset(boy.Name, OwnPackage(boy, "_" + stage + "_mobile"), stage + "_" + expression);
+            for (const DateModel& date : Universe::Dates())
+                ExpectAsset(boy.Name, OwnPackage(boy, "_" + stage + "_date_mobile"),
+                            fmt::format("{}_date{}", stage, date.Id));
+        }
+    }
+}
+
+TEST_F(ShippedContent, EveryLineIsWrittenAndVoiced)
+{
+    for (const BoyModel& boy : Universe::Boys())
+    {
+        const std::string folder = ToLower(boy.Name);
+        const std::string numberedClips = folder + (boy.GirlType == GirlType::DLC ? "/audio" : "/full_va");
+        for (const int token : TokensOf(boy))
+        {
+            const std::string row = fmt::format("{}, line {}", boy.Name, token);
+            EXPECT_NE(boy.Text.at(token), "") << row;
+            ExpectAsset(row, numberedClips, fmt::format("{:03}", token));
+            if (boy.GirlType == GirlType::Core)
+                ExpectAsset(row, folder + "/audio", boy.VoiceId.at(token));
+        }
+        for (const char* scene : {"_StoryIntro1", "_Friendship", "_Kiss", "_Human_Transform", "_Love"})
+            EXPECT_TRUE(Universe::Localizations.Contains(boy.Name + scene)) << boy.Name << scene << " is missing";
+    }
+    EXPECT_TRUE(Universe::Localizations.Contains("Dado_Story2Intro1"));
+
+    for (const std::string& step :
+         Split("0 1 2 3 10 11 20 21 22 30 31 32 40 41 42 50 52 53 54 55 90 91 92 93 94 95 120 121 122 130 140 500 Thanks",
+               ' '))
+    {
+        const LocalizationToken* line = Universe::Localizations.Find("ZIvi_" + step);
+        ASSERT_TRUE(line) << "The guide lacks ZIvi_" << step;
+        ExpectAsset(line->Id, "zivi/audio", line->AudioId);
+        ExpectAsset(line->Id, "zivi/full_va", line->Id);
+    }
+}
+
+} // namespace
+} // namespace heartwick
