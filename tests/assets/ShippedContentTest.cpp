@@ -3,6 +3,8 @@
 #include "core/data/TableLoaders.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
+#include "engine/app/Application.h"
+#include "engine/storage/Resources.h"
 #include "progression/achievements/AchievementModel.h"
 #include "progression/events/EventData.h"
 #include "progression/events/TaskData.h"
@@ -65,6 +67,16 @@ protected:
         EXPECT_TRUE(opened && opened->Contains(asset)) << row << " needs " << asset << " in " << package;
     }
 
+    // A line without a recording of its own borrows one through the package's "Takes".
+    void ExpectVoice(const std::string& row, const std::string& package, std::string clip)
+    {
+        if (const PackagePtr opened = Open(package))
+            for (const Row& take : ReadTable(opened->LoadText("Takes").value_or("")))
+                if (take.front() == clip)
+                    clip = take.back();
+        ExpectAsset(row, package, clip);
+    }
+
     void ExpectFrames(const std::string& row, const std::string& stem)
     {
         ExpectAsset(row, "images/avatars", stem + "01");
@@ -96,15 +108,13 @@ std::string WhyUnreachable(const BoyModel& boy, int love, const BoyModel::BoyReq
     {
     case Kind::Hobby:
         return need.Quantity <= Universe::Hobbies()[need.Id].MaxLevel ? "" : "the hobby stops below that level";
-    case Kind::Job:
-    {
+    case Kind::Job: {
         const JobModel& job = Universe::Jobs()[need.Id];
         if (!job.Available)
             return "the job is not available";
         return need.Quantity < std::ssize(job.States) ? "" : "the job has no such level";
     }
-    case Kind::Gift:
-    {
+    case Kind::Gift: {
         const int first = love < LoveLevel::Awkward_Besties ? 1 : GiftsOnSale + 1;
         if (love < LoveLevel::Frenemy && boy.Id <= CharactersWithLateGifts)
             return "he takes no gifts yet";
@@ -118,7 +128,9 @@ std::string WhyUnreachable(const BoyModel& boy, int love, const BoyModel::BoyReq
         return Universe::Dates()[need.Id].StageAt(love) ? "" : "the date has no terms for this stage";
     case Kind::Prestige:
     case Kind::PrestigeConsume:
-        return need.Quantity < static_cast<std::int64_t>(GameState::MaximumPrestige) ? "" : "the reset boost is capped below that";
+        return need.Quantity < static_cast<std::int64_t>(GameState::MaximumPrestige)
+                   ? ""
+                   : "the reset boost is capped below that";
     case Kind::ZudLoverLevel:
         return boy.GirlName == GirlName::Zud ? "he waits for himself" : "";
     case Kind::ZedoLoverLevel:
@@ -250,7 +262,8 @@ TEST_F(ShippedContent, EveryCharacterAndJobCanBeUnlocked)
     for (const JobModel& job : Universe::Jobs())
         for (std::size_t pair = 0; job.UnlockDLC == 0 && pair < job.UnlockHobby.size(); ++pair)
         {
-            const HobbyModel* hobby = Universe::Hobbies().Find(static_cast<short>(HobbyIdOfSkill(job.UnlockHobby[pair])));
+            const HobbyModel* hobby =
+                Universe::Hobbies().Find(static_cast<short>(HobbyIdOfSkill(job.UnlockHobby[pair])));
             EXPECT_TRUE(hobby && job.UnlockLevel[pair] <= hobby->MaxLevel) << job.Name << " can never be unlocked";
         }
 }
@@ -372,23 +385,23 @@ TEST_F(ShippedContent, EveryLineIsWrittenAndVoiced)
         {
             const std::string row = fmt::format("{}, line {}", boy.Name, token);
             EXPECT_NE(boy.Text.at(token), "") << row;
-            ExpectAsset(row, numberedClips, fmt::format("{:03}", token));
+            ExpectVoice(row, numberedClips, fmt::format("{:03}", token));
             if (boy.GirlType == GirlType::Core)
-                ExpectAsset(row, folder + "/audio", boy.VoiceId.at(token));
+                ExpectVoice(row, folder + "/audio", boy.VoiceId.at(token));
         }
         for (const char* scene : {"_StoryIntro1", "_Friendship", "_Kiss", "_Human_Transform", "_Love"})
             EXPECT_TRUE(Universe::Localizations.Contains(boy.Name + scene)) << boy.Name << scene << " is missing";
     }
     EXPECT_TRUE(Universe::Localizations.Contains("Dado_Story2Intro1"));
 
-    for (const std::string& step :
-         Split("0 1 2 3 10 11 20 21 22 30 31 32 40 41 42 50 52 53 54 55 90 91 92 93 94 95 120 121 122 130 140 500 Thanks",
-               ' '))
+    for (const std::string& step : Split(
+             "0 1 2 3 10 11 20 21 22 30 31 32 40 41 42 50 52 53 54 55 90 91 92 93 94 95 120 121 122 130 140 500 Thanks",
+             ' '))
     {
         const LocalizationToken* line = Universe::Localizations.Find("ZIvi_" + step);
         ASSERT_TRUE(line) << "The guide lacks ZIvi_" << step;
-        ExpectAsset(line->Id, "zivi/audio", line->AudioId);
-        ExpectAsset(line->Id, "zivi/full_va", line->Id);
+        ExpectVoice(line->Id, "zivi/audio", line->AudioId);
+        ExpectVoice(line->Id, "zivi/full_va", line->Id);
     }
 }
 
