@@ -33,7 +33,7 @@ void AddGameOptions(CLI::App& app)
     app.add_option("--placeholder-token", config.PlaceholderToken, "The token that a token reset installs");
     app.add_option("--authorized-host", config.AuthorizedHost, "The domain whose deep links are followed");
     app.add_option("--store-listing-id", config.StoreListingId, "The game's id in the app store");
-    app.add_option("link,--link", config.DeepLink, "A deep link, such as https://quillmere.example/?p=jobs");
+    app.add_option("link,--link", config.DeepLink, "A deep link, such as https://heartwick.example/?p=jobs");
     app.add_flag("--verbose", config.Verbose, "Print the whole log, not only warnings and errors");
 }
 

@@ -15,14 +15,14 @@ struct Config
     std::string AssetUrl;
     bool NoBackend = false;
     // The maker's pages, and the program that opens them.
-    std::string SiteUrl = "https://quillmere.example";
-    std::string SocialUrl = "https://quillmere.example/news";
+    std::string SiteUrl = "https://heartwick.example";
+    std::string SocialUrl = "https://heartwick.example/news";
     std::string UrlOpener = "xdg-open";
     // The attribution account's token for the event that counts unlocked phone contacts.
     std::string ContactsUnlockedToken;
     // The same for a player's first purchase.
     std::string FirstPurchaseToken;
-    std::string SupportEmail = "support@quillmere.example";
+    std::string SupportEmail = "support@heartwick.example";
     // Empty means the back-end's own relay.
     std::string TelemetryUrl;
     // What the built-in server starts with.
@@ -35,7 +35,7 @@ struct Config
     // A token of the right form that no server accepts.
     std::string PlaceholderToken = "e30.e30.e30";
     // Deep links must name this domain, or one below it.
-    std::string AuthorizedHost = "quillmere.example";
+    std::string AuthorizedHost = "heartwick.example";
     std::string StoreListingId = "ca.quillmere.heartwick";
     std::string DeepLink;
     bool Verbose = false;

@@ -1,3 +1,4 @@
+#include "content/backend/OtherRecords.h"
 #include "content/backend/RecordJson.h"
 #include "content/backend/VantrelClient.h"
 

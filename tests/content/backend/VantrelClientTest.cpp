@@ -136,6 +136,19 @@ TEST_F(VantrelClientTest, WhateverGoesWrongArrivesAsAnError)
     EXPECT_FALSE(TitleDataFrom({""}));
 }
 
+TEST_F(VantrelClientTest, TheWholeCatalogueCallsBackOnlyWhenItArrives)
+{
+    server.On("purchase/GetCatalog", {{"", 401}, {"<html>"}, {R"({"Catalog": [{"ItemID": "hat"}]})"}});
+    Paths heard;
+    for (int call = 0; call < 3; ++call)
+        Client().GetCatalog({}, {Static, [&](const GetCatalogResponse& reply) {
+                                     heard.push_back(reply.Catalog.empty() ? "" : reply.Catalog[0].ItemID);
+                                 }});
+    game.Run(0.2);
+    EXPECT_EQ(heard, Paths{"hat"});
+    EXPECT_EQ(server.Requests().size(), 3U);
+}
+
 TEST_F(VantrelClientTest, MaintenanceLastsUntilAReplySaysOtherwise)
 {
     server.On("client/ApiCount", {Refusal(VantrelError::InMaintenance)});

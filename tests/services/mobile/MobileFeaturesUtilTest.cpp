@@ -105,7 +105,7 @@ TEST(MobileFeaturesUtil, AnUpdateEndsInThePopupThatFitsItsOutcome)
 
 TEST(DeeplinkManager, TheLaunchLinkOpensItsPanelOnce)
 {
-    platform::GetConfig().DeepLink = "https://play.quillmere.example/?from=mail&P=Jobs";
+    platform::GetConfig().DeepLink = "https://play.heartwick.example/?from=mail&P=Jobs";
     Driver game;
     game.Play("include after-tutorial.inc\nwait 1\nexpect shown Jobs");
     GameState::currentState->Prestige();
