@@ -209,6 +209,27 @@ TEST_F(Character, ZoruBlinksForAboutASecond)
     EXPECT_LE(blinkFrames, 14);
 }
 
+TEST_F(Character, EveryonesNeedsAndLongestLineFitTheScreen)
+{
+    Begin();
+    Label& speech = *Screen().InteractionBox->SpeechText;
+    for (const Ref<Girl>& girl : Girl::ActiveGirls)
+    {
+        Girls::CurrentGirl = girl;
+        for (const int love : {0, 3, 8, 60, 107})
+        {
+            girl->SetLove(love);
+            girl->SetHearts(girl->HeartRequirement() - 1);
+            girl->GetRequirements();
+            Screen().UpdateRequirements(girl);
+            Screen().UpdateHeartText();
+            EXPECT_NO_THROW(game.Play("expect fits Girls")) << girl->Data->Name << " at " << love;
+        }
+        speech.SetText(std::ranges::max(girl->Data->Text, {}, &std::string::size));
+        EXPECT_FALSE(speech.Overflows()) << speech.Text();
+    }
+}
+
 TEST_F(Character, TheFoxesUnlockOneAnother)
 {
     Begin("set GirlZudLove int 4");

@@ -73,8 +73,10 @@ std::vector<std::string> Girl::GetAllBundles() const
 
 void Girl::PreloadBoyBundles() const
 {
+    // Not every character has every kind of outfit that the store offers.
     for (const std::string& pattern : GetBundleNames())
-        Prefetch(Format(pattern, PackageStem()));
+        if (const std::string name = Format(pattern, PackageStem()); GameState::AssetManager->IsInManifest(name))
+            Prefetch(name);
 }
 
 bool Girl::IsCached() const
