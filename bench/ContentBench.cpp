@@ -20,6 +20,16 @@ double ServerStart()
     return MillisecondsOf(LocalBackend::Start);
 }
 
+double MillisecondsOfOtherThreads()
+{
+    const auto read = [](clockid_t clock) {
+        timespec spent{};
+        clock_gettime(clock, &spent);
+        return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) / 1e6;
+    };
+    return read(CLOCK_PROCESS_CPUTIME_ID) - read(CLOCK_THREAD_CPUTIME_ID);
+}
+
 // After a login, so that the database is open and a connection has come and gone.
 double IdleServerLoad()
 {
@@ -30,9 +40,11 @@ double IdleServerLoad()
     if (!VantrelClient::LoggedIn)
         throw std::runtime_error("The login failed");
 
-    const std::clock_t before = std::clock();
+    // The server's threads are still closing the last connection.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const double before = MillisecondsOfOtherThreads();
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    return 1000.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
+    return std::max(0.0, MillisecondsOfOtherThreads() - before);
 }
 
 double SlowestPackageOpening()
