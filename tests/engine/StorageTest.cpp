@@ -3,11 +3,11 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Package.h"
 #include "support/Headless.h"
+#include "support/Zip.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <zip.h>
 
 namespace heartwick
 {
@@ -21,16 +21,6 @@ struct StorageTest : testing::Test
         KeyValueStore reader;
         reader.Open(file);
         return reader.All();
-    }
-
-    std::string Zip(const std::map<std::string, std::string>& entries) const
-    {
-        const auto path = folder.Path() / "package.zip";
-        zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-        for (const auto& [name, content] : entries)
-            zip_file_add(archive, name.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), 0);
-        zip_close(archive);
-        return *ReadFile(path);
     }
 
     TemporaryFolder folder;

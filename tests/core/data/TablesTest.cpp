@@ -2,6 +2,8 @@
 #include "core/data/TableLoaders.h"
 #include "progression/goals/TutorialStep.h"
 #include "romance/models/GiftModel.h"
+#include "support/Headless.h"
+#include "support/Zip.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,27 @@ TEST(Table, IntroPagesAreGroupedByTheirName)
     EXPECT_EQ(intros["Dado"][1].CharacterSpeaking, "You");
     ASSERT_EQ(intros["Revuv"].size(), 1);
     EXPECT_EQ(intros["Revuv"][0].Data, "c");
+}
+
+TEST(Table, WhatCannotBeReadIsReportedAndTheRestIsLoaded)
+{
+    const PackagePtr package = Package::FromBytes(Zip({{"package.name", "data"},
+                                                       {"Resources.txt", "Head\n"
+                                                                         "Money`1`Dollar`Dollars`cash`\n"
+                                                                         "Wide`2`a`b`c`d`e\n"
+                                                                         "Wordy`two`a`b`c`\n"
+                                                                         "Twin`1`a`b`c`\n"
+                                                                         "Wit`3`Wit`Wit`skill`\n"},
+                                                       {"Hobbies.txt", "Head\n1`Wit`10`1.3`puzzles`Puzzles`2`75\n"}}));
+    const ErrorLog log;
+    UniverseData universe("main");
+    TableLoaders::LoadMainTables(*package, universe);
+
+    EXPECT_EQ(universe.Resources.Keys(), (std::vector<short>{1, 3}));
+    EXPECT_EQ(universe.StringToResource.Keys(), (Texts{"Money", "Wit"}));
+    EXPECT_EQ(universe.Hobbies.Count(), 1);
+    for (const char* error : {"Wide did not load correctly.", "Wordy did not load", "Twin did not load", "The table Jobs is missing"})
+        EXPECT_TRUE(log.Has(error)) << error;
 }
 
 TEST(Balance, GiftsCostMoreOnlyAtTheOfferedQuantities)
