@@ -1,6 +1,7 @@
 #include "engine/scene/Registry.h"
 #include "tutorial/IntroProvider.h"
 #include "tutorial/IntroScreen.h"
+#include "tutorial/ModernIntro.h"
 #include "tutorial/SillyLoadingSpinner.h"
 #include "tutorial/TutorialArrow.h"
 
@@ -14,6 +15,7 @@ void RegisterTutorial(Registry& registry)
         .Action("OnClick", &IntroProvider::OnClick)
         .Action("Skip", &IntroProvider::Skip)
         .Action("CheckShowLocalizationDisclaimer", &IntroProvider::CheckShowLocalizationDisclaimer);
+    registry.Add<ModernIntro>("ModernIntro");
     registry.Add<SillyLoadingSpinner>("SillyLoadingSpinner");
     registry.Add<TutorialArrow>("TutorialArrow");
 }

@@ -2,8 +2,6 @@
 
 #include "content/backend/VantrelClient.h"
 #include "content/integration/VantrelIntegration.h"
-#include "content/packages/AssetBundleManager.h"
-#include "content/packages/DownloadContent.h"
 #include "core/data/Universe.h"
 #include "core/format/Text.h"
 #include "core/hub/CouponCode.h"
@@ -82,11 +80,6 @@ void GameState::InitializeMobile()
     catch (const std::exception& error)
     {
         ShowError(std::string("Error: ") + error.what());
-    }
-    if (DownloadContent* popup = FindChild<DownloadContent>("Popups/Download Content Popup").Pointer())
-    {
-        AssetManager->OnDownloadPending = {popup, &DownloadContent::OnPendingDownload};
-        AssetManager->OnDownloadProgress = {popup, &DownloadContent::OnDownloadProgress};
     }
 }
 

@@ -3,6 +3,7 @@
 #include "content/backend/VantrelClient.h"
 #include "content/integration/VantrelIntegration.h"
 #include "content/packages/AssetBundleManager.h"
+#include "content/packages/DownloadContent.h"
 #include "conversations/phone/PhoneModel.h"
 #include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
@@ -61,6 +62,18 @@ AsyncTask SetUpAssetManager(Callback<> onComplete)
     onComplete();
 }
 
+// A download that was declined or has failed stays pending, and start-up would wait for it for ever.
+AsyncTask WatchForStalledStartup(Ref<Node> consentPopup, Ref<Node> errorScreen)
+{
+    while (!GameState::UniverseReady.Value())
+    {
+        if (!GameState::AssetManager->PendingDownloads.empty())
+            errorScreen->SetActive(!consentPopup->ActiveSelf());
+        co_await NextFrame{};
+    }
+    errorScreen->SetActive(false);
+}
+
 void LoadTimeBlocks()
 {
     const int earned =
@@ -107,7 +120,8 @@ void GameState::Init()
     NSFW = PlayerPrefs::GetInt("GameStateNSFW") == 1;
     Girls::UnlockedGirlCount = 0;
     Girls::LoadState();
-    RetryLoading();
+    Show("Connecting");
+    Log::Guard("InitializeAssetManager", [this] { InitializeAssetManager({this, &GameState::LoadGameData}); });
     ReadVersion();
     Screen::SetVerticalSyncCount(1);
     GraphicSettingsHandler::ApplyStoredChoices();
@@ -136,9 +150,8 @@ void GameState::LoadTimeMultiplier()
 
 void GameState::RetryLoading()
 {
-    Show("Popups/Loading Error", false);
-    Show("Connecting");
-    Log::Guard("InitializeAssetManager", [this] { InitializeAssetManager({this, &GameState::LoadGameData}); });
+    Initialized = false;
+    Scene::Load(Scene::CurrentName());
 }
 
 void GameState::InitializeAssetManager(Callback<> onComplete)
@@ -148,7 +161,15 @@ void GameState::InitializeAssetManager(Callback<> onComplete)
 
 void GameState::LoadGameData()
 {
-    StartTask(Universe::Init({this, &GameState::PrepareGame}, {this, [this] { Show("Popups/Loading Error"); }}));
+    // Before the first package is asked for: one that is not on the device waits for the player's consent.
+    DownloadContent& consent = At<DownloadContent>("Popups/Download Content Popup");
+    AssetManager->OnDownloadPending = {&consent, &DownloadContent::OnPendingDownload};
+    AssetManager->OnDownloadProgress = {&consent, &DownloadContent::OnDownloadProgress};
+
+    Node& errorScreen = At("Popups/Loading Error");
+    StartTask(Universe::Init({this, &GameState::PrepareGame},
+                             {&errorScreen, [&errorScreen] { errorScreen.SetActive(true); }}));
+    StartTask(WatchForStalledStartup(consent.GetNode(), errorScreen));
 }
 
 void GameState::PrepareGame()

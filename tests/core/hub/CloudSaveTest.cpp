@@ -5,9 +5,12 @@
 #include "core/save/Settings.h"
 #include "core/time/ServerClock.h"
 #include "engine/storage/KeyValueStore.h"
+#include "platform/Config.h"
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 using Cloud = HubFixture;
 using ServerClock = HubFixture;
@@ -48,7 +51,8 @@ TEST_F(Cloud, AFailedUploadIsNotCalledASuccess)
 {
     Start();
     GameState::QueueQuickSave();
-    game.Play("wait 65 3\nbackend down");
+    game.Wait(65, 3);
+    CutConnection();
     Hub().CloudSave(true);
     EXPECT_FALSE(Toasts("Game saved successfully!"));
     EXPECT_GE(Sent(Upload).size(), 2);
@@ -70,7 +74,8 @@ TEST_F(Cloud, ADamagedSlotIsRefusedAndTheGameGoesOn)
 TEST_F(Cloud, TheSlotIsFetchedAtMostTwiceAMinute)
 {
     Start();
-    for (const int seconds : {20, 20, 1}) {
+    for (const int seconds : {20, 20, 1})
+    {
         LoadSave::Import();
         game.Wait(seconds, 3);
     }
@@ -79,17 +84,23 @@ TEST_F(Cloud, TheSlotIsFetchedAtMostTwiceAMinute)
 
 TEST_F(Cloud, MaintenanceShowsANoticeForAsLongAsItLasts)
 {
+    platform::GetConfig().Maintenance = true;
     Start();
-    VantrelClient::InMaintenance.Set(true);
-    game.Play("wait 1\ntap \"Popups/Maintenance Dialog/Dialog/OK Button\"\nwait 880 3\nexpect shown \"Top UI/Maintenance Notification\"");
-    game.Play("wait 1000 3\nexpect hidden \"Top UI/Maintenance Notification\"");
+    game.Tap("Popups/Maintenance Dialog/Dialog/OK Button");
+    game.Wait(1000, 3);
+    EXPECT_TRUE(game.IsShown("Top UI/Maintenance Notification"));
+    EXPECT_FALSE(game.IsShown("Popups/Maintenance Dialog"));
+    VantrelClient::InMaintenance.Set(false);
+    EXPECT_FALSE(game.IsShown("Top UI/Maintenance Notification"));
 }
 
 TEST_F(ServerClock, SharesOneAnswerForFifteenMinutes)
 {
     Start();
     std::string answers;
-    const auto ask = [&](char name) { Utilities::CheckCachedServerTime({Static, [&answers, name](bool valid) { answers += valid ? name : '!'; }}); };
+    const auto ask = [&](char name) {
+        Utilities::CheckCachedServerTime({Static, [&answers, name](bool valid) { answers += valid ? name : '!'; }});
+    };
     Clock::Advance(TimeSpan::FromMinutes(14));
     ask('a');
     EXPECT_EQ(answers, "a");
@@ -104,7 +115,7 @@ TEST_F(ServerClock, SharesOneAnswerForFifteenMinutes)
     game.Wait(0.2);
     EXPECT_EQ(answers, "abc");
 
-    game.Play("backend down");
+    CutConnection();
     Utilities::ForceCheckCachedServerTime();
     game.Wait(1);
     ask('d');

@@ -15,13 +15,16 @@
 #include "romance/character/Girl.h"
 #include "store/parallel/PesManager.h"
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 using GameHub = HubFixture;
 
 // Adds up the game time that it is given, and earns a dollar for each second of it.
-struct Stopwatch : IUpdateable {
+struct Stopwatch : IUpdateable
+{
     Stopwatch() { GameState::RegisterUpdate(this); }
 
     UpdateType PerformUpdate(float dt) override
@@ -49,8 +52,10 @@ void EnterEvent(Driver& game)
     GameState::currentState->ForceSave();
     Universe::ParallelUniverse = Universe::MainUniverse;
     Universe::ParallelUniverse.Id = "pes";
-    PesManager::ActivePES = std::make_shared<PesManager>(
-        PesManager{.Id = "hw_pes2", .DataAssetBundleName = "images/gifts", .CurrencyNameSingular = "Clue", .CurrencyNamePlural = "Clues"});
+    PesManager::ActivePES = std::make_shared<PesManager>(PesManager{.Id = "hw_pes2",
+                                                                    .DataAssetBundleName = "images/gifts",
+                                                                    .CurrencyNameSingular = "Clue",
+                                                                    .CurrencyNamePlural = "Clues"});
     GameState::currentState->PrepareReset();
     Universe::PES = true;
     Scene::Load(TitleSceneName);
@@ -88,7 +93,8 @@ TEST_F(GameHub, AClockThatJumpsNeitherRewindsNorHangsTheGame)
 TEST_F(GameHub, ABurstOfChangesEndsInOneSaveFiveSecondsAfterTheLast)
 {
     Start("set GameStateDateCount int 0");
-    for (int change = 1; change <= 3; ++change) {
+    for (int change = 1; change <= 3; ++change)
+    {
         GameState::DateCount = change;
         GameState::QueueSave();
         game.Wait(change < 3 ? 2 : 4.8);
@@ -129,13 +135,15 @@ TEST_F(GameHub, ClosingAMinimisedGameKeepsTheTimeSinceItStopped)
     Hub().OnApplicationPause(true);
     Clock::Advance(TimeSpan::FromHours(5));
     Hub().OnApplicationQuit();
-    EXPECT_EQ(KeyValueStore::Instance().GetString(ToBase64("GameStateDate")), std::to_string(SavedDate::ToBinary(stopped)));
+    EXPECT_EQ(KeyValueStore::Instance().GetString(ToBase64("GameStateDate")),
+              std::to_string(SavedDate::ToBinary(stopped)));
 }
 
 TEST_F(GameHub, LoadsEarnedTimeBlocksAndCutsBoostsToTwoDays)
 {
     const auto hoursAhead = [](int hours) { return SavedDate::ToBinary(Driver::DefaultStart().AddHours(hours)); };
-    Start(fmt::format("set GameStateBoost4EndTime long {}\nset GameStateBoost8EndTime long {}\nset PurchasedTime int 2", hoursAhead(72), hoursAhead(47)));
+    Start(fmt::format("set GameStateBoost4EndTime long {}\nset GameStateBoost8EndTime long {}\nset PurchasedTime int 2",
+                      hoursAhead(72), hoursAhead(47)));
     EXPECT_NEAR((Hub().Boost4EndTime - Clock::UtcNow()).TotalHours(), 48, 0.01);
     EXPECT_EQ(Hub().Boost8EndTime, Driver::DefaultStart().AddHours(47));
     EXPECT_EQ(GameState::PurchasedMultiplier(), 32);
@@ -147,7 +155,8 @@ TEST_F(GameHub, APurchaseIsPaidOnlyWhenConfirmedAndStillAffordable)
     Start();
     int bought = 0;
     const auto offer = [&] {
-        Utilities::ConfirmPurchase(10, {Static, [&] { ++bought; }}, {.Description = "A hat", .ItemType = "store_bundle"});
+        Utilities::ConfirmPurchase(10, {Static, [&] { ++bought; }},
+                                   {.Description = "A hat", .ItemType = "store_bundle"});
         game.Wait(1);
     };
     PlayerResources::SetDiamonds(9);
@@ -189,8 +198,10 @@ TEST_F(GameHub, AFeedbackPopupThatMustBeAnsweredCannotBeDismissed)
 {
     Start();
     std::string answer;
-    Hub().ShowFeedbackPopup({.Title = "Well?", .BackgroundDismissable = false, .YesButtonAction = {Static, [&] { answer += "yes"; }}});
-    game.Play("wait 1\nexpect hidden \"Popups/Feedback Popup/Close Button\"\ntap \"Popups/Feedback Popup/Dialog/Buttons/Yes Button\"");
+    Hub().ShowFeedbackPopup(
+        {.Title = "Well?", .BackgroundDismissable = false, .YesButtonAction = {Static, [&] { answer += "yes"; }}});
+    game.Play("wait 1\nexpect hidden \"Popups/Feedback Popup/Close Button\"\ntap \"Popups/Feedback "
+              "Popup/Dialog/Buttons/Yes Button\"");
     EXPECT_EQ(answer, "yes");
     EXPECT_FALSE(game.IsShown("Popups/Feedback Popup"));
 }
@@ -228,6 +239,7 @@ TEST_F(GameHub, AnEventAppliesThePacksThatAreOwned)
     VantrelIntegration::AwardItem(ServerItem::PESStarterPack);
     VantrelIntegration::AwardItem(ServerItem::PESFinishPack);
     VantrelIntegration::SaveItems();
+    PlayerPrefs::SetString("hw_pes2VantrelAwardedItems", PlayerPrefs::GetString("VantrelAwardedItems"));
     EnterEvent(game);
     EXPECT_EQ(Hub().PurchasedSpeedBoosts, 4);
     EXPECT_EQ(FreeTime::PurchasedTime(), 10);
@@ -241,7 +253,8 @@ TEST_F(GameHub, AnEventStopsWithoutTheServersClock)
     Start();
     EnterEvent(game);
     Stopwatch watch;
-    game.Play("backend down\naway 1000\nwait 2\nexpect shown \"Popups/PES Offline\"");
+    CutConnection();
+    game.Play("away 1000\nwait 2\nexpect shown \"Popups/PES Offline\"");
     EXPECT_EQ(watch.Seconds, 0);
 }
 

@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
-namespace heartwick {
+namespace heartwick
+{
 
 // The whole game, for tests that reach into the hub while it runs.
-class HubFixture : public testing::Test {
+class HubFixture : public testing::Test
+{
 protected:
     ~HubFixture() override { Http::SetObserver({}); }
 
@@ -21,6 +23,8 @@ protected:
         Http::SetObserver([this](const HttpRequest& request) { requests.push_back(request); });
     }
 
+    void CutConnection() { game.Play("allow \"Error while sending\"\nbackend down"); }
+
     static GameState& Hub() { return *GameState::currentState; }
     static const std::string& TextOf(std::string_view path) { return Hub().At<Label>(path).Text(); }
 
@@ -28,14 +32,16 @@ protected:
     std::vector<HttpRequest> Sent(std::string_view operation) const
     {
         std::vector<HttpRequest> matching;
-        std::ranges::copy_if(requests, std::back_inserter(matching), [&](const HttpRequest& request) { return request.Url.ends_with(operation); });
+        std::ranges::copy_if(requests, std::back_inserter(matching),
+                             [&](const HttpRequest& request) { return request.Url.ends_with(operation); });
         return matching;
     }
 
     // Runs a few frames, and tells whether a toast with this text showed in them.
     bool Toasts(std::string_view text)
     {
-        for (int frame = 0; frame < 30; ++frame) {
+        for (int frame = 0; frame < 30; ++frame)
+        {
             game.Frame();
             for (const Ref<Label>& line : Scene::FindFirst<Notifications>()->NotificationTexts)
                 if (Contains(line->Text(), text))
