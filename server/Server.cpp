@@ -116,16 +116,20 @@ void Server::Start()
 
     settings.Port = Bind(*next, settings.Host, settings.Port);
     http = std::move(next);
-    listener = std::thread([this] { http->listen_after_bind(); });
-    // A stop request that overtook the listener's start would be lost.
-    while (!http->is_running())
-        std::this_thread::yield();
+    listening = true;
+    listener = std::thread([this] {
+        http->listen_after_bind();
+        listening = false;
+    });
 }
 
 void Server::Stop()
 {
     if (!http)
         return;
+    // A stop request that overtook the listener's start would be lost.
+    while (!http->is_running() && listening)
+        std::this_thread::yield();
     http->stop();
     listener.join();
     http.reset();

@@ -2,6 +2,7 @@
 
 #include "Settings.h"
 
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -38,5 +39,6 @@ private:
     std::unique_ptr<Api> api;
     std::unique_ptr<httplib::Server> http;
     std::thread listener;
+    std::atomic<bool> listening = false;
 };
 } // namespace server
