@@ -375,6 +375,20 @@ TEST_F(ShippedContent, EveryCharacterIsDrawnInEveryStage)
     }
 }
 
+// A character stays "downloading" for ever if one of these is not in the manifest.
+TEST_F(ShippedContent, EveryPackageThatACharacterWaitsForExists)
+{
+    for (const BoyModel& boy : Universe::Boys())
+    {
+        for (const char* voices : {"/audio", "/full_va"})
+            EXPECT_TRUE(Open(ToLower(boy.Name) + voices)) << boy.Name << " lacks " << voices;
+        if (boy.GirlType != GirlType::MobileEdgeCase)
+            continue;
+        for (const char* outfit : {"_boxers_mobile", "_summer_mobile", "_halloween_mobile"})
+            EXPECT_TRUE(Open(OwnPackage(boy, outfit))) << boy.Name << " lacks " << outfit;
+    }
+}
+
 TEST_F(ShippedContent, EveryLineIsWrittenAndVoiced)
 {
     for (const BoyModel& boy : Universe::Boys())

@@ -2,6 +2,7 @@
 
 #include "core/data/Universe.h"
 #include "core/format/Numbers.h"
+#include "core/hub/GameState.h"
 #include "progression/requirements/RequirementFill.h"
 #include "romance/character/Girl.h"
 #include "romance/dates/DateDlcDisplay.h"
@@ -166,8 +167,12 @@ SpritePtr Girls::GetRequirementSprite(const Requirement& requirement) const
 
 void Girls::ForceNewReqsCurrentGirl()
 {
-    if (CurrentGirl)
-        CurrentGirl->GetRequirements();
+    if (!CurrentGirl)
+        return;
+    CurrentGirl->GetRequirements();
+    // The redraw that follows a change of language is a quiet one, which leaves the level's name alone.
+    if (const Ref<Girls> screen = GameState::GetGirlScreen())
+        screen->ShowLoveLevel(*CurrentGirl);
 }
 
 } // namespace heartwick

@@ -106,8 +106,10 @@ void InteractionBox::OnClose()
 
 void InteractionBox::OnLangUpdateInitialGreeting()
 {
-    if (showsGreeting && activeGirl)
-        SpeechText->SetText(activeGirl->LastGreeting());
+    if (!showsGreeting || !activeGirl)
+        return;
+    SpeechText->SetText(activeGirl->LastGreeting());
+    At<Label>("Accept Button/Accept Text").SetText(Translations::GetTranslation("uielement_29", "Close"));
 }
 
 void InteractionBox::Toggle()
