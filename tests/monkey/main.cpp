@@ -1,3 +1,4 @@
+#include "monkey/Fuzzer.h"
 #include "monkey/Killer.h"
 #include "monkey/Monkey.h"
 #include "platform/Config.h"
@@ -16,8 +17,8 @@ namespace
 constexpr int StepsPerGame = 2000;
 constexpr int MostStepsPerRun = 900;
 
-// What the game rightly reports while the back-end is down.
-constexpr std::string_view OutageErrors = "allow \"Couldn't connect to server|ServiceUnavailable\"";
+// What the game rightly reports while the back-end is down, or when its token ran out during an absence.
+constexpr std::string_view OutageErrors = "allow \"Couldn't connect to server|ServiceUnavailable|analytics data: .401.\"";
 
 // Plays one saved game, through as many restarts and crashes as it takes.
 bool PlayGame(const std::string& game, int steps, std::uint64_t seed, bool draw)
@@ -73,6 +74,7 @@ int main(int argc, char** argv)
     int steps = heartwick::StepsPerGame;
     int times = 200;
     std::uint64_t seed = 1;
+    double seconds = 180;
     bool draw = false;
 
     CLI::App options("Treats Heartwick badly");
@@ -83,6 +85,10 @@ int main(int argc, char** argv)
     play->add_option("--steps", steps);
     play->add_flag("--draw", draw, "Draw every frame");
     options.add_subcommand("kill", "SIGKILL at random moments")->add_option("--times", times);
+    CLI::App* saves = options.add_subcommand("fuzz-saves", "Damaged save texts");
+    CLI::App* tables = options.add_subcommand("fuzz-tables", "Damaged tables");
+    for (CLI::App* fuzz : {saves, tables})
+        fuzz->add_option("--seconds", seconds);
     CLI11_PARSE(options, argc, argv);
 
     try
@@ -90,6 +96,8 @@ int main(int argc, char** argv)
         engine::Log::SetThreshold(engine::Log::Level::Error);
         if (*play)
             return heartwick::PlayGames(game, steps, seed, draw) ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (*saves || *tables)
+            return (*saves ? heartwick::FuzzSaves : heartwick::FuzzTables)(seconds, seed) ? EXIT_SUCCESS : EXIT_FAILURE;
         heartwick::KillRepeatedly(times, seed);
         return EXIT_SUCCESS;
     }

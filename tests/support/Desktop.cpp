@@ -61,6 +61,13 @@ void Desktop::Click(Vec2 point) const
              "1"});
 }
 
+void Desktop::TakeFocusAway() const
+{
+    // With no window manager nothing has the focus at first, so it is given before it is taken.
+    Command({"windowfocus", "--sync", "%1", "sleep", "0.5"});
+    Process({"xdotool", "search", "--maxdepth", "0", "--name", "", "windowfocus"}, {display}).Wait();
+}
+
 void Desktop::Command(const std::vector<std::string>& words) const
 {
     std::vector<std::string> command{"xdotool", "search", "--name", "^Heartwick$"};

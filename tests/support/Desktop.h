@@ -23,6 +23,7 @@ public:
 
     // The point is in world space.
     void Click(Vec2 point) const;
+    void TakeFocusAway() const;
     // Runs an xdotool command on the game's window, such as "windowunmap".
     void Command(const std::vector<std::string>& words) const;
 
