@@ -145,7 +145,7 @@ void LoadDamagedTables(Driver& driver, std::uint64_t seed)
     };
     for (std::size_t texts = 0; texts < TextsPerCase; texts += main.size() + events.size())
     {
-        UniverseData universe;
+        UniverseData universe(Universe::UNIVERSE_ID_MAIN);
         TableLoaders::LoadEventTables(*damage(events));
         TableLoaders::LoadMainTables(*damage(main), universe);
     }
