@@ -63,6 +63,7 @@ void Girls::UpdateRequirements(const Ref<Girl>& girl)
     UpdateSpeedRequirements();
     if (!girl || !GirlInformation->At("Requirements").ActiveInHierarchy())
         return;
+    GirlInformation->At("Requirements/Heading").SetActive(!girl->IsAtTopLevel());
     if (girl->IsAtTopLevel())
         ShowTopLevel(*girl);
     else
