@@ -102,6 +102,7 @@ private:
             {"wait", 1, 2, &Self::Wait},
             {"until", 1, 2, &Self::Until},
             {"tap", 1, 1, &Self::Tap},
+            {"dismiss", 1, 1, &Self::Dismiss},
             {"drag", 3, 3, &Self::Drag},
             {"type", 1, 1, &Self::Type},
             {"back", 0, 0, &Self::Back},
@@ -177,6 +178,12 @@ private:
         RunUntil([this] { return driver.IsShown(words[0]); }, Number(1, DefaultPatienceSeconds));
     }
     void Tap() { driver.Tap(words[0]); }
+
+    void Dismiss()
+    {
+        if (driver.IsShown(words[0]))
+            driver.Tap(words[0]);
+    }
     void Back() { driver.Back(); }
     void Away() { driver.Away(Number(0)); }
 

@@ -1,0 +1,285 @@
+#include "content/integration/VantrelIntegration.h"
+#include "core/data/Universe.h"
+#include "core/economy/FreeTime.h"
+#include "core/economy/PlayerResources.h"
+#include "core/hub/GameState.h"
+#include "core/save/PlayerPrefs.h"
+#include "driver/Driver.h"
+#include "engine/ui/ScrollView.h"
+#include "progression/events/TaskManager.h"
+#include "romance/models/BoyModel.h"
+#include "store/Store2.h"
+#include "store/StoreUI.h"
+#include "store/page/StorePath.h"
+#include "store/parallel/PesManager.h"
+
+#include <gtest/gtest.h>
+
+namespace heartwick {
+namespace {
+
+const std::string payButton = "Popups/Confirm Purchase/Dialog/Pay Button";
+const std::string special = "Store Revamp/Content/Special Content/";
+const std::string packs = "Store Revamp/" + std::string(StorePath::DiamondsTab) + "/";
+const std::string firstPack = packs + "Row 1/First Panel 1/Small Diamond Purchase 1";
+const std::string secondPack = packs + "Row 1/First Panel 1/Small Diamond Purchase 2";
+const std::string flings = "Store Revamp/Content/Bundles Content/Phone Flings Scroll View";
+
+class StorePage : public testing::Test {
+protected:
+    StorePage() { game.Play("set GameStateDiamonds int 5000\ninclude after-tutorial.inc\nwait 1\ntap \"Bottom UI/StoreBTN\""); }
+
+    static GameState& Hub() { return *GameState::currentState; }
+    static Store2& Store() { return *GameState::GetStore(); }
+    static std::string TextAt(const std::string& path) { return Hub().At<Label>(path).Text(); }
+    static void Open(StoreCategories category, int tab) { Store().At<StoreUI>(".").SetCategoryAndTab(category, tab); }
+
+    // Returns what it cost.
+    int Buy(const std::string& path)
+    {
+        const int before = PlayerResources::Diamonds();
+        game.Tap(path);
+        game.Wait(0.5);
+        Hub().At<Button>(payButton).OnClick.Invoke();
+        // A second tap that lands before the popup has gone.
+        Hub().At<Button>(payButton).OnPointerClick({});
+        return before - PlayerResources::Diamonds();
+    }
+
+    void AnnounceSale(double hours)
+    {
+        GameState::EndOfSale = Clock::UtcNow().AddHours(hours);
+        VantrelIntegration::Promotion = GameState::SaleString;
+        Hub().CheckForSale();
+        game.Wait(1.5);
+    }
+
+    Driver game;
+};
+
+TEST_F(StorePage, EachOfferCostsAndGivesWhatItSays)
+{
+    Hub().PendingPrestige.Set(0.5f);
+    const auto blocks = [] { return FreeTime::PurchasedTime(); };
+    const auto boosts = [] { return Hub().PurchasedSpeedBoosts; };
+    const auto hoursUntil = [](DateTime GameState::*end) {
+        return [end] { return std::round((Hub().*end - Clock::UtcNow()).TotalHours()); };
+    };
+    const struct {
+        int Tab;
+        std::string Path;
+        int Price;
+        std::function<double()> Effect;
+        double Expected;
+    } offers[] = {
+        {0, "Time Blocks/Top Container/Time Slot Purchase 1", 15, blocks, 1},
+        {0, "Time Blocks/Top Container/Time Slot Purchase 2", 50, blocks, 1 + 5},
+        {0, "Time Blocks/Time Slot Purchase 3", 80, blocks, 1 + 5 + 10},
+        {1, "Skip Reset/Parent/Layout/Button", 30, [] { return PlayerPrefs::GetFloat("TimeMultiplier"); }, 1.5},
+        {2, "Speed Boosts/Speed Boosts/Layout/Selection/[0]", 25, boosts, 0b001},
+        {2, "Speed Boosts/Speed Boosts/Layout/Selection/[1]", 50, boosts, 0b011},
+        {2, "Speed Boosts/Speed Boosts/Layout/Selection/[2]", 100, boosts, 0b111},
+        {2, "Speed Boosts/Consumable Boosts/Layout/Selection/[0]", 10, hoursUntil(&GameState::Boost2EndTime), 48},
+        {2, "Speed Boosts/Consumable Boosts/Layout/Selection/[1]", 15, hoursUntil(&GameState::Boost4EndTime), 48},
+        {2, "Speed Boosts/Consumable Boosts/Layout/Selection/[2]", 20, hoursUntil(&GameState::Boost8EndTime), 48},
+    };
+    for (const auto& [tab, path, price, effect, expected] : offers) {
+        Open(StoreCategories::Special, tab);
+        EXPECT_EQ(Buy(special + path), price) << path;
+        EXPECT_EQ(effect(), expected) << path;
+    }
+    EXPECT_EQ(Hub().PendingPrestige.Value(), 0.5f);
+    EXPECT_EQ(GameState::Purchases, 0b11'1000'0111'1111);
+}
+
+TEST_F(StorePage, TimeSkipsRunTheirHoursOfProgress)
+{
+    struct Stopwatch : IUpdateable {
+        UpdateType PerformUpdate(float dt) override
+        {
+            Longest = std::max(Longest, dt);
+            return {};
+        }
+        void SaveCurrentTime() override {}
+        float Longest = 0;
+    } stopwatch;
+    GameState::RegisterUpdate(&stopwatch);
+
+    Open(StoreCategories::Special, 3);
+    const std::pair<int, float> priceAndHours[] = {{10, 4}, {25, 24}, {75, 168}};
+    for (int size = 0; const auto& [price, hours] : priceAndHours) {
+        EXPECT_EQ(Buy(fmt::format("{}Time Skips/Parent/Layout/Selection/[{}]", special, size++)), price);
+        EXPECT_EQ(stopwatch.Longest, hours * 3600);
+        Hub().At("Popups/Offline Progress").SetActive(false);
+    }
+}
+
+TEST_F(StorePage, ASkipResetStopsAtTheCap)
+{
+    Hub().TimeMultiplier.Set(13999);
+    Hub().PendingPrestige.Set(10);
+    Store().OnConfirmDiamond(PurchaseType::SkipReset, 0);
+    EXPECT_EQ(Hub().TimeMultiplier.Value(), 14000);
+    EXPECT_FALSE(Hub().At<Button>(special + "Skip Reset/Parent/Layout/Button").Interactable());
+}
+
+TEST_F(StorePage, AnEventCharacterIsSoldUntilBothHisEventsAreWon)
+{
+    BoyModel& rur = Universe::Boys()[BoyIdOf(GirlName::Rur)];
+    rur.PhoneId = 0;
+    TaskManager::SetCompletedEventBit(rur.LowestEquivalentNewGirlEvent);
+    Store().UpdateUI();
+    Open(StoreCategories::Bundles, 0);
+
+    const std::string button = flings + "/Content/Rur Bundle/Button";
+    EXPECT_EQ(Buy(button), 150);
+    EXPECT_TRUE(TaskManager::IsCompletedEventSet(rur.LowestEquivalentNewGirlEvent + 1));
+    EXPECT_NE(PlayerPrefs::GetString("GirlRurLifeOutfits"), "");
+    game.Wait(6);
+    EXPECT_FALSE(Hub().At<Button>(button).Interactable());
+
+    VantrelIntegration::StoreBundleData.clear();
+    Store().UpdateUI();
+    EXPECT_FALSE(game.IsShown(button));
+    EXPECT_TRUE(game.IsShown(flings + "/Empty"));
+}
+
+TEST_F(StorePage, ACharacterIsKeptWhenTheBackEndFailsToRecordHim)
+{
+    Universe::Boys()[BoyIdOf(GirlName::Ace)].GirlType = GirlType::MobileEdgeCase;
+    Store().UpdateUI();
+    Open(StoreCategories::Bundles, 0);
+    game.Play("allow \"Error while sending\"\nbackend down");
+    Buy(flings + "/Content/Ace Bundle/Button");
+    game.Wait(2);
+    EXPECT_TRUE(VantrelIntegration::HasItem(ServerItem::Ace));
+    EXPECT_EQ(PlayerResources::Diamonds(), 5000 - 150);
+}
+
+TEST_F(StorePage, ScrollsANamedBundleIntoView)
+{
+    Open(StoreCategories::Bundles, 0);
+    const Node& list = Hub().At(flings);
+    Store().ScrollToBundle("Vezuz", false, "Phone Flings");
+    EXPECT_NEAR(list.At("Content/Vezuz Bundle").WorldRect().Center().y, list.WorldRect().Center().y + 12, 0.5);
+    Store().ScrollToBundle("Rur", false, "Phone Flings");
+    EXPECT_EQ(list.Get<ScrollView>()->Offset(), 10);
+}
+
+TEST_F(StorePage, IgnoresATabThatTheCategoryLacksAndReportsOnlyThePageThatShows)
+{
+    Open(StoreCategories::Bundles, 1);
+    for (const int tab : {-1, 3, 4})
+        Open(StoreCategories::Bundles, tab);
+    EXPECT_EQ(Store().At<StoreUI>(".").CurrentTabIndex(), 1);
+
+    Open(StoreCategories::Special, 0);
+    game.Frame();
+    Store().UpdateUI();
+    game.Tap(special + "Time Blocks/Time Slot Purchase 3");
+    game.Play(R"(wait 120 5
+                 expect request Special0.*TimeblockSmall.*TimeblockMedium.*TimeblockLarge
+                 expect request store_item_click.*TimeblockLarge)");
+    EXPECT_ANY_THROW(game.Play("expect request Bundles1"));
+}
+
+TEST_F(StorePage, ASaleShowsItsPacksUntilItsCountdownEnds)
+{
+    AnnounceSale(1);
+    EXPECT_TRUE(game.IsShown("Top UI/Sale"));
+    EXPECT_TRUE(game.IsShown("Store Revamp/Content/Currency Content/Sale/Countdown"));
+    EXPECT_TRUE(TextAt("Bottom UI/StoreBTN/Sale Countdown/Text").starts_with("59m "));
+    EXPECT_EQ(TextAt(firstPack + "/Promo/Promo Price"), "25");
+    EXPECT_EQ(TextAt(firstPack + "/Discount/Text"), "25% Bonus");
+    EXPECT_EQ(Hub().At(StorePath::StarterPack).At<Label>("../Time Lord Bundle/Button/Discount/Text").Text(), "25% Off");
+    game.Play("shot /tmp/store_s0.png");
+
+    game.Play("away 3600\nwait 3");
+    EXPECT_FALSE(game.IsShown("Top UI/Sale"));
+    EXPECT_FALSE(game.IsShown("Bottom UI/StoreBTN/Sale Countdown"));
+    EXPECT_FALSE(game.IsShown(firstPack + "/Promo"));
+    EXPECT_EQ(TextAt(firstPack + "/Title"), "20");
+}
+
+TEST_F(StorePage, CopesWithAShortCatalogue)
+{
+    Store2::DefaultDiamondItems = {VantrelItem("a.diamond100", 99), VantrelItem("a.diamond550", 499)};
+    Store2::SaleDiamondItems = {VantrelItem("sale.diamond100", 49)};
+    AnnounceSale(1);
+    EXPECT_EQ(TextAt(firstPack + "/Price Discount/Sale Price"), "$0.99");
+    EXPECT_EQ(TextAt(secondPack + "/Button/Price"), "$4.99");
+    EXPECT_FALSE(game.IsShown(packs + "Row 1/Large Diamond Purchase 1"));
+    game.Play("shot /tmp/store_s1.png");
+
+    Store2::DefaultDiamondItems->clear();
+    Store().UpdateUI();
+    EXPECT_TRUE(game.IsShown("Store Revamp/" + std::string(StorePath::NoConnectionDiamonds)));
+}
+
+TEST_F(StorePage, APackShowsAndGrantsItsExtras)
+{
+    VantrelItem& withOutfit = Store2::DefaultDiamondItems->at(0);
+    withOutfit.Metadata = {.AdditionalItems = {"ca.quillmere.heartwick.android.dadokimono"}};
+    // Its extras are promised only by an alternate price.
+    VantrelItem& withNone = Store2::DefaultDiamondItems->at(1);
+    withNone.Metadata = {.AlternatePrice = {{{.AdditionalItems = {"a.rur"}}}}};
+    Store().UpdateUI();
+    EXPECT_EQ(Hub().At<Image>(firstPack + "/Bonus").GetSprite(), Store().OutfitIcons.at(7));
+    EXPECT_FALSE(game.IsShown(secondPack + "/Bonus"));
+    game.Play("shot /tmp/store_s2.png");
+
+    Store().GrantRealMoneyPurchase(withOutfit, 1.99f, "USD");
+    Store().GrantRealMoneyPurchase(withNone, 4.99f, "USD");
+    EXPECT_EQ(PlayerResources::Diamonds(), 5000 + 20 + 55);
+    EXPECT_TRUE(VantrelIntegration::HasItem(ServerItem::DadoKimono));
+    EXPECT_FALSE(VantrelIntegration::HasItem(ServerItem::Rur));
+}
+
+TEST_F(StorePage, PacksBoughtForMoneyBecomeOwnedItems)
+{
+    const std::pair<const char*, ServerItem> products[] = {
+        {"a.revuvdlc", ServerItem::RevuvDate},         {"a.kitsune", ServerItem::KitsuneBundle},
+        {"a.virevidozure", ServerItem::Virevidozure},  {"a.hybridbundle", ServerItem::HybridBundle},
+        {"a.pes1_storebundle", ServerItem::PES1StoreBundle}, {"a.ruvo", ServerItem::Ruvo},
+    };
+    for (const auto& [id, item] : products)
+        Store().GrantRealMoneyPurchase({id, 599}, 5.99f, "USD");
+    VantrelIntegration::LoadServerItems();
+    for (const auto& [id, item] : products)
+        EXPECT_TRUE(VantrelIntegration::HasItem(item)) << id;
+    EXPECT_TRUE(game.IsShown("Popups/Speed Dating Info"));
+}
+
+TEST_F(StorePage, AnEventsPacksAreGrantedOnce)
+{
+    PesManager::ActivePES = std::make_shared<PesManager>();
+    PesManager::ActivePES->Id = "hw_pes1";
+    PesManager::ActivePES->StarterpackItemId = "pes1_starterpack";
+    PesManager::ActivePES->FinishpackItemId = "pes1_finishpack";
+    for (const char* id : {"a.pes1_starterpack", "a.pes1_finishpack", "a.pes1_starterpack", "a.pes1_finishpack"})
+        Store().GrantRealMoneyPurchase({id, 499}, 4.99f, "USD");
+
+    EXPECT_EQ(Hub().PurchasedSpeedBoosts, 2);
+    EXPECT_EQ(PlayerResources::Cash(), 1'000'000);
+    EXPECT_EQ(PlayerResources::Diamonds(), 5010);
+    EXPECT_EQ(FreeTime::PurchasedTime(), 10);
+    EXPECT_EQ(PlayerPrefs::GetInt("StrongFinish"), 15);
+}
+
+TEST_F(StorePage, AnEventOfferWithoutAPriceIsNotForSale)
+{
+    game.Play("allow \"Failed to get price and quantity\"");
+    Store2::DefaultBundleItems->emplace_back("a.permanentboost.small", 5, 3);
+    Universe::PES = true;
+    Store().UpdateUI();
+
+    const Node& boosts = Store().At(StorePath::PesBoostsPanel);
+    EXPECT_TRUE(boosts.At<Button>("[0]").Interactable());
+    EXPECT_FALSE(boosts.At<Button>("[1]").Interactable());
+    EXPECT_FALSE(Store().At(StorePath::TimeSkipPanel).At<Button>("[0]").Interactable());
+    EXPECT_EQ(GameState::PESBoostValues, (std::array{3, 4, 8}));
+    Universe::PES = false;
+}
+
+} // namespace
+} // namespace heartwick
