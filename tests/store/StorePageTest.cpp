@@ -192,7 +192,6 @@ TEST_F(StorePage, ASaleShowsItsPacksUntilItsCountdownEnds)
     EXPECT_EQ(TextAt(firstPack + "/Promo/Promo Price"), "25");
     EXPECT_EQ(TextAt(firstPack + "/Discount/Text"), "25% Bonus");
     EXPECT_EQ(Hub().At(StorePath::StarterPack).At<Label>("../Time Lord Bundle/Button/Discount/Text").Text(), "25% Off");
-    game.Play("shot /tmp/store_s0.png");
 
     game.Play("away 3600\nwait 3");
     EXPECT_FALSE(game.IsShown("Top UI/Sale"));
@@ -209,7 +208,6 @@ TEST_F(StorePage, CopesWithAShortCatalogue)
     EXPECT_EQ(TextAt(firstPack + "/Price Discount/Sale Price"), "$0.99");
     EXPECT_EQ(TextAt(secondPack + "/Button/Price"), "$4.99");
     EXPECT_FALSE(game.IsShown(packs + "Row 1/Large Diamond Purchase 1"));
-    game.Play("shot /tmp/store_s1.png");
 
     Store2::DefaultDiamondItems->clear();
     Store().UpdateUI();
@@ -226,7 +224,6 @@ TEST_F(StorePage, APackShowsAndGrantsItsExtras)
     Store().UpdateUI();
     EXPECT_EQ(Hub().At<Image>(firstPack + "/Bonus").GetSprite(), Store().OutfitIcons.at(7));
     EXPECT_FALSE(game.IsShown(secondPack + "/Bonus"));
-    game.Play("shot /tmp/store_s2.png");
 
     Store().GrantRealMoneyPurchase(withOutfit, 1.99f, "USD");
     Store().GrantRealMoneyPurchase(withNone, 4.99f, "USD");
