@@ -170,6 +170,7 @@ void IntroProvider::ShowControls()
         if (!child->Name().starts_with("Loading") && child != &crush->GetNode())
             child->SetActive(true);
     skipButton->SetActive(IntroScreen::TutorialState() == IntroScreen::State::HobbiesActive);
+    At("Disclaimer Button").SetActive(Settings::NextLanguage() != Language::English);
     phase = Phase::Shown;
     introduction->Update(*this);
 }
@@ -221,7 +222,7 @@ void IntroProvider::SkipFirstBoy(Girl& girl, bool forceSkip)
     phase = Phase::Backdrop;
     background->SetAlpha(1);
     Portrait->SetAlpha(1);
-    for (Node* control : {&textBoxBackground->GetNode(), &*nextButton, &*skipButton})
+    for (Node* control : {&textBoxBackground->GetNode(), &*nextButton, &*skipButton, &At("Disclaimer Button")})
         control->SetActive(false);
     GameState::GetIntroScreen()->FirstIntro();
 }
@@ -234,7 +235,7 @@ void IntroProvider::StartClosing()
 
 void IntroProvider::LeaveStage()
 {
-    for (Node* control : {&TextBox->GetNode(), &*nextButton, &*skipButton})
+    for (Node* control : {&TextBox->GetNode(), &*nextButton, &*skipButton, &At("Disclaimer Button")})
         control->SetActive(false);
     if (GetIntroGirlName() == GirlName::Dado || !IsOnCharacterScreen())
         return;

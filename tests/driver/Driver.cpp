@@ -5,11 +5,28 @@
 #include "engine/ui/ScrollView.h"
 #include "platform/Config.h"
 
+#include <zlib.h>
+
 namespace heartwick
 {
 
 namespace
 {
+
+std::string Gunzip(std::string packed)
+{
+    constexpr int GzipWindowBits = MAX_WBITS + 16;
+    constexpr std::size_t MostShown = 1 << 18;
+    std::string text(MostShown, '\0');
+    z_stream stream{.next_in = reinterpret_cast<Bytef*>(packed.data()),
+                    .avail_in = static_cast<uInt>(packed.size()),
+                    .next_out = reinterpret_cast<Bytef*>(text.data()),
+                    .avail_out = static_cast<uInt>(text.size())};
+    inflateInit2(&stream, GzipWindowBits);
+    inflate(&stream, Z_FINISH);
+    inflateEnd(&stream);
+    return text.substr(0, stream.total_out);
+}
 
 // How long a tap waits for a popup to finish popping in.
 constexpr int FramesToComeIntoReach = 45;
@@ -54,7 +71,7 @@ Driver::Driver(DateTime now, std::uint64_t seed) : state(std::make_unique<State>
     Random::Seed(seed);
     Http::SetObserver([this](const HttpRequest& request) {
         const bool packed = std::ranges::count(request.Headers, "Content-Encoding", [](auto& h) { return h.first; }) > 0;
-        state->Requests.push_back(fmt::format("{} {} {}", request.Method, request.Url, packed ? "(packed)" : request.Body));
+        state->Requests.push_back(fmt::format("{} {} {}", request.Method, request.Url, packed ? Gunzip(request.Body) : request.Body));
         constexpr std::size_t MostKept = 500;
         if (state->Requests.size() > MostKept)
             state->Requests.erase(state->Requests.begin());

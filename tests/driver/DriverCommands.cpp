@@ -235,9 +235,12 @@ private:
     void ExpectRequest()
     {
         const auto matches = [this](const std::string& request) {
-            // The library's matcher recurses once for each character.
+            // The library's matcher recurses once for each character, so a long body is searched in overlapping pieces.
             constexpr std::size_t LongestSearched = 4000;
-            return MatchesPattern(request.substr(0, LongestSearched), words[0]);
+            for (std::size_t start = 0; start < request.size(); start += LongestSearched / 2)
+                if (MatchesPattern(request.substr(start, LongestSearched), words[0]))
+                    return true;
+            return false;
         };
         Require(std::ranges::any_of(driver.state->Requests, matches), "no request so far matches");
     }

@@ -39,10 +39,8 @@ protected:
     {
         const int before = PlayerResources::Diamonds();
         game.Tap(path);
-        game.Wait(0.5);
-        Hub().At<Button>(payButton).OnClick.Invoke();
-        // A second tap that lands before the popup has gone.
-        Hub().At<Button>(payButton).OnPointerClick({});
+        game.Tap(payButton);
+        EXPECT_TRUE(game.TryTap(Hub().At(payButton))) << "It could be paid for twice";
         return before - PlayerResources::Diamonds();
     }
 
@@ -125,16 +123,16 @@ TEST_F(StorePage, ASkipResetStopsAtTheCap)
 
 TEST_F(StorePage, AnEventCharacterIsSoldUntilBothHisEventsAreWon)
 {
-    BoyModel& rur = Universe::Boys()[BoyIdOf(GirlName::Rur)];
-    rur.PhoneId = 0;
-    TaskManager::SetCompletedEventBit(rur.LowestEquivalentNewGirlEvent);
+    BoyModel& vezuz = Universe::Boys()[BoyIdOf(GirlName::Vezuz)];
+    vezuz.PhoneId = 0;
+    TaskManager::SetCompletedEventBit(vezuz.LowestEquivalentNewGirlEvent);
     Store().UpdateUI();
     Open(StoreCategories::Bundles, 0);
 
-    const std::string button = flings + "/Content/Rur Bundle/Button";
+    const std::string button = flings + "/Content/Vezuz Bundle/Button";
     EXPECT_EQ(Buy(button), 150);
-    EXPECT_TRUE(TaskManager::IsCompletedEventSet(rur.LowestEquivalentNewGirlEvent + 1));
-    EXPECT_NE(PlayerPrefs::GetString("GirlRurLifeOutfits"), "");
+    EXPECT_TRUE(TaskManager::IsCompletedEventSet(vezuz.LowestEquivalentNewGirlEvent + 1));
+    EXPECT_NE(PlayerPrefs::GetString("GirlVezuzLifeOutfits"), "");
     game.Wait(6);
     EXPECT_FALSE(Hub().At<Button>(button).Interactable());
 
@@ -146,13 +144,11 @@ TEST_F(StorePage, AnEventCharacterIsSoldUntilBothHisEventsAreWon)
 
 TEST_F(StorePage, ACharacterIsKeptWhenTheBackEndFailsToRecordHim)
 {
-    Universe::Boys()[BoyIdOf(GirlName::Ace)].GirlType = GirlType::MobileEdgeCase;
-    Store().UpdateUI();
     Open(StoreCategories::Bundles, 0);
     game.Play("allow \"Error while sending\"\nbackend down");
-    Buy(flings + "/Content/Ace Bundle/Button");
+    Buy(flings + "/Content/Rur Bundle/Button");
     game.Wait(2);
-    EXPECT_TRUE(VantrelIntegration::HasItem(ServerItem::Ace));
+    EXPECT_TRUE(VantrelIntegration::HasItem(ServerItem::Rur));
     EXPECT_EQ(PlayerResources::Diamonds(), 5000 - 150);
 }
 
@@ -178,8 +174,8 @@ TEST_F(StorePage, IgnoresATabThatTheCategoryLacksAndReportsOnlyThePageThatShows)
     Store().UpdateUI();
     game.Tap(special + "Time Blocks/Time Slot Purchase 3");
     game.Play(R"(wait 120 5
-                 expect request Special0.*TimeblockSmall.*TimeblockMedium.*TimeblockLarge
-                 expect request store_item_click.*TimeblockLarge)");
+                 expect request Special0[^}]*TimeblockSmall,TimeblockMedium,TimeblockLarge
+                 expect request item_id\W+TimeblockLarge\W+item_page_position\W+2\W)");
     EXPECT_ANY_THROW(game.Play("expect request Bundles1"));
 }
 

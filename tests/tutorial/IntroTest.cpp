@@ -29,7 +29,11 @@ public:
 
 class Intro : public testing::Test {
 protected:
-    Intro() { game.Play("include after-tutorial.inc\nwait 1"); }
+    Intro()
+    {
+        game.Play("include after-tutorial.inc\nwait 1");
+        Girl::FindGirl(GirlName::Revuv)->SetHearts(1);
+    }
 
     static IntroProvider& Provider() { return *GameState::GetIntroProvider(); }
     static IntroScreen& Guide() { return *GameState::GetIntroScreen(); }

@@ -51,13 +51,17 @@ void GameState::CheckForSale()
 {
     if (!Store2::IsSaleAnnounced())
         return;
-    Utilities::CheckCachedServerTime({this, [this](bool) {
-                                          const bool running = Utilities::ServerNow() < EndOfSale;
-                                          if (running)
-                                              UpdateSaleUI();
-                                          GetStore()->SetSaleCountdown(running);
-                                      }});
     UpdateSaleUI();
+    const auto onServerTime = [this](bool) {
+        if (Utilities::ServerNow() >= EndOfSale)
+        {
+            GetStore()->DisableSaleTags();
+            return;
+        }
+        UpdateSaleUI();
+        GetStore()->SetSaleCountdown(true);
+    };
+    Utilities::CheckCachedServerTime({this, onServerTime});
 }
 
 void GameState::UpdateSaleUI()

@@ -19,7 +19,12 @@ TEST(EconomyReports, ThrottledDatesAreReportedWithTheNextOne)
     payForDate(20);
     game.Wait(1.5);
     payForDate(3);
-    game.Play("wait 120 5\nprint requests");
+    game.Wait(120, 5);
+
+    game.Play(R"(expect request amount\W+-100\W+balance\W+899\W
+                 expect request amount\W+-23\W+balance\W+876\W
+                 expect request time_blocks_free\W+3\W[^}]*type_of_change\W+-2\W)");
+    EXPECT_ANY_THROW(game.Play(R"(expect request amount\W+-20\W)"));
 }
 
 } // namespace
