@@ -5,6 +5,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/Payments.h"
+#include "presentation/language/Translations.h"
 #include "services/ads/AdManager.h"
 #include "services/privacy/PrivacySettings.h"
 #include "services/telemetry/AnalyticsManager.h"
@@ -17,8 +18,10 @@
 #include "store/page/Widgets.h"
 #include "tutorial/IntroScreen.h"
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 constexpr float lockSeconds = 5;
 
@@ -62,6 +65,11 @@ void Store2::InitTabs()
     bundleListings = std::make_unique<BundleListings>(*this);
     BindOfferwallButtons();
 
+    // The settings open over the store, so its language can change while it shows.
+    Translations::CurrentLanguage.AddLateListener(this, [this](int) {
+        At<StoreUI>(".").RefreshCategoryAndTab();
+        UpdateUI();
+    });
     GameState& game = *GameState::currentState;
     for (ReactiveProperty<float>* boost : {&game.TimeMultiplier, &game.PendingPrestige})
         boost->AddLateListener(this, [this](float) { specialOffers->UpdateSkipResetText(); });
@@ -95,7 +103,8 @@ void Store2::OnDisable()
 
 void Store2::Update()
 {
-    if (disabledTime > 0) {
+    if (disabledTime > 0)
+    {
         disabledTime -= Clock::DeltaTime();
         if (disabledTime <= 0)
             ReleaseButtons();
@@ -111,7 +120,8 @@ void Store2::UpdateUI()
         return;
 
     specialOffers->Refresh();
-    if (HasCatalogue()) {
+    if (HasCatalogue())
+    {
         diamondPacks->Refresh();
         bundleListings->Refresh();
     }
@@ -159,7 +169,8 @@ void Store2::BindOfferwallButtons()
     bind(rows.At<Button>("Offer Wall Layout/Offer Wall/Button"), showTapjoy);
     bind(rows.At<Button>("Dual Offer Wall Layout/Tapjoy/Button"), showTapjoy);
     bind(rows.At<Button>("Dual Offer Wall Layout/IronSource/Button"), [&notice] { notice.SetActive(true); });
-    bind(notice.At<Button>("Parent/Dialog/Bottom/Accept Button"), [] { AdManager::ShowOfferwall(OfferwallType::IronSource); });
+    bind(notice.At<Button>("Parent/Dialog/Bottom/Accept Button"),
+         [] { AdManager::ShowOfferwall(OfferwallType::IronSource); });
 }
 
 void Store2::SetSaleCountdown(bool active)

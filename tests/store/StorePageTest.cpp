@@ -6,6 +6,7 @@
 #include "core/save/PlayerPrefs.h"
 #include "driver/Driver.h"
 #include "engine/ui/ScrollView.h"
+#include "presentation/language/Translations.h"
 #include "progression/events/TaskManager.h"
 #include "romance/models/BoyModel.h"
 #include "store/Store2.h"
@@ -15,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 const std::string payButton = "Popups/Confirm Purchase/Dialog/Pay Button";
 const std::string special = "Store Revamp/Content/Special Content/";
@@ -25,9 +28,13 @@ const std::string firstPack = packs + "Row 1/First Panel 1/Small Diamond Purchas
 const std::string secondPack = packs + "Row 1/First Panel 1/Small Diamond Purchase 2";
 const std::string flings = "Store Revamp/Content/Bundles Content/Phone Flings Scroll View";
 
-class StorePage : public testing::Test {
+class StorePage : public testing::Test
+{
 protected:
-    StorePage() { game.Play("set GameStateDiamonds int 5000\ninclude after-tutorial.inc\nwait 1\ntap \"Bottom UI/StoreBTN\""); }
+    StorePage()
+    {
+        game.Play("set GameStateDiamonds int 5000\ninclude after-tutorial.inc\nwait 1\ntap \"Bottom UI/StoreBTN\"");
+    }
 
     static GameState& Hub() { return *GameState::currentState; }
     static Store2& Store() { return *GameState::GetStore(); }
@@ -63,7 +70,8 @@ TEST_F(StorePage, EachOfferCostsAndGivesWhatItSays)
     const auto hoursUntil = [](DateTime GameState::*end) {
         return [end] { return std::round((Hub().*end - Clock::UtcNow()).TotalHours()); };
     };
-    const struct {
+    const struct
+    {
         int Tab;
         std::string Path;
         int Price;
@@ -81,7 +89,8 @@ TEST_F(StorePage, EachOfferCostsAndGivesWhatItSays)
         {2, "Speed Boosts/Consumable Boosts/Layout/Selection/[1]", 15, hoursUntil(&GameState::Boost4EndTime), 48},
         {2, "Speed Boosts/Consumable Boosts/Layout/Selection/[2]", 20, hoursUntil(&GameState::Boost8EndTime), 48},
     };
-    for (const auto& [tab, path, price, effect, expected] : offers) {
+    for (const auto& [tab, path, price, effect, expected] : offers)
+    {
         Open(StoreCategories::Special, tab);
         EXPECT_EQ(Buy(special + path), price) << path;
         EXPECT_EQ(effect(), expected) << path;
@@ -92,7 +101,8 @@ TEST_F(StorePage, EachOfferCostsAndGivesWhatItSays)
 
 TEST_F(StorePage, TimeSkipsRunTheirHoursOfProgress)
 {
-    struct Stopwatch : IUpdateable {
+    struct Stopwatch : IUpdateable
+    {
         UpdateType PerformUpdate(float dt) override
         {
             Longest = std::max(Longest, dt);
@@ -105,7 +115,8 @@ TEST_F(StorePage, TimeSkipsRunTheirHoursOfProgress)
 
     Open(StoreCategories::Special, 3);
     const std::pair<int, float> priceAndHours[] = {{10, 4}, {25, 24}, {75, 168}};
-    for (int size = 0; const auto& [price, hours] : priceAndHours) {
+    for (int size = 0; const auto& [price, hours] : priceAndHours)
+    {
         EXPECT_EQ(Buy(fmt::format("{}Time Skips/Parent/Layout/Selection/[{}]", special, size++)), price);
         EXPECT_EQ(stopwatch.Longest, hours * 3600);
         Hub().At("Popups/Offline Progress").SetActive(false);
@@ -196,6 +207,13 @@ TEST_F(StorePage, ASaleShowsItsPacksUntilItsCountdownEnds)
     EXPECT_EQ(TextAt(firstPack + "/Title"), "20");
 }
 
+TEST_F(StorePage, FollowsAChangeOfLanguageWhileItShows)
+{
+    Translations::InitLanguage(Language::German);
+    game.Wait(1);
+    EXPECT_EQ(TextAt("Store Revamp/Top/Parent/Tabs/Parent/Tab 0/Text"), "Diamanten");
+}
+
 TEST_F(StorePage, CopesWithAShortCatalogue)
 {
     Store2::DefaultDiamondItems = {VantrelItem("a.diamond100", 99), VantrelItem("a.diamond550", 499)};
@@ -231,9 +249,12 @@ TEST_F(StorePage, APackShowsAndGrantsItsExtras)
 TEST_F(StorePage, PacksBoughtForMoneyBecomeOwnedItems)
 {
     const std::pair<const char*, ServerItem> products[] = {
-        {"a.revuvdlc", ServerItem::RevuvDate},         {"a.kitsune", ServerItem::KitsuneBundle},
-        {"a.virevidozure", ServerItem::Virevidozure},  {"a.hybridbundle", ServerItem::HybridBundle},
-        {"a.pes1_storebundle", ServerItem::PES1StoreBundle}, {"a.ruvo", ServerItem::Ruvo},
+        {"a.revuvdlc", ServerItem::RevuvDate},
+        {"a.kitsune", ServerItem::KitsuneBundle},
+        {"a.virevidozure", ServerItem::Virevidozure},
+        {"a.hybridbundle", ServerItem::HybridBundle},
+        {"a.pes1_storebundle", ServerItem::PES1StoreBundle},
+        {"a.ruvo", ServerItem::Ruvo},
     };
     for (const auto& [id, item] : products)
         Store().GrantRealMoneyPurchase({id, 599}, 5.99f, "USD");
