@@ -23,8 +23,9 @@ Node& BuildCrowd(Headless& engine)
         cells += R"(<Node><Image radius="16" color="#f2688c"/><Button/></Node>)";
     std::string panels;
     for (int i = 0; i <= HiddenPanels; ++i)
-        panels += fmt::format(R"(<Node anchor="stretch" active="{}"><GridGroup cell="{}" spacing="{}" columns="{}"/>{}</Node>)",
-                              i == 0, Side, Pitch - Side, Columns, cells);
+        panels += fmt::format(
+            R"(<Node anchor="stretch" active="{}"><GridGroup cell="{}" spacing="{}" columns="{}"/>{}</Node>)", i == 0,
+            Side, Pitch - Side, Columns, cells);
     Node& root = engine.Build(fmt::format(R"(<Node anchor="stretch">{}</Node>)", panels));
     engine.Frame();
     return root.Child(0);
@@ -34,7 +35,8 @@ double PlainRedrawMilliseconds()
 {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, Side / 2, Side / 2);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, Side / 2, Side / 2);
     const std::vector<std::uint32_t> pixels(Side * Side / 4, 0xFFF2688C);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), Side / 2 * sizeof pixels[0]);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

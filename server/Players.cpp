@@ -107,9 +107,9 @@ bool Players::AddItem(PlayerId player, const Grant& grant)
 
 void Players::ConsumeItem(PlayerId player, std::string_view itemId, std::int64_t quantity)
 {
-    const auto rows = database.Query(
-        "SELECT quantity FROM inventory WHERE player = ? AND item = ? AND consumable AND quantity > 0",
-        {player, itemId});
+    const auto rows =
+        database.Query("SELECT quantity FROM inventory WHERE player = ? AND item = ? AND consumable AND quantity > 0",
+                       {player, itemId});
     if (rows.empty())
         throw ServiceError::InvalidInventoryItem;
     if (quantity < 1 || quantity > rows[0][0].Number)

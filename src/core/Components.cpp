@@ -11,8 +11,10 @@
 #include "platform/Config.h"
 #include "platform/UrlOpener.h"
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 void OpenTwitter()
 {
@@ -47,7 +49,9 @@ void RegisterCore(Registry& registry)
         .Action("ShowAchievements", &GameState::ShowAchievements)
         .Action("ShowSignIn", &GameState::ShowSignIn);
 
-    registry.Add<OfflineProgress>("OfflineProgress").Action("OnClose", &OfflineProgress::OnClose).Action("WatchAd", &OfflineProgress::WatchAd);
+    registry.Add<OfflineProgress>("OfflineProgress")
+        .Action("OnClose", &OfflineProgress::OnClose)
+        .Action("WatchAd", &OfflineProgress::WatchAd);
     registry.Add<SceneLoader>("SceneLoader").Action("Load", &SceneLoader::Load);
     registry.Add<CountdownBehaviour>("CountdownBehaviour");
     registry.Add<FreeTime>("FreeTime");

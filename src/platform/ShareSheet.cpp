@@ -5,7 +5,8 @@
 
 #include <fmt/format.h>
 
-namespace platform {
+namespace platform
+{
 
 std::filesystem::path ShareCacheFolder()
 {
@@ -20,7 +21,8 @@ std::optional<std::filesystem::path> Share(const std::filesystem::path& file, st
     std::filesystem::path kept;
     std::error_code ignored;
     for (int number = 1; kept.empty() || std::filesystem::exists(kept, ignored); ++number)
-        kept = engine::Application::DataFolder() / "shared" / fmt::format("{} {}{}", subject, number, file.extension().string());
+        kept = engine::Application::DataFolder() / "shared" /
+               fmt::format("{} {}{}", subject, number, file.extension().string());
 
     const std::optional<std::string> bytes = engine::ReadFile(file);
     if (!bytes || !engine::WriteFileAtomically(kept, *bytes))

@@ -4,7 +4,8 @@
 #include <optional>
 #include <string_view>
 
-namespace platform {
+namespace platform
+{
 
 // Where files wait to be shared. The folder is made when it is missing.
 std::filesystem::path ShareCacheFolder();

@@ -10,7 +10,8 @@
 #include "store/page/StoreUIDiamondsController.h"
 #include "store/parallel/Portal.h"
 
-namespace heartwick {
+namespace heartwick
+{
 
 void RegisterStore(Registry& registry)
 {

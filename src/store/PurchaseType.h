@@ -47,9 +47,10 @@ enum class PurchaseType : std::int32_t
 };
 
 inline constexpr PurchaseType OutfitBundleTypes[] = {
-    PurchaseType::HalloweenBundle, PurchaseType::BoxersBundle, PurchaseType::KigurumiBundle, PurchaseType::ButlerBundle,
-    PurchaseType::SummerBundle, PurchaseType::RPGBundle, PurchaseType::MasqueradeBundle, PurchaseType::KimonoBundle,
-    PurchaseType::PirateBundle, PurchaseType::HybridBundle,
+    PurchaseType::HalloweenBundle,  PurchaseType::BoxersBundle, PurchaseType::KigurumiBundle,
+    PurchaseType::ButlerBundle,     PurchaseType::SummerBundle, PurchaseType::RPGBundle,
+    PurchaseType::MasqueradeBundle, PurchaseType::KimonoBundle, PurchaseType::PirateBundle,
+    PurchaseType::HybridBundle,
 };
 
 std::string_view EnumName(PurchaseType type);

@@ -6,11 +6,13 @@
 #include "platform/Payments.h"
 #include "store/StoreUI.h"
 
-namespace heartwick {
+namespace heartwick
+{
 
 using platform::PaymentResult;
 
-namespace {
+namespace
+{
 
 // A product without a description of its own goes by the catalogue's, rather than by its id.
 std::string DescriptionOf(const VantrelItem& item)
@@ -33,7 +35,8 @@ void Store2::PurchaseWithRealMoney(const VantrelItem& item)
 // The back-end hears of the purchase before it is granted: every start rebuilds what the player owns from its record.
 void Store2::OnPaymentResult(const VantrelItem& item, const PaymentResult& payment)
 {
-    if (payment.Result != PaymentResult::Outcome::Paid) {
+    if (payment.Result != PaymentResult::Outcome::Paid)
+    {
         ReleaseButtons();
         if (payment.Result == PaymentResult::Outcome::Failed)
             ShowPurchaseErrorPopup();
@@ -54,7 +57,8 @@ void Store2::OnPaymentResult(const VantrelItem& item, const PaymentResult& payme
 
 void Store2::ShowPurchaseErrorPopup()
 {
-    if (const Ref<Node> popup = GameState::currentState ? GameState::currentState->Find("Popups/Purchase Error Popup") : nullptr)
+    if (const Ref<Node> popup =
+            GameState::currentState ? GameState::currentState->Find("Popups/Purchase Error Popup") : nullptr)
         popup->SetActive(true);
 }
 

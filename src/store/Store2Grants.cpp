@@ -25,8 +25,10 @@
 #include "store/purchases/Effects.h"
 #include "store/purchases/GrantKind.h"
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 using VantrelIntegration::AwardItem;
 
@@ -38,7 +40,8 @@ constexpr int allFinishSkips = 0b1111;
 
 void ReportPurchase(const VantrelItem& item, float revenue, const std::string& currency)
 {
-    if (PlayerPrefs::GetInt("GameStatePurchased") == 0) {
+    if (PlayerPrefs::GetInt("GameStatePurchased") == 0)
+    {
         PlayerPrefs::SetInt("GameStatePurchased", 1);
         AdjustEventManager::QueueEvent("adjust." + platform::GetConfig().FirstPurchaseToken);
     }
@@ -49,14 +52,16 @@ void ReportPurchase(const VantrelItem& item, float revenue, const std::string& c
 EventPacks CurrentEventPacks()
 {
     const auto& event = PesManager::ActivePES;
-    return event ? EventPacks{Universe::PES, event->StarterpackItemId, event->FinishpackItemId} : EventPacks{Universe::PES};
+    return event ? EventPacks{Universe::PES, event->StarterpackItemId, event->FinishpackItemId}
+                 : EventPacks{Universe::PES};
 }
 
 void GrantExtraItem(const std::string& id)
 {
     Log::Guard(id, [&] { VantrelIntegration::ConsumeVantrelItem({.ItemId = id}); });
     for (const Ref<Girl>& girl : Girl::ActiveGirls)
-        if (girl && Contains(LastIdPart(id), ToLower(Utilities::ToFriendlyString(girl->GetGirlName())))) {
+        if (girl && Contains(LastIdPart(id), ToLower(Utilities::ToFriendlyString(girl->GetGirlName()))))
+        {
             girl->StoreState();
             return;
         }
@@ -136,7 +141,8 @@ void GrantCharacterPack(ServerItem pack, std::string_view name)
 
 void GrantSingleCharacter(const VantrelItem& item)
 {
-    for (const BoyModel& boy : Universe::Boys()) {
+    for (const BoyModel& boy : Universe::Boys())
+    {
         const bool soldSingly = IsAnyOf(boy.GirlType, GirlType::DLC | GirlType::MobileEdgeCase | GirlType::PES);
         if (!soldSingly || !item.Id.ends_with("." + ToLower(boy.Name)))
             continue;
@@ -152,7 +158,8 @@ void GrantSingleCharacter(const VantrelItem& item)
 void SaveGrant()
 {
     VantrelIntegration::SaveItems();
-    if (!VantrelIntegration::Promotion.empty()) {
+    if (!VantrelIntegration::Promotion.empty())
+    {
         GameState::LatestPromotionPurchase = GameState::SaleString;
         PlayerPrefs::SetString("LatestPromotionPurchase", GameState::SaleString);
     }
@@ -166,7 +173,8 @@ void SaveGrant()
 void Store2::GrantRealMoneyPurchase(const VantrelItem& universeItem, float revenue, const std::string& currency)
 {
     ReportPurchase(universeItem, revenue, currency);
-    switch (GrantKindOf(universeItem.Id, CurrentEventPacks())) {
+    switch (GrantKindOf(universeItem.Id, CurrentEventPacks()))
+    {
     case GrantKind::DiamondPack:
         GrantDiamondPack(universeItem);
         break;

@@ -23,8 +23,10 @@
 #include "store/purchases/Effects.h"
 #include "tutorial/IntroScreen.h"
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 constexpr int timedBoostHours = 48;
 constexpr int timelordTimeBlocks = 15;
@@ -39,7 +41,8 @@ int SizeOf(PurchaseType type, const SpecialOffers::Tiers& tiers)
 void SkipPrestigeReset()
 {
     GameState& game = *GameState::currentState;
-    const float multiplier = std::min(GameState::MaximumPrestige, game.TimeMultiplier.Value() + game.PendingPrestige.Value());
+    const float multiplier =
+        std::min(GameState::MaximumPrestige, game.TimeMultiplier.Value() + game.PendingPrestige.Value());
     game.TimeMultiplier.Set(multiplier);
     PlayerPrefs::SetFloat("TimeMultiplier", multiplier);
     game.At<ResetPage>("Reset").UpdateSpeedBoost();
@@ -59,7 +62,8 @@ void Store2::PurchaseItem(PurchaseType purchaseType, int cost, int quantity)
 {
     GameState::GetAudio()->PlayOnce(AudioFile::Click2);
     const bool needsLogin = purchaseType == PurchaseType::HalloweenBundle || purchaseType == PurchaseType::BoxersBundle;
-    if (needsLogin && !VantrelClient::LoggedIn) {
+    if (needsLogin && !VantrelClient::LoggedIn)
+    {
         ShowPurchaseErrorPopup();
         return;
     }
@@ -117,7 +121,8 @@ void Store2::ApplyPurchase(PurchaseType purchaseType, int quantity)
 
 void Store2::CompleteOutfitBundle(const std::string& bundleSpriteKey)
 {
-    for (const OutfitModel& outfit : Universe::Outfits) {
+    for (const OutfitModel& outfit : Universe::Outfits)
+    {
         const Ref<Girl> girl = outfit.SpriteKey == bundleSpriteKey ? Girl::FindGirl(outfit.BoyId) : nullptr;
         if (girl && girl->Data->GirlType == GirlType::Core)
             girl->AwardOutfit(outfit);
@@ -133,11 +138,14 @@ void Store2::GrantCharacter(PurchaseType purchaseType)
     const BoyModel& boy = Universe::Boys()[BoyIdOf(girl)];
     VantrelClient::Instance().AddApiCount(std::string(EnumName(purchaseType)));
 
-    if (boy.GirlType == GirlType::MobileEdgeCase) {
+    if (boy.GirlType == GirlType::MobileEdgeCase)
+    {
         VantrelIntegration::AwardItem(Utilities::GetServerItemFromString(name));
         AwardVantrelItem(purchaseType, false, -1);
         VantrelIntegration::SaveItems();
-    } else {
+    }
+    else
+    {
         // He counts as won in his two events: one for him, one for his outfits.
         TaskManager::SetCompletedEventBit(boy.LowestEquivalentNewGirlEvent);
         TaskManager::SetCompletedEventBit(boy.LowestEquivalentNewGirlEvent + 1);
@@ -151,11 +159,16 @@ void Store2::AwardVantrelItem(PurchaseType purchaseType, bool showPopupOnFail, i
                               Callback<> onFail)
 {
     const auto onReply = [=, this](const VantrelResponse& reply) {
-        if (!reply.Error) {
+        if (!reply.Error)
+        {
             onSuccess();
             DisableBundles();
-            At<DownloadContent>("/Popups/Download Content Popup").OnDownloadComplete.emplace_back(this, [] { ThankPlayer(); });
-        } else if (!reply.FailedWith(VantrelError::DurableItemAlreadyAwarded)) {
+            At<DownloadContent>("/Popups/Download Content Popup").OnDownloadComplete.emplace_back(this, [] {
+                ThankPlayer();
+            });
+        }
+        else if (!reply.FailedWith(VantrelError::DurableItemAlreadyAwarded))
+        {
             Notifications::AddNotification(
                 Notifications::NotificationType::Message,
                 "There was a problem adding the purchased bundle to your inventory.  Please contact " +
@@ -164,7 +177,8 @@ void Store2::AwardVantrelItem(PurchaseType purchaseType, bool showPopupOnFail, i
             onFail();
             if (showPopupOnFail)
                 ShowPurchaseErrorPopup();
-            if (diamondCost > 0) {
+            if (diamondCost > 0)
+            {
                 Utilities::AwardDiamonds(diamondCost);
                 UpdateDiamonds();
             }

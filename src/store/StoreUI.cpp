@@ -8,7 +8,8 @@
 #include "store/page/StoreUICategoryData.h"
 #include "store/parallel/PesManager.h"
 
-namespace heartwick {
+namespace heartwick
+{
 
 void ReadField(std::string_view text, Node& node, SpriteLabel& tab)
 {
@@ -59,7 +60,8 @@ void StoreUI::Init()
     else
         Log::Error("[StoreUI] Missing Store!");
 
-    if (Universe::PES) {
+    if (Universe::PES)
+    {
         At("Top/Parent/Nav Bar/Parent/Bundles Button").SetActive(false);
         At("Content/Currency Content/Banner Mask").SetActive(false);
     }
@@ -115,7 +117,8 @@ bool StoreUI::IsDiamondsTab() const
 
 void StoreUI::SetPesCurrency(SpritePtr sprite)
 {
-    if (CurrencyTabSprites.size() < 2 || CurrencyTabSprites[1].TabPanelName != "Event Currency" || !PesManager::ActivePES)
+    if (CurrencyTabSprites.size() < 2 || CurrencyTabSprites[1].TabPanelName != "Event Currency" ||
+        !PesManager::ActivePES)
         throw std::logic_error("Expected CurrencyTabSprites[1] to be the PES currency.");
     SpriteLabel& tab = CurrencyTabSprites[1];
     tab.Name = PesManager::ActivePES->CurrencyNamePlural;
@@ -131,7 +134,8 @@ void StoreUI::SetSpecialEventTab()
 
 std::string StoreUI::GetDescription(const std::string& id)
 {
-    if (Contains(id, ".diamond")) {
+    if (Contains(id, ".diamond"))
+    {
         for (const Store2::ItemList* packs : {&Store2::DefaultDiamondItems, &Store2::SaleDiamondItems})
             if (*packs && std::ranges::find(**packs, id, &VantrelItem::Id) != (*packs)->end())
                 return fmt::format("Purchase {} in-game diamond currency.", VantrelItem(id, 0).Diamonds());

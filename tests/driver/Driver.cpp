@@ -70,8 +70,10 @@ Driver::Driver(DateTime now, std::uint64_t seed) : state(std::make_unique<State>
     Clock::UseVirtual(now);
     Random::Seed(seed);
     Http::SetObserver([this](const HttpRequest& request) {
-        const bool packed = std::ranges::count(request.Headers, "Content-Encoding", [](auto& h) { return h.first; }) > 0;
-        state->Requests.push_back(fmt::format("{} {} {}", request.Method, request.Url, packed ? Gunzip(request.Body) : request.Body));
+        const bool packed =
+            std::ranges::count(request.Headers, "Content-Encoding", [](auto& h) { return h.first; }) > 0;
+        state->Requests.push_back(
+            fmt::format("{} {} {}", request.Method, request.Url, packed ? Gunzip(request.Body) : request.Body));
         constexpr std::size_t MostKept = 500;
         if (state->Requests.size() > MostKept)
             state->Requests.erase(state->Requests.begin());

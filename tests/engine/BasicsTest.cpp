@@ -61,7 +61,8 @@ TEST(AudioSource, KeepsTimeWithoutADevice)
 TEST(ParticleSystem, KeepsToItsLimitAndLetsTheGameEndParticles)
 {
     Headless engine;
-    auto& system = *engine.Build(R"(<Node><ParticleSystem burst="8" max="10" lifetime="1"/></Node>)").Get<ParticleSystem>();
+    auto& system =
+        *engine.Build(R"(<Node><ParticleSystem burst="8" max="10" lifetime="1"/></Node>)").Get<ParticleSystem>();
     system.Play();
     system.Emit(5);
     system.Particles()[0].RemainingLifetime = 0;

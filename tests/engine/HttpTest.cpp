@@ -55,7 +55,9 @@ TEST_F(HttpTest, AReplyComesOnALaterFrameToALivingOwner)
 {
     const HttpRequest request{"POST", url + "/echo", {{"X-Flavour", "mint"}, {"Content-Type", "text/plain"}}, " tea"};
     std::vector<std::string> replies;
-    const auto note = [&](const HttpTransfer& reply) { replies.push_back(fmt::format("{} {}", reply.Status, reply.Body)); };
+    const auto note = [&](const HttpTransfer& reply) {
+        replies.push_back(fmt::format("{} {}", reply.Status, reply.Body));
+    };
     auto owner = std::make_unique<Object>();
     Http::Send(request, {owner.get(), note});
     Http::Send(request, {Static, note});
@@ -85,7 +87,8 @@ TEST_F(HttpTest, AStalledTransferShowsProgressAndCanBeCancelledOrCutShort)
 
 TEST_F(HttpTest, PlainHttpAndFilesAreRefusedExceptOnThisMachine)
 {
-    for (const char* address : {"http://127.0.0.1.heartwick.invalid/", "http://localhost@heartwick.invalid/", "file:///etc/hostname"})
+    for (const char* address :
+         {"http://127.0.0.1.heartwick.invalid/", "http://localhost@heartwick.invalid/", "file:///etc/hostname"})
     {
         const auto transfer = Http::Send({.Url = address});
         ASSERT_TRUE(PumpUntil([&] { return transfer->IsDone; }));

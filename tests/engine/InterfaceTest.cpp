@@ -71,7 +71,8 @@ TEST_F(InterfaceTest, GroupsFollowTheirChildrenWithinTheFrame)
 
 TEST_F(InterfaceTest, ATapGoesToTheTopmostGraphicThatBlocksIt)
 {
-    Node& root = engine.Build(R"(<Node><Node name="Low"><Image/><Toggle/></Node><Node name="Cover"><Image/></Node></Node>)");
+    Node& root =
+        engine.Build(R"(<Node><Node name="Low"><Image/><Toggle/></Node><Node name="Cover"><Image/></Node></Node>)");
     Toggle& toggle = root.At<Toggle>("Low");
     Tap({0, 0});
     EXPECT_FALSE(toggle.IsOn());
@@ -192,7 +193,9 @@ TEST_F(InterfaceTest, RepaintingOnlyTheChangesGivesTheSamePictureAndAStillFrameD
     const std::function<void()> changes[] = {
         [&] { root.At<Label>("Text").SetText("A much longer text"); },
         [&] { root.At("A").SetAsLastSibling(); },
-        [&] { root.At("B").SetAnchoredPosition({-300, 500}); },
+        [&] {
+            root.At("B").SetAnchoredPosition({-300, 500});
+        },
         [&] { root.At("A").SetActive(false); },
     };
     for (const auto& change : changes)

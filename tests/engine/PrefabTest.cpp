@@ -17,7 +17,8 @@ struct PrefabTest : testing::Test
         const auto write = [this](const char* name, std::string_view xml) {
             WriteFileAtomically(engine.DataFolder() / name, xml);
         };
-        write("theme.xml", R"(<Theme><Color name="ink" value="#f00"/><Style name="big" size="80" color="ink/0.5"/></Theme>)");
+        write("theme.xml",
+              R"(<Theme><Color name="ink" value="#f00"/><Style name="big" size="80" color="ink/0.5"/></Theme>)");
         write("prefabs/tag.xml", R"(<Prefab size="10 20"><Param name="text" default="OK"/>
             <Node name="Text"><Label size="30" bold="true">$text for $250</Label></Node></Prefab>)");
         write("prefabs/card.xml", R"(<Prefab><Node name="Tag" prefab="tag" text="Card"/></Prefab>)");

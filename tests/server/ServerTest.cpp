@@ -232,7 +232,8 @@ TEST_F(ServerTest, GoesOnServingAfterHostileBodies)
     const std::string token = Token("one");
     const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
     for (const std::string& body : Ids{"", "{\"Data\":", "<html>", "[]", R"({"Data": 5})", R"({"Data":)" + deep + "}"})
-        EXPECT_EQ(Post("client/SetUserData", body, {{"X-Authorization", token}})->body, R"({"Error":{"ErrorType":47}})");
+        EXPECT_EQ(Post("client/SetUserData", body, {{"X-Authorization", token}})->body,
+                  R"({"Error":{"ErrorType":47}})");
 
     const std::string bomb = heartwick::Compress(std::string(32 << 20, ' '));
     for (const char* path : {"tracking/v1/TrackEvent", "no/such/path"})

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 VantrelItem Pack(int diamonds, std::uint32_t cents)
 {
@@ -76,7 +78,8 @@ TEST(Catalogue, DescribesProductsByTheFirstRuleThatFits)
 TEST(Deals, CompareAPackWithItsRegularSelfOrElseWithTheSmallest)
 {
     const VantrelItem smallest = Pack(100, 99);
-    const struct {
+    const struct
+    {
         VantrelItem Offered, Regular;
         Deal Expected;
     } cases[] = {
@@ -105,7 +108,8 @@ TEST(Grants, AreChosenByTheFirstRuleThatFitsTheId)
 {
     const EventPacks outside;
     const EventPacks inside{true, "pes1_starterpack", "pes1_finishpack"};
-    const struct {
+    const struct
+    {
         const char* Id;
         const EventPacks& Event;
         GrantKind Kind;

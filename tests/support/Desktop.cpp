@@ -57,8 +57,8 @@ bool Desktop::Logs(std::string_view text) const
 void Desktop::Click(Vec2 point) const
 {
     const auto pixel = [](float units) { return std::to_string(std::lround(units * WindowScale)); };
-    Command({"mousemove", "--window", "%1", pixel(CanvasWidth / 2 + point.x), pixel(CanvasHeight / 2 - point.y), "click",
-             "1"});
+    Command({"mousemove", "--window", "%1", pixel(CanvasWidth / 2 + point.x), pixel(CanvasHeight / 2 - point.y),
+             "click", "1"});
 }
 
 void Desktop::TakeFocusAway() const

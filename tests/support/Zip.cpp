@@ -5,7 +5,8 @@
 
 #include <zip.h>
 
-namespace heartwick {
+namespace heartwick
+{
 
 std::string Zip(const std::map<std::string, std::string>& entries)
 {

@@ -3,7 +3,8 @@
 #include <map>
 #include <string>
 
-namespace heartwick {
+namespace heartwick
+{
 
 // The bytes of a zip file with these entries.
 std::string Zip(const std::map<std::string, std::string>& entries);

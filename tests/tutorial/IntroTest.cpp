@@ -9,13 +9,16 @@
 
 #include <gtest/gtest.h>
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 const std::string popup = "Popups/Girl Introduction";
 
 // Never finishes loading.
-class StalledIntroduction final : public Introduction {
+class StalledIntroduction final : public Introduction
+{
 public:
     Ref<Girl> GetGirl() const override { return Girl::FindGirl(GirlName::Revuv); }
     Color BackgroundColor() const override { return Color::Black(); }
@@ -27,7 +30,8 @@ public:
     int Destroyed = 0;
 };
 
-class Intro : public testing::Test {
+class Intro : public testing::Test
+{
 protected:
     Intro()
     {
@@ -69,7 +73,8 @@ TEST_F(Intro, ShowsALineATapAndChangesThePictureOnlyWhereOneIsNamed)
 
     const std::pair<const char*, const char*> pages[] = {
         {"One", "dado_mad"}, {"Two", "dado_mad"}, {"Three", "dado_shy"}, {"Four", "dado_shy"}};
-    for (const auto& [text, picture] : pages) {
+    for (const auto& [text, picture] : pages)
+    {
         EXPECT_EQ(Provider().TextBox->Text(), text);
         EXPECT_EQ(Provider().Portrait->GetSprite()->Name(), picture);
         game.Tap(popup + "/Next Button");

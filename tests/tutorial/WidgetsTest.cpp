@@ -3,16 +3,20 @@
 
 #include <gtest/gtest.h>
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
-class LoadingSpinner : public testing::Test {
+class LoadingSpinner : public testing::Test
+{
 protected:
     // The texts that it shows in that time, in order.
     std::vector<std::string> Watch(int seconds)
     {
         std::vector<std::string> texts;
-        for (int second = 0; second < seconds; ++second) {
+        for (int second = 0; second < seconds; ++second)
+        {
             engine.Run(1);
             if (texts.empty() || texts.back() != label.Text())
                 texts.push_back(label.Text());
@@ -21,7 +25,8 @@ protected:
     }
 
     Headless engine;
-    SillyLoadingSpinner& spinner = engine.Build(R"(<Node name="Loading" prefab="loading_spinner"/>)").At<SillyLoadingSpinner>(".");
+    SillyLoadingSpinner& spinner =
+        engine.Build(R"(<Node name="Loading" prefab="loading_spinner"/>)").At<SillyLoadingSpinner>(".");
     Label& label = spinner.At<Label>("Text");
 };
 
@@ -30,9 +35,9 @@ TEST_F(LoadingSpinner, FadesInAndApologisesWithoutMentioningASkipThatItLacks)
     spinner.Init();
     engine.Run(0.4);
     EXPECT_EQ(label.Alpha(), 0);
-    EXPECT_EQ(Watch(70), (std::vector<std::string>{"Loading...", "Taking longer than usual...",
-                                                   "Pretty sure something bad happened...", "Do you have slow internet?",
-                                                   "Maybe our server is broken :(", "Sorry about that..."}));
+    EXPECT_EQ(Watch(70), (std::vector<std::string>{
+                             "Loading...", "Taking longer than usual...", "Pretty sure something bad happened...",
+                             "Do you have slow internet?", "Maybe our server is broken :(", "Sorry about that..."}));
     EXPECT_EQ(label.Alpha(), 1);
 }
 

@@ -48,6 +48,7 @@ std::uint32_t CatalogItem::PriceFromTierName() const
     if (!text || !Contains(*text, "_"))
         return 0;
     const std::uint32_t tier = ParseNumber<std::uint32_t>(text->substr(0, text->find('_'))).value_or(0);
-    return CentsPerDollar * (tier > LastDollarTier ? LastDollarTier + (tier - LastDollarTier) * DollarsPerHighTier : tier);
+    return CentsPerDollar *
+           (tier > LastDollarTier ? LastDollarTier + (tier - LastDollarTier) * DollarsPerHighTier : tier);
 }
 } // namespace heartwick

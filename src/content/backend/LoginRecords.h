@@ -25,7 +25,8 @@ struct LoginHardwareInfo
 
     static std::string GetSystemLanguage();
 
-    WIRE_FIELDS(WireRecord, DeviceModel, DeviceType, OperatingSystem, OperatingSystemFamily, Memory, Resolution, Language, GameLanguage, PushAllowed)
+    WIRE_FIELDS(WireRecord, DeviceModel, DeviceType, OperatingSystem, OperatingSystemFamily, Memory, Resolution,
+                Language, GameLanguage, PushAllowed)
 };
 
 // What all ways of logging in have in common. The client fills in the version and the device.
@@ -120,6 +121,7 @@ struct LoginResponse : VantrelResponse
 
     bool operator==(const LoginResponse& other) const { return AuthToken == other.AuthToken; }
 
-    WIRE_FIELDS(VantrelResponse, VantrelId, Created, PendingDeletion, AuthToken, CreationDate, AuthExpiration, EventData, AdsConfig, ManifestHash)
+    WIRE_FIELDS(VantrelResponse, VantrelId, Created, PendingDeletion, AuthToken, CreationDate, AuthExpiration,
+                EventData, AdsConfig, ManifestHash)
 };
 } // namespace heartwick

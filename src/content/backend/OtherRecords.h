@@ -77,8 +77,8 @@ struct GetSupportSSOUrlResponse : VantrelResponse
 
 struct MaintenanceContentResponse
 {
-    std::map<std::string,std::map<std::string,std::string>> CachedTitleData{};
-    std::map<std::string,std::vector<CatalogItem>> CachedCatalog{};
+    std::map<std::string, std::map<std::string, std::string>> CachedTitleData{};
+    std::map<std::string, std::vector<CatalogItem>> CachedCatalog{};
     WIRE_FIELDS(WireRecord, CachedTitleData, CachedCatalog)
 };
 

@@ -109,7 +109,7 @@ struct ConsumeUserVirtualCurrencyRequest : AuthenticatedVantrelRequest
 
 struct UserVirtualCurrencyInternalResponse : VantrelResponse
 {
-    std::map<std::string,std::int32_t> ConsumedCurrency{};
+    std::map<std::string, std::int32_t> ConsumedCurrency{};
     WIRE_FIELDS(VantrelResponse, ConsumedCurrency)
 };
 
@@ -150,7 +150,7 @@ struct RedeemCouponRequest : AuthenticatedVantrelRequest
 
 struct SetUserDataRequest : AuthenticatedVantrelRequest
 {
-    std::map<std::string,std::string> Data{};
+    std::map<std::string, std::string> Data{};
     std::vector<std::string> KeysToRemove{};
     WIRE_FIELDS(AuthenticatedVantrelRequest, Data, KeysToRemove)
 };

@@ -278,7 +278,8 @@ void VantrelClient::UpdateEventBitmap(UpdateEventBitmapRequest request, Reply<Up
     Send("events/v1/UpdateEventBitmap", Needs::AsFilled, std::move(request), std::move(reply));
 }
 
-void VantrelClient::GetEventRewardMapping(GetEventRewardMappingRequest request, Reply<GetEventRewardMappingResponse> reply)
+void VantrelClient::GetEventRewardMapping(GetEventRewardMappingRequest request,
+                                          Reply<GetEventRewardMappingResponse> reply)
 {
     Send("events/v1/GetEventRewardMapping", Needs::AsFilled, std::move(request), std::move(reply));
 }
@@ -303,12 +304,14 @@ void VantrelClient::LeaderboardGetRank(LeaderboardGetRankRequest request, Reply<
     Send("leaderboard/v1/GetRank", Needs::AsFilled, std::move(request), std::move(reply));
 }
 
-void VantrelClient::LeaderboardGetNeighbours(LeaderboardGetRankingsRequest request, Reply<LeaderboardGetRankingsResponse> reply)
+void VantrelClient::LeaderboardGetNeighbours(LeaderboardGetRankingsRequest request,
+                                             Reply<LeaderboardGetRankingsResponse> reply)
 {
     Send("leaderboard/v1/GetNeighbours", Needs::AsFilled, std::move(request), std::move(reply));
 }
 
-void VantrelClient::LeaderboardGetTopRanking(LeaderboardGetRankingsRequest request, Reply<LeaderboardGetRankingsResponse> reply)
+void VantrelClient::LeaderboardGetTopRanking(LeaderboardGetRankingsRequest request,
+                                             Reply<LeaderboardGetRankingsResponse> reply)
 {
     Send("leaderboard/v1/GetTopRanking", Needs::AsFilled, std::move(request), std::move(reply));
 }

@@ -53,7 +53,8 @@ void OnUserData(const GetUserDataResponse& reply)
     {
         queuedSave = std::move(save);
         if (GameState::currentState)
-            if (const auto button = GameState::currentState->FindChild("Popups/Support Popup/Dialog/Buttons/Load Button"))
+            if (const auto button =
+                    GameState::currentState->FindChild("Popups/Support Popup/Dialog/Buttons/Load Button"))
                 button->SetActive(true);
     }
     LoadedLTE.Set(true);

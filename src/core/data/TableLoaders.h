@@ -5,7 +5,8 @@
 
 // These read a package's tables into the registry. A table that is missing, a row that makes no sense and a second use
 // of an id are logged and passed over.
-namespace heartwick::TableLoaders {
+namespace heartwick::TableLoaders
+{
 
 // The limited-time events and their tasks.
 void LoadEventTables(const Package& package);

@@ -13,8 +13,10 @@
 #include "romance/models/OutfitModel.h"
 #include "store/parallel/PesManager.h"
 
-namespace heartwick::Universe {
-namespace {
+namespace heartwick::Universe
+{
+namespace
+{
 
 constexpr const char* EventTablesPackage = "lte_data/data";
 constexpr const char* IconPackage = "images/gifts";
@@ -31,12 +33,14 @@ AsyncTask InitFirst()
 {
     Log::Info("[Universe] Loading {}", UNIVERSE_DATA_BUNDLE_NAME);
     const PackagePtr gameData = co_await Packages().GetBundleAsync(UNIVERSE_DATA_BUNDLE_NAME, false);
-    if (!gameData) {
+    if (!gameData)
+    {
         Log::Error("[Universe] {} could not be loaded.", UNIVERSE_DATA_BUNDLE_NAME);
         co_return;
     }
     const PackagePtr eventTables = co_await Packages().GetBundleAsync(EventTablesPackage, false);
-    if (!eventTables) {
+    if (!eventTables)
+    {
         Log::Error("[Universe] {} could not be loaded.", EventTablesPackage);
         Packages().UnloadBundle(gameData);
         co_return;
@@ -61,7 +65,8 @@ void ProcessGiftIcons(const Package& icons)
 // Only the gifts that have no icon yet get theirs from this package.
 void LoadGiftIconsFromBundle(const Package& icons)
 {
-    for (GiftModel& gift : Gifts()) {
+    for (GiftModel& gift : Gifts())
+    {
         if (gift.GetSprite())
             continue;
         gift.SetSprite(icons.LoadSprite(gift.GetDefaultSpriteKey()));
@@ -77,7 +82,8 @@ AsyncTask LoadGiftIcons()
     if (PES && PesManager::ActivePES)
         names.push_back(PesManager::ActivePES->DataAssetBundleName);
     std::vector<PackagePtr> packages;
-    for (const std::string& name : names) {
+    for (const std::string& name : names)
+    {
         const PackagePtr package = co_await Packages().GetBundleAsync(name, false);
         if (package)
             packages.push_back(package);
@@ -85,7 +91,8 @@ AsyncTask LoadGiftIcons()
 
     for (const PackagePtr& package : packages)
         ProcessGiftIcons(*package);
-    for (const PackagePtr& package : packages | std::views::reverse) {
+    for (const PackagePtr& package : packages | std::views::reverse)
+    {
         LoadGiftIconsFromBundle(*package);
         Packages().UnloadBundle(package);
     }
@@ -102,7 +109,8 @@ void IndexPinupByItem(std::map<ServerItem, short>& pinups, const BoyModel& boy, 
 // The first event in the table that awards a character is the one whose pin-up comes with him.
 void LoadAutoAwardedPinups()
 {
-    for (const EventData& event : Events) {
+    for (const EventData& event : Events)
+    {
         if (event.RewardBoyID <= 0)
             continue;
         const BoyModel* boy = Boys().Find(event.RewardBoyID);
@@ -123,7 +131,8 @@ AsyncTask Init(Callback<> onSuccess, Callback<> onFailure)
 {
     if (!loaded)
         co_await InitFirst();
-    if (!loaded) {
+    if (!loaded)
+    {
         onFailure();
         co_return;
     }
@@ -143,7 +152,8 @@ AsyncTask Init(Callback<> onSuccess, Callback<> onFailure)
 
 AsyncTask InitPes(std::string pesBundleName)
 {
-    if (PES) {
+    if (PES)
+    {
         Log::Error("Tried to load a PES while in the PES.  Keeping the original PES loaded.");
         co_return;
     }

@@ -14,15 +14,21 @@
 #include "services/telemetry/AnalyticsManager.h"
 #include "store/parallel/PesManager.h"
 
-namespace heartwick::Utilities {
-namespace {
+namespace heartwick::Utilities
+{
+namespace
+{
 
 using Translations::GetTranslation;
 
 // Where the real diamonds wait while the wallet holds an event's currency.
 constexpr std::string_view MainDiamondsKey = "GameStateDiamonds";
 
-enum class Currency { Diamonds, Event };
+enum class Currency
+{
+    Diamonds,
+    Event
+};
 
 Currency CurrencyFor(bool forceDiamonds)
 {
@@ -42,14 +48,17 @@ void SetBalance(Currency currency, int value)
         SetDiamonds(value);
 }
 
-void Report(Currency currency, int before, std::string_view itemType, std::string_view itemSubtype, std::string_view itemId)
+void Report(Currency currency, int before, std::string_view itemType, std::string_view itemSubtype,
+            std::string_view itemId)
 {
     const std::int64_t after = BalanceOf(currency);
-    AnalyticsManager::OnResourceChange(currency == Currency::Event ? "pes_currency" : "diamonds", itemType, itemSubtype, itemId,
-                                       std::to_string(after - before), std::to_string(after), Universe::CurrentUniverse().Id);
+    AnalyticsManager::OnResourceChange(currency == Currency::Event ? "pes_currency" : "diamonds", itemType, itemSubtype,
+                                       itemId, std::to_string(after - before), std::to_string(after),
+                                       Universe::CurrentUniverse().Id);
 }
 
-void SetAndReport(Currency currency, int value, std::string_view itemType, std::string_view itemSubtype, std::string_view itemId)
+void SetAndReport(Currency currency, int value, std::string_view itemType, std::string_view itemSubtype,
+                  std::string_view itemId)
 {
     const int before = BalanceOf(currency);
     SetBalance(currency, value);
@@ -68,7 +77,8 @@ bool AwardAndReport(int amount, bool forceDiamonds, std::string_view itemType, s
 std::string EventCurrencyName(int count)
 {
     const PesManager event = PesManager::ActivePES ? *PesManager::ActivePES : PesManager();
-    return count == 1 ? GetTranslation("currency_name", event.CurrencyNameSingular) : GetTranslation("currency_name_p", event.CurrencyNamePlural);
+    return count == 1 ? GetTranslation("currency_name", event.CurrencyNameSingular)
+                      : GetTranslation("currency_name_p", event.CurrencyNamePlural);
 }
 
 void ShowCurrencyIcon(Currency currency, Node& diamondIcon, Node& eventIcon)
@@ -95,15 +105,17 @@ void OpenConfirmation(int price, const Callback<>& onSuccess, const PurchaseDeta
 {
     Node& popup = GameState::currentState->At("Popups/Confirm Purchase");
     const Currency currency = CurrencyFor(details.ForceDiamonds);
-    if (BalanceOf(currency) < price) {
+    if (BalanceOf(currency) < price)
+    {
         PurchaseDiamonds(price, details.ForceDiamonds);
         popup.At("Dialog/Description").SetActive(false);
         return;
     }
 
     popup.At<Label>("Dialog/Title")
-        .SetText(currency == Currency::Diamonds ? GetTranslation("uielement_19", "Confirm Diamond Purchase:")
-                                                : Format(GetTranslation("label_confirm_purchase", "Confirm {0} Purchase:"), EventCurrencyName(1)));
+        .SetText(currency == Currency::Diamonds
+                     ? GetTranslation("uielement_19", "Confirm Diamond Purchase:")
+                     : Format(GetTranslation("label_confirm_purchase", "Confirm {0} Purchase:"), EventCurrencyName(1)));
     popup.At<Label>("Dialog/Description").SetText(details.Description);
     popup.At("Dialog/Description").SetActive(!details.Description.empty());
 
@@ -143,12 +155,14 @@ bool AwardDiamonds(int amount, bool forceDiamonds)
     return static_cast<bool>(GameState::currentState);
 }
 
-void SetDiamondsPlayerInitiated(int count, const std::string& itemType, const std::string& itemSubtype, const std::string& itemId)
+void SetDiamondsPlayerInitiated(int count, const std::string& itemType, const std::string& itemSubtype,
+                                const std::string& itemId)
 {
     SetAndReport(Currency::Diamonds, count, itemType, itemSubtype, itemId);
 }
 
-void SetPesCurrencyPlayerInitiated(int value, const std::string& itemType, const std::string& itemSubtype, const std::string& itemId)
+void SetPesCurrencyPlayerInitiated(int value, const std::string& itemType, const std::string& itemSubtype,
+                                   const std::string& itemId)
 {
     SetAndReport(Currency::Event, value, itemType, itemSubtype, itemId);
 }
@@ -176,7 +190,8 @@ void PurchaseDiamonds(int count, bool forceDiamonds)
     popup.At<Label>("Dialog/Top Text")
         .SetText(currency == Currency::Diamonds
                      ? Format(GetTranslation("uielement_51", "You need {0} diamonds to purchase that!"), count)
-                     : Format(GetTranslation("uielement_672", "You need {0} {1} to purchase that!"), count, EventCurrencyName(count)));
+                     : Format(GetTranslation("uielement_672", "You need {0} {1} to purchase that!"), count,
+                              EventCurrencyName(count)));
     ShowCurrencyIcon(currency, popup.At("Dialog/Diamond Icon"), popup.At("Dialog/Alternate Icon"));
     popup.SetActive(true);
     GameState::GetAudio()->PlayOnce(AudioFile::NotEnoughTime);

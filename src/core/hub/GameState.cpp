@@ -12,8 +12,10 @@
 #include "tutorial/IntroProvider.h"
 #include "tutorial/IntroScreen.h"
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 // By the canvas and not by the hub, so that it also works before the hub wakes and while the scene is taken down.
 Ref<Node> OnCanvas(std::string_view path)
@@ -41,31 +43,70 @@ QueuedReactiveProperty<double> GameState::TotalIncome{-1};
 QueuedReactiveProperty<std::int64_t> GameState::HeartCount{0};
 DateTime GameState::EndOfSale = DateTime::FromDate(2024, 11, 27, 4);
 
-Ref<Achievements> GameState::GetAchievements() { return TheOnly<Achievements>("Stats/Achievements"); }
+Ref<Achievements> GameState::GetAchievements()
+{
+    return TheOnly<Achievements>("Stats/Achievements");
+}
 
-Ref<Audio> GameState::GetAudio() { return TheOnly<Audio>("."); }
+Ref<Audio> GameState::GetAudio()
+{
+    return TheOnly<Audio>(".");
+}
 
-Ref<Cellphone> GameState::GetCellphone() { return TheOnly<Cellphone>("Cellphone"); }
+Ref<Cellphone> GameState::GetCellphone()
+{
+    return TheOnly<Cellphone>("Cellphone");
+}
 
-Ref<Girls> GameState::GetGirlScreen() { return TheOnly<Girls>("Girls"); }
+Ref<Girls> GameState::GetGirlScreen()
+{
+    return TheOnly<Girls>("Girls");
+}
 
-Ref<IntroProvider> GameState::GetIntroProvider() { return TheOnly<IntroProvider>("Popups/Girl Introduction"); }
+Ref<IntroProvider> GameState::GetIntroProvider()
+{
+    return TheOnly<IntroProvider>("Popups/Girl Introduction");
+}
 
-Ref<IntroScreen> GameState::GetIntroScreen() { return TheOnly<IntroScreen>("Popups/Intro Tutorial"); }
+Ref<IntroScreen> GameState::GetIntroScreen()
+{
+    return TheOnly<IntroScreen>("Popups/Intro Tutorial");
+}
 
-Ref<Album> GameState::GetMemoryAlbum() { return TheOnly<Album>("Popups/Memory Album"); }
+Ref<Album> GameState::GetMemoryAlbum()
+{
+    return TheOnly<Album>("Popups/Memory Album");
+}
 
-Ref<Skills> GameState::GetStatScreen() { return TheOnly<Skills>("Stats/Stats"); }
+Ref<Skills> GameState::GetStatScreen()
+{
+    return TheOnly<Skills>("Stats/Stats");
+}
 
-Ref<Store2> GameState::GetStore() { return TheOnly<Store2>("Store Revamp"); }
+Ref<Store2> GameState::GetStore()
+{
+    return TheOnly<Store2>("Store Revamp");
+}
 
-Ref<TaskManager> GameState::GetTaskManager() { return TheOnly<TaskManager>("Popups/Task System"); }
+Ref<TaskManager> GameState::GetTaskManager()
+{
+    return TheOnly<TaskManager>("Popups/Task System");
+}
 
-Ref<Voiceover> GameState::GetVoiceover() { return TheOnly<Voiceover>("."); }
+Ref<Voiceover> GameState::GetVoiceover()
+{
+    return TheOnly<Voiceover>(".");
+}
 
-Ref<Node> GameState::GetJobsContentPanel() { return OnCanvas("Jobs/Scroll View/Content Panel"); }
+Ref<Node> GameState::GetJobsContentPanel()
+{
+    return OnCanvas("Jobs/Scroll View/Content Panel");
+}
 
-Ref<Node> GameState::GetHobbiesContentPanel() { return OnCanvas("Hobbies/Scroll View/Content Panel"); }
+Ref<Node> GameState::GetHobbiesContentPanel()
+{
+    return OnCanvas("Hobbies/Scroll View/Content Panel");
+}
 
 Ref<Node> GameState::FindChild(std::string_view path) const
 {

@@ -1,7 +1,7 @@
 // The frame loop: real time becomes game time here.
 
-#include "conversations/phone/Cellphone.h"
 #include "content/integration/VantrelIntegration.h"
+#include "conversations/phone/Cellphone.h"
 #include "core/data/Universe.h"
 #include "core/economy/PlayerResources.h"
 #include "core/format/Countdown.h"
@@ -27,8 +27,10 @@
 #include "services/notifications/MobileNotificationsManager.h"
 #include "tutorial/IntroScreen.h"
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 constexpr int MinutesBetweenSaves = 5;
 constexpr int FramesBetweenBadgeChecks = 60;
@@ -40,7 +42,8 @@ template <class Kind = IUpdateable>
 void Advance(float dt)
 {
     auto& objects = GameState::FrameUpdates;
-    for (std::size_t i = 0; i < objects.size();) {
+    for (std::size_t i = 0; i < objects.size();)
+    {
         IUpdateable* const object = objects[i];
         if (dynamic_cast<Kind*>(object))
             object->PerformUpdate(dt);
@@ -168,11 +171,13 @@ float GameState::ApplyTestTools(float delta)
     const float timeScale = std::max(1.f, FastestTimeScale * At<SliderBar>("Top UI/Elapsed Time/Slider").Value());
     if (Universe::PES)
         delta *= timeScale;
-    if (startCounting) {
+    if (startCounting)
+    {
         elapsedTime += delta;
         boostedElapsedTime += delta * TimeMultiplier.Value() * static_cast<float>(std::max(1, PurchasedAdMultiplier()));
         At<Label>("Top UI/Elapsed Time")
-            .SetText(fmt::format("in-game: {}\nboosted: {}\ntimeScale: {}", Utilities::CreateCountdown(TimeSpan::FromSeconds(elapsedTime)),
+            .SetText(fmt::format("in-game: {}\nboosted: {}\ntimeScale: {}",
+                                 Utilities::CreateCountdown(TimeSpan::FromSeconds(elapsedTime)),
                                  Utilities::CreateCountdown(TimeSpan::FromSeconds(boostedElapsedTime)), timeScale));
     }
     return delta;
@@ -196,7 +201,8 @@ void GameState::WatchForFirstEvent()
     if (Universe::PES || !first || GetTaskManager()->CurrentEvent())
         return;
     const auto onAnswer = [this, start = first->StartTimeUTC](bool) {
-        if (Utilities::ServerNow() > start && IntroScreen::TutorialState() > IntroScreen::State::SkillsActive) {
+        if (Utilities::ServerNow() > start && IntroScreen::TutorialState() > IntroScreen::State::SkillsActive)
+        {
             Show("Bottom UI/EventsBTN");
             GetTaskManager()->CheckEvent(true);
         }
@@ -216,13 +222,15 @@ void GameState::RefreshBadges()
 
 void GameState::RefreshWalletLabels()
 {
-    if (const double cash = PlayerResources::Cash(); cash != moneyCache) {
+    if (const double cash = PlayerResources::Cash(); cash != moneyCache)
+    {
         MoneyText->SetText(NumberFormatter::ToPrefixedNumber(cash));
         if (Girls::CurrentGirl && Girls::CurrentGirl->HasCashRequirement())
             GetGirlScreen()->SetGirl();
         moneyCache = cash;
     }
-    if (const int diamonds = PlayerResources::Diamonds(); diamonds != diamondsCache) {
+    if (const int diamonds = PlayerResources::Diamonds(); diamonds != diamondsCache)
+    {
         DiamondText->SetText(FormatGrouped(diamonds, Translations::CultureContext));
         diamondsCache = diamonds;
     }
@@ -271,13 +279,18 @@ void GameState::OnApplicationPause(bool paused)
         return;
     MobileNotificationsManager::DoOnApplicationPause(paused);
     isPaused = paused;
-    if (!paused) {
+    if (!paused)
+    {
         // The time away is paid here, so the next frame must not measure it again.
         lastTime.reset();
         CalculateOfflineProgress();
-    } else if (queueSave) {
+    }
+    else if (queueSave)
+    {
         SaveNow();
-    } else {
+    }
+    else
+    {
         StoreState();
     }
     FromAdd2xBoostAd = false;

@@ -7,8 +7,10 @@
 #include "core/save/Settings.h"
 #include "services/notifications/MobileNotificationsManager.h"
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 constexpr double ShortestSecondsBetweenUploads = 60;
 constexpr double InMaintenanceCheckInterval = 900;
@@ -32,7 +34,8 @@ void GameState::CloudSave(bool notify)
     if (VantrelClient::Instance().SessionId != 0 || requestedSessionId)
         UpdateCloudSession(notify);
     else
-        DoVantrelInitialRequest({this, [this, notify](const GetDynamoUserSessionResponse&) { UpdateCloudSession(notify); }});
+        DoVantrelInitialRequest(
+            {this, [this, notify](const GetDynamoUserSessionResponse&) { UpdateCloudSession(notify); }});
 }
 
 void GameState::UpdateCloudSession(bool notify)

@@ -10,15 +10,18 @@
 #include "progression/profile/Skills.h"
 #include "romance/character/Girl.h"
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 constexpr double LongestAbsenceSeconds = 7 * 24 * 3600;
 constexpr double ShortestReportedSeconds = 60;
 constexpr const char* ReportPath = "Popups/Offline Progress";
 
 // What the report measures.
-struct Holdings {
+struct Holdings
+{
     double Cash = PlayerResources::Cash();
     double SkillLevels = Skills::SumOfSkills();
     double Hearts = SumOfHearts();
@@ -95,7 +98,8 @@ void GameState::UpdateOfflineProgress(float dt, float wallTime, ProgressReason r
     const Holdings gain{after.Cash - before.Cash, after.SkillLevels - before.SkillLevels, after.Hearts - before.Hearts};
     RepairCash();
 
-    if (gain.SkillLevels > 0) {
+    if (gain.SkillLevels > 0)
+    {
         CheckNewJobsUnlocked();
         UpdateAchievements = true;
     }

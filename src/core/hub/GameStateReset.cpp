@@ -21,8 +21,10 @@
 #include "tutorial/IntroProvider.h"
 #include "tutorial/IntroScreen.h"
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 template <class Row>
 void ResetRows(std::vector<Ref<Row>>& rows)
@@ -45,7 +47,8 @@ void ClearRowStates(const Ref<Node>& list)
 void DeleteRunKeys()
 {
     constexpr int SkillKeyCount = 12;
-    for (const char* key : {"GameStatePendingMultiplier", "GameStateHobbies", "GirlsUnlocked", "GameStateMoney", "CurrentGirl"})
+    for (const char* key :
+         {"GameStatePendingMultiplier", "GameStateHobbies", "GirlsUnlocked", "GameStateMoney", "CurrentGirl"})
         PlayerPrefs::DeleteKey(key);
     for (int i = 0; i < SkillKeyCount; ++i)
         PlayerPrefs::DeleteKey("Skill" + std::to_string(i));
@@ -104,7 +107,8 @@ void GameState::Prestige()
     ClearRowStates<Hobby2>(GetHobbiesContentPanel());
     ClearRowStates<Job2>(GetJobsContentPanel());
 
-    if (pending == 0 || TimeMultiplier.Value() >= MaximumPrestige) {
+    if (pending == 0 || TimeMultiplier.Value() >= MaximumPrestige)
+    {
         GetAchievements()->ForceAchievement(Achievements::FutileResetBoostAchievement);
         // Its diamonds are kept, but not its bonus.
         PlayerPrefs::SetInt("GameStateDiamonds", PlayerResources::Diamonds());

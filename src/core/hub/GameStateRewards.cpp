@@ -15,8 +15,10 @@
 #include "store/parallel/PesManager.h"
 #include "tutorial/IntroScreen.h"
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 // The states of a pre-registration reward.
 constexpr int Due = 1;
@@ -83,7 +85,8 @@ void GameState::ApplyEventPacks()
 void GameState::AwardPreregistration()
 {
     awardedPrereg = true;
-    if (PlayerPrefs::GetInt("Prereg") <= Due) {
+    if (PlayerPrefs::GetInt("Prereg") <= Due)
+    {
         PlayerPrefs::SetInt("Prereg", HandedOut);
         Utilities::AwardDiamonds(PreregistrationDiamonds);
     }

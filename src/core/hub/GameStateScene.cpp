@@ -14,8 +14,10 @@
 #include "romance/screen/Girls.h"
 #include "tutorial/IntroScreen.h"
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 constexpr const char* FeedbackPopup = "Popups/Feedback Popup";
 
@@ -25,7 +27,8 @@ std::vector<const EventData*> PinupEvents()
     TaskManager::LoadEquivalentEvents();
     std::vector<const EventData*> events;
     for (const EventData& event : Universe::Events)
-        if (event.RewardType == EventRewardType::ExclusivePinup && TaskManager::GetEarliestEquivalentEvent(event.EventID) == event.EventID)
+        if (event.RewardType == EventRewardType::ExclusivePinup &&
+            TaskManager::GetEarliestEquivalentEvent(event.EventID) == event.EventID)
             events.push_back(&event);
     std::ranges::sort(events, {}, &EventData::EventID);
     return events;
@@ -115,7 +118,8 @@ AsyncTask GameState::LoadAlbumPinups()
     std::vector<SpritePtr> pictures(events.size());
     GetMemoryAlbum()->AwardedImages = pictures;
 
-    for (int i = 0; i < std::ssize(events); ++i) {
+    for (int i = 0; i < std::ssize(events); ++i)
+    {
         if (!Album::IsPinupUnlocked(i / Album::PicturesPerPage, i % Album::PicturesPerPage))
             continue;
         const std::string package = "lte_data/" + events[i]->AssetBundleName + (NSFW ? "_nsfw" : "");
@@ -148,7 +152,8 @@ void GameState::ShowFeedbackPopup(const FeedbackPopupData& data)
     popup.At("Close Button").SetActive(data.BackgroundDismissable);
     popup.At("Background Transparent Blocker").SetActive(!data.BackgroundDismissable);
 
-    if (data.YesButtonAction) {
+    if (data.YesButtonAction)
+    {
         BindAnswer(*this, popup.At<Button>("Dialog/Buttons/Yes Button"), data.YesButtonAction);
         BindAnswer(*this, popup.At<Button>("Dialog/Buttons/No Button"), data.NoButtonAction);
     }

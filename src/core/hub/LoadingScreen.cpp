@@ -2,7 +2,8 @@
 
 #include "core/format/Numbers.h"
 
-namespace heartwick {
+namespace heartwick
+{
 
 int LoadingScreen::AddLoad(float max)
 {
@@ -51,13 +52,15 @@ void LoadingScreen::Update()
     float progress = 0;
     bool allDone = true;
     for (const LoadProgress& entry : load)
-        if (entry.Max != 0) {
+        if (entry.Max != 0)
+        {
             progress += entry.Current;
             allDone = allDone && entry.Done;
         }
     ProgressSlider->SetValue(progress / maxLoad);
     ProgressText->SetText(FormatPercent(progress / maxLoad, 1));
-    if (allDone) {
+    if (allDone)
+    {
         OnComplete.Invoke();
         GetNode().SetActive(false);
     }

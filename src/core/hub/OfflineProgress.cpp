@@ -1,7 +1,7 @@
 #include "core/hub/OfflineProgress.h"
 
-#include "conversations/phone/Cellphone.h"
 #include "content/integration/VantrelIntegration.h"
+#include "conversations/phone/Cellphone.h"
 #include "core/data/Universe.h"
 #include "core/format/NumberFormatter.h"
 #include "core/format/Text.h"
@@ -9,8 +9,10 @@
 #include "presentation/language/Translations.h"
 #include "services/ads/AdManager.h"
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 using Translations::GetTranslation;
 using enum ProgressReason;
@@ -23,21 +25,26 @@ std::string DurationText(TimeSpan span)
         return Format(GetTranslation("uielement_678", "{0} Mins"), span.Minutes());
     if (span.TotalHours() < 24)
         return Format(GetTranslation("uielement_677", "{0} Hrs   {1} Mins"), span.Hours(), span.Minutes());
-    return Format(GetTranslation("uielement_676", "{0} Days   {1} Hrs   {2} Mins"), span.Days(), span.Hours(), span.Minutes());
+    return Format(GetTranslation("uielement_676", "{0} Days   {1} Hrs   {2} Mins"), span.Days(), span.Hours(),
+                  span.Minutes());
 }
 
 } // namespace
 
-void OfflineProgress::Init(float wallTime, float gameTime, double offlineMoney, double offlineSkills, double offlineHearts, ProgressReason why)
+void OfflineProgress::Init(float wallTime, float gameTime, double offlineMoney, double offlineSkills,
+                           double offlineHearts, ProgressReason why)
 {
     reason = why;
     Report report{wallTime, gameTime, offlineMoney, offlineSkills, offlineHearts};
-    if (reason == DoubledProgress) {
+    if (reason == DoubledProgress)
+    {
         report.Money += offered.Money;
         report.Skills += offered.Skills;
         report.Hearts += offered.Hearts;
     }
-    timeSkippedSpan = TimeSpan::FromSeconds(reason == KongregateAdPhoneFlingSkip ? Cellphone::TimeSkipped : reason == Purchased ? gameTime : wallTime);
+    timeSkippedSpan = TimeSpan::FromSeconds(reason == KongregateAdPhoneFlingSkip ? Cellphone::TimeSkipped
+                                            : reason == Purchased                ? gameTime
+                                                                                 : wallTime);
 
     ShowSections();
     ShowGains(report);
@@ -73,7 +80,8 @@ void OfflineProgress::OfferDoubling(const Report& report)
     const bool canDouble = reason == Offline && !Universe::PES;
     // TODO(ads): without an ad service the button could never be pressed, so it is left out.
     At(WatchAdButton).SetActive(canDouble && AdManager::HasInstance());
-    if (canDouble) {
+    if (canDouble)
+    {
         offered = report;
         AdManager::AdAvailable.AddListener(this, &OfflineProgress::OnAdAvailable);
     }
@@ -88,8 +96,11 @@ void OfflineProgress::ShowTexts()
     At<Label>("Dialog/Offline Time/Text").SetText(TimeCaption());
     At<Label>("Dialog/Offline Time/Text 2").SetText(DurationText(timeSkippedSpan));
     At<Label>("Dialog/Earnings Report")
-        .SetText(GetTranslation("uielement_126", "Heads up! You can bank up to 7 Days worth of offline progress! Don't leave the guys hanging!"));
-    At<Label>("Dialog/Buttons/Watch Ad/Button Text").SetText(Format(GetTranslation("uielement_202", "Get x{0}"), multiplier));
+        .SetText(GetTranslation(
+            "uielement_126",
+            "Heads up! You can bank up to 7 Days worth of offline progress! Don't leave the guys hanging!"));
+    At<Label>("Dialog/Buttons/Watch Ad/Button Text")
+        .SetText(Format(GetTranslation("uielement_202", "Get x{0}"), multiplier));
     At<Label>("Dialog/Buttons/Close Button/Button Text").SetText(GetTranslation("uielement_155", "Thanks!"));
 }
 
@@ -97,7 +108,8 @@ void OfflineProgress::ShowTexts()
 std::optional<std::string> OfflineProgress::Title() const
 {
     const AdsConfig& ads = VantrelIntegration::AdsConfig();
-    switch (reason) {
+    switch (reason)
+    {
     case None:
     case Offline:
         return GetTranslation("uielement_186", "Offline Earnings");
@@ -112,7 +124,8 @@ std::optional<std::string> OfflineProgress::Title() const
     case Timeskip:
         return GetTranslation("uielement_675", "Time Skip Earnings");
     case KongregateAdIncreaseMoney:
-        return AdManager::HasInstance() && !AdManager::CanIncreaseMoney() ? ads.IncreaseMaxedOutThanksMessage : ads.IncreaseDefaultThanksMessage;
+        return AdManager::HasInstance() && !AdManager::CanIncreaseMoney() ? ads.IncreaseMaxedOutThanksMessage
+                                                                          : ads.IncreaseDefaultThanksMessage;
     case KongregateAdPhoneFlingSkip:
         return ads.PhoneThanksMessage;
     case Purchased:
@@ -123,7 +136,8 @@ std::optional<std::string> OfflineProgress::Title() const
 
 std::string OfflineProgress::TimeCaption() const
 {
-    switch (reason) {
+    switch (reason)
+    {
     case Offline:
         return GetTranslation("uielement_228", "You were gone for:");
     case DoubledProgress:

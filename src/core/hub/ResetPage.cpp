@@ -5,8 +5,10 @@
 #include "presentation/language/ScreenTexts.h"
 #include "store/Store2.h"
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 constexpr const char* SkipButton = "Bottom Box/Buttons/Skip Button";
 
@@ -19,7 +21,8 @@ std::string BoostText(float multiplier)
 // What a reset would really add, given the cap.
 float NextBonus(float multiplier, float pending)
 {
-    return multiplier + pending > GameState::MaximumPrestige ? GameState::MaximumPrestige - multiplier : std::max(0.f, pending);
+    return multiplier + pending > GameState::MaximumPrestige ? GameState::MaximumPrestige - multiplier
+                                                             : std::max(0.f, pending);
 }
 
 } // namespace
@@ -28,7 +31,8 @@ void ResetPage::Awake()
 {
     Node& skip = At(SkipButton);
     skip.At<Label>("Text").SetText(std::to_string(Store2::SkipResetCost));
-    skip.Get<Button>()->OnClick.AddListener(this, [] { GameState::GetStore()->PurchaseItem(PurchaseType::SkipReset, Store2::SkipResetCost); });
+    skip.Get<Button>()->OnClick.AddListener(
+        this, [] { GameState::GetStore()->PurchaseItem(PurchaseType::SkipReset, Store2::SkipResetCost); });
     GameState::currentState->TimeMultiplier.AddListener(this, &ResetPage::OnPrestigeChanged);
 }
 
@@ -41,9 +45,11 @@ void ResetPage::UpdateSpeedBoost()
 {
     const float multiplier = GameState::currentState->TimeMultiplier.Value();
     const float bonus = NextBonus(multiplier, GameState::currentState->PendingPrestige.Value());
-    At<Label>("Bottom Box/Current Reset Boost/Text").SetText(Translations::statsTransResetBoost + BoostText(multiplier));
+    At<Label>("Bottom Box/Current Reset Boost/Text")
+        .SetText(Translations::statsTransResetBoost + BoostText(multiplier));
     At<Label>("Bottom Box/Bonus Text/Text").SetText(Translations::statsTransBonusAdd + " +" + FormatFixed(bonus, 2));
-    At<Label>("Bottom Box/Current Reset Boost/Current Speed Boost/Text").SetText(Format("x{0}", GameState::PurchasedMultiplier()));
+    At<Label>("Bottom Box/Current Reset Boost/Current Speed Boost/Text")
+        .SetText(Format("x{0}", GameState::PurchasedMultiplier()));
 }
 
 } // namespace heartwick

@@ -3,11 +3,13 @@
 #include "core/hub/GameState.h"
 #include "romance/character/Girl.h"
 
-namespace heartwick {
+namespace heartwick
+{
 
 void SceneLoader::Load()
 {
-    if (const Ref<GameState> hub = GameState::currentState) {
+    if (const Ref<GameState> hub = GameState::currentState)
+    {
         hub->ForceSave();
         hub->PrepareReset();
         Girl::Reset(false);

@@ -17,8 +17,10 @@
 
 #include <bit>
 
-namespace heartwick::Utilities {
-namespace {
+namespace heartwick::Utilities
+{
+namespace
+{
 
 // The colour of a hue, in sixths of a turn, whose channels run from `low` to `high`.
 Color FromHue(float sextants, float low, float high)
@@ -49,7 +51,8 @@ void SendAdjustToken(std::string_view eventName, int count = 0)
     const std::string& token = platform::GetConfig().ContactsUnlockedToken;
     if (!EqualsIgnoreCase(eventName, "pfsunlocked") || token.empty())
         return;
-    AdjustEventManager::QueueEvent("adjust." + token, {}, count != 0 ? EventParams{{"Count", std::to_string(count)}} : EventParams{});
+    AdjustEventManager::QueueEvent("adjust." + token, {},
+                                   count != 0 ? EventParams{{"Count", std::to_string(count)}} : EventParams{});
 }
 
 void OpenSitePage(std::string_view path)
@@ -121,7 +124,8 @@ Ref<Node> GetTransformFromPath(Node& root, std::string_view path)
 {
     Ref<Node> node = root;
     for (const std::string& step : Split(path, '/'))
-        if (node = node->Find(step); !node) {
+        if (node = node->Find(step); !node)
+        {
             Log::Error("No transform found for: {}  at: {}", path, step);
             break;
         }
@@ -164,7 +168,8 @@ void SendGirlLoverEvent(GirlName girl)
 
 void SendPFUnlockedEvent(const PhoneModel& girl)
 {
-    if (const auto unlocked = MarkFirstTime("GameStatePFsUnlocked", girl.Id)) {
+    if (const auto unlocked = MarkFirstTime("GameStatePFsUnlocked", girl.Id))
+    {
         SendAdjustToken("girlPF" + ReplaceAll(girl.Name, " ", "") + "Unlocked");
         SendAdjustToken("PFsUnlocked", std::popcount(*unlocked));
     }
@@ -195,7 +200,8 @@ AsyncTask LoadSpriteAsync(std::string assetBundleName, std::string assetName, Ca
     onLoaded(sprite);
 }
 
-AsyncTask InstantiateDateImageAsync(std::string assetBundleName, std::string assetName, Ref<Node> dateNode, int albumIndex)
+AsyncTask InstantiateDateImageAsync(std::string assetBundleName, std::string assetName, Ref<Node> dateNode,
+                                    int albumIndex)
 {
     const auto file = [dateNode, albumIndex](SpritePtr sprite) {
         // The album shows each date a second time, this many places on.

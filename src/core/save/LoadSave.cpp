@@ -9,8 +9,10 @@
 #include "presentation/language/Translations.h"
 #include "services/toasts/Notifications.h"
 
-namespace heartwick::LoadSave {
-namespace {
+namespace heartwick::LoadSave
+{
+namespace
+{
 
 using Translations::GetTranslation;
 using UserData = std::map<std::string, std::string>;
@@ -39,10 +41,15 @@ void OnSlotFetched(const GetUserDataResponse& reply)
 
 void ShowPreview(const Node& dialog, const SavePreview& save)
 {
-    const auto show = [&dialog](std::string_view path, const std::string& pattern, int count) { dialog.At<Label>(path).SetText(Format(pattern, count)); };
+    const auto show = [&dialog](std::string_view path, const std::string& pattern, int count) {
+        dialog.At<Label>(path).SetText(Format(pattern, count));
+    };
     dialog.At<Label>("Text").SetText(GetTranslation("uielement_381", "Cloud Save"));
     dialog.At<Label>("Money/Text").SetText(NumberFormatter::ToPrefixedNumber(save.Money));
-    show("Diamonds/Text", save.Diamonds == 1 ? GetTranslation("uielement_557", "1 Diamond") : GetTranslation("uielement_502", "{0} Diamonds"), save.Diamonds);
+    show("Diamonds/Text",
+         save.Diamonds == 1 ? GetTranslation("uielement_557", "1 Diamond")
+                            : GetTranslation("uielement_502", "{0} Diamonds"),
+         save.Diamonds);
     show("Achievements/Text", GetTranslation("uielement_431", "{0} Achievements Completed"), save.Achievements);
     show("Girls/Text", GetTranslation("uielement_501", "{0} Guys Unlocked"), save.Girls);
     show("Hobbies/Text", GetTranslation("uielement_420", "{0} Hobbies Unlocked"), save.Hobbies);
@@ -63,7 +70,8 @@ void VantrelExportToSlot(bool notify, Callback<> onSuccess)
     const std::string text = PlayerPrefs::Export();
     const auto onReply = [notify, onSuccess, text](const SetUserDataResponse& reply) {
         if (reply.Error)
-            return Tell("There was an error saving your game.  Error: {0}", "uielement_816", ToString(reply.Error->ErrorType));
+            return Tell("There was an error saving your game.  Error: {0}", "uielement_816",
+                        ToString(reply.Error->ErrorType));
         if (notify)
             AnnounceSaved();
         if (userDataCache)
@@ -77,7 +85,8 @@ void VantrelExportToSlot(bool notify, Callback<> onSuccess)
 
 void Import()
 {
-    if (userDataCache && std::abs((Clock::UtcNow() - lastCache).TotalSeconds()) < CacheSeconds) {
+    if (userDataCache && std::abs((Clock::UtcNow() - lastCache).TotalSeconds()) < CacheSeconds)
+    {
         Log::Info("Loaded user saves from cache");
         return InitLoad(*userDataCache);
     }

@@ -4,7 +4,8 @@
 #include "core/save/PlayerPrefs.h"
 
 // The one save slot on the back-end that the player fills and loads by hand.
-namespace heartwick::LoadSave {
+namespace heartwick::LoadSave
+{
 
 void VantrelExportToSlot(bool notify, Callback<> onSuccess = {});
 // Tells the player that his game has reached the back-end.

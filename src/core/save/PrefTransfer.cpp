@@ -11,8 +11,10 @@
 #include "romance/character/Girl.h"
 #include "romance/models/BoyModel.h"
 
-namespace heartwick::PlayerPrefs {
-namespace {
+namespace heartwick::PlayerPrefs
+{
+namespace
+{
 
 constexpr std::string_view EventIdStart = "hw_pes";
 constexpr int RememberedEventCount = 10;
@@ -56,12 +58,15 @@ std::vector<std::string> KeptEventPrefixes()
         if (std::string id = GetString("LastPesId" + std::to_string(i), "", true); !id.empty())
             kept.push_back(std::move(id));
 
-    for (const auto& [name, value] : AllValues()) {
+    for (const auto& [name, value] : AllValues())
+    {
         if (!name.starts_with(EventIdStart) || !(name.ends_with("GameStateDateUTC") || name.ends_with("GameStateDate")))
             continue;
         const std::string prefix = name.substr(0, name.find("GameState"));
         const std::optional<DateTime> saved = AsDate(value);
-        if (saved && std::abs((Utilities::ServerNow() - *saved).TotalDays()) < EventKeptDays && std::ranges::count(kept, prefix) == 0) {
+        if (saved && std::abs((Utilities::ServerNow() - *saved).TotalDays()) < EventKeptDays &&
+            std::ranges::count(kept, prefix) == 0)
+        {
             Log::Warning("{} was within the last 14 days, so keeping it", prefix);
             kept.push_back(prefix);
         }
@@ -91,7 +96,8 @@ bool Import(const PrefMap& values, bool loadScene0)
         return false;
 
     // The running game is taken down first, so that nothing it writes on the way mixes into the new one.
-    if (loadScene0) {
+    if (loadScene0)
+    {
         if (GameState::currentState)
             GameState::currentState->PrepareReset();
         Girl::Reset(false);
@@ -105,7 +111,8 @@ bool Import(const PrefMap& values, bool loadScene0)
     CleanUpActivePes();
     Save();
 
-    if (loadScene0) {
+    if (loadScene0)
+    {
         GameState::Initialized = false;
         Scene::Load(TitleSceneName);
     }

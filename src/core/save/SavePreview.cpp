@@ -3,8 +3,10 @@
 #include "core/hub/GameState.h"
 #include "core/hub/Utilities.h"
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 template <typename T>
 T Entry(const PrefMap& values, std::string_view name)
@@ -29,7 +31,8 @@ SavePreview::SavePreview(const PrefMap& values)
     : Money(ParseNumber<double>(Entry<std::string>(values, "GameStateMoney")).value_or(0)),
       Diamonds(Entry<int>(values, "GameStateDiamonds")), Achievements(Entry<int>(values, "AchievementCount")),
       Girls(Entry<int>(values, "GirlsUnlocked")), Hobbies(Entry<int>(values, "GameStateHobbies")),
-      TimeBlocks(SaturatingAdd(Entry<int>(values, "PurchasedTime"), Achievements / GameState::AchievementsPerTimeBlock + GameState::initialTimeBlocks)),
+      TimeBlocks(SaturatingAdd(Entry<int>(values, "PurchasedTime"),
+                               Achievements / GameState::AchievementsPerTimeBlock + GameState::initialTimeBlocks)),
       Jobs(Utilities::CountFromFlag(Entry<int>(values, "AvailableJobs")))
 {
     if (Hobbies == -1)

@@ -2,10 +2,12 @@
 
 #include "core/save/PlayerPrefs.h"
 
-namespace heartwick {
+namespace heartwick
+{
 
 // The figures by which a player can tell one saved game from another.
-struct SavePreview {
+struct SavePreview
+{
     // Reads an imported save. What it lacks counts as 0.
     explicit SavePreview(const PrefMap& values);
 

@@ -8,11 +8,14 @@
 #include <cmath>
 #include <optional>
 
-namespace heartwick::Settings {
-namespace {
+namespace heartwick::Settings
+{
+namespace
+{
 
 template <typename T>
-struct SavedField {
+struct SavedField
+{
     std::string_view Key;
     T Data::*Field;
 };

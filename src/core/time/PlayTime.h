@@ -2,7 +2,8 @@
 
 #include "core/Prelude.h"
 
-namespace heartwick {
+namespace heartwick
+{
 
 // Takes the minutes out of `seconds` that more than fill it, and returns how many: exactly 60 seconds are none yet.
 // It does not count them one by one, because a clock that jumps can bring centuries in one frame.

@@ -5,8 +5,10 @@
 #include "core/save/PlayerPrefs.h"
 #include "devmenu/DebugCanvasController.h"
 
-namespace heartwick::Utilities {
-namespace {
+namespace heartwick::Utilities
+{
+namespace
+{
 
 constexpr double FreshMinutes = 15;
 
@@ -45,13 +47,15 @@ void UpdateServerTime(Callback<bool> callback)
         return;
 
     lastTimeCache = Clock::UtcNow();
-    if (VantrelIntegration::IsTestDevice()) {
+    if (VantrelIntegration::IsTestDevice())
+    {
         Receive(lastTimeCache.AddDays(DateOffset()));
         DebugCanvasController::UpdateLteData();
         return;
     }
     timeRequested = true;
-    VantrelClient::Instance().GetTime({Static, [](const GetTimeResponse& reply) { Receive(reply.Error ? DateTime{} : reply.Time); }});
+    VantrelClient::Instance().GetTime(
+        {Static, [](const GetTimeResponse& reply) { Receive(reply.Error ? DateTime{} : reply.Time); }});
 }
 
 bool MayUseDateOffset()
@@ -113,7 +117,8 @@ void SetDateOffset(int days)
 
 void CheckConnection(Callback<> connectedCallback, Callback<> offlineCallback)
 {
-    VantrelClient::Instance().GetTime({Static, [=](const GetTimeResponse& reply) { (reply.Error ? offlineCallback : connectedCallback)(); }});
+    VantrelClient::Instance().GetTime(
+        {Static, [=](const GetTimeResponse& reply) { (reply.Error ? offlineCallback : connectedCallback)(); }});
 }
 
 } // namespace heartwick::Utilities

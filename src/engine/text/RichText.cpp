@@ -20,8 +20,9 @@ constexpr float LargestFactor = 20;
 
 std::optional<Kind> KindOf(std::string_view name)
 {
-    static const std::map<std::string_view, Kind> kinds{
-        {"b", Kind::Bold}, {"i", Kind::Italic}, {"size", Kind::Size}, {"color", Kind::Color}, {"sprite", Kind::Sprite}, {"sprite index", Kind::Sprite}};
+    static const std::map<std::string_view, Kind> kinds{{"b", Kind::Bold},        {"i", Kind::Italic},
+                                                        {"size", Kind::Size},     {"color", Kind::Color},
+                                                        {"sprite", Kind::Sprite}, {"sprite index", Kind::Sprite}};
     const auto found = kinds.find(name);
     return found == kinds.end() ? std::nullopt : std::optional(found->second);
 }

@@ -50,6 +50,12 @@ struct AdsConfig
 
     bool operator==(const AdsConfig&) const = default;
 
-    WIRE_FIELDS(WireRecord, OfflineMultiplier, BoostGameSpeedInHours, BoostMaxInHours, BoostMultiplier, BoostDescriptionMessage, BoostRewardMessage, BoostPartialDelayInMin, SkipCooldownInHours, SkipAmountInMin, SkipMessage, IncreaseMoneyCooldownInHours, IncreaseMoneyMultiplier, IncreaseDescriptionMessage, IncreaseDefaultThanksMessage, IncreaseMaxedOutThanksMessage, PhoneMessageDelayToShowAd, PhoneMaxNumberOfAdsPerSkip, PhoneMaxSkipTimeInHours, PhoneMaxAdsPerHour, PhoneThanksMessage, AllowOfferwall, AllowTapjoyOfferwall, TaskSkipInMinutes, AdUnits, AdsDisabled, EnableABTest)
+    WIRE_FIELDS(WireRecord, OfflineMultiplier, BoostGameSpeedInHours, BoostMaxInHours, BoostMultiplier,
+                BoostDescriptionMessage, BoostRewardMessage, BoostPartialDelayInMin, SkipCooldownInHours,
+                SkipAmountInMin, SkipMessage, IncreaseMoneyCooldownInHours, IncreaseMoneyMultiplier,
+                IncreaseDescriptionMessage, IncreaseDefaultThanksMessage, IncreaseMaxedOutThanksMessage,
+                PhoneMessageDelayToShowAd, PhoneMaxNumberOfAdsPerSkip, PhoneMaxSkipTimeInHours, PhoneMaxAdsPerHour,
+                PhoneThanksMessage, AllowOfferwall, AllowTapjoyOfferwall, TaskSkipInMinutes, AdUnits, AdsDisabled,
+                EnableABTest)
 };
 } // namespace heartwick

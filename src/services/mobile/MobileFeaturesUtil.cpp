@@ -3,8 +3,8 @@
 #include "content/integration/VantrelIntegration.h"
 #include "platform/BuildInfo.h"
 #include "platform/Config.h"
-#include "platform/UrlOpener.h"
 #include "platform/Device.h"
+#include "platform/UrlOpener.h"
 
 namespace heartwick::MobileFeaturesUtil
 {

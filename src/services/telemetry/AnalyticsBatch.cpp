@@ -33,7 +33,8 @@ std::string Compress(std::string data)
     constexpr int GzipWindowBits = MAX_WBITS + 16;
     constexpr int MemoryLevel = 8;
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY) !=
+        Z_OK)
         throw std::bad_alloc();
 
     // With room for the worst case, one call does it all.

@@ -55,8 +55,9 @@ void AnalyticsManager::OnHardReset()
 
 void AnalyticsManager::OnLteUpdate(int id, bool isMultiDay, int progress, int missedDays)
 {
-    TrackEvent("lte_update",
-               Dump({{"lte_id", id}, {"lte_type", isMultiDay}, {"lte_progress", progress}, {"lte_misses", missedDays}}));
+    TrackEvent(
+        "lte_update",
+        Dump({{"lte_id", id}, {"lte_type", isMultiDay}, {"lte_progress", progress}, {"lte_misses", missedDays}}));
 }
 
 void AnalyticsManager::OnPhoneFlingUpdate(int girlId, int messageId)

@@ -4,7 +4,8 @@
 #include "presentation/language/Translations.h"
 #include "store/Store2.h"
 
-namespace heartwick {
+namespace heartwick
+{
 
 void LocalizedPrice::Describe(Fields& fields)
 {

@@ -2,10 +2,12 @@
 
 #include "core/Prelude.h"
 
-namespace heartwick {
+namespace heartwick
+{
 
 // Makes its label show the price of a catalogue item, in the player's currency.
-class LocalizedPrice final : public Component {
+class LocalizedPrice final : public Component
+{
 public:
     // The end of the item's id.
     const std::string& ItemId() const { return itemId; }

@@ -2,7 +2,8 @@
 
 #include "services/telemetry/AnalyticsManager.h"
 
-namespace heartwick {
+namespace heartwick
+{
 
 void ProductPlacement::Describe(Fields& fields)
 {
@@ -15,7 +16,8 @@ void ProductPlacement::Describe(Fields& fields)
 
 std::string_view ProductPlacement::GetTypeName(ProductPlacementType type)
 {
-    switch (type) {
+    switch (type)
+    {
     case ProductPlacementType::Banner:
         return "banner";
     case ProductPlacementType::Button:

@@ -2,12 +2,19 @@
 
 #include "core/Prelude.h"
 
-namespace heartwick {
+namespace heartwick
+{
 
-enum class ProductPlacementType { Banner, Button, Popup };
+enum class ProductPlacementType
+{
+    Banner,
+    Button,
+    Popup
+};
 
 // Tells telemetry how long a promotion was on screen.
-class ProductPlacement final : public Component {
+class ProductPlacement final : public Component
+{
 public:
     std::string Id;
     ProductPlacementType Type = ProductPlacementType::Banner;

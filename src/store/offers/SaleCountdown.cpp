@@ -6,7 +6,8 @@
 #include "core/time/ServerClock.h"
 #include "store/Store2.h"
 
-namespace heartwick {
+namespace heartwick
+{
 
 void SaleCountdown::OnEnable()
 {

@@ -2,10 +2,12 @@
 
 #include "core/Prelude.h"
 
-namespace heartwick {
+namespace heartwick
+{
 
 // Points the CountdownBehaviour beside it at the end of the sale, and takes the sale down when it gets there.
-class SaleCountdown final : public Component {
+class SaleCountdown final : public Component
+{
 public:
     void OnEnable() override;
     void OnCompleted();

@@ -15,8 +15,10 @@
 #include "store/page/StorePath.h"
 #include "store/parallel/PesManager.h"
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 constexpr int offerDays = 3;
 constexpr float highestUnwarnedMultiplier = 16;
@@ -24,7 +26,8 @@ constexpr std::string_view createdKey = "GameStateCreated";
 
 DateTime SettleEndTime()
 {
-    if (PlayerPrefs::GetLong(createdKey, 0, true) == 0) {
+    if (PlayerPrefs::GetLong(createdKey, 0, true) == 0)
+    {
         PlayerPrefs::SetLong(createdKey, SavedDate::ToBinary(Utilities::ServerNow()), true);
         GameState::QueueSave();
     }
@@ -83,7 +86,8 @@ void StarterPack::ShowTimeLeft(const std::string& timeLeft)
     Listing().SetActive(true);
     At("Button").SetActive(GameState::GetGirlScreen()->GetNode().ActiveSelf());
     At<Label>("Button/Text").SetText(timeLeft);
-    const std::string expiry = Format(Translations::GetTranslation("store_offer_expires", "Offer Expires in: {0}"), timeLeft);
+    const std::string expiry =
+        Format(Translations::GetTranslation("store_offer_expires", "Offer Expires in: {0}"), timeLeft);
     At<Label>("/Popups/Starter Pack/Dialog/Expiration/Text").SetText(expiry);
     Listing().At<Label>("Expiration").SetText(expiry);
 }
@@ -104,13 +108,15 @@ void StarterPack::Purchase(bool skipMultiplierCheck)
 {
     if (!Store2::BundleItems())
         return;
-    const bool warn = Universe::PES && !skipMultiplierCheck && GameState::PurchasedMultiplier() > highestUnwarnedMultiplier;
+    const bool warn =
+        Universe::PES && !skipMultiplierCheck && GameState::PurchasedMultiplier() > highestUnwarnedMultiplier;
     At("/Popups/Max Speed Boost").SetActive(warn);
     if (warn)
         return;
     At("/Popups/Starter Pack").SetActive(false);
     const bool inEvent = Universe::PES && PesManager::ActivePES;
-    if (const VantrelItem* item = Store2::BundleEndingWith(inEvent ? "." + PesManager::ActivePES->StarterpackItemId : ".starterpack"))
+    if (const VantrelItem* item =
+            Store2::BundleEndingWith(inEvent ? "." + PesManager::ActivePES->StarterpackItemId : ".starterpack"))
         GameState::GetStore()->PurchaseWithRealMoney(*item);
 }
 

@@ -2,12 +2,14 @@
 
 #include "core/Prelude.h"
 
-namespace heartwick {
+namespace heartwick
+{
 
 struct LoginResponse;
 
 // The starter pack's offer, which runs for three days from the player's first login.
-class StarterPack final : public Component {
+class StarterPack final : public Component
+{
 public:
     // Inside a parallel event, a player whose boosts are near the cap is warned first, unless the check is skipped.
     void Purchase(bool skipMultiplierCheck);

@@ -19,8 +19,10 @@
 #include "store/page/Widgets.h"
 #include "store/purchases/Effects.h"
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 bool IsOnOffer(std::string_view marker)
 {
@@ -87,7 +89,8 @@ void BundleListings::Refresh()
 {
     listings.clear();
     ListStarterPack();
-    if (!Universe::PES) {
+    if (!Universe::PES)
+    {
         const std::int64_t foxes = CharacterDownloadSize(GirlName::Zud) + CharacterDownloadSize(GirlName::Zedo) +
                                    CharacterDownloadSize(GirlName::Fuyu);
         ListCharacterPack(StorePath::Kitsune, ".kitsune", "kitsunebundle.", ServerItem::KitsuneBundle, foxes);
@@ -123,12 +126,14 @@ void BundleListings::Offer(Node& listing, const VantrelItem& item, std::string_v
 
 void BundleListings::OfferForMoney(Node& listing, const VantrelItem& item, std::function<bool()> isOwned)
 {
-    Offer(listing, item, Store2::PriceToString(item), std::move(isOwned), [this, item] { store.PurchaseWithRealMoney(item); });
+    Offer(listing, item, Store2::PriceToString(item), std::move(isOwned),
+          [this, item] { store.PurchaseWithRealMoney(item); });
 }
 
 void BundleListings::EnableButtons()
 {
-    for (const Listing& listing : listings) {
+    for (const Listing& listing : listings)
+    {
         const bool owned = listing.IsOwned();
         listing.BuyButton->SetInteractable(!owned);
         if (const Ref<Node> stamp = listing.BuyButton->Find("../Owned"))
@@ -200,7 +205,8 @@ Ref<Node> BundleListings::FindListing(const BoyModel& boy) const
     const auto in = [&](std::string_view pattern) { return At(".").Find(Format(pattern, boy.Name)); };
     if (boy.GirlType == GirlType::DLC)
         return in(StorePath::DLCBoyBundle);
-    const Ref<Node> withoutPhone = boy.GirlType == GirlType::LTE && boy.PhoneId < 1 ? in(StorePath::LTEBoyBundle) : nullptr;
+    const Ref<Node> withoutPhone =
+        boy.GirlType == GirlType::LTE && boy.PhoneId < 1 ? in(StorePath::LTEBoyBundle) : nullptr;
     return withoutPhone ? withoutPhone : in(StorePath::PhoneFlingsBundle);
 }
 
@@ -208,7 +214,8 @@ void BundleListings::ListCharacter(const BoyModel& boy)
 {
     const VantrelItem* item = Store2::BundleEndingWith("." + ToLower(boy.Name));
     const Ref<Node> listing = FindListing(boy);
-    if (!item || !listing) {
+    if (!item || !listing)
+    {
         if (boy.GirlType == GirlType::MobileEdgeCase)
             Log::Warning("Key not found on MobileEdgeCaseBoysItems or MobileEdgeCaseButtons for: {}", boy.Name);
         return;
@@ -219,7 +226,8 @@ void BundleListings::ListCharacter(const BoyModel& boy)
     ShowSize(listing->At<Label>("Download"), CharacterDownloadSize(boy.GirlName));
 
     const auto isOwned = [&boy] { return OwnsCharacter(boy); };
-    if (boy.GirlType == GirlType::DLC) {
+    if (boy.GirlType == GirlType::DLC)
+    {
         HandleInfoButton(*listing, boy);
         OfferForMoney(*listing, *item, isOwned);
         return;
@@ -241,13 +249,15 @@ void BundleListings::ListTimelord()
 {
     Node& listing = At(StorePath::TimeLord);
     const VantrelItem* item = Universe::PES ? nullptr : PricedBundle(".timelord");
-    if (!item) {
+    if (!item)
+    {
         listing.At<Label>("Button/Price").SetText(Translations::GetTranslation("uielement_550", "Coming Soon"));
         return;
     }
     listing.SetActive(true);
     const int price = SaturateCast<int>(item->Price);
-    Offer(listing, *item, std::to_string(price), [] { return false; }, [this, price] { BuyTimelord(price); });
+    Offer(
+        listing, *item, std::to_string(price), [] { return false; }, [this, price] { BuyTimelord(price); });
     SetDiscountValue(listing.Find("Button/Discount"), *item);
     UpdateTimelord();
 }
@@ -255,7 +265,8 @@ void BundleListings::ListTimelord()
 // Part of the bundle is the x8 boost, so a player who has that is asked first.
 void BundleListings::BuyTimelord(int price)
 {
-    if ((GameState::currentState->PurchasedSpeedBoosts & BoostBit::Times8) == 0) {
+    if ((GameState::currentState->PurchasedSpeedBoosts & BoostBit::Times8) == 0)
+    {
         store.PurchaseItem(PurchaseType::Timelord, price);
         return;
     }
@@ -280,9 +291,11 @@ void BundleListings::UpdateTimelord()
 
 void BundleListings::UpdateEmptyNotices()
 {
-    for (const std::string_view list : {"Phone Flings Scroll View", "Value Bundles Scroll View"}) {
+    for (const std::string_view list : {"Phone Flings Scroll View", "Value Bundles Scroll View"})
+    {
         const auto entries = At(list).At("Content").Children();
-        At(list).At("Empty").SetActive(std::ranges::none_of(entries, [](const Ref<Node>& entry) { return entry->ActiveSelf(); }));
+        At(list).At("Empty").SetActive(
+            std::ranges::none_of(entries, [](const Ref<Node>& entry) { return entry->ActiveSelf(); }));
     }
 }
 

@@ -2,13 +2,15 @@
 
 #include "store/Store2.h"
 
-namespace heartwick {
+namespace heartwick
+{
 
 class BoyModel;
 enum class ServerItem : int;
 
 // The store's "Bundles" category: packs, outfit bundles and characters.
-class BundleListings {
+class BundleListings
+{
 public:
     explicit BundleListings(Store2& owner) : store(owner) {}
 
@@ -22,7 +24,8 @@ public:
 
 private:
     // A listing that was filled from the catalogue, and how to tell that there is no need to buy it.
-    struct Listing {
+    struct Listing
+    {
         Ref<Button> BuyButton;
         std::function<bool()> IsOwned;
     };
@@ -31,8 +34,8 @@ private:
     void ListFullVoices();
     void ListDeluxeDate();
     void ListTimelord();
-    void ListCharacterPack(std::string_view path, std::string_view idFragment, std::string_view marker, ServerItem owned,
-                           std::int64_t downloadSize);
+    void ListCharacterPack(std::string_view path, std::string_view idFragment, std::string_view marker,
+                           ServerItem owned, std::int64_t downloadSize);
     void ListOutfitBundle(PurchaseType type);
     void ListCharacter(const BoyModel& boy);
     Ref<Node> FindListing(const BoyModel& boy) const;

@@ -8,18 +8,24 @@
 #include "store/page/StorePath.h"
 #include "store/page/Widgets.h"
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 constexpr std::string_view buttonPaths[] = {
-    "Row 1/First Panel 1/Small Diamond Purchase 1", "Row 1/First Panel 1/Small Diamond Purchase 2",
-    "Row 1/Large Diamond Purchase 1",               "Row 2/First Panel 2/Small Diamond Purchase 1",
-    "Row 2/First Panel 2/Small Diamond Purchase 2", "Row 2/Large Diamond Purchase 2",
+    "Row 1/First Panel 1/Small Diamond Purchase 1",
+    "Row 1/First Panel 1/Small Diamond Purchase 2",
+    "Row 1/Large Diamond Purchase 1",
+    "Row 2/First Panel 2/Small Diamond Purchase 1",
+    "Row 2/First Panel 2/Small Diamond Purchase 2",
+    "Row 2/Large Diamond Purchase 2",
 };
 
 // The order of Store2::OutfitIcons.
-constexpr std::string_view outfitIconTypes[] = {"butler", "kigurumi", "boxers",   "halloween", "masquerade", "summer", "rpg",
-                                                "kimono", "pirate",   "animated", "drag",      "goth",       "glamrock"};
+constexpr std::string_view outfitIconTypes[] = {"butler", "kigurumi", "boxers",  "halloween", "masquerade",
+                                                "summer", "rpg",      "kimono",  "pirate",    "animated",
+                                                "drag",   "goth",     "glamrock"};
 
 constexpr int largestThreeDigitCount = 999;
 constexpr float fourDigitFontSize = 40;
@@ -39,7 +45,8 @@ std::string DealText(const Deal& deal)
 
 bool NamesCharacter(std::string_view key)
 {
-    for (int position = 0; position < GirlNameCount; ++position) {
+    for (int position = 0; position < GirlNameCount; ++position)
+    {
         const std::string name = ToLower(EnumName(static_cast<GirlName>(position)));
         if (key == name || key == name + "boy")
             return true;
@@ -51,7 +58,8 @@ bool NamesCharacter(std::string_view key)
 void PlacePromoCount(const Button& button, bool besideBonus)
 {
     Node& count = button.At("Promo/Promo Price");
-    if (IsLarge(button)) {
+    if (IsLarge(button))
+    {
         count.SetAnchoredPosition({0, besideBonus ? 70 : 22});
         return;
     }
@@ -75,7 +83,8 @@ void DiamondPacks::Refresh()
     UpdateDiamondsSaleBanner(false);
     const std::vector<VantrelItem>& regular = *Store2::DefaultDiamondItems;
     const std::vector<VantrelItem>& offered = *Store2::DiamondItems();
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+    {
         buttons[i]->GetNode().SetActive(i < regular.size());
         if (i < regular.size())
             ShowPack(*buttons[i], i < offered.size() ? offered[i] : regular[i], regular[i]);
@@ -109,7 +118,8 @@ void DiamondPacks::ShowPack(Button& button, const VantrelItem& item, const Vantr
 
 void DiamondPacks::ShowSale(const Button& button, const VantrelItem& item, const VantrelItem& regular)
 {
-    if (const Ref<Node> oldPrice = button.Find("Price Discount")) {
+    if (const Ref<Node> oldPrice = button.Find("Price Discount"))
+    {
         oldPrice->SetActive(item.Price != regular.Price);
         oldPrice->At<Label>("Sale Price").SetText(CentsToString(regular.Price));
     }

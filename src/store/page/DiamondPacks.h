@@ -2,10 +2,12 @@
 
 #include "store/Store2.h"
 
-namespace heartwick {
+namespace heartwick
+{
 
 // The store's six diamond packs, which are sold for real money.
-class DiamondPacks {
+class DiamondPacks
+{
 public:
     explicit DiamondPacks(Store2& owner);
 

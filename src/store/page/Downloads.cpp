@@ -9,8 +9,10 @@
 #include "romance/models/OutfitModel.h"
 #include "romance/screen/Girls.h"
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 constexpr int coreCharacters = 12;
 
@@ -62,7 +64,8 @@ std::int64_t OutfitBundleDownloadSize(const std::string& spriteKey)
     if (Girls::HasAllOutfits(spriteKey))
         return 0;
     std::vector<GirlName> wearers = CoreAndUnlockedCharacters();
-    for (const OutfitModel& outfit : Universe::Outfits) {
+    for (const OutfitModel& outfit : Universe::Outfits)
+    {
         const Ref<Girl> girl = outfit.SpriteKey == spriteKey ? Girl::FindGirl(outfit.BoyId) : nullptr;
         if (girl && Girls::IsUnlocked(outfit.BoyId) && girl->HasOutfit(outfit))
             std::erase(wearers, girl->GetGirlName());
@@ -77,7 +80,8 @@ void PrefetchOutfitBundle(const std::string& spriteKey)
 {
     AssetBundleManager& packages = *GameState::AssetManager;
     const auto release = [&packages](PackagePtr package) { packages.UnloadBundle(package); };
-    for (const GirlName girl : CoreAndUnlockedCharacters()) {
+    for (const GirlName girl : CoreAndUnlockedCharacters())
+    {
         const std::string name = OutfitPackage(girl, spriteKey);
         if (packages.IsInManifest(name) && !packages.IsCached(name))
             packages.GetBundle(name, false, {&packages, release});

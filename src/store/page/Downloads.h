@@ -4,7 +4,8 @@
 #include "romance/models/GirlName.h"
 
 // What there is to download for the things that the store sells, in bytes.
-namespace heartwick {
+namespace heartwick
+{
 
 std::int64_t CharacterDownloadSize(GirlName girl);
 std::int64_t FullVoicesDownloadSize();

@@ -8,8 +8,10 @@
 #include "store/page/StorePath.h"
 #include "store/page/Widgets.h"
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 using Translations::GetTranslation;
 
@@ -76,7 +78,8 @@ void SpecialOffers::Sell(Button& button, Node& face, const Tiers& tiers, int siz
             store.PurchaseItem(type, SaturateCast<int>(deal.Price), SaturateCast<int>(deal.Quantity));
         });
 
-    if (const VantrelItem* item = Store2::BundleContaining(IdFragment(tiers, size))) {
+    if (const VantrelItem* item = Store2::BundleContaining(IdFragment(tiers, size)))
+    {
         face.At("Sale").SetActive(item->OnSale());
         SetDiscountValue(face.Find("Button/Discount"), *item);
     }
@@ -90,7 +93,8 @@ Node& SpecialOffers::PermanentBoostsPanel() const
 void SpecialOffers::RefreshPermanentBoosts()
 {
     double maxBoost = 1;
-    for (int size = 0; size < sizes; ++size) {
+    for (int size = 0; size < sizes; ++size)
+    {
         const Offer offer = OfferOf(SpeedBoosts, size);
         int& factor = GameState::PESBoostValues[size];
         if (offer)
@@ -102,7 +106,8 @@ void SpecialOffers::RefreshPermanentBoosts()
         SetColoredText(card.At<Label>("Item"), Format("x{0}", factor), store.BoostColor);
         Sell(card.At<Button>("."), card, SpeedBoosts, size, offer);
     }
-    store.At(StorePath::BoostsTab).At<Label>("PES Boosts/Layout/Footer")
+    store.At(StorePath::BoostsTab)
+        .At<Label>("PES Boosts/Layout/Footer")
         .SetText(Format(GetTranslation("uielement_720", "Max Boost of x{0}"), maxBoost));
 }
 
@@ -110,7 +115,8 @@ void SpecialOffers::RefreshTimedBoosts()
 {
     Node& panel = store.At(StorePath::ConsumableBoostsPanel);
     panel.Parent()->SetActive(!Universe::PES);
-    for (int size = 0; size < sizes; ++size) {
+    for (int size = 0; size < sizes; ++size)
+    {
         Store2::PriceAndQuantity offer = TimedBoosts.Offers[size];
         if (const VantrelItem* item = Store2::BundleContaining(IdFragment(TimedBoosts, size)))
             offer.Price = item->Price;
@@ -122,7 +128,8 @@ void SpecialOffers::RefreshTimedBoosts()
 
 void SpecialOffers::RefreshTimeSkips()
 {
-    for (int size = 0; size < sizes; ++size) {
+    for (int size = 0; size < sizes; ++size)
+    {
         const Offer offer = OfferOf(TimeSkips, size);
         const std::uint32_t hours = offer.value_or(TimeSkips.Offers[size]).Quantity;
         Node& card = store.At(StorePath::TimeSkipPanel).Child(size);
@@ -137,15 +144,18 @@ void SpecialOffers::RefreshTimeBlocks()
 {
     constexpr std::array<std::string_view, sizes> paths{"Top Container/Time Slot Purchase 1",
                                                         "Top Container/Time Slot Purchase 2", "Time Slot Purchase 3"};
-    for (int size = 0; size < sizes; ++size) {
+    for (int size = 0; size < sizes; ++size)
+    {
         Button& button = store.At(StorePath::TimeBlocksTab).At<Button>(paths[size]);
         Node& face = button.At("Background");
         const std::uint32_t blocks = TimeBlocks.Offers[size].Quantity;
-        face.At<Label>("Title").SetText(blocks == 1 ? GetTranslation("uielement_187", "1 Time Block")
-                                                    : Format(GetTranslation("uielement_63", "{0} Time Blocks"), blocks));
+        face.At<Label>("Title").SetText(blocks == 1
+                                            ? GetTranslation("uielement_187", "1 Time Block")
+                                            : Format(GetTranslation("uielement_63", "{0} Time Blocks"), blocks));
         face.At<Label>("Description")
-            .SetText(blocks == 1 ? GetTranslation("uielement_482", "Adds 1 Time Block to total capacity.")
-                                 : Format(GetTranslation("uielement_492", "Adds {0} Time Blocks to total capacity."), blocks));
+            .SetText(blocks == 1
+                         ? GetTranslation("uielement_482", "Adds 1 Time Block to total capacity.")
+                         : Format(GetTranslation("uielement_492", "Adds {0} Time Blocks to total capacity."), blocks));
         Sell(button, face, TimeBlocks, size, OfferOf(TimeBlocks, size));
     }
 }
@@ -163,8 +173,10 @@ void SpecialOffers::UpdateSkipResetText()
     const GameState& game = *GameState::currentState;
     const float current = game.TimeMultiplier.Value();
     const float next = std::min(GameState::MaximumPrestige, current + game.PendingPrestige.Value());
-    const std::string pattern = GetTranslation("uielement_337", "Current Boost: x{0}\n<b>Boost After Skip Reset: x{1}</b>");
-    store.At(StorePath::SkipResetTab).At<Label>(StorePath::SkipResetBoost)
+    const std::string pattern =
+        GetTranslation("uielement_337", "Current Boost: x{0}\n<b>Boost After Skip Reset: x{1}</b>");
+    store.At(StorePath::SkipResetTab)
+        .At<Label>(StorePath::SkipResetBoost)
         .SetText(Format(pattern, FormatFixed(current, 2), FormatFixed(next, 2)));
 }
 
@@ -173,7 +185,8 @@ void SpecialOffers::UpdateSpeedBoosts()
     const GameState& game = *GameState::currentState;
     std::uint32_t permanentFactor = 1;
     std::uint32_t timedFactor = 1;
-    for (int size = 0; size < sizes; ++size) {
+    for (int size = 0; size < sizes; ++size)
+    {
         const bool owned = (game.PurchasedSpeedBoosts & Bit32(size)) != 0;
         Node& card = PermanentBoostsPanel().Child(size);
         card.At<Image>("Button").SetAlpha(owned ? ownedAlpha : 1);
@@ -209,7 +222,8 @@ void SpecialOffers::Update()
 void SpecialOffers::UpdateTimers()
 {
     const DateTime now = Clock::UtcNow();
-    for (int size = 0; size < sizes; ++size) {
+    for (int size = 0; size < sizes; ++size)
+    {
         DateTime& end = TimedBoostEnd(size);
         const bool running = now < end;
         Node& card = store.At(StorePath::ConsumableBoostsPanel).Child(size);

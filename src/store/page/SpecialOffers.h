@@ -4,13 +4,16 @@
 
 #include <array>
 
-namespace heartwick {
+namespace heartwick
+{
 
 // The store's "Special" category: time blocks, the skip reset, speed boosts and time skips, all paid in diamonds.
-class SpecialOffers {
+class SpecialOffers
+{
 public:
     // The small, medium and large offer of one kind.
-    struct Tiers {
+    struct Tiers
+    {
         PurchaseType First;
         // Their catalogue ids contain this, followed by the size.
         std::string_view IdStem;
@@ -18,7 +21,8 @@ public:
     };
 
     static constexpr Tiers TimeBlocks{PurchaseType::TimeblockSmall, ".timeblocks.", {{{15, 1}, {50, 5}, {80, 10}}}};
-    static constexpr Tiers SpeedBoosts{PurchaseType::SpeedBoostSmall, ".permanentboost.", {{{25, 2}, {50, 4}, {100, 8}}}};
+    static constexpr Tiers SpeedBoosts{
+        PurchaseType::SpeedBoostSmall, ".permanentboost.", {{{25, 2}, {50, 4}, {100, 8}}}};
     static constexpr Tiers TimedBoosts{PurchaseType::Consumable2, ".consumableboost.", {{{10, 2}, {15, 4}, {20, 8}}}};
     static constexpr Tiers TimeSkips{PurchaseType::TimeSkipSmall, ".timeskip.", {{{10, 4}, {25, 24}, {75, 168}}}};
 

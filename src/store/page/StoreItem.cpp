@@ -3,7 +3,8 @@
 #include "core/data/Universe.h"
 #include "services/telemetry/AnalyticsManager.h"
 
-namespace heartwick {
+namespace heartwick
+{
 
 void StoreItem::Start()
 {
@@ -23,7 +24,8 @@ void StoreItem::OnStoreItemsChanged(std::string_view pageId)
 
 void StoreItem::OnClicked()
 {
-    if (!currentlyActiveItems) {
+    if (!currentlyActiveItems)
+    {
         Log::Error("This should be impossible!");
         return;
     }

@@ -2,10 +2,12 @@
 
 #include "core/Prelude.h"
 
-namespace heartwick {
+namespace heartwick
+{
 
 // Tags something that the store sells, so that telemetry hears when it is seen and tapped.
-class StoreItem final : public Component {
+class StoreItem final : public Component
+{
 public:
     // A catalogue id, or the name of a purchase type.
     std::string ItemId;

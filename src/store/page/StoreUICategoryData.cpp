@@ -12,8 +12,10 @@
 #include "store/page/Widgets.h"
 #include "store/parallel/PesManager.h"
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 using Translations::GetTranslation;
 
@@ -90,7 +92,8 @@ void StoreUICategoryData::SetActiveCategory(bool active)
 
 void StoreUICategoryData::InitTabs()
 {
-    for (int index = 0; index < tabButtonCount; ++index) {
+    for (int index = 0; index < tabButtonCount; ++index)
+    {
         Node& tab = TabButton(index);
         tab.SetActive(index < std::ssize(tabsData));
         if (!tab.ActiveSelf())
@@ -107,9 +110,11 @@ void StoreUICategoryData::SetTab(int index)
     const int tabCount = std::min(tabButtonCount, static_cast<int>(tabsData.size()));
     if (index < 0 || index >= tabCount)
         return;
-    for (int tab = 0; tab < tabCount; ++tab) {
+    for (int tab = 0; tab < tabCount; ++tab)
+    {
         TabButton(tab).At<Image>(".").SetSprite(tab == index ? frame.TabSelectedSprite : frame.TabDeselectedSprite);
-        if (const Ref<Node> panel = contentPanel->Find(tabsData[tab].TabPanelName)) {
+        if (const Ref<Node> panel = contentPanel->Find(tabsData[tab].TabPanelName))
+        {
             panel->SetActive(tab == index);
             if (const Ref<ScrollView> list = tab == index ? panel->GetInChildren<ScrollView>() : nullptr)
                 list->SetOffset(0);

@@ -2,10 +2,12 @@
 
 #include "store/StoreUI.h"
 
-namespace heartwick {
+namespace heartwick
+{
 
 // One category of the store's frame: its button, its page, and the tabs that it puts into the shared tab bar.
-class StoreUICategoryData {
+class StoreUICategoryData
+{
 public:
     StoreUICategoryData(StoreUI& owner, StoreCategories shownCategory, std::vector<SpriteLabel> tabs);
 

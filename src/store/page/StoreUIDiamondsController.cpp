@@ -4,8 +4,10 @@
 #include "engine/particles/ParticleSystem.h"
 #include "presentation/motion/Wiggle.h"
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 constexpr float sparkleLead = 0.5f;
 constexpr float overlapChance = 0.25f;
@@ -66,7 +68,8 @@ void StoreUIDiamondsController::StartWiggles()
 {
     Utilities::Shuffle(wiggleComponents);
     float start = 0;
-    for (const Ref<Wiggle2>& wiggle : wiggleComponents) {
+    for (const Ref<Wiggle2>& wiggle : wiggleComponents)
+    {
         const float duration = RandomIn(minMaxDurationPerDiamond);
         wiggle->Init(start, duration, speed);
         start += duration;
@@ -83,11 +86,14 @@ void StoreUIDiamondsController::Update()
     burst1->SetRotation(burst1->Rotation() + burstSpeed * frameTime);
     burst2->SetRotation(burst2->Rotation() - burstSpeed * frameTime);
 
-    if (delayBetweenAnimations > 0) {
+    if (delayBetweenAnimations > 0)
+    {
         delayBetweenAnimations -= frameTime;
         if (delayBetweenAnimations <= 0)
             StartWiggles();
-    } else if (std::ranges::all_of(wiggleComponents, [](const Ref<Wiggle2>& wiggle) { return wiggle->IsDone(); })) {
+    }
+    else if (std::ranges::all_of(wiggleComponents, [](const Ref<Wiggle2>& wiggle) { return wiggle->IsDone(); }))
+    {
         if (sparkleSystem)
             sparkleSystem->Stop();
         StartDelay();

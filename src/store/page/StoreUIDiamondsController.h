@@ -2,16 +2,19 @@
 
 #include "core/Prelude.h"
 
-namespace engine {
+namespace engine
+{
 class ParticleSystem;
 }
 
-namespace heartwick {
+namespace heartwick
+{
 
 class Wiggle2;
 
 // Keeps the diamonds tab lively: the light turns, and one pack after another jiggles and sparkles.
-class StoreUIDiamondsController final : public Component {
+class StoreUIDiamondsController final : public Component
+{
 public:
     void Describe(Fields& fields) override;
     void OnEnable() override;

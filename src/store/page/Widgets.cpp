@@ -6,7 +6,8 @@
 #include "store/page/Deals.h"
 #include "store/page/StoreItem.h"
 
-namespace heartwick {
+namespace heartwick
+{
 
 void BindTap(Button& button, const Object& owner, std::function<void()> onTap)
 {

@@ -3,7 +3,8 @@
 #include "core/Prelude.h"
 
 // What the store's sections all do to their buttons and labels.
-namespace heartwick {
+namespace heartwick
+{
 
 struct VantrelItem;
 

@@ -8,7 +8,8 @@
 #include "romance/screen/Girls.h"
 #include "tutorial/IntroScreen.h"
 
-namespace heartwick {
+namespace heartwick
+{
 
 void AddTimeBlocks(int count)
 {

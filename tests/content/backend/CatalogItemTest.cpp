@@ -14,10 +14,11 @@ TEST(CatalogItem, TierNamesRoundHalvesToEven)
 
 TEST(CatalogItem, AnIdsTierIsCheckedAndPriced)
 {
-    const std::tuple<const char*, bool, std::uint32_t> cases[] = {
-        {"a.t05_small", true, 500}, {"a.t50_x", false, 5000}, {"a.t51_x", false, 5500}, {"a.t60_x", false, 10000},
-        {"a.bundle", true, 0},      {"a.x51_a", true, 0},     {"a.timelord", true, 0},  {"a.t05", true, 0},
-        {"a.t5", false, 0},         {"", false, 0}};
+    const std::tuple<const char*, bool, std::uint32_t> cases[] = {{"a.t05_small", true, 500}, {"a.t50_x", false, 5000},
+                                                                  {"a.t51_x", false, 5500},   {"a.t60_x", false, 10000},
+                                                                  {"a.bundle", true, 0},      {"a.x51_a", true, 0},
+                                                                  {"a.timelord", true, 0},    {"a.t05", true, 0},
+                                                                  {"a.t5", false, 0},         {"", false, 0}};
     for (const auto& [id, valid, price] : cases)
     {
         const CatalogItem item{id, 499};

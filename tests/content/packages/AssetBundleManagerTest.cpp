@@ -82,12 +82,13 @@ TEST_F(AssetBundleManagerTest, AnOlderCachedVersionBeatsADownloadUnlessItIsDamag
 TEST_F(AssetBundleManagerTest, ABadDownloadIsParkedAndNeverCached)
 {
     const std::string whole = Pack("remote", "downloaded");
-    for (const StubServer::Reply& reply : std::vector<StubServer::Reply>{{"<html>"},
-                                                                         {""},
-                                                                         {whole, 404},
-                                                                         {whole.substr(0, whole.size() / 2)},
-                                                                         {ReplaceAll(whole, "downloaded", "dovvnloded")},
-                                                                         {Pack("impostor", "downloaded")}})
+    for (const StubServer::Reply& reply :
+         std::vector<StubServer::Reply>{{"<html>"},
+                                        {""},
+                                        {whole, 404},
+                                        {whole.substr(0, whole.size() / 2)},
+                                        {ReplaceAll(whole, "downloaded", "dovvnloded")},
+                                        {Pack("impostor", "downloaded")}})
     {
         server.On(Remote, {reply});
         Launch();

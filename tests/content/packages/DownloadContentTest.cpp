@@ -49,10 +49,10 @@ TEST_F(DownloadContentTest, LaterKeepsTheCompletionActionsForTheDownloadThatFoll
     Press("Later Button");
     EXPECT_EQ(actions, Texts{"cancelled"});
 
-    popup->OnDownloadComplete.push_back({&requester, [this] {
-                                             popup->OnDownloadComplete.push_back(
-                                                 {&requester, [this] { actions.push_back("too early"); }});
-                                         }});
+    popup->OnDownloadComplete.push_back(
+        {&requester, [this] {
+             popup->OnDownloadComplete.push_back({&requester, [this] { actions.push_back("too early"); }});
+         }});
     popup->OnPendingDownload(*manager);
     Press("Accept Button");
     game->Run(0.5);

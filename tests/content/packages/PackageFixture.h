@@ -53,7 +53,8 @@ protected:
         zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
         for (const auto& [entry, text] : {std::pair{"package.name", &name}, {"note.txt", &note}})
         {
-            const auto index = zip_file_add(archive, entry, zip_source_buffer(archive, text->data(), text->size(), 0), 0);
+            const auto index =
+                zip_file_add(archive, entry, zip_source_buffer(archive, text->data(), text->size(), 0), 0);
             zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
         }
         zip_close(archive);

@@ -87,7 +87,8 @@ TEST(Table, WhatCannotBeReadIsReportedAndTheRestIsLoaded)
     EXPECT_EQ(universe.Resources.Keys(), (std::vector<short>{1, 3}));
     EXPECT_EQ(universe.StringToResource.Keys(), (Texts{"Money", "Wit"}));
     EXPECT_EQ(universe.Hobbies.Count(), 1);
-    for (const char* error : {"Wide did not load correctly.", "Wordy did not load", "Twin did not load", "The table Jobs is missing"})
+    for (const char* error :
+         {"Wide did not load correctly.", "Wordy did not load", "Twin did not load", "The table Jobs is missing"})
         EXPECT_TRUE(log.Has(error)) << error;
 }
 

@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
-class TimeBlocks : public testing::Test {
+class TimeBlocks : public testing::Test
+{
 protected:
     TimeBlocks()
     {

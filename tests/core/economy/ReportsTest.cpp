@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 TEST(EconomyReports, ThrottledDatesAreReportedWithTheNextOne)
 {

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
-class CountdownLabel : public testing::Test {
+class CountdownLabel : public testing::Test
+{
 protected:
     CountdownLabel()
     {

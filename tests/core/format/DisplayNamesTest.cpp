@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 using Utilities::ToFriendlyString;
 
@@ -39,7 +41,8 @@ TEST(DisplayNames, TheLastNamedLoveLevelIsTheTopOnlyInAnEvent)
 
 TEST(DisplayNames, RewardsAreNamedByKindAndNumber)
 {
-    const struct {
+    const struct
+    {
         TaskRewardType Type;
         int Amount;
         const char* Label;
@@ -48,7 +51,8 @@ TEST(DisplayNames, RewardsAreNamedByKindAndNumber)
         {TaskRewardType::Diamond, 1, "Diamond"},      {TaskRewardType::Diamond, 2, "Diamonds"},
         {TaskRewardType::Job, 4, "Hour\nJob Skip"},   {TaskRewardType{99}, 1, "Unknown"},
     };
-    for (const auto& [type, amount, label] : cases) {
+    for (const auto& [type, amount, label] : cases)
+    {
         TaskData task;
         task.RewardType = type;
         task.RewardAmount = amount;

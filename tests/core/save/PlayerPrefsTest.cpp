@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 using namespace PlayerPrefs;
 using Stored = KeyValueStore::Value;
@@ -37,9 +39,9 @@ TEST(PlayerPrefs, StoresEachKindUnderItsBase64NameAndOnlyWhenSaved)
     EXPECT_TRUE(Disk().All().empty());
 
     Save();
-    const std::map<std::string, Stored> expected{
-        {"R2FtZVN0YXRlR2lmdENvdW50", 0}, {"R2FtZVN0YXRlR2lmdENvdW50h", 1}, {"R2FtZVN0YXRlTW9uZXk=", "0.3"},
-        {ToBase64("Big"), "1E+20"},      {ToBase64("Small"), "1E-05"},     {ToBase64("Float"), 1.5f}};
+    const std::map<std::string, Stored> expected{{"R2FtZVN0YXRlR2lmdENvdW50", 0}, {"R2FtZVN0YXRlR2lmdENvdW50h", 1},
+                                                 {"R2FtZVN0YXRlTW9uZXk=", "0.3"}, {ToBase64("Big"), "1E+20"},
+                                                 {ToBase64("Small"), "1E-05"},    {ToBase64("Float"), 1.5f}};
     EXPECT_EQ(Disk().All(), expected);
 }
 
@@ -169,7 +171,9 @@ TEST(Settings, AreSharedWithEventsExceptThatAnEventLeavesFullVoicesAlone)
     SetInt("SettingsParticlesOff", 2);
     SetInt("SettingsLanguage", 3);
     Settings::Data data = Settings::GetData();
-    EXPECT_EQ(data, (Settings::Data{.MusicVolume = 0.2f, .EffectsVolume = 0.2f, .VoiceVolume = 1, .NextLanguage = Language::German}));
+    EXPECT_EQ(data,
+              (Settings::Data{
+                  .MusicVolume = 0.2f, .EffectsVolume = 0.2f, .VoiceVolume = 1, .NextLanguage = Language::German}));
 
     EnterEvent("hw_pes1");
     data.VibrationDisabled = data.FullVoicesEnabled = true;

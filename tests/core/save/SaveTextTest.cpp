@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 const std::vector<std::string> Sections{"Skill", "GameState", "Hobby12", "Hobby1"};
 
@@ -22,8 +24,9 @@ TEST(SaveText, WritesSectionsAndLeavesOutZerosAndDeviceOnlyNames)
                          {"TimeblockTutorialState", 1},
                          {"Tutorial", 9},
                          {"DO-NOT-BACKUPToken", "secret"}};
-    EXPECT_EQ(SaveText::Write(values, Sections), "::GameState\nGiftCount:42\nMoney:1234.5\nSeconds:12.5f\nVer:2i\n"
-                                                 "::Skill\nGender:0i\nHair:3i\n::\nTimeblockTutorialState\n::\nTutorial:9i\n");
+    EXPECT_EQ(SaveText::Write(values, Sections),
+              "::GameState\nGiftCount:42\nMoney:1234.5\nSeconds:12.5f\nVer:2i\n"
+              "::Skill\nGender:0i\nHair:3i\n::\nTimeblockTutorialState\n::\nTutorial:9i\n");
     EXPECT_EQ(SaveText::Pack(SaveText::Write({{"Zero", 0}}, Sections)), "lzfc");
 }
 
@@ -35,11 +38,18 @@ TEST(SaveText, NoValueCanCutTheTextShort)
 
 TEST(SaveText, ParsesEachKindOfLine)
 {
-    const PrefMap expected{{"Hobby12TimeL", std::int64_t{77}}, {"Hobby12Active", 1}, {"Url", "http://x:1"}, {"Half", 0.5f},
-                           {"Word", "elf"},                    {"Twice", 1},         {"Long", "42"},        {"Padded", -3}};
-    EXPECT_EQ(SaveText::Parse("::Hobby12\r\nTimeL:77\rActive\n::Hobby1\nTimeL:soon\n::\nUrl:http://x:1\nHalf:0.5f\nWord:elf\n"
-                              "Twice\nTwice:2i\nLong:42\n Padded :-3i\n\nAfterTheEnd"),
-              expected);
+    const PrefMap expected{{"Hobby12TimeL", std::int64_t{77}},
+                           {"Hobby12Active", 1},
+                           {"Url", "http://x:1"},
+                           {"Half", 0.5f},
+                           {"Word", "elf"},
+                           {"Twice", 1},
+                           {"Long", "42"},
+                           {"Padded", -3}};
+    EXPECT_EQ(
+        SaveText::Parse("::Hobby12\r\nTimeL:77\rActive\n::Hobby1\nTimeL:soon\n::\nUrl:http://x:1\nHalf:0.5f\nWord:elf\n"
+                        "Twice\nTwice:2i\nLong:42\n Padded :-3i\n\nAfterTheEnd"),
+        expected);
 }
 
 TEST(SaveText, UnpacksWhatItPackedAndThePlainFormInBase64)
@@ -69,8 +79,15 @@ TEST(SaveText, RefusesDamagedText)
 
 TEST(SavePreview, WorksOutTheFiguresOfAnImportedSave)
 {
-    const SavePreview save({{"GameStateMoney", "1.5E+20"}, {"GameStateDiamonds", "damaged"}, {"AchievementCount", 14}, {"PurchasedTime", 2},
-                            {"AvailableJobs", 11}, {"GameStateHobbies", -1}, {"Skill0", 3}, {"Skill4", 1}, {"Skill7", 0}});
+    const SavePreview save({{"GameStateMoney", "1.5E+20"},
+                            {"GameStateDiamonds", "damaged"},
+                            {"AchievementCount", 14},
+                            {"PurchasedTime", 2},
+                            {"AvailableJobs", 11},
+                            {"GameStateHobbies", -1},
+                            {"Skill0", 3},
+                            {"Skill4", 1},
+                            {"Skill7", 0}});
     EXPECT_EQ(save.Money, 1.5e20);
     EXPECT_EQ(save.Diamonds, 0);
     EXPECT_EQ(save.TimeBlocks, 10);

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
-namespace heartwick {
-namespace {
+namespace heartwick
+{
+namespace
+{
 
 TEST(SpeedBoosts, MultiplyWhileTheyRun)
 {
@@ -32,8 +34,10 @@ TEST(SpeedBoosts, CountByTheirShareOfAnAbsence)
 
 TEST(PlayTime, TakesOnlyMinutesThatAreOver)
 {
-    const std::tuple<float, int, float> cases[] = {{60, 0, 60}, {60.5f, 1, 0.5f}, {180, 2, 60}, {0x1p36f, 1'145'324'612, 16}, {NAN, 0, 0}};
-    for (auto [seconds, minutes, left] : cases) {
+    const std::tuple<float, int, float> cases[] = {
+        {60, 0, 60}, {60.5f, 1, 0.5f}, {180, 2, 60}, {0x1p36f, 1'145'324'612, 16}, {NAN, 0, 0}};
+    for (auto [seconds, minutes, left] : cases)
+    {
         EXPECT_EQ(TakeWholeMinutes(seconds), minutes);
         EXPECT_EQ(seconds, left);
     }

@@ -17,9 +17,9 @@ using platform::AppStore;
 TEST(MobileFeaturesUtil, NotificationsMoveOutOfTheNightOfTheirOwnDate)
 {
     const auto at = [](int day, int hour, int minute) { return DateTime::FromDate(2031, 3, day, hour, minute); };
-    const std::pair<DateTime, DateTime> cases[] = {{at(9, 0, 5), at(9, 8, 5)},     {at(9, 7, 45), at(9, 8, 45)},
-                                                   {at(9, 8, 10), at(9, 8, 10)},   {at(9, 20, 59), at(9, 20, 59)},
-                                                   {at(9, 21, 0), at(10, 8, 0)},   {at(9, 23, 30), at(10, 8, 0)}};
+    const std::pair<DateTime, DateTime> cases[] = {{at(9, 0, 5), at(9, 8, 5)},   {at(9, 7, 45), at(9, 8, 45)},
+                                                   {at(9, 8, 10), at(9, 8, 10)}, {at(9, 20, 59), at(9, 20, 59)},
+                                                   {at(9, 21, 0), at(10, 8, 0)}, {at(9, 23, 30), at(10, 8, 0)}};
     for (const auto& [asked, fires] : cases)
         EXPECT_EQ(AdjustDateTime(asked).ToIso(), fires.ToIso());
 }
