@@ -60,7 +60,7 @@ struct DrawnGame : Driver
     void CloseWhatOpened()
     {
         for (const char* popup : {"Popups/Offline Progress", "Popups/Intro Tutorial", "Popups/Girl Introduction",
-                                  "Popups/Affection Milestone", "Popups/Download Content"})
+                                  "Popups/Affection Milestone", "Popups/Download Content Popup"})
             if (const Ref<Node> node = Find(popup))
                 node->SetActive(false);
     }

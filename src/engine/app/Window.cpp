@@ -8,6 +8,7 @@
 #include "engine/input/InputRouter.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Resources.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/TextField.h"
 
 #include <SDL.h>
@@ -21,8 +22,8 @@ namespace engine
 namespace
 {
 
-// While minimised, this often the loop looks whether a signal has come.
-constexpr int PausedPollMilliseconds = 250;
+// While minimised, this often the loop looks whether the window is back or a signal has come.
+constexpr double PausedPollSeconds = 0.2;
 
 double Now()
 {
@@ -44,6 +45,7 @@ void SetIcon(SDL_Window* window, const std::string& spriteName)
 
 Window::Window(Runtime& engine, const std::string& title, const std::string& iconSprite) : runtime(engine)
 {
+    StartLoadingFonts();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -83,8 +85,7 @@ void Window::Run()
     {
         if (runtime.IsPaused())
         {
-            if (SDL_Event event; SDL_WaitEventTimeout(&event, PausedPollMilliseconds))
-                Handle(event);
+            HandleEventsUntil(Now() + PausedPollSeconds);
             lastFrame = Now();
             continue;
         }

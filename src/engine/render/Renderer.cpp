@@ -18,7 +18,7 @@ namespace
 {
 
 // How many canvases' worth of pixels the texture cache may hold.
-constexpr double CachedScreens = 12;
+constexpr double CachedScreens = 8;
 
 SDL_Color ToSdl(Color color)
 {

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRaster.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 #include "engine/text/TextLayout.h"
 
 #include <cstring>
@@ -15,7 +16,8 @@ namespace
 using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using PatternPtr = std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)>;
 
-constexpr int ShadowRings = 8;
+constexpr float PixelsPerShadowRing = 1.5f;
+constexpr int MostShadowRings = 24;
 
 Rect Grown(const Rect& rect, float amount)
 {
@@ -47,10 +49,11 @@ void DrawShadow(cairo_t* context, const Shape& shape, const Rect& box, float sca
     AddRoundedRect(context, Grown(box, -1), shape.Radius * scale - 1);
     cairo_set_fill_rule(context, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_clip(context);
-    SetSource(context, shape.Shadow.WithAlpha(shape.Shadow.A / ShadowRings));
-    for (int ring = 0; ring < ShadowRings; ++ring)
+    const int rings = std::clamp(SaturateCast<int>(shape.ShadowBlur * scale / PixelsPerShadowRing), 2, MostShadowRings);
+    SetSource(context, shape.Shadow.WithAlpha(shape.Shadow.A / static_cast<float>(rings)));
+    for (int ring = 0; ring < rings; ++ring)
     {
-        const float share = static_cast<float>(ring + 1) / ShadowRings;
+        const float share = static_cast<float>(ring + 1) / static_cast<float>(rings);
         const float spread = shape.ShadowBlur * scale * (share * share - 0.25f);
         AddRoundedRect(context, Grown(cast, spread), shape.Radius * scale + spread);
         cairo_fill(context);

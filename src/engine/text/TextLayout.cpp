@@ -251,6 +251,11 @@ void TextLayout::DrawSprites(cairo_t* context, float scale) const
     }
 }
 
+void StartLoadingFonts()
+{
+    pango_cairo_font_map_get_default();
+}
+
 void DrawGlyph(cairo_t* context, char32_t code, Vec2 box)
 {
     constexpr float DesignSize = 100;

@@ -37,6 +37,9 @@ private:
     std::unique_ptr<PangoLayout, void (*)(void*)> layout;
 };
 
+// Has the list of fonts read on another thread, so that it is there when the first text needs it.
+void StartLoadingFonts();
+
 // Draws a character of the icon font in white, as large as fits a box at the origin.
 void DrawGlyph(cairo_t* context, char32_t code, Vec2 box);
 
