@@ -175,9 +175,9 @@ void IntroScreen::OpenHobbies()
     OnClose();
     SetTutorialState(State::HobbiesActive);
     GameState::CheckMobilePrereg();
-    if (!VantrelIntegration::LoadedLTE.Value())
-        return;
-    GameState::GetTaskManager()->CheckEvent(true);
+    if (VantrelIntegration::LoadedLTE.Value())
+        GameState::GetTaskManager()->CheckEvent(true);
+    // The guests have been in the list from the start, but could not be tapped.
     for (const BoyModel& boy : Universe::Boys())
         if (boy.GirlType != GirlType::Core && Girls::IsUnlocked(boy.Id))
             GameState::GetGirlScreen()->EnableGirl(boy.Id - 1);

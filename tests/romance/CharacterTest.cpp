@@ -127,6 +127,21 @@ TEST_F(Character, WithPopupsOffAMilestoneStillFillsTheAlbum)
     EXPECT_EQ(Album::AlbumPictures, (std::vector{0, 1, 2}));
 }
 
+TEST_F(Character, AMilestoneIsEarnedEvenIfItsPictureNeverComes)
+{
+    // His art is not shipped, and the download is never agreed to.
+    Begin("set GirlZivavodLove int 1");
+    Girl& boy = Boy(GirlName::Zivavod);
+    Screen().SetGirl(boy);
+    boy.SetHearts(10);
+    Ask(boy, 10, {{Type::Money, 1, 0}});
+    Screen().OnClickAccept();
+    Screen().OnClickAccept();
+    game.Wait(1);
+    EXPECT_FALSE(game.IsShown("Popups/Album Popup"));
+    EXPECT_EQ(std::ranges::count(Album::AlbumPictures, Album::StoryPictureId(GirlName::Zivavod, Album::Friendship)), 1);
+}
+
 TEST_F(Character, TheTopLevelIsNotMistakenForTheLargestHeartNeed)
 {
     Begin("set GirlDadoLove int 108\nset GirlRuvoLove int 1");
@@ -228,6 +243,17 @@ TEST_F(Character, EveryonesNeedsAndLongestLineFitTheScreen)
         speech.SetText(std::ranges::max(girl->Data->Text, {}, &std::string::size));
         EXPECT_FALSE(speech.Overflows()) << speech.Text();
     }
+}
+
+TEST_F(Character, ANewcomerHasTheFirstCharacterAndTheGuests)
+{
+    Begin();
+    using enum GirlName;
+    std::vector<GirlName> unlocked;
+    for (const Ref<Girl>& girl : Girl::ActiveGirls)
+        if (Girls::IsUnlocked(girl->Data->Id))
+            unlocked.push_back(girl->GetGirlName());
+    EXPECT_EQ(unlocked, (std::vector{Dado, Ruvo, Zoru, Zud, Rirezed, Mac, Albert, Dodadere, Virevidozure}));
 }
 
 TEST_F(Character, TheFoxesUnlockOneAnother)

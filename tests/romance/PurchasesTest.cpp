@@ -56,6 +56,10 @@ TEST_F(Purchases, GiftsAreBoughtOnceAndCounted)
     game.Wait(30, 2);
     OpenFirstGift();
     EXPECT_EQ(Text(GiftPopup + "Quantity Text"), "x 1");
+
+    Boy().GiftCooldown.Start(30);
+    Tap(GiftPopup + "Pay Money Button");
+    EXPECT_EQ(Cash(), 950) << "a gift that he would refuse costs nothing";
 }
 
 TEST_F(Purchases, DiamondsAreTakenOnlyOnConfirmation)
@@ -97,6 +101,19 @@ TEST_F(Purchases, ACashDateHoldsItsBlocksUntilItIsCollected)
     EXPECT_FALSE(game.IsShown(Overlay));
     EXPECT_EQ(std::tuple(Boy().Hearts(), Boy().DateCount[1], GameState::DateCount, FreeTime::Free()),
               std::tuple(60, 5, 2, free));
+}
+
+TEST_F(Purchases, ARepeatWaitsForTheCash)
+{
+    BeginShopping("set GameStateMoney double 150");
+    OpenDatePurchase("Dinner");
+    Tap(DatePopup + "Pay Money Button");
+    game.Wait(61, 2);
+    game.Play("expect disabled \"" + DateControls + "Again Button\"");
+    PlayerResources::SetCash(100);
+    game.Frame();
+    Tap(DateControls + "Again Button");
+    EXPECT_EQ(std::tuple(Cash(), Boy().Hearts()), std::tuple(0, 30));
 }
 
 TEST_F(Purchases, ADateWithoutEnoughBlocksCostsNothing)

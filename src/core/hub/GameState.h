@@ -146,7 +146,8 @@ public:
     bool IsOfflinePopupEnabled() const;
 
     // GameStateSaving.cpp
-    // Saves five seconds after the last call. Like the next, it does nothing without a hub.
+    // Saves five seconds after the last call, and within a minute of the first. Like the next, it does nothing without
+    // a hub.
     static void QueueSave();
     // Saves in the next frame, and to the cloud soon after.
     static void QueueQuickSave();
@@ -265,6 +266,7 @@ private:
 
     void UpdateCloudSession(bool notify);
     void DoVantrelInitialRequest(Callback<const GetDynamoUserSessionResponse&> callback);
+    void LookForOlderGame(bool isNewPlayer);
     void CheckSave(bool loggedIn);
     void RearmSaveButton();
     void InMaintenance(bool value);
@@ -293,7 +295,9 @@ private:
     float boostedElapsedTime = 0;
 
     bool queueSave = false;
+    // The first counts down to the queued save, and the second up from when it was first asked for.
     float timeSinceLastQueue = 0;
+    float timeSinceFirstQueue = 0;
     bool queueCloudSave = false;
     // In seconds since the scene was loaded.
     double lastCloudSave = 60;

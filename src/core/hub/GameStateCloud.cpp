@@ -4,6 +4,7 @@
 #include "content/integration/VantrelIntegration.h"
 #include "core/hub/GameState.h"
 #include "core/save/LoadSave.h"
+#include "core/save/PlayerPrefs.h"
 #include "core/save/Settings.h"
 #include "services/notifications/MobileNotificationsManager.h"
 
@@ -18,6 +19,21 @@ constexpr float SaveButtonRestSeconds = 5;
 constexpr const char* SaveButton = "Popups/More/Save Button";
 constexpr const char* MigrationPopup = "Popups/Save Migration Popup";
 
+// Set from the start of a new game until it is known that the cloud holds no older one which the player wants back.
+// It is saved because he may start offline, or quit before he has answered.
+constexpr const char* CloudUncheckedKey = "DO-NOT-BACKUP_cloud_unchecked";
+
+bool IsCloudUnchecked()
+{
+    return PlayerPrefs::GetInt(CloudUncheckedKey, 0, true) == 1;
+}
+
+void SetCloudUnchecked(bool unchecked)
+{
+    PlayerPrefs::SetInt(CloudUncheckedKey, unchecked ? 1 : 0, true);
+    GameState::QueueSave();
+}
+
 } // namespace
 
 void GameState::CloudSave(bool notify)
@@ -27,8 +43,7 @@ void GameState::CloudSave(bool notify)
     if (Clock::TimeSinceSceneLoad() - lastCloudSave < ShortestSecondsBetweenUploads)
         return;
     lastCloudSave = Clock::TimeSinceSceneLoad();
-    // While the player is asked about the game in the cloud, this new one must not take its place.
-    if (Settings::DisableCloudBackup() || At(MigrationPopup).ActiveSelf())
+    if (Settings::DisableCloudBackup() || IsCloudUnchecked())
         return;
 
     if (VantrelClient::Instance().SessionId != 0 || requestedSessionId)
@@ -66,6 +81,14 @@ void GameState::DoVantrelInitialRequest(Callback<const GetDynamoUserSessionRespo
     VantrelClient::Instance().GetDynamoUserSession({}, {this, onReply});
 }
 
+void GameState::LookForOlderGame(bool isNewPlayer)
+{
+    if (isNewPlayer && VantrelClient::Instance().SessionId == 0)
+        SetCloudUnchecked(true);
+    if (IsCloudUnchecked())
+        VantrelIntegration::VantrelLoaded.AddListener(this, &GameState::CheckSave);
+}
+
 // For a new player the session request also finds out whether there is a game to restore.
 void GameState::CheckSave(bool loggedIn)
 {
@@ -75,10 +98,15 @@ void GameState::CheckSave(bool loggedIn)
     if (VantrelClient::Instance().SessionId != 0 || requestedSessionId)
         return;
     const auto onReply = [this](const GetDynamoUserSessionResponse& reply) {
-        if (reply.Error || reply.Session.empty())
-            return MobileNotificationsManager::Init();
-        VantrelIntegration::SetMigrationSave(reply.Session);
-        Show(MigrationPopup);
+        if (!reply.Error && !reply.Session.empty())
+        {
+            VantrelIntegration::SetMigrationSave(reply.Session);
+            Show(MigrationPopup);
+            return;
+        }
+        if (!reply.Error)
+            SetCloudUnchecked(false);
+        MobileNotificationsManager::Init();
     };
     DoVantrelInitialRequest({this, onReply});
 }
@@ -91,6 +119,7 @@ void GameState::RestoreSaveFromVantrel()
 void GameState::BackupNonMigratedSave()
 {
     VantrelIntegration::BackupNonMigratedSave();
+    SetCloudUnchecked(false);
     Show(MigrationPopup, false);
     MobileNotificationsManager::Init();
 }

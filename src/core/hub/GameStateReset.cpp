@@ -92,6 +92,9 @@ void GameState::CheckMaxCapBeforePrestige()
 
 void GameState::Prestige()
 {
+    // A second tap before the scene has gone would store the old multiplier over the new one.
+    if (!UniverseReady.Value())
+        return;
     // What the player keeps must be stored while there is still a game to store.
     StoreState();
     PrepareReset();

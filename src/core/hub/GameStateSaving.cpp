@@ -26,6 +26,8 @@ namespace
 
 constexpr int SaveVersion = 2;
 constexpr float SaveDelaySeconds = 5;
+// Each change restarts the delay, so a player who never stops tapping would otherwise never be saved.
+constexpr float LongestSaveDelaySeconds = 60;
 constexpr double SecondsBetweenCloudSaves = 300;
 constexpr double QuickCloudSaveDelay = 2;
 constexpr double LongestBoostHours = 48;
@@ -80,10 +82,15 @@ void GameState::QueueQuickSave()
 
 void GameState::RunSaveQueue()
 {
-    if (timeSinceLastQueue > 0)
-        timeSinceLastQueue -= Clock::DeltaTime();
-    else if (queueSave)
+    if (queueSave && (timeSinceLastQueue <= 0 || timeSinceFirstQueue >= LongestSaveDelaySeconds))
+    {
         SaveNow();
+    }
+    else if (queueSave)
+    {
+        timeSinceLastQueue -= Clock::DeltaTime();
+        timeSinceFirstQueue += Clock::DeltaTime();
+    }
 
     if (queueCloudSave && Clock::TimeSinceSceneLoad() - lastCloudSave > SecondsBetweenCloudSaves)
     {
@@ -96,6 +103,7 @@ void GameState::SaveNow()
 {
     StoreState();
     queueSave = false;
+    timeSinceFirstQueue = 0;
     queueCloudSave = true;
     PlayerPrefs::Save();
 }

@@ -230,10 +230,14 @@ void GameState::PostInit()
 {
     Get<PanelScript>()->LoadStartupScreen();
     MobileFeaturesUtil::StartReview(true);
-    if (Girl::GetLove(GirlName::Dado) > 1 || PlayerPrefs::GetInt("Tutorial") != 0 || Universe::PES)
-        WelcomeBack();
-    else
+    // The tutorial is about the first character, so it waits for as long as damaged tables lack him.
+    const Ref<Girl> first = Girl::FindGirl(GirlName::Dado);
+    const bool isNewGame = first && first->Love() <= 1 && PlayerPrefs::GetInt("Tutorial") == 0 && !Universe::PES;
+    if (isNewGame)
         StartNewGame();
+    else
+        WelcomeBack();
+    LookForOlderGame(isNewGame && !IsHardReset);
 
     auto& eventData = VantrelIntegration::OnEventDataReady;
     eventData.AddLateListener(this, &GameState::OnEventDataReadyPES);
@@ -263,8 +267,6 @@ void GameState::StartNewGame()
 {
     const Ref<Girl> first = Girl::FindGirl(GirlName::Dado);
     StartTask(first->LoadPinupAssets());
-    if (!IsHardReset)
-        VantrelIntegration::VantrelLoaded.AddListener(this, &GameState::CheckSave);
     GetIntroProvider()->Initialize(std::make_shared<GenericIntroduction>(first));
     moneyCache = -1;
     TotalIncome.Set(-1);

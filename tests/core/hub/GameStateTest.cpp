@@ -112,6 +112,26 @@ TEST_F(GameHub, ABurstOfChangesEndsInOneSaveFiveSecondsAfterTheLast)
     EXPECT_EQ(OnDisk("GameStateDateCount"), 4) << "the fifth play minute saves";
 }
 
+TEST_F(GameHub, ChangesThatNeverStopAreStillSaved)
+{
+    Start("set GameStateDateCount int 0");
+    GameState::DateCount = 1;
+    for (int change = 0; change < 32; ++change)
+    {
+        GameState::QueueSave();
+        game.Wait(2, 3);
+    }
+    EXPECT_EQ(OnDisk("GameStateDateCount"), 1);
+}
+
+TEST_F(GameHub, ADoubleTapOnPrestigeKeepsTheBonus)
+{
+    Start("set TimeMultiplier float 5\nset GameStatePendingMultiplier float 0.5");
+    Hub().Prestige();
+    Hub().Prestige();
+    game.Play("expect saved TimeMultiplier = 5.5");
+}
+
 TEST_F(GameHub, TimeAwayIsPaidOnceWithTheBoostsThatCoveredIt)
 {
     Start();

@@ -1,3 +1,4 @@
+#include "core/data/Universe.h"
 #include "core/hub/HubFixture.h"
 #include "engine/storage/Files.h"
 #include "platform/Config.h"
@@ -64,6 +65,16 @@ TEST_F(Startup, AsksForGameDataThatIsNotOnTheDeviceAndCanBeTriedAgain)
                  wait 1
                  expect hidden "Popups/Loading Error"
                  expect text "Top UI/Money Text" = 500)");
+}
+
+TEST_F(Startup, ANewGameStartsEvenIfTheTablesHoldNoCharacter)
+{
+    Start();
+    Hub().ResetAll();
+    game.Wait(1);
+    Universe::Boys().Clear();
+    game.Play("allow \"who does not exist\"\nready\ntap \"Bottom UI/JobsBTN\"\nwait 6\nexpect shown Jobs\nexpect "
+              "unsaved Tutorial");
 }
 
 TEST_F(Startup, ThePlayerIsToldOfASaveFileThatCannotBeRead)
