@@ -22,8 +22,8 @@ namespace engine
 namespace
 {
 
-// While minimised, this often the loop looks whether the window is back or a signal has come.
-constexpr double PausedPollSeconds = 0.2;
+// While minimised the loop sleeps until an event comes. A signal that another thread took is noticed after this long.
+constexpr int PausedWaitMilliseconds = 2000;
 
 double Now()
 {
@@ -85,7 +85,8 @@ void Window::Run()
     {
         if (runtime.IsPaused())
         {
-            HandleEventsUntil(Now() + PausedPollSeconds);
+            if (SDL_Event event; SDL_WaitEventTimeout(&event, PausedWaitMilliseconds))
+                Handle(event);
             lastFrame = Now();
             continue;
         }
