@@ -28,6 +28,21 @@ utsname System()
     return system;
 }
 
+// language[_COUNTRY][.encoding][@variant]
+std::optional<Locale> ParseLocale(std::string_view text)
+{
+    const std::vector<std::string> parts = engine::Split(text.substr(0, text.find_first_of(".@")), '_');
+    if (parts[0].empty() || parts[0] == "C" || parts[0] == "POSIX")
+        return std::nullopt;
+    return Locale{parts[0], parts.size() > 1 ? parts[1] : ""};
+}
+
+bool IsLanguageCode(std::string_view language)
+{
+    constexpr std::size_t longestCode = 3;
+    return language.size() <= longestCode;
+}
+
 std::string_view LocaleVariable()
 {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
@@ -68,12 +83,14 @@ std::uint64_t MemoryMebibytes()
 
 std::optional<Locale> CurrentLocale()
 {
-    // language[_COUNTRY][.encoding][@variant]
-    const std::string_view variable = LocaleVariable();
-    const std::vector<std::string> parts = engine::Split(variable.substr(0, variable.find_first_of(".@")), '_');
-    if (parts[0].empty() || parts[0] == "C" || parts[0] == "POSIX")
-        return std::nullopt;
-    return Locale{parts[0], parts.size() > 1 ? parts[1] : ""};
+    const std::optional<Locale> locale = ParseLocale(LocaleVariable());
+    return locale && IsLanguageCode(locale->Language) ? locale : std::nullopt;
+}
+
+std::optional<std::string> SystemLanguage()
+{
+    const std::optional<Locale> locale = ParseLocale(LocaleVariable());
+    return locale && !IsLanguageCode(locale->Language) ? std::optional(locale->Language) : std::nullopt;
 }
 
 std::optional<int> ApiLevel()

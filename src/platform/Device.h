@@ -22,8 +22,10 @@ std::string UniqueId();
 std::string Model();
 std::string OperatingSystem();
 std::uint64_t MemoryMebibytes();
-// Nothing where the environment names no language.
+// Nothing where the environment gives no language code.
 std::optional<Locale> CurrentLocale();
+// The language's name, where the environment spells it out in place of a code, as in LANG=french.
+std::optional<std::string> SystemLanguage();
 // A phone's system API level, which a desktop does not have.
 std::optional<int> ApiLevel();
 } // namespace platform::Device

@@ -125,7 +125,6 @@ void Store2::UpdateUI()
         diamondPacks->Refresh();
         bundleListings->Refresh();
     }
-    bundleListings->UpdateEmptyNotices();
     UpdatePESUI();
     OnUiUpdated.Invoke();
 }

@@ -18,6 +18,7 @@ namespace heartwick
 class BundleListings;
 class DiamondPacks;
 class SpecialOffers;
+struct VantrelResponse;
 
 // The store: what the catalogue has on offer, the page that shows it, and what each purchase gives.
 class Store2 final : public Component
@@ -137,6 +138,8 @@ private:
     void ApplyPurchase(PurchaseType purchaseType, int quantity);
     void GrantCharacter(PurchaseType purchaseType);
     void OnPaymentResult(const VantrelItem& item, const platform::PaymentResult& payment);
+    void OnPurchaseRecorded(const VantrelItem& item, const platform::PaymentResult& payment,
+                            const VantrelResponse& reply);
 
     Ref<platform::Payments> payments;
     // Null until the page has been shown for the first time.

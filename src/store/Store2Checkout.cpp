@@ -22,6 +22,13 @@ std::string DescriptionOf(const VantrelItem& item)
     return description == item.Id && hasCatalogueText ? item.Metadata->Descripton : description;
 }
 
+AsyncTask GrantInNextScene(VantrelItem item, PaymentResult payment)
+{
+    while (!GameState::UniverseReady.Value())
+        co_await NextFrame{};
+    GameState::GetStore()->GrantRealMoneyPurchase(item, payment.Revenue, payment.Currency);
+}
+
 } // namespace
 
 void Store2::PurchaseWithRealMoney(const VantrelItem& item)
@@ -43,16 +50,25 @@ void Store2::OnPaymentResult(const VantrelItem& item, const PaymentResult& payme
         return;
     }
     LockButtons();
-    const auto onRecorded = [this, item, payment](const VantrelResponse& reply) {
-        if (!reply.Error)
-            GrantRealMoneyPurchase(item, payment.Revenue, payment.Currency);
-        else if (reply.FailedWith(VantrelError::DurableItemAlreadyAwarded))
-            VantrelIntegration::ConsumeVantrelInventory();
-        else
-            ShowPurchaseErrorPopup();
-        ReleaseButtons();
+    const auto onRecorded = [store = Ref(*this), item, payment](const VantrelResponse& reply) {
+        if (store && GameState::UniverseReady.Value())
+            return store->OnPurchaseRecorded(item, payment, reply);
+        // A reset has begun meanwhile. The next inventory brings all that was bought, except diamonds.
+        if (!reply.Error && item.Diamonds() > 0)
+            VantrelClient::Instance().StartTask(GrantInNextScene(item, payment));
     };
-    VantrelClient::Instance().RecordPurchase(item.Id, {this, onRecorded});
+    VantrelClient::Instance().RecordPurchase(item.Id, {Static, onRecorded});
+}
+
+void Store2::OnPurchaseRecorded(const VantrelItem& item, const PaymentResult& payment, const VantrelResponse& reply)
+{
+    if (!reply.Error)
+        GrantRealMoneyPurchase(item, payment.Revenue, payment.Currency);
+    else if (reply.FailedWith(VantrelError::DurableItemAlreadyAwarded))
+        VantrelIntegration::ConsumeVantrelInventory();
+    else
+        ShowPurchaseErrorPopup();
+    ReleaseButtons();
 }
 
 void Store2::ShowPurchaseErrorPopup()

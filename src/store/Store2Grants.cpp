@@ -177,6 +177,7 @@ void Store2::GrantRealMoneyPurchase(const VantrelItem& universeItem, float reven
     {
     case GrantKind::DiamondPack:
         GrantDiamondPack(universeItem);
+        UpdateDiamonds();
         break;
     case GrantKind::StarterPack:
         GrantStarterPack(universeItem);

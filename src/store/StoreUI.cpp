@@ -70,7 +70,7 @@ void StoreUI::Init()
 // The catalogue may have arrived while the store is open.
 void StoreUI::OnStoreUiUpdated()
 {
-    currentCategory->HandleOffline();
+    currentCategory->OnOffersChanged();
 }
 
 void StoreUI::LateUpdate()

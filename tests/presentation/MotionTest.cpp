@@ -96,6 +96,15 @@ TEST(Tweens, OvershootExceptInColourAndEndOnTheirTarget)
     EXPECT_EQ(node.Scale(), Vec2(2, 2));
 }
 
+TEST(Tweens, TheEmptyOneTakesAFrame)
+{
+    Headless game;
+    const TaskHandle task = game.Build("<Node><Image/></Node>").At<Image>(".").StartTask(JuicyTansyTween::Tween());
+    EXPECT_TRUE(task.IsRunning());
+    game.Frame();
+    EXPECT_FALSE(task.IsRunning());
+}
+
 TEST(PopIn, TakesTurnsByOrderAndIsNotHeldUpByAHiddenEffect)
 {
     Headless game;

@@ -75,6 +75,26 @@ TEST(Audio, TheMainThemeStartsByItselfAndAPromotionPicksAnother)
     }
 }
 
+TEST(Audio, TheMusicPlaysWithoutABackEnd)
+{
+    Driver game;
+    game.Play("allow \"Error while sending\"\nbackend down\ninclude after-tutorial.inc\nwait 4");
+    EXPECT_TRUE(GameState::GetAudio()->Music->IsPlaying());
+}
+
+TEST(Audio, TheMusicDoesNotWaitLongForAPromotion)
+{
+    Driver game;
+    game.Play("include after-tutorial.inc");
+    // As with a back-end that takes the request and never answers.
+    for (int frame = 0; frame < 4 * 30; ++frame)
+    {
+        VantrelIntegration::VantrelLoaded.Set(false);
+        game.Frame();
+    }
+    EXPECT_TRUE(GameState::GetAudio()->Music->IsPlaying());
+}
+
 TEST(Voiceover, ChoosesPackageAndVolumeBySpeaker)
 {
     EXPECT_FALSE(SpeaksInFull(GirlType::DLC, true));

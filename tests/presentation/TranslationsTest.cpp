@@ -7,6 +7,7 @@
 #include "engine/text/FallbackFont.h"
 #include "presentation/language/LocalizedText.h"
 #include "presentation/language/ScreenTexts.h"
+#include "presentation/language/SystemLocaleSelector.h"
 #include "presentation/language/TextBuilders.h"
 #include "presentation/language/TranslationsDlc.h"
 #include "progression/hobbies/HobbyModel.h"
@@ -80,6 +81,19 @@ TEST(Translations, FindTheLanguageOfADevice)
         {"zh-TW", Language::English}, {"hi-IN", Language::English}};
     for (const auto& [culture, language] : cases)
         EXPECT_EQ(LanguageOfCulture(culture), language) << culture;
+}
+
+TEST(Translations, TheCultureComesFromTheLocaleOrElseFromTheLanguagesName)
+{
+    ErrorLog log;
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"pt_BR.UTF-8", "pt-BR"}, {"fr", "fr"}, {"japanese.euc", "ja"}, {"C.UTF-8", {}}, {"hindi", {}}};
+    for (const auto& [locale, culture] : cases)
+    {
+        setenv("LC_ALL", locale, 1);
+        EXPECT_EQ(SystemLocaleSelector::GetCultureInfoName(), culture) << locale;
+    }
+    EXPECT_EQ(log.Errors, std::vector<std::string>{"Failed to get culture info: Unhandled system language hindi"});
 }
 
 TEST(Translations, OnlyTheLatestLoadCountsAndAMissingPackageLeavesEnglish)

@@ -1,3 +1,7 @@
+#include "core/save/Settings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/SliderBar.h"
+#include "presentation/language/Translations.h"
 #include "presentation/screens/ResolutionRules.h"
 #include "presentation/screens/SafeArea.h"
 #include "presentation/widgets/ButtonFeedback.h"
@@ -63,7 +67,7 @@ TEST(Fader, ReachesItsEndValuesEvenInOneLongFrame)
 
 constexpr const char* Frame = R"(<Node size="1080 1920"><SafeArea/>
     <Node name="Jobs" anchor="stretch"/>
-    <Node name="Top UI" anchor="top-stretch"><Node name="Achievement"/><Node name="Notifications"><Notifications/></Node></Node>
+    <Node name="Top UI" anchor="top-stretch"><Node name="Achievement"/><Node name="Notifications"><CanvasGroup/><Notifications/></Node></Node>
     <Node name="Bottom UI" anchor="bottom-stretch"/>
     <Node name="Scaled"><UIRatioScaler AspectMode="fit" BaseCanvasSize="540 1920"/></Node>
   </Node>)";
@@ -101,6 +105,67 @@ TEST(SafeArea, KeepsTheBottomBarAboveAHomeStrip)
     EXPECT_EQ(canvas.At("Jobs").AnchorMin(), Vec2(0, 60.0f / 2400));
     EXPECT_FALSE(canvas.Get<SafeArea>()->TopAnchor());
     SafeArea::Device = {};
+}
+
+TEST(Widgets, EachDoesItsOneThingOnATallScreenWithANotch)
+{
+    Headless game;
+    SafeArea::Device = {{1080, 2400}, {{0, 0}, {1080, 2300}}};
+    using Reading = std::function<float(Node&)>;
+    const struct
+    {
+        std::string Components;
+        Reading Read;
+        float Expected;
+    } widgets[] = {
+        {"<UiSafeArea/>", [](Node& node) { return node.AnchorMax().y; }, 2300.0f / 2400},
+        {"<SafeAreaElement/>", [](Node& node) { return node.AnchorMax().y; }, 2329.0f / 2400},
+        {"<TallAspectScaler NewSizeDelta='0 70'/>", [](Node& node) { return node.Size().x + node.Size().y; }, 10 + 70},
+        {"<TallAspectScaler PositionDeviation='0 5'/>", [](Node& node) { return node.AnchoredPosition().y; }, 5},
+        {"<SliderBar/><Scroll/>", [](Node& node) { return node.Get<SliderBar>()->Value(); }, 1},
+        {"<Canvas layer='Particle'/><DropdownFixController/>",
+         [](Node& node) { return node.Get<Canvas>()->Layer() == "Front UI"; }, true},
+        {"<Image/><NotificationAnimator Icons='cash; heart; diamond'/>",
+         [](Node& node) { return node.Get<Image>()->GetSprite()->Name() == "heart"; }, true},
+        {"<Image sprite='heart'/><FadeOnLoad/>", [](Node& node) { return node.Get<Image>()->Alpha() > 0.9f; }, true},
+        {"<Label/><LocalizedNumber Number='12'/>", [](Node& node) { return node.Get<Label>()->Text() == "12"; }, true},
+    };
+    for (const auto& [components, read, expected] : widgets)
+    {
+        const std::string widget = "<Node name='Widget' size='10 10'>" + components + "</Node>";
+        Node& canvas = game.Build(ReplaceAll(Frame, "<SafeArea/>", "<SafeArea/>" + widget));
+        game.Run(0.55);
+        EXPECT_FLOAT_EQ(read(canvas.At("Widget")), expected) << components;
+    }
+    SafeArea::Device = {};
+}
+
+TEST(LanguageSelector, TicksItsOwnButtonAndOnlyMarksTheLanguageAsNext)
+{
+    Headless game;
+    Node& popup = game.Build(R"(<Node><Node name="Disclaimer"><Label/></Node><Node name="Flags">
+        <Node name="English"><Button/><LanguageSelector Language="0"/><Node name="Check"/></Node>
+        <Node name="German"><Button/><LanguageSelector Language="3"/><Node name="Check"/></Node>
+      </Node></Node>)");
+    EXPECT_FALSE(popup.At("Flags/German/Check").ActiveSelf());
+    popup.At<Button>("Flags/German").OnClick.Invoke();
+    EXPECT_TRUE(popup.At("Flags/German/Check").ActiveSelf());
+    EXPECT_FALSE(popup.At("Flags/English/Check").ActiveSelf());
+    EXPECT_TRUE(popup.At<Label>("Disclaimer").Text().starts_with("Haftungsausschluss"));
+    EXPECT_EQ(Settings::NextLanguage(), Language::German);
+    EXPECT_EQ(Translations::SelectedLanguage(), Language::English);
+}
+
+TEST(ResolutionDialog, AsALaunchScreenShowsOnlyOnTheFirstStart)
+{
+    Headless game;
+    const std::string dialog =
+        R"(<Node><ResolutionDialogController DialogStyle="launch"/><Node name="Background Transparent"/>
+        <Node name="Dialog"><Node name="Bottom Buttons - Scene"/><Node name="Bottom Buttons - Popup"/></Node></Node>)";
+    const Node& first = game.Build(dialog);
+    EXPECT_TRUE(first.At("Dialog/Bottom Buttons - Scene").ActiveInHierarchy());
+    EXPECT_FALSE(first.At("Dialog/Bottom Buttons - Popup").ActiveSelf());
+    EXPECT_FALSE(game.Build(dialog).ActiveSelf());
 }
 
 TEST(ResolutionRules, OfferWhatFitsTheMode)

@@ -11,6 +11,7 @@
 #include "romance/models/BoyModel.h"
 #include "store/Store2.h"
 #include "store/StoreUI.h"
+#include "store/offers/LocalizedPrice.h"
 #include "store/page/StorePath.h"
 #include "store/parallel/PesManager.h"
 
@@ -40,6 +41,21 @@ protected:
     static Store2& Store() { return *GameState::GetStore(); }
     static std::string TextAt(const std::string& path) { return Hub().At<Label>(path).Text(); }
     static void Open(StoreCategories category, int tab) { Store().At<StoreUI>(".").SetCategoryAndTab(category, tab); }
+
+    // The shipped title data does not sell them.
+    static void OfferPhoneCharacters()
+    {
+        VantrelIntegration::StoreBundleData += "Rur.Vudevo.Seth.Vezuz.Rizev.Ace.";
+        Store().UpdateUI();
+        Open(StoreCategories::Bundles, 0);
+    }
+
+    void CloseThanks()
+    {
+        game.Play(R"(wait 1
+                     dismiss "Popups/Download Content Popup/Dialog/Bottom/Later Button"
+                     tap "Popups/Intro Tutorial/Speech Box/Next Button")");
+    }
 
     // Returns what it cost.
     int Buy(const std::string& path)
@@ -137,8 +153,7 @@ TEST_F(StorePage, AnEventCharacterIsSoldUntilBothHisEventsAreWon)
     BoyModel& vezuz = Universe::Boys()[BoyIdOf(GirlName::Vezuz)];
     vezuz.PhoneId = 0;
     TaskManager::SetCompletedEventBit(vezuz.LowestEquivalentNewGirlEvent);
-    Store().UpdateUI();
-    Open(StoreCategories::Bundles, 0);
+    OfferPhoneCharacters();
 
     const std::string button = flings + "/Content/Vezuz Bundle/Button";
     EXPECT_EQ(Buy(button), 150);
@@ -146,16 +161,68 @@ TEST_F(StorePage, AnEventCharacterIsSoldUntilBothHisEventsAreWon)
     EXPECT_NE(PlayerPrefs::GetString("GirlVezuzLifeOutfits"), "");
     game.Wait(6);
     EXPECT_FALSE(Hub().At<Button>(button).Interactable());
+}
 
-    VantrelIntegration::StoreBundleData.clear();
+TEST_F(StorePage, SellsNobodyWhoCannotBeMetAndShowsNoEmptyTab)
+{
+    const std::string flingsTab = "Store Revamp/Top/Parent/Tabs/Parent/Tab 0";
+    const std::string regularBundles = "Store Revamp/Content/Bundles Content/Regular Bundles Scroll View";
+    const std::string shipped = VantrelIntegration::StoreBundleData;
+    Open(StoreCategories::Bundles, 0);
+    EXPECT_FALSE(game.IsShown(flingsTab));
+    EXPECT_TRUE(game.IsShown(regularBundles));
+
+    OfferPhoneCharacters();
+    EXPECT_TRUE(game.IsShown(flingsTab));
+    EXPECT_EQ(TextAt(flings + "/Content/Rur Bundle/Button/Price"), "<sprite index=4>150");
+
+    VantrelIntegration::StoreBundleData = shipped;
     Store().UpdateUI();
-    EXPECT_FALSE(game.IsShown(button));
-    EXPECT_TRUE(game.IsShown(flings + "/Empty"));
+    EXPECT_FALSE(game.IsShown(flingsTab));
+    EXPECT_FALSE(game.IsShown(flings));
+    EXPECT_TRUE(game.IsShown(regularBundles));
+}
+
+TEST_F(StorePage, CharactersAndOutfitsAreStillOwnedAfterAReset)
+{
+    const std::string butlers =
+        "Store Revamp/Content/Bundles Content/" + StorePath::OutfitBundle(PurchaseType::ButlerBundle);
+    OfferPhoneCharacters();
+    for (const char* name : {"Rur", "Vezuz"})
+    {
+        Buy(fmt::format("{}/Content/{} Bundle/Button", flings, name));
+        CloseThanks();
+    }
+    Open(StoreCategories::Bundles, 2);
+    Buy(butlers + "/Button");
+    CloseThanks();
+
+    Hub().Prestige();
+    game.Play("wait 1\nready\nwait 2");
+    Store().GetNode().SetActive(true);
+    OfferPhoneCharacters();
+    EXPECT_TRUE(game.IsShown(flings + "/Content/Rur Bundle/Owned"));
+    EXPECT_TRUE(game.IsShown(flings + "/Content/Vezuz Bundle/Owned"));
+    EXPECT_FALSE(game.IsShown(flings + "/Content/Ace Bundle/Owned"));
+    EXPECT_TRUE(Hub().At(butlers + "/Owned").ActiveSelf());
+}
+
+TEST_F(StorePage, APaidPackArrivesOnceEvenIfAResetOvertakesTheBackEnd)
+{
+    // With a bonus, so that the reset earns no achievement and its diamonds.
+    Hub().PendingPrestige.Set(0.5f);
+    game.Tap(secondPack);
+    Button& buy = Hub().At<Button>("Popups/Payment Dialog/Dialog/Buy Button");
+    buy.OnClick.Invoke();
+    buy.OnClick.Invoke();
+    Hub().Prestige();
+    game.Play("wait 1\nready\nwait 2");
+    EXPECT_EQ(PlayerResources::Diamonds(), 5000 + 55);
 }
 
 TEST_F(StorePage, ACharacterIsKeptWhenTheBackEndFailsToRecordHim)
 {
-    Open(StoreCategories::Bundles, 0);
+    OfferPhoneCharacters();
     game.Play("allow \"Error while sending\"\nbackend down");
     Buy(flings + "/Content/Rur Bundle/Button");
     game.Wait(2);
@@ -165,7 +232,7 @@ TEST_F(StorePage, ACharacterIsKeptWhenTheBackEndFailsToRecordHim)
 
 TEST_F(StorePage, ScrollsANamedBundleIntoView)
 {
-    Open(StoreCategories::Bundles, 0);
+    OfferPhoneCharacters();
     const Node& list = Hub().At(flings);
     Store().ScrollToBundle("Vezuz", false, "Phone Flings");
     EXPECT_NEAR(list.At("Content/Vezuz Bundle").WorldRect().Center().y, list.WorldRect().Center().y + 12, 0.5);
@@ -244,6 +311,32 @@ TEST_F(StorePage, APackShowsAndGrantsItsExtras)
     EXPECT_EQ(PlayerResources::Diamonds(), 5000 + 20 + 55);
     EXPECT_TRUE(VantrelIntegration::HasItem(ServerItem::DadoKimono));
     EXPECT_FALSE(VantrelIntegration::HasItem(ServerItem::Rur));
+}
+
+TEST_F(StorePage, APacksIconGoesByItsFirstExtraUnlessAnOutfitFollowsAPinup)
+{
+    const std::pair<std::vector<std::string>, SpritePtr> cases[] = {
+        {{"a.rurboy", "a.dadokimono"}, Store().MiscIcons.at(1)},
+        {{"a.picture", "a.dadokimono"}, Store().OutfitIcons.at(7)},
+        {{"a.picture", "a.rur"}, Store().MiscIcons.at(0)},
+    };
+    for (const auto& [extras, icon] : cases)
+    {
+        Store2::DefaultDiamondItems->at(0).Metadata = {.AdditionalItems = extras};
+        Store().UpdateUI();
+        EXPECT_EQ(Hub().At<Image>(firstPack + "/Bonus").GetSprite(), icon) << extras[0] << extras[1];
+    }
+}
+
+TEST_F(StorePage, APriceLabelFollowsItsItem)
+{
+    Node& node = Hub().GetNode().CreateChild("Price");
+    const Label& label = node.Add<Label>();
+    LocalizedPrice& price = node.Add<LocalizedPrice>();
+    price.SetItemId(".hybridbundle");
+    EXPECT_EQ(label.Text(), "$7.99");
+    price.SetItemId(".unknown");
+    EXPECT_EQ(label.Text(), "$7.99");
 }
 
 TEST_F(StorePage, PacksBoughtForMoneyBecomeOwnedItems)

@@ -7,7 +7,7 @@ namespace JuicyTansyTween
 namespace
 {
 
-AsyncTask Tween(float duration, Easing easing, std::function<void(float)> show)
+AsyncTask Animate(float duration, Easing easing, std::function<void(float)> show)
 {
     for (float remaining = duration; remaining > 0; remaining -= Clock::DeltaTime())
     {
@@ -19,10 +19,15 @@ AsyncTask Tween(float duration, Easing easing, std::function<void(float)> show)
 
 AsyncTask TweenVector(Ref<Node> node, void (Node::*set)(Vec2), float duration, Vec2 from, Vec2 to, Easing easing)
 {
-    return Tween(duration, std::move(easing), [=](float k) { ((*node).*set)(Apply(k, from, to)); });
+    return Animate(duration, std::move(easing), [=](float k) { ((*node).*set)(Apply(k, from, to)); });
 }
 
 } // namespace
+
+AsyncTask Tween()
+{
+    co_await NextFrame{};
+}
 
 AsyncTask TweenPosition(Ref<Node> node, float duration, Vec2 from, Vec2 to, Easing easing)
 {
@@ -46,14 +51,15 @@ AsyncTask TweenSizeDelta(Ref<Node> node, float duration, Vec2 from, Vec2 to, Eas
 
 AsyncTask TweenColor(Ref<Graphic> graphic, float duration, Color from, Color to, Easing easing)
 {
-    return Tween(duration, std::move(easing),
-                 [=](float k) { graphic->SetColor(k < 1 ? Lerp(from, to, Clamp01(k)) : to); });
+    return Animate(duration, std::move(easing),
+                   [=](float k) { graphic->SetColor(k < 1 ? Lerp(from, to, Clamp01(k)) : to); });
 }
 
 AsyncTask TweenAlpha(Ref<Graphic> graphic, float duration, float from, float to, Easing easing)
 {
-    return Tween(duration, std::move(easing),
-                 [=, color = graphic->GetColor()](float k) { graphic->SetColor(color.WithAlpha(Apply(k, from, to))); });
+    return Animate(duration, std::move(easing), [=, color = graphic->GetColor()](float k) {
+        graphic->SetColor(color.WithAlpha(Apply(k, from, to)));
+    });
 }
 
 } // namespace JuicyTansyTween

@@ -25,6 +25,8 @@ Value ElementAtOrDefaultValue(const std::vector<Value>& list, int index, Value d
     return index >= 0 && index < std::ssize(list) ? list[static_cast<std::size_t>(index)] : defaultValue;
 }
 
+// Moves nothing, and takes one frame.
+AsyncTask Tween();
 AsyncTask TweenPosition(Ref<Node> node, float duration, Vec2 from, Vec2 to, Easing easing);
 AsyncTask TweenAnchorPosition(Ref<Node> node, float duration, Vec2 from, Vec2 to, Easing easing);
 AsyncTask TweenScale(Ref<Node> node, float duration, Vec2 from, Vec2 to, Easing easing);

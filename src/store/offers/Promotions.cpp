@@ -12,6 +12,8 @@ namespace
 {
 
 constexpr float longestPromotionWait = 60;
+// The promotion picks the track, so the music waits for it, but not for a back-end that stays silent.
+constexpr float longestMusicWait = 3;
 
 bool HasPromotionArrived()
 {
@@ -36,6 +38,7 @@ void GameState::LaunchPromotion()
 
 AsyncTask GameState::WaitForPromotion()
 {
+    bool musicStarted = false;
     for (float waited = 0; waited < longestPromotionWait; waited += Clock::DeltaTime())
     {
         if (HasPromotionArrived())
@@ -43,6 +46,8 @@ AsyncTask GameState::WaitForPromotion()
             LaunchPromotion();
             co_return;
         }
+        if (waited >= longestMusicWait && !std::exchange(musicStarted, true))
+            StartTask(GetAudio()->InitMusic());
         co_await NextFrame{};
     }
 }

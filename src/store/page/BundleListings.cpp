@@ -225,7 +225,7 @@ void BundleListings::ListCharacter(const BoyModel& boy)
     UpdateBundlePinupText(*listing, boy);
     ShowSize(listing->At<Label>("Download"), CharacterDownloadSize(boy.GirlName));
 
-    const auto isOwned = [&boy] { return OwnsCharacter(boy); };
+    const auto isOwned = [id = boy.Id] { return OwnsCharacter(Universe::Boys()[id]); };
     if (boy.GirlType == GirlType::DLC)
     {
         HandleInfoButton(*listing, boy);
@@ -287,16 +287,6 @@ void BundleListings::UpdateTimelord()
     listing.At("Use").SetActive(pending);
     if (pending)
         listing.At("Sale").SetActive(false);
-}
-
-void BundleListings::UpdateEmptyNotices()
-{
-    for (const std::string_view list : {"Phone Flings Scroll View", "Value Bundles Scroll View"})
-    {
-        const auto entries = At(list).At("Content").Children();
-        At(list).At("Empty").SetActive(
-            std::ranges::none_of(entries, [](const Ref<Node>& entry) { return entry->ActiveSelf(); }));
-    }
 }
 
 } // namespace heartwick

@@ -19,8 +19,6 @@ public:
     // Lets every listing that the player doesn't own take taps again.
     void EnableButtons();
     void UpdateTimelord();
-    // Explains each list that has nothing in it.
-    void UpdateEmptyNotices();
 
 private:
     // A listing that was filled from the catalogue, and how to tell that there is no need to buy it.

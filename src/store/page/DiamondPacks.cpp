@@ -43,6 +43,14 @@ std::string DealText(const Deal& deal)
                   deal.Percent);
 }
 
+std::optional<std::string> OutfitTypeIn(std::string_view id)
+{
+    for (const std::string& outfitType : OutfitModel::Types)
+        if (Contains(id, outfitType))
+            return outfitType;
+    return std::nullopt;
+}
+
 bool NamesCharacter(std::string_view key)
 {
     for (int position = 0; position < GirlNameCount; ++position)
@@ -142,12 +150,14 @@ SpritePtr DiamondPacks::BonusIcon(const std::vector<std::string>& extraItems) co
 {
     if (extraItems.empty())
         return nullptr;
-    // A pin-up is the icon of last resort, so the first item always settles it.
-    const std::string id = ToLower(extraItems.front());
-    for (const std::string& outfitType : OutfitModel::Types)
-        if (Contains(id, outfitType))
-            return IconOf(outfitType);
-    return IconOf(NamesCharacter(LastIdPart(id)) ? "girl" : "pinup");
+    const std::string first = ToLower(extraItems.front());
+    if (const auto outfit = OutfitTypeIn(first))
+        return IconOf(*outfit);
+    if (NamesCharacter(LastIdPart(first)))
+        return IconOf("girl");
+    // A pin-up gives way to an outfit that comes right after it.
+    const auto outfit = extraItems.size() > 1 ? OutfitTypeIn(ToLower(extraItems[1])) : std::nullopt;
+    return IconOf(outfit.value_or("pinup"));
 }
 
 SpritePtr DiamondPacks::IconOf(std::string_view rewardType) const

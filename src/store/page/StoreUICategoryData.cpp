@@ -21,7 +21,8 @@ using Translations::GetTranslation;
 
 constexpr int tabButtonCount = 4;
 constexpr int diamondsTabIndex = 0;
-constexpr int offlineBundlesTabIndex = 2;
+// Always shows, since it is where the bundles say that there is no connection.
+constexpr int regularBundlesTabIndex = 2;
 constexpr Color categorySelectedColor = Color::FromBytes(255, 170, 233);
 
 std::string_view NameOf(StoreCategories category)
@@ -90,26 +91,45 @@ void StoreUICategoryData::SetActiveCategory(bool active)
         InitTabs();
 }
 
+// A list of bundles has its tab only while something is listed in it.
+bool StoreUICategoryData::HasTab(int index) const
+{
+    if (index < 0 || index >= tabButtonCount || index >= std::ssize(tabsData))
+        return false;
+    if (category != StoreCategories::Bundles || index == regularBundlesTabIndex)
+        return true;
+    const auto listings = contentPanel->At(tabsData[index].TabPanelName).At("Content").Children();
+    return std::ranges::any_of(listings, [](const Ref<Node>& listing) { return listing->ActiveSelf(); });
+}
+
+void StoreUICategoryData::OnOffersChanged()
+{
+    for (int index = 0; index < tabButtonCount; ++index)
+        if (TabButton(index).ActiveSelf() != HasTab(index))
+            return InitTabs();
+    HandleOffline();
+}
+
 void StoreUICategoryData::InitTabs()
 {
     for (int index = 0; index < tabButtonCount; ++index)
     {
         Node& tab = TabButton(index);
-        tab.SetActive(index < std::ssize(tabsData));
+        tab.SetActive(HasTab(index));
         if (!tab.ActiveSelf())
             continue;
         tab.At<Image>("Icon").SetSprite(tabsData[index].Sprite);
         tab.At<Label>("Text").SetText(TranslatedTabName(tabsData[index].Name));
         BindTap(tab.At<Button>("."), frame, [this, index] { SetTab(index); });
     }
-    SetTab(lastTabIndex);
+    SetTab(HasTab(lastTabIndex) ? lastTabIndex : regularBundlesTabIndex);
 }
 
 void StoreUICategoryData::SetTab(int index)
 {
-    const int tabCount = std::min(tabButtonCount, static_cast<int>(tabsData.size()));
-    if (index < 0 || index >= tabCount)
+    if (!HasTab(index))
         return;
+    const int tabCount = std::min(tabButtonCount, static_cast<int>(tabsData.size()));
     for (int tab = 0; tab < tabCount; ++tab)
     {
         TabButton(tab).At<Image>(".").SetSprite(tab == index ? frame.TabSelectedSprite : frame.TabDeselectedSprite);
@@ -134,7 +154,7 @@ void StoreUICategoryData::HandleOffline()
 {
     const bool offline = !Store2::HasCatalogue();
     const bool onDiamonds = category == StoreCategories::Currency && lastTabIndex == diamondsTabIndex;
-    const bool onBundles = category == StoreCategories::Bundles && lastTabIndex == offlineBundlesTabIndex;
+    const bool onBundles = category == StoreCategories::Bundles && lastTabIndex == regularBundlesTabIndex;
     frame.At(StorePath::NoConnection).SetActive(offline && onBundles);
     frame.At(StorePath::NoConnectionDiamonds).SetActive(offline && onDiamonds);
     frame.At(StorePath::DiamondsTab).SetActive(!offline && onDiamonds);

@@ -18,13 +18,15 @@ public:
 
     void SetActiveCategory(bool active);
     void SetTab(int index);
-    // Covers the tabs that are empty without a catalogue.
-    void HandleOffline();
+    void OnOffersChanged();
 
     static std::string GetPESDisclaimer(const std::string& name);
 
 private:
+    bool HasTab(int index) const;
     void InitTabs();
+    // Covers the tabs that are empty without a catalogue.
+    void HandleOffline();
     void HandleDiamondsPage();
     void ShowDisclaimer() const;
     Node& TabButton(int index) const;
