@@ -124,6 +124,16 @@ TEST_F(GameHub, ChangesThatNeverStopAreStillSaved)
     EXPECT_EQ(OnDisk("GameStateDateCount"), 1);
 }
 
+TEST_F(GameHub, AFullDiskIsToldOnce)
+{
+    Start();
+    KeyValueStore::Instance().OnSaveFailed.Invoke("the disk is full");
+    EXPECT_TRUE(Contains(TextOf("Popups/Error Dialog/Error Text"), "the disk is full"));
+    game.Tap("Popups/Error Dialog/Dialog/OK Button");
+    KeyValueStore::Instance().OnSaveFailed.Invoke("the disk is full");
+    EXPECT_FALSE(game.IsShown("Popups/Error Dialog"));
+}
+
 TEST_F(GameHub, ADoubleTapOnPrestigeKeepsTheBonus)
 {
     Start("set TimeMultiplier float 5\nset GameStatePendingMultiplier float 0.5");
