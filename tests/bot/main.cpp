@@ -1,0 +1,58 @@
+#include "bot/Bot.h"
+#include "engine/app/Application.h"
+
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+
+namespace heartwick
+{
+namespace
+{
+
+const std::map<std::string, std::string_view> Destinations{
+    {"reset", Pace::FirstReset}, {"cast", Pace::EveryoneMet}, {"lovers", Pace::EveryoneLoved}};
+
+bool Play(std::string_view goal, bool diary)
+{
+    Driver driver;
+    Bot bot(driver, diary);
+    const Pace& pace = bot.GetPace();
+    try
+    {
+        bot.PlayUntil(goal);
+    }
+    catch (const std::exception& error)
+    {
+        const std::filesystem::path picture = std::filesystem::temp_directory_path() / "heartwick-bot.png";
+        Application::SaveScreenshot(picture);
+        fmt::print(stderr, "STUCK after {}, see {}: {}\n", DescribeSeconds(pace.Seconds()), picture.string(),
+                   error.what());
+        return false;
+    }
+
+    fmt::print("{} taps; the longest wait for a new character or love level was {}\n", bot.Taps(),
+               DescribeSeconds(pace.LongestWithoutNews()));
+    const std::vector<std::string> faults = pace.Faults();
+    for (const std::string& fault : faults)
+        fmt::print(stderr, "OFF THE PACE {}\n", fault);
+    return faults.empty();
+}
+
+} // namespace
+} // namespace heartwick
+
+int main(int argc, char** argv)
+{
+    std::string goal = "cast";
+    bool diary = false;
+
+    CLI::App options("Plays Heartwick from a new game by taps alone, and checks its pace");
+    options.add_option("--until", goal, "The first reset, the whole core cast met, or all of them Lovers")
+        ->check(CLI::IsMember(heartwick::Destinations));
+    options.add_flag("--diary", diary, "Print the standing after every visit");
+    CLI11_PARSE(options, argc, argv);
+
+    engine::Log::SetThreshold(engine::Log::Level::Error);
+    return heartwick::Play(heartwick::Destinations.at(goal), diary) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
