@@ -1,5 +1,6 @@
 #include "content/integration/VantrelIntegration.h"
 #include "content/packages/AssetBundleManager.h"
+#include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "core/save/Settings.h"
 #include "driver/Driver.h"
@@ -7,6 +8,7 @@
 #include "presentation/sound/MusicTrack.h"
 #include "presentation/sound/VoiceRules.h"
 #include "presentation/sound/Voiceover.h"
+#include "store/parallel/PesManager.h"
 #include "support/Headless.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +144,34 @@ TEST(Voiceover, ASpeakerIsHeardAgainAfterHisPackageWasReplaced)
     voice.SetVoiceover(Boy, "007", GirlName::Revuv);
     game.Wait(0.7);
     EXPECT_TRUE(voice.VoiceoverSource->IsPlaying());
+}
+
+TEST(Sound, APackageThatFailsToLoadLeavesSilenceUntilItIsAskedForAgain)
+{
+    Driver game;
+    game.Play(ReturningPlayer);
+    game.Play("allow \"must be initialized|No hash existed\"");
+    Voiceover& voice = *GameState::GetVoiceover();
+    Audio& audio = *GameState::GetAudio();
+    audio.Music->Stop();
+    for (const bool loads : {false, true})
+    {
+        GameState::AssetManager->Initialized = loads;
+        voice.SetVoiceover(Boy, "love", GirlName::Revuv);
+        game.Wait(0.7);
+        EXPECT_EQ(voice.VoiceoverSource->IsPlaying(), loads);
+    }
+
+    PesManager::ActivePES = std::make_shared<PesManager>();
+    PesManager::ActivePES->DataAssetBundleName = "music/missing";
+    for (const bool loads : {false, true})
+    {
+        Universe::PES = !loads;
+        audio.StartTask(audio.InitMusic());
+        Universe::PES = false;
+        game.Wait(0.7);
+        EXPECT_EQ(audio.Music->IsPlaying(), loads);
+    }
 }
 
 } // namespace
