@@ -32,9 +32,21 @@ std::string Gunzip(std::string packed)
 constexpr int FramesToComeIntoReach = 45;
 constexpr int DragSteps = 6;
 
+// A short cut for the common case of a button below a popup's backdrop.
+bool LiesBelowABackdrop(Node& node)
+{
+    const Ref<Image> image = node.Get<Image>();
+    const Rect rect = node.WorldRect();
+    const Ref<Node> top = image && image->IsEnabled() && image->BlocksTaps() ? HitTest(rect.Center()) : nullptr;
+    return top && !top->IsWithin(node) && NearestTapHandler(top) != NearestTapHandler(node) &&
+           top->WorldRect().Intersection(rect) == rect;
+}
+
 // The middle of the node, or failing that another point of it, at which a tap would reach it.
 std::optional<Vec2> ReachablePoint(Node& node)
 {
+    if (LiesBelowABackdrop(node))
+        return std::nullopt;
     const Ref<Node> handler = NearestTapHandler(node);
     const Rect rect = node.LocalRect();
     for (const float y : {0.5f, 0.25f, 0.75f, 0.05f, 0.95f})
