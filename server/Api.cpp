@@ -19,11 +19,6 @@ Reply Refusal(ServiceError error)
 }
 } // namespace
 
-Api::Storage::Storage(const std::filesystem::path& folder)
-    : Signer(folder / "token.key"), Tables(folder / "backend.db"), Accounts(Tables), Telemetry(folder / "telemetry.log")
-{
-}
-
 Api::Api(const Settings& chosen)
     : settings(chosen), rules(Rules::Load(chosen.RulesDir)), maintenance(chosen.Maintenance)
 {
@@ -41,15 +36,7 @@ Reply Api::Handle(std::string_view path, std::string_view token, const std::stri
     const std::scoped_lock lock(mutex);
     try
     {
-        if (!storage)
-            storage.emplace(settings.DataDir);
-        const PlayerId player = operation->NeedsToken ? Authenticate(token) : 0;
-        const Json request = Json::parse(body);
-        const Call call{settings, rules, storage->Signer, storage->Accounts, storage->Telemetry, path,
-                        player,   body,  request};
-        std::string reply;
-        storage->Tables.Transaction([&] { reply = operation->Run(call).dump(); });
-        return {Ok, std::move(reply)};
+        return {Ok, RunOnSoundDatabase(*operation, path, token, body)};
     }
     catch (ServiceError error)
     {
@@ -64,6 +51,40 @@ Reply Api::Handle(std::string_view path, std::string_view token, const std::stri
         std::fprintf(stderr, "[Server] %s\n", error.what());
         return {InternalError, "{}"};
     }
+}
+
+std::string Api::RunOnSoundDatabase(const Operation& operation, std::string_view path, std::string_view token,
+                                    const std::string& body)
+{
+    // The database, and then its spare copy; after those comes an empty one.
+    constexpr int FilesToTry = 2;
+    for (int file = 0; file < FilesToTry; ++file)
+    {
+        try
+        {
+            return Run(operation, path, token, body);
+        }
+        catch (const DamagedDatabase&)
+        {
+            storage.reset();
+            Storage::SetDatabaseAside(settings.DataDir);
+        }
+    }
+    return Run(operation, path, token, body);
+}
+
+std::string Api::Run(const Operation& operation, std::string_view path, std::string_view token, const std::string& body)
+{
+    if (!storage)
+        storage.emplace(settings.DataDir);
+    const PlayerId player = operation.NeedsToken ? Authenticate(token) : 0;
+    const Json request = Json::parse(body);
+    const Call call{settings, rules, storage->Signer, storage->Accounts, storage->Telemetry, path, player, body, request};
+    std::string reply;
+    storage->Tables.Transaction([&] { reply = operation.Run(call).dump(); });
+    if (operation.ChangesInventory)
+        storage->RenewSpareCopy();
+    return reply;
 }
 
 PlayerId Api::Authenticate(std::string_view token) const

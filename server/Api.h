@@ -1,16 +1,16 @@
 #pragma once
 
-#include "Players.h"
 #include "Rules.h"
 #include "Settings.h"
-#include "TelemetryLog.h"
-#include "Tokens.h"
+#include "Storage.h"
 
 #include <atomic>
 #include <mutex>
 
 namespace server
 {
+struct Operation;
+
 struct Reply
 {
     int Status = 0;
@@ -28,23 +28,16 @@ public:
     void SetMaintenance(bool value) { maintenance = value; }
 
 private:
-    // The files of the data folder. They are opened by the first request, which keeps the disk out of start-up.
-    struct Storage
-    {
-        explicit Storage(const std::filesystem::path& folder);
-
-        Tokens Signer;
-        Database Tables;
-        Players Accounts;
-        TelemetryLog Telemetry;
-    };
-
+    std::string RunOnSoundDatabase(const Operation& operation, std::string_view path, std::string_view token,
+                                   const std::string& body);
+    std::string Run(const Operation& operation, std::string_view path, std::string_view token, const std::string& body);
     PlayerId Authenticate(std::string_view token) const;
 
     const Settings& settings;
     const Rules rules;
     std::atomic<bool> maintenance;
     std::mutex mutex;
+    // Opened by the first request, which keeps the disk out of start-up.
     std::optional<Storage> storage;
 };
 } // namespace server

@@ -93,7 +93,11 @@ void Database::Transaction(const std::function<void()>& work)
 
 void Database::Check(int result) const
 {
-    if (result != SQLITE_OK && result != SQLITE_DONE)
-        throw std::runtime_error(std::string("Back-end database: ") + sqlite3_errmsg(connection));
+    if (result == SQLITE_OK || result == SQLITE_DONE)
+        return;
+    const std::string message = std::string("Back-end database: ") + sqlite3_errmsg(connection);
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB)
+        throw DamagedDatabase(message);
+    throw std::runtime_error(message);
 }
 } // namespace server

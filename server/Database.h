@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,6 +14,12 @@ struct sqlite3;
 
 namespace server
 {
+// The file is no database, or a part of it can't be read.
+struct DamagedDatabase : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
 // One SQLite connection. Values reach a statement only as bound parameters; failures throw std::runtime_error.
 class Database
 {

@@ -230,14 +230,14 @@ constexpr Operation Operations[] = {
     {"client/UnlinkGooglePlayAccount", UnlinkGamesServices},
     {"client/GetUserInfo", GetUserInfo},
     {"client/GetUserInventory", GetInventory},
-    {"client/ConsumeUserItem", ConsumeItem},
+    {.Path = "client/ConsumeUserItem", .Run = ConsumeItem, .ChangesInventory = true},
     {"client/GetUserData", [](const Call& call) { return SelectData(call, call.Accounts.GetData(call.Player)); }},
     {"client/SetUserData", SetUserData},
     {"client/GetDynamoUserSession", OpenSession},
     {"client/UpdateDynamoUserSession", UpdateSession},
-    {"client/RedeemCoupon", RedeemCoupon},
-    {"purchase/RecordPurchase", RecordPurchase},
-    {PurchasePrefix, PurchaseWithDiamonds},
+    {.Path = "client/RedeemCoupon", .Run = RedeemCoupon, .ChangesInventory = true},
+    {.Path = "purchase/RecordPurchase", .Run = RecordPurchase, .ChangesInventory = true},
+    {.Path = PurchasePrefix, .Run = PurchaseWithDiamonds, .ChangesInventory = true},
     {.Path = "tracking/v1/TrackEvent", .Run = TrackEvents, .DuringMaintenance = true},
 };
 } // namespace

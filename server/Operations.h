@@ -34,6 +34,7 @@ struct Operation
     Json (*Run)(const Call&);
     bool NeedsToken = true;
     bool DuringMaintenance = false;
+    bool ChangesInventory = false;
 };
 
 const Operation* FindOperation(std::string_view path);

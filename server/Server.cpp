@@ -51,6 +51,19 @@ void ServeContent(const std::filesystem::path& folder, const std::string& name, 
     response.body = std::move(*bytes);
 }
 
+// The library would unpack the body of any other method without a limit, and would hold a copy of a package in memory
+// for each of the thousands of ranges that one header can name.
+httplib::Server::HandlerResponse RefuseWhatHasNoLimit(const httplib::Request& request, httplib::Response& response)
+{
+    if (request.method != "GET" && !(request.method == "POST" && request.path.starts_with('/')))
+        response.status = MethodNotAllowed;
+    else if (!request.ranges.empty())
+        response.status = RangeNotSatisfiable;
+    else
+        return httplib::Server::HandlerResponse::Unhandled;
+    return httplib::Server::HandlerResponse::Handled;
+}
+
 void Configure(httplib::Server& http)
 {
     http.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
@@ -58,13 +71,7 @@ void Configure(httplib::Server& http)
     // An open connection is polled, and holds up Stop.
     http.set_keep_alive_max_count(1);
     http.set_tcp_nodelay(true);
-    // The library would unpack the body of any other method without a limit.
-    http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-        if (request.method == "GET" || (request.method == "POST" && request.path.starts_with('/')))
-            return httplib::Server::HandlerResponse::Unhandled;
-        response.status = MethodNotAllowed;
-        return httplib::Server::HandlerResponse::Handled;
-    });
+    http.set_pre_routing_handler(RefuseWhatHasNoLimit);
     http.set_exception_handler([](const httplib::Request&, httplib::Response& response, const std::exception_ptr&) {
         response.status = InternalError;
     });

@@ -111,6 +111,36 @@ TEST_F(ServerTest, AnAccountAndItsTokenOutliveTheProcessWithoutItsSecretOnDisk)
     EXPECT_EQ(fs::status(Root() / "data/token.key").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST_F(ServerTest, ADamagedDatabaseIsSetAsideAndWhatWasBoughtIsKept)
+{
+    constexpr std::size_t PageBytes = 4096;
+    EXPECT_EQ(ErrorOf(Token("one"), "heartwick/PurchaseRur"), Success);
+    running.reset();
+    const std::string sound = Read("data/backend.db");
+    const std::string rubbish(sound.size(), 'x');
+
+    for (const std::string& damaged : {rubbish, sound.substr(0, PageBytes) + rubbish.substr(PageBytes), std::string()})
+    {
+        running.reset();
+        Write("data/backend.db", damaged);
+        Launch();
+        EXPECT_EQ(Inventory(Token("one")), Ids{"game.rur"});
+    }
+    EXPECT_EQ(Read("data/backend.db.damaged-1"), rubbish);
+}
+
+TEST_F(ServerTest, WithTheSpareCopyDamagedTooItStartsAfreshAndOldTokensOpenNothing)
+{
+    const json old = Login("one");
+    running.reset();
+    Write("data/backend.db", "not a database");
+    Write("data/backend.spare.db", "nor is this");
+    Launch();
+
+    EXPECT_EQ(Login("two")["VantrelId"], old["VantrelId"]);
+    EXPECT_EQ(Post("client/GetUserData", "{}", {{"X-Authorization", old["AuthToken"]}})->status, 401);
+}
+
 TEST_F(ServerTest, ForgedAndExpiredTokensAreRefused)
 {
     const auto status = [&](const std::string& token) {
@@ -243,6 +273,7 @@ TEST_F(ServerTest, GoesOnServingAfterHostileBodies)
         EXPECT_TRUE(!reply || reply->status == 413) << path;
     }
     EXPECT_EQ(Client().Put("/client/GetTime", "{}", "application/json")->status, 405);
+    EXPECT_EQ(Client().Get("/content/Android/art_1f", {{"Range", "bytes=0-,0-,0-"}})->status, 416);
     EXPECT_EQ(ErrorOf(token, "client/GetUserInfo"), Success);
 }
 
