@@ -3,8 +3,10 @@
 #include "core/economy/PlayerResources.h"
 #include "core/hub/GameState.h"
 #include "driver/Driver.h"
+#include "engine/net/Http.h"
 #include "engine/storage/Files.h"
 #include "platform/Config.h"
+#include "platform/Device.h"
 #include "services/telemetry/AnalyticsManager.h"
 #include "support/StubServer.h"
 
@@ -41,6 +43,28 @@ TEST(LocalBackend, ARefusedTokenIsRenewedAndTheItemStillPaysExactlyOnce)
     EXPECT_EQ(PlayerResources::Diamonds(), 7 + 25);
     RedeemWelcomeCoupon(game);
     EXPECT_EQ(PlayerResources::Diamonds(), 7 + 25);
+}
+
+TEST(LocalBackend, ADeviceThatHasAnAccountIsLinkedToAnotherOnlyByForce)
+{
+    Driver game;
+    game.Play("include after-tutorial.inc\nwait 1");
+    VantrelClient& client = VantrelClient::Instance();
+    client.LoginWithGooglePlay({{.CreateAccount = true}, "another account"}, {});
+    game.Wait(0.3);
+    const std::uint64_t other = VantrelClient::VantrelId;
+
+    for (const auto& [force, expected] : {std::pair{false, "LinkedAccountAlreadyClaimed"}, {true, "linked"}})
+    {
+        std::string outcome;
+        client.LinkToAndroidDevice(force, {Static, [&] { outcome = "linked"; }},
+                                   {Static, [&](VantrelError error) { outcome = ToString(error); }});
+        game.Wait(0.3);
+        EXPECT_EQ(outcome, expected);
+    }
+    client.LoginWithAndroid({{}, platform::Device::UniqueId()}, {});
+    game.Wait(0.3);
+    EXPECT_EQ(VantrelClient::VantrelId, other);
 }
 
 [[noreturn]] void PlayAndUpload(const fs::path& dataFolder)
@@ -99,14 +123,24 @@ TEST_P(BrokenBackend, DoesNotKeepTheGameFromPlayingAndSaving)
     StubServer server;
     server.On("login/LoginWithAndroid", {{"<html>Sign in to the café's network</html>"}});
     const std::string_view trouble = GetParam();
+    if (trouble == "Slow")
+        server.On("login/LoginWithAndroid", {{.Body = R"({"VantrelId": 7})", .Stalls = true}});
     platform::GetConfig().NoBackend = trouble == "None";
     platform::GetConfig().Maintenance = trouble == "Maintenance";
-    platform::GetConfig().BackendUrl = trouble == "Html" ? server.Url() : "";
+    platform::GetConfig().BackendUrl = trouble == "Html" || trouble == "Slow" ? server.Url() : "";
 
     Driver game;
     if (trouble == "Down")
         game.Play("backend down\nallow Vantrel");
-    game.Play("include after-tutorial.inc\nwait 1");
+    game.Play("include returning-player.inc");
+    game.Start();
+    // The driver's frames would wait for the reply that never comes.
+    while (trouble == "Slow" && server.Requests().empty())
+    {
+        Http::WaitForLoopback(0);
+        game.Frame();
+    }
+    game.Play("ready\nwait 1");
     EXPECT_FALSE(VantrelClient::LoggedIn);
     EXPECT_EQ(game.IsShown("Top UI/Maintenance Notification"), trouble == "Maintenance");
     PlayerResources::SetDiamonds(12);
@@ -114,7 +148,7 @@ TEST_P(BrokenBackend, DoesNotKeepTheGameFromPlayingAndSaving)
     game.Play("wait 10\nexpect saved GameStateDiamonds = 12");
 }
 
-INSTANTIATE_TEST_SUITE_P(, BrokenBackend, testing::Values("None", "Down", "Maintenance", "Html"),
+INSTANTIATE_TEST_SUITE_P(, BrokenBackend, testing::Values("None", "Down", "Maintenance", "Html", "Slow"),
                          [](const auto& info) { return info.param; });
 } // namespace
 } // namespace heartwick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/storage/Files.h"
+#include "engine/storage/Package.h"
 #include "platform/Config.h"
 #include "support/Headless.h"
 
@@ -44,6 +45,28 @@ public:
         std::string manifest = *ReadFile(ManifestFile());
         manifest.insert(1, fmt::format(R"("{}": [{{"Name": "a1", "Size": 1, "BuiltIn": true}}],)", name));
         WriteFileAtomically(ManifestFile(), manifest);
+    }
+
+    // Replaces a piece of text in one of the game's tables: {"Jobs", "Cup Rinser``8", "Cup Rinser``x"}.
+    void EditTable(const std::string& table, std::string_view piece, std::string_view replacement) const
+    {
+        namespace fs = std::filesystem;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path() / "shipped/Android/universe"))
+        {
+            const fs::path& file = entry.path();
+            if (!file.filename().string().starts_with("gamedata_"))
+                continue;
+            const std::string text = ReplaceAll(Package::Open(file)->LoadText(table).value(), piece, replacement);
+            // The link to the built package makes way for a copy.
+            const std::string bytes = *ReadFile(file);
+            fs::remove(file);
+            WriteFileAtomically(file, bytes);
+            zip_t* archive = zip_open(file.c_str(), 0, nullptr);
+            zip_file_add(archive, (table + ".txt").c_str(), zip_source_buffer(archive, text.data(), text.size(), 0),
+                         ZIP_FL_OVERWRITE);
+            zip_close(archive);
+            return;
+        }
     }
 
     void RemovePackage(const std::string& name) const

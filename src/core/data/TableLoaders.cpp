@@ -41,6 +41,12 @@ bool IsBlank(const Row& row, std::size_t cell)
     return cell >= row.size() || row[cell].empty();
 }
 
+// Some tables begin with the id, and have the name next.
+const std::string& NameOf(const Row& row)
+{
+    return row.size() > 1 && ParseNumber<int>(row[0]) ? row[1] : row[0];
+}
+
 void Attempt(const Row& row, const std::function<void()>& read)
 {
     try
@@ -49,7 +55,7 @@ void Attempt(const Row& row, const std::function<void()>& read)
     }
     catch (const std::exception& error)
     {
-        Log::Error("{} did not load correctly: {}", row.front(), error.what());
+        Log::Error("{} did not load correctly: {}", NameOf(row), error.what());
     }
 }
 

@@ -8,7 +8,6 @@
 #include "core/hub/Utilities.h"
 #include "engine/ui/Layout.h"
 #include "progression/events/EventData.h"
-#include "progression/events/TaskManager.h"
 #include "progression/jobs/Job2.h"
 #include "romance/album/Album.h"
 #include "romance/screen/Girls.h"
@@ -20,19 +19,6 @@ namespace
 {
 
 constexpr const char* FeedbackPopup = "Popups/Feedback Popup";
-
-// The events that have a place in the album, in its order. A rerun shares the place of the first run.
-std::vector<const EventData*> PinupEvents()
-{
-    TaskManager::LoadEquivalentEvents();
-    std::vector<const EventData*> events;
-    for (const EventData& event : Universe::Events)
-        if (event.RewardType == EventRewardType::ExclusivePinup &&
-            TaskManager::GetEarliestEquivalentEvent(event.EventID) == event.EventID)
-            events.push_back(&event);
-    std::ranges::sort(events, {}, &EventData::EventID);
-    return events;
-}
 
 void BindAnswer(GameState& hub, Button& button, Callback<> action)
 {
@@ -114,7 +100,7 @@ AsyncTask GameState::LoadAlbumPinups()
 {
     if (Universe::PES)
         co_return;
-    const std::vector<const EventData*> events = PinupEvents();
+    const std::vector<short> events = Album::PinupEvents();
     std::vector<SpritePtr> pictures(events.size());
     GetMemoryAlbum()->AwardedImages = pictures;
 
@@ -122,8 +108,9 @@ AsyncTask GameState::LoadAlbumPinups()
     {
         if (!Album::IsPinupUnlocked(i / Album::PicturesPerPage, i % Album::PicturesPerPage))
             continue;
-        const std::string package = "lte_data/" + events[i]->AssetBundleName + (NSFW ? "_nsfw" : "");
-        const std::string picture = events[i]->PathName + (NSFW ? "NSFW" : "");
+        const EventData& event = Universe::Events[events[i]];
+        const std::string package = "lte_data/" + event.AssetBundleName + (NSFW ? "_nsfw" : "");
+        const std::string picture = event.PathName + (NSFW ? "NSFW" : "");
         const Callback<SpritePtr> keep{this, [&pictures, i](SpritePtr sprite) { pictures[i] = std::move(sprite); }};
         co_await Utilities::LoadSpriteAsync(package, picture, keep);
     }

@@ -46,7 +46,9 @@ std::string TranslateBoyName(GirlName boyName)
 
 std::string TranslateSkill(short id)
 {
-    return GetTranslation(Format("hobby_{0}_1", id), Universe::Hobbies()[id].Resource->Singular.English());
+    // Jobs and characters still ask for the skill of a hobby whose row was dropped.
+    const HobbyModel* hobby = Universe::Hobbies().Find(id);
+    return hobby ? GetTranslation(Format("hobby_{0}_1", id), hobby->Resource->Singular.English()) : "???";
 }
 
 std::string GetHobbyTitle(short id)

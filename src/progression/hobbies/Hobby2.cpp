@@ -189,7 +189,7 @@ void Hobby2::LoadState()
     Gilded = PlayerPrefs::GetInt(Key("MultiplierCount")) == 1;
     Level.RemoveAllListeners();
     Level.Set(std::clamp(PlayerPrefs::GetInt(Key("Level")), 0, Data->MaxLevel));
-    currentTime = savedTime > 0 && !AtMaxLevel() ? savedTime : 0;
+    currentTime = savedTime > 0 && !AtMaxLevel() ? std::min(savedTime, BaseTime()) : 0;
 
     if (AtMaxLevel())
         PlayerPrefs::SetInt(Key("Active"), 0);

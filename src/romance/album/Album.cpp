@@ -122,10 +122,13 @@ void Album::InitPage(int page)
     TaskManager::AutoAwardPinups();
     ++pageRequest;
     shownPage = std::max(0, page);
-    if (const Ref<Girl> girl = ShownGirl())
-        LoadAlbumAssets(*girl, {this, &Album::LoadPage});
-    else
+    const Ref<Girl> girl = ShownGirl();
+
+    // The player may put a download off. The page shows what it can meanwhile, and closing it ends the wait.
+    if (!girl || !GameState::AssetManager->IsCached(Format(PinupBundleFormat, ToLower(girl->Data->Name))))
         LoadPage();
+    if (girl)
+        LoadAlbumAssets(*girl, {this, &Album::LoadPage});
 }
 
 void Album::LoadPage()

@@ -1,12 +1,17 @@
 #include "content/integration/VantrelIntegration.h"
 
 #include "content/backend/VantrelClient.h"
+#include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "driver/Driver.h"
 #include "platform/Config.h"
+#include "progression/events/TaskManager.h"
+#include "romance/character/Girl.h"
+#include "romance/models/BoyModel.h"
+#include "romance/models/OutfitModel.h"
 #include "services/toasts/Notifications.h"
 #include "store/Store2.h"
 #include "store/events/BundleEventData.h"
@@ -129,6 +134,69 @@ TEST_F(VantrelIntegrationTest, TheInventoryReplacesWhatWasGrantedAndPaysOutOnce)
     LoadServerItems();
     EXPECT_TRUE(HasItem(ServerItem::StarterPack) && HasItem(ServerItem::Rur) && HasItem(ServerItem::DadoButler));
     EXPECT_FALSE(HasItem(ServerItem::Zoru) || HasItem(ServerItem::KitsuneBundle));
+}
+
+TEST_F(VantrelIntegrationTest, EachItemGrantsItsBitAndItsOutfits)
+{
+    struct Case
+    {
+        const char* Key;
+        std::optional<ServerItem> Item;
+        GirlName Wearer = GirlName::Unknown;
+        const char* Outfit = "";
+        bool Dressed = true;
+    };
+    const Case cases[] = {{"zoru", ServerItem::Zoru},
+                          {"ruvo", ServerItem::Ruvo},
+                          {"revuvdlc", ServerItem::RevuvDate},
+                          {"kitsune", ServerItem::KitsuneBundle},
+                          {"virevidozure", ServerItem::Virevidozure},
+                          {"nsfw", ServerItem::NSFW},
+                          {"rpgbundle", ServerItem::RPGBundle, GirlName::Scale, "rpg"},
+                          {"rpgbundle", ServerItem::RPGBundle, GirlName::Vezuz, "rpg", false},
+                          {"revuvkimono", ServerItem::RevuvKimono, GirlName::Revuv, "kimono"},
+                          {"rurboy", ServerItem::Rur, GirlName::Rur, "boxers", false},
+                          {"seth", ServerItem::Seth, GirlName::Seth, "boxers"},
+                          {"rizevboy", std::nullopt, GirlName::Rizev, "pirate", false},
+                          {"ace", std::nullopt, GirlName::Ace, "kimono"},
+                          {"preregistration", std::nullopt, GirlName::Dado, "butler"}};
+    std::vector<std::pair<std::string, int>> stock{{"refundb", 3}};
+    for (const Case& each : cases)
+        stock.emplace_back(each.Key, 1);
+    Stock(stock);
+    Begin();
+
+    for (const Case& each : cases)
+    {
+        EXPECT_TRUE(!each.Item || HasItem(*each.Item)) << each.Key;
+        if (const Ref<Girl> wearer = Girl::FindGirl(each.Wearer))
+        {
+            const bool dressed = std::ranges::any_of(Universe::Outfits, [&](const OutfitModel& outfit) {
+                return outfit.BoyId == wearer->Data->Id && outfit.SpriteKey == each.Outfit && wearer->HasOutfit(outfit);
+            });
+            EXPECT_EQ(dressed, each.Dressed) << each.Key;
+        }
+    }
+    // Rizev's event without his outfits', and both of Ace's: events 4, 7 and 8.
+    EXPECT_EQ(PlayerPrefs::GetString("CompletedEvents"), ToBase64("\x90\x01"));
+    EXPECT_EQ(GameState::GetTaskManager()->EventTokenRefund, 3);
+    // The inventory is applied twice, and the pre-registration pays once.
+    EXPECT_EQ(PlayerResources::Diamonds(), 7 + 20);
+}
+
+TEST_F(VantrelIntegrationTest, DuringASaleTheCatalogueWaitsForTheServersClock)
+{
+    server.On("client/GetTitleData", {{json{{"Data", {{"androidPromotion", GameState::SaleString}}}}.dump()}});
+    Begin();
+    const auto catalogues = [&] { return server.Requests("purchase/GetFilteredCatalog").size(); };
+    ASSERT_EQ(catalogues(), 1U);
+
+    // By now the time that it holds is too old to go by.
+    Clock::Advance(TimeSpan::FromMinutes(20));
+    server.On("client/GetTime", {{""}});
+    SubscribeToLogin();
+    game.Wait(1);
+    EXPECT_EQ(catalogues(), 1U);
 }
 
 TEST_F(VantrelIntegrationTest, AConsumptionThatIsRefusedPaysNothing)

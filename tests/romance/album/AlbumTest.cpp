@@ -1,13 +1,13 @@
 #include "romance/album/Album.h"
-#include "romance/models/LocalizationToken.h"
-#include "support/EditedContent.h"
 
+#include "content/packages/AssetBundleManager.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "driver/Driver.h"
 #include "romance/album/Kiss.h"
 #include "romance/character/Girl.h"
 #include "romance/models/LocalizationToken.h"
+#include "support/EditedContent.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +87,50 @@ TEST_F(AlbumTest, AParallelEventNeverShowsThePopup)
     Popup().Init(nullptr, nullptr, GirlName::Dado);
     Universe::PES = false;
     EXPECT_FALSE(Shows("Kiss Image"));
+}
+
+TEST_F(AlbumTest, APackageThatComesAfterThePageWasLeftIsDropped)
+{
+    TheAlbum().InitPage(RosterPosition(GirlName::Zor));
+    TheAlbum().InitPage(RosterPosition(GirlName::Dado));
+    game.Wait(1);
+    EXPECT_NE(Album::AlbumSprites()[Album::StoryPictureId(GirlName::Dado, Album::Met)], nullptr);
+    EXPECT_EQ(TheAlbum().NameText->Text(), "Dado");
+
+    TheAlbum().InitPage(RosterPosition(GirlName::Zor));
+    game.Back();
+    game.Wait(1);
+    EXPECT_FALSE(game.IsShown("Popups/Memory Album"));
+}
+
+// Zuv's pictures are on the content server alone.
+TEST_F(AlbumTest, APageWhosePicturesNeedADownloadShowsMeanwhileAndNeverReopensByItself)
+{
+    const std::string download = "Popups/Download Content Popup/Dialog/Bottom/";
+    const std::string firstPicture = "Popups/Memory Album/Dialog/Slider Mask/Images 1/Memory Image 1/Frame";
+    for (const GirlName girl : {GirlName::Zuv, GirlName::Scale})
+        Album::Add(Album::StoryPictureId(girl, Album::Met));
+    TheAlbum().InitPage0();
+    game.Wait(1);
+
+    game.Tap("Popups/Memory Album/Dialog/Previous Button");
+    game.Wait(1);
+    EXPECT_EQ(TheAlbum().NameText->Text(), "Scale");
+    EXPECT_FALSE(game.IsShown(firstPicture));
+    game.Tap(download + "Accept Button");
+    game.Wait(2);
+    EXPECT_TRUE(game.IsShown(firstPicture));
+
+    game.Tap("Popups/Memory Album/Dialog/Close Button");
+    TheAlbum().InitPage(RosterPosition(GirlName::Zuv));
+    game.Wait(1);
+    game.Tap(download + "Later Button");
+    game.Wait(1);
+    game.Tap("Popups/Memory Album/Dialog/Close Button");
+    GameState::currentState->StartTask(GameState::AssetManager->ProcessPendingDownloadsAsync());
+    game.Wait(2);
+    EXPECT_TRUE(GameState::AssetManager->IsCached("zuv/zuv_pinups_mobile"));
+    EXPECT_FALSE(game.IsShown("Popups/Memory Album"));
 }
 
 TEST(AlbumWithAdultArt, ItsPicturesWinAndTheFinaleHasThreeSteps)
