@@ -13,9 +13,13 @@ namespace
 const std::map<std::string, std::string_view> Destinations{
     {"reset", Pace::FirstReset}, {"cast", Pace::EveryoneMet}, {"lovers", Pace::EveryoneLoved}};
 
+// The bot never closes the game, so it outlives its sign-in. Telemetry is refused until the next call renews that.
+constexpr std::string_view ExpiredSignIn = R"(allow "Error sending analytics data: .401.")";
+
 bool Play(std::string_view goal, bool diary)
 {
     Driver driver;
+    driver.Play(ExpiredSignIn);
     Bot bot(driver, diary);
     const Pace& pace = bot.GetPace();
     try
