@@ -1,6 +1,8 @@
 #include "store/StoreUI.h"
 
 #include "core/data/Universe.h"
+#include "core/format/Text.h"
+#include "presentation/language/Translations.h"
 #include "romance/models/BoyModel.h"
 #include "services/telemetry/AnalyticsManager.h"
 #include "store/Store2.h"
@@ -138,22 +140,28 @@ std::string StoreUI::GetDescription(const std::string& id)
     {
         for (const Store2::ItemList* packs : {&Store2::DefaultDiamondItems, &Store2::SaleDiamondItems})
             if (*packs && std::ranges::find(**packs, id, &VantrelItem::Id) != (*packs)->end())
-                return fmt::format("Purchase {} in-game diamond currency.", VantrelItem(id, 0).Diamonds());
+                return Format(
+                    Translations::GetTranslation("store_pay_diamonds", "Purchase {0} in-game diamond currency."),
+                    VantrelItem(id, 0).Diamonds());
         return id;
     }
 
-    constexpr std::pair<std::string_view, std::string_view> packs[] = {
-        {".starterpack", "Purchase Starter Pack"},      {"_starterpack", "Purchase Starter Pack"},
-        {"_finishpack", "Purchase Strong Finish Pack"}, {"pes1_storebundle", "Purchase Mystery Event"},
-        {".fullvoices", "Purchase Fully Voiced DLC"},   {".revuvdlc", "Purchase Revuv Date DLC"},
+    const std::string starterPack = Translations::GetTranslation("store_pay_starter_pack", "Purchase Starter Pack");
+    const std::pair<std::string_view, std::string> packs[] = {
+        {".starterpack", starterPack},
+        {"_starterpack", starterPack},
+        {"_finishpack", "Purchase Strong Finish Pack"},
+        {"pes1_storebundle", "Purchase Mystery Event"},
+        {".fullvoices", Translations::GetTranslation("store_pay_voices", "Purchase Fully Voiced DLC")},
+        {".revuvdlc", "Purchase Revuv Date DLC"},
     };
     for (const auto& [fragment, description] : packs)
         if (Contains(id, fragment))
-            return std::string(description);
+            return description;
 
     for (const BoyModel& boy : Universe::Boys())
         if (IsAnyOf(boy.GirlType, GirlType::LTE | GirlType::Virevidozure) && Contains(id, "." + ToLower(boy.Name)))
-            return fmt::format("Purchase {} Bundle", boy.Name);
+            return Format(Translations::GetTranslation("store_pay_character", "Purchase {0} Bundle"), boy.Name);
     return id;
 }
 

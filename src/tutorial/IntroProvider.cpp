@@ -5,6 +5,7 @@
 #include "core/save/PlayerPrefs.h"
 #include "core/save/Settings.h"
 #include "engine/audio/AudioSource.h"
+#include "presentation/language/Translations.h"
 #include "presentation/navigation/BackButtonView.h"
 #include "presentation/sound/Voiceover.h"
 #include "romance/album/Album.h"
@@ -97,7 +98,7 @@ void IntroProvider::ResetLook()
     background->SetColor(introduction->BackgroundColor().WithAlpha(0));
     crush->SetColor(Color::White());
     TextBox->SetText({});
-    loadingText->SetText("Loading...");
+    loadingText->SetText(Translations::GetTranslation("ui_loading", "Loading..."));
 
     Portrait->SetSprite(nullptr);
     Portrait->SetColor(Color::White().WithAlpha(0));

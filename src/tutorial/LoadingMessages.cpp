@@ -1,5 +1,7 @@
 #include "tutorial/LoadingMessages.h"
 
+#include "presentation/language/Translations.h"
+
 #include <cmath>
 
 namespace heartwick
@@ -14,18 +16,19 @@ constexpr float skipOfferedAfter = 8;
 struct Message
 {
     float After;
+    std::string_view Key;
     std::string_view Text;
     bool MentionsSkip = false;
 };
 
 constexpr Message messages[] = {
-    {3, "Taking longer than usual..."},
-    {skipOfferedAfter, "You can skip if you'd like...", true},
-    {15, "Pretty sure something bad happened..."},
-    {25, "Do you have slow internet?"},
-    {35, "Maybe our server is broken :("},
-    {45, "Try skipping with the button above", true},
-    {60, "Sorry about that..."},
+    {3, "ui_loading_slow", "Taking longer than usual..."},
+    {skipOfferedAfter, "ui_loading_skip", "You can skip if you'd like...", true},
+    {15, "ui_loading_trouble", "Pretty sure something bad happened..."},
+    {25, "ui_loading_internet", "Do you have slow internet?"},
+    {35, "ui_loading_server", "Maybe our server is broken :("},
+    {45, "ui_loading_button", "Try skipping with the button above", true},
+    {60, "ui_loading_sorry", "Sorry about that..."},
 };
 
 } // namespace
@@ -42,7 +45,7 @@ bool AdvanceLoadingMessage(Label& label, float waited, float frameTime, bool can
     for (const Message& message : messages)
         if (crosses(message.After) && (canSkip || !message.MentionsSkip))
         {
-            label.SetText(message.Text);
+            label.SetText(Translations::GetTranslation(message.Key, message.Text));
             return message.After == skipOfferedAfter;
         }
     return false;

@@ -1,5 +1,6 @@
 #include "tutorial/SillyLoadingSpinner.h"
 
+#include "presentation/language/Translations.h"
 #include "tutorial/LoadingMessages.h"
 
 namespace heartwick
@@ -9,7 +10,7 @@ void SillyLoadingSpinner::Init()
 {
     GetChildren();
     currentTime = 0;
-    text->SetText("Loading...");
+    text->SetText(Translations::GetTranslation("ui_loading", "Loading..."));
     text->SetColor(Color::White().WithAlpha(0));
 }
 

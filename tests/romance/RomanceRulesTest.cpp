@@ -43,6 +43,8 @@ TEST(Readouts, WordCountdownsAndHearts)
     EXPECT_EQ(Readouts::Countdown(135.4f), "2:15s");
 
     EXPECT_EQ(Readouts::Hearts(1'234, 100'000'000), "1,234/100,000,000");
+    EXPECT_EQ(Readouts::HeartAmount(999'999'999'999), "999,999,999,999");
+    EXPECT_EQ(Readouts::HeartAmount(2'500'000'000'000), "2.50 Trillion");
     EXPECT_EQ(Readouts::Hearts(99'999'999, 100'000'001), "99.9% (99,999,999)");
     EXPECT_EQ(Readouts::Hearts(100'000'000, 200'000'000), "50% (100,000,000)");
 

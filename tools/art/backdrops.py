@@ -4,7 +4,7 @@ from . import colours as c
 from . import motifs as m
 from . import scenery
 from .props import prop
-from .svg import band, box, clipped, dot, faded, filled, glow, gradient, picture, place, stroke, text, turned
+from .svg import band, box, clipped, cluster, dot, faded, filled, glow, gradient, picture, place, stroke, text, turned
 
 WIDTH, SCREEN_HEIGHT, PANEL_HEIGHT = 1080, 1920, 1520
 VIEWER_HEIGHT = 520
@@ -95,9 +95,27 @@ def hobbies():
 def promenade():
     view = (
         scenery.harbour(WIDTH, PANEL_HEIGHT, 760, scenery.SUNSET, 1.3)
-        + scenery.railing(WIDTH, 1000, 170, "#FBE4DC")
-        + gradient(0, 1186, WIDTH, 340, "#F5CFC6", c.BLUSH)
-        + scenery.lanterns(WIDTH, 10, 60)
+        + scenery.lanterns(WIDTH, 200, 60)
     )
     # A veil keeps the town behind the character who stands in front of it.
     return picture(WIDTH, PANEL_HEIGHT, view + band(0, 0, WIDTH, PANEL_HEIGHT, c.CREAM, opacity=0.2))
+
+
+def promenade_wall():
+    """The harbour wall that a character stands behind, with flowers along it."""
+    height, top, course, stone = 600, 100, 76, 180
+    stones = "".join(
+        band(x - row % 2 * stone / 2 + 5, top + 44 + row * course, stone - 10, course - 10, c.CREAM, 14, 0.45)
+        for row in range(6)
+        for x in range(0, WIDTH + stone, stone)
+    )
+    face = gradient(0, top, WIDTH, height - top, "#F0C0BC", c.BLUSH) + stones
+    coping = band(0, top + 30, WIDTH, 16, c.ROSE, opacity=0.18) + box(-20, top - 8, WIDTH + 40, 42, c.CREAM, 12)
+    return picture(WIDTH, height, face + coping + "".join(_flower_box(x, top + 88) for x in (190, 540, 890)), line=4)
+
+
+def _flower_box(x, y):
+    leaves = cluster([(x + across, y - 8 - across % 24, 34) for across in range(-96, 97, 32)], "#86D0A0")
+    petals = (c.ROSE, c.WHITE, c.LILAC, c.ROSE, c.WHITE)
+    blooms = "".join(m.flower(x - 92 + 46 * i, y - 26 - i % 2 * 20, 21, colour) for i, colour in enumerate(petals))
+    return leaves + blooms + box(x - 124, y, 248, 54, "#D9977A", 12) + m.heart(x, y + 28, 15, c.CREAM)

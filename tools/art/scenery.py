@@ -138,14 +138,6 @@ def lanterns(width, top, sag):
     )
 
 
-def railing(width, top, height, colour):
-    posts = "".join(
-        band(x, top, 16, height, colour) + oval(x + 8, top + height * 0.62, 17, height * 0.2, colour, False)
-        for x in range(24, width, 74)
-    )
-    return posts + band(0, top - 14, width, 30, c.tint(colour, 0.3)) + band(0, top + height - 8, width, 26, colour)
-
-
 def harbour(width, height, horizon, hour, scale=1.0):
     """The town across the water."""
     return (

@@ -47,6 +47,7 @@ BACKDROPS = {
     "maker_logo": backdrops.maker_logo,
     "bg_title": backdrops.title,
     "bg_girls": backdrops.promenade,
+    "promenade_wall": backdrops.promenade_wall,
     "bg_jobs": backdrops.jobs,
     "bg_hobbies": backdrops.hobbies,
     "bg_panel": backdrops.panel,

@@ -67,7 +67,7 @@ void DownloadContent::OnPendingDownload(AssetBundleManager& manager)
     for (const auto& pending : manager.PendingDownloads)
         downloads.push_back(pending.Command);
 
-    const std::string amount = NumberFormatter::ToPrefixedNumber(static_cast<double>(TotalSize(downloads)), true, true);
+    const std::string amount = NumberFormatter::ToSizePrefix(static_cast<double>(TotalSize(downloads)));
     SetLines(Translations::GetTranslation("download_requires", "Download requires:"),
              Format(Translations::GetTranslation("download_size", "{0}Bytes"), amount));
     Show(Stage::Asking);

@@ -19,7 +19,7 @@ constexpr float smallestThreeDigitMantissa = 100;
 
 Translations::Language language = Translations::Language::English;
 
-std::string NamedAmount(double amount, bool shortHand, bool addShortSpace)
+std::string NamedAmount(double amount, bool shortHand, bool addShortSpace, const ScaleNames& all)
 {
     const int scale = std::max(0, FloorLog10(amount) / 3 - 1);
     const auto mantissa = static_cast<float>(amount / std::pow(10.0, 3 * scale + 3));
@@ -27,18 +27,17 @@ std::string NamedAmount(double amount, bool shortHand, bool addShortSpace)
     if (!shortHand || addShortSpace)
         text += ' ';
 
-    const ScaleNames all = ScaleNamesOf(language);
     const auto names = shortHand ? all.Short : all.Full;
     return text.append(names[std::min(static_cast<std::size_t>(scale), names.size() - 1)]);
 }
 
-std::string Magnitude(double amount, bool shortHand, bool addShortSpace)
+std::string Magnitude(double amount, bool shortHand, bool addShortSpace, const ScaleNames& all)
 {
     if (!std::isfinite(amount))
         return "0";
     if (amount < smallestNamedAmount)
         return std::to_string(static_cast<int>(amount));
-    return NamedAmount(amount, shortHand, addShortSpace);
+    return NamedAmount(amount, shortHand, addShortSpace, all);
 }
 
 } // namespace
@@ -50,7 +49,12 @@ void UpdatePrefixes(Translations::Language lang)
 
 std::string ToPrefixedNumber(double number, bool shortHand, bool addShortSpace)
 {
-    return (number < 0 ? "-" : "") + Magnitude(std::abs(number), shortHand, addShortSpace);
+    return (number < 0 ? "-" : "") + Magnitude(std::abs(number), shortHand, addShortSpace, ScaleNamesOf(language));
+}
+
+std::string ToSizePrefix(double bytes)
+{
+    return Magnitude(bytes, true, true, ScaleNamesOf(Translations::Language::English));
 }
 
 std::string ToStringTruncated(float number, int decimalPlaces)

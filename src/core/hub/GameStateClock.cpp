@@ -203,7 +203,7 @@ void GameState::WatchForFirstEvent()
     const auto onAnswer = [this, start = first->StartTimeUTC](bool) {
         if (Utilities::ServerNow() > start && IntroScreen::TutorialState() > IntroScreen::State::SkillsActive)
         {
-            Show("Bottom UI/EventsBTN");
+            Show("Bottom UI/EventsBTN", TaskManager::HasLTEPanel());
             GetTaskManager()->CheckEvent(true);
         }
     };

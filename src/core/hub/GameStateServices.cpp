@@ -163,8 +163,10 @@ void GameState::CheckUpdateMobileButtons()
 
 void GameState::UpdateShowAchievementsButton(bool isConnected)
 {
-    At<Button>("Popups/More/More Panel/Show Achievements")
-        .SetInteractable(isConnected && platform::GamesServices::IsSignedIn());
+    const bool signedIn = platform::GamesServices::IsSignedIn();
+    Button& button = At<Button>("Popups/More/More Panel/Show Achievements");
+    button.SetInteractable(isConnected && signedIn);
+    button.GetNode().SetActive(signedIn);
 }
 
 void GameState::ShowVantrelID()

@@ -32,7 +32,10 @@ void Tell(std::string_view text, std::string_view translationId, std::string_vie
 void OnSlotFetched(const GetUserDataResponse& reply)
 {
     if (reply.Error)
-        return Log::Warning("Failed to load user data: {}", ToString(reply.Error->ErrorType));
+    {
+        Log::Warning("Failed to load user data: {}", ToString(reply.Error->ErrorType));
+        return Tell("Your cloud slot can't be reached right now.", "ui_cloud_unreachable");
+    }
     Log::Info("Loaded user save from vantrel");
     userDataCache = reply.Data.value_or(UserData{});
     lastCache = Clock::UtcNow();
@@ -99,7 +102,7 @@ void InitLoad(const UserData& data)
 {
     const auto slot = data.find(SlotKey);
     if (slot == data.end())
-        return;
+        return Tell("There is no save in your cloud slot yet.", "ui_cloud_slot_empty");
     if (const PrefMap values = PlayerPrefs::Import(slot->second); !values.empty())
         CompareSavedGame(values);
     else

@@ -50,7 +50,7 @@ void ShowRewardPopup(const AchievementModel& tier)
     if (!popup)
         return;
 
-    std::string title = "You earned an achievement!";
+    std::string title = GetTranslation("ui_achievement_earned", "You earned an achievement!");
     if (tier.Requirement == AchievementModel::AchievementType::BoyLevel)
         title = Format(GetTranslation("uielement_525", "You reached the next stage with {0}"),
                        Utilities::ToFriendlyString(GirlNameOfId(tier.Target)));

@@ -43,6 +43,7 @@ public:
     void OnLteUpdate() const;
 
     // The event panel, its daily tasks and its claims.
+    static bool HasLTEPanel();
     void OpenLTEPanel();
     void Claim(int eventId, bool displayPopup, bool loadReward, bool updateVantrel);
     void DebugClaim(int eventId);

@@ -3,7 +3,12 @@
 namespace heartwick
 {
 
-// TODO(events): the event panel.
+// TODO(events): the event panel. Until then its tab stays hidden.
+bool TaskManager::HasLTEPanel()
+{
+    return false;
+}
+
 void TaskManager::OpenLTEPanel() {}
 void TaskManager::LoadEventInternal() {}
 void TaskManager::ShowNextEventTimer(TimeSpan) {}

@@ -97,8 +97,8 @@ Requirement Requirement::NewSkillRequirement(int hobbyId, int level, bool unlock
     if (unlockHobby)
         RevealHobby(id);
     return Threshold(
-        Format("Lvl {0} {1}", level, Translations::TranslateSkill(id)), [id] { return HobbyPanel::GetHobbyLevel(id); },
-        level, Kind::Skill);
+        Format(Translations::GetTranslation("ui_skill_level", "Lvl {0} {1}"), level, Translations::TranslateSkill(id)),
+        [id] { return HobbyPanel::GetHobbyLevel(id); }, level, Kind::Skill);
 }
 
 Requirement Requirement::NewMoneyRequirement(double money, bool consume)

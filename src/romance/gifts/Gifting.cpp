@@ -1,6 +1,7 @@
 #include "romance/gifts/Gifting.h"
 
 #include "core/data/Universe.h"
+#include "core/format/Text.h"
 #include "engine/storage/Resources.h"
 #include "presentation/language/Translations.h"
 #include "romance/RomanceSound.h"
@@ -78,7 +79,8 @@ void Gifting::Init(int page)
 void Gifting::ShowFooter(bool outfitShown)
 {
     const GirlType type = Girls::CurrentGirl->Data->GirlType;
-    At<Label>("Dialog/Page Text").SetText(fmt::format("Pg {0}/{1}", currentPage + 1, pages));
+    At<Label>("Dialog/Page Text")
+        .SetText(Format(Translations::GetTranslation("ui_gift_page", "Pg {0}/{1}"), currentPage + 1, pages));
 
     const bool lastRowIsEmpty = !giftPrefabs[TilesPerPage - Columns]->GetNode().ActiveSelf();
     At("Dialog/Store Deeplink").SetActive(!Universe::PES && type == GirlType::Core && lastRowIsEmpty);

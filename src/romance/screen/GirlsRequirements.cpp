@@ -3,6 +3,7 @@
 #include "core/data/Universe.h"
 #include "core/format/Numbers.h"
 #include "core/hub/GameState.h"
+#include "presentation/language/Translations.h"
 #include "progression/requirements/RequirementFill.h"
 #include "romance/character/Girl.h"
 #include "romance/dates/DateDlcDisplay.h"
@@ -77,7 +78,7 @@ void Girls::ShowRequirementRows(Girl& girl)
     if (std::exchange(topLevelShown, false) || lastHeartRequirement != girl.HeartRequirement())
     {
         lastHeartRequirement = girl.HeartRequirement();
-        ShowRow(*Requirements[0], FormatGrouped(lastHeartRequirement), HeartIcon);
+        ShowRow(*Requirements[0], Readouts::HeartAmount(lastHeartRequirement), HeartIcon);
     }
     ShowCheck(*Requirements[0], girl.HasAllHearts());
     UpdateRequirementFill(0, Readouts::HeartShare(girl.Hearts(), girl.HeartRequirement()));
@@ -103,7 +104,7 @@ void Girls::ShowTopLevel(const Girl& girl)
 {
     for (const Ref<Node>& row : std::span(Requirements).subspan(1))
         row->SetActive(false);
-    ShowRow(*Requirements[0], "You did it!", HeartIcon);
+    ShowRow(*Requirements[0], Translations::GetTranslation("ui_top_level", "You did it!"), HeartIcon);
     ShowCheck(*Requirements[0], true);
     UpdateRequirementFill(0, 1);
 

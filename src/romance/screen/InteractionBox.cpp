@@ -10,6 +10,7 @@
 #include "presentation/sound/Voiceover.h"
 #include "romance/character/Girl.h"
 #include "romance/screen/Girls.h"
+#include "romance/screen/Readouts.h"
 
 namespace heartwick
 {
@@ -51,7 +52,7 @@ void InteractionBox::Init(Girl& girl, const Speech& speech)
 
     const std::int64_t payout = girl.HasAllHearts() ? 0 : speech.HeartPayout;
     showsPayout = payout != 0 && !LevelUp;
-    At<Label>("Heart Text").SetText(Format("x {0}", FormatGrouped(payout)));
+    At<Label>("Heart Text").SetText(Format("x {0}", Readouts::HeartAmount(payout)));
     ShowAcceptButton(speech);
     At("Hide Button").SetActive(!LevelUp);
     UpdateOpacity(Hidden && !LevelUp);

@@ -1,6 +1,7 @@
 #include "romance/screen/Readouts.h"
 
 #include "core/Prelude.h"
+#include "core/format/NumberFormatter.h"
 #include "core/format/Text.h"
 #include "romance/models/LoveLevel.h"
 
@@ -11,6 +12,7 @@ namespace
 
 constexpr float Minute = 60;
 constexpr std::int64_t LongestNeedSpeltOut = 100'000'000;
+constexpr std::int64_t SmallestAmountInWords = 1'000'000'000'000;
 
 } // namespace
 
@@ -28,6 +30,12 @@ std::string Hearts(std::int64_t hearts, std::int64_t requirement)
         return Format("{0}/{1}", FormatGrouped(hearts), FormatGrouped(requirement));
     const double percent = std::floor(static_cast<double>(hearts) / static_cast<double>(requirement) * 1000) / 10;
     return Format("{1}% ({0})", FormatGrouped(hearts), FormatTrimmed(percent, 1));
+}
+
+std::string HeartAmount(std::int64_t hearts)
+{
+    return hearts < SmallestAmountInWords ? FormatGrouped(hearts)
+                                          : NumberFormatter::ToPrefixedNumber(static_cast<double>(hearts));
 }
 
 float HeartShare(std::int64_t hearts, std::int64_t requirement)

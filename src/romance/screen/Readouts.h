@@ -10,6 +10,8 @@ namespace heartwick::Readouts
 std::string Countdown(float realSeconds);
 // A need too long to read turns into a percentage.
 std::string Hearts(std::int64_t hearts, std::int64_t requirement);
+// An amount with too many digits for its box is put in words, as cash is.
+std::string HeartAmount(std::int64_t hearts);
 // From 0 to 1.
 float HeartShare(std::int64_t hearts, std::int64_t requirement);
 // How far along the affection gauge a character is, from 0 to 1. The gauge ends with the named levels.

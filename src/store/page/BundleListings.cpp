@@ -55,7 +55,7 @@ void ShowSize(Label& label, std::int64_t bytes)
 {
     label.GetNode().SetActive(bytes > 0);
     if (bytes > 0)
-        label.SetText(Format(label.Text(), NumberFormatter::ToPrefixedNumber(static_cast<double>(bytes), true, true)));
+        label.SetText(Format(label.Text(), NumberFormatter::ToSizePrefix(static_cast<double>(bytes))));
 }
 
 bool IsPinupReleased(const BoyModel& boy)
