@@ -32,7 +32,7 @@ def title_logo():
     def lettering(fill, edge, width, drop=0):
         return text(480, 468 + drop, "Heartwick", 172, fill, edge, width)
 
-    wick = place(glow(0, -30, 120, c.LEMON, 0.9) + m.flame(0, -22, 58) + stroke("M0 50V8", c.INK, 9), 480, 118)
+    wick = place(glow(0, -14, 104, c.LEMON, 0.9) + m.flame(0, -22, 58) + stroke("M0 50V8", c.INK, 9), 480, 118)
     return picture(
         960,
         540,
