@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
+#include "engine/base/Strings.h"
 #include "engine/render/DamageTracker.h"
 #include "engine/render/SceneWalk.h"
 #include "engine/render/TextureCache.h"
@@ -134,6 +135,30 @@ void Repaint(SDL_Renderer* renderer, const std::vector<Quad>& quads, const Rect&
     }
 }
 
+// OpenGL without a graphics card repaints the whole window on the processor, at many times the cost of our own way.
+bool IsEmulatedOpenGl(SDL_Renderer* renderer)
+{
+    constexpr unsigned RendererName = 0x1F01;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
+        return false;
+    const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString ? getString(RendererName) : nullptr;
+    return name && (Contains(name, "llvmpipe") || Contains(name, "softpipe"));
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window)
+{
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    // Elsewhere than on X11 the software renderer may need OpenGL to show its picture.
+    if (!renderer || SDL_GetHint(SDL_HINT_RENDER_DRIVER) || SDL_GetCurrentVideoDriver() != std::string_view("x11") ||
+        !IsEmulatedOpenGl(renderer))
+        return renderer;
+    SDL_DestroyRenderer(renderer);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 } // namespace
 
 struct Renderer::Backend
@@ -156,9 +181,7 @@ struct Renderer::Backend
     bool Invalid = true;
 };
 
-Renderer::Renderer(SDL_Window* window) : backend(std::make_unique<Backend>(nullptr, SDL_CreateRenderer(window, -1, 0)))
-{
-}
+Renderer::Renderer(SDL_Window* window) : backend(std::make_unique<Backend>(nullptr, CreateRenderer(window))) {}
 
 Renderer::Renderer(int width, int height)
 {
