@@ -17,9 +17,13 @@ namespace
 constexpr int StepsPerGame = 2000;
 constexpr int MostStepsPerRun = 900;
 
-// What the game rightly reports while the back-end is down, or when its token ran out during an absence.
-constexpr std::string_view OutageErrors =
-    "allow \"Couldn't connect to server|ServiceUnavailable|analytics data: .401.\"";
+// What the game rightly reports while the back-end is down, of a portrait whose download failed for that reason, and
+// when its token ran out during an absence.
+constexpr std::string_view OutageErrors = R"(
+    allow "Couldn't connect to server|ServiceUnavailable"
+    allow "^Could not find type"
+    allow "analytics data: .401."
+)";
 
 // Plays one saved game, through as many restarts and crashes as it takes.
 bool PlayGame(const std::string& game, int steps, std::uint64_t seed, bool draw)
