@@ -4,6 +4,7 @@
 #include "driver/SavedValues.h"
 #include "engine/app/Application.h"
 #include "engine/input/InputRouter.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
 #include "platform/Config.h"
 
@@ -140,6 +141,12 @@ private:
         return *node;
     }
 
+    Node& ShownTarget() const
+    {
+        Require(Target().ActiveInHierarchy(), "it is hidden");
+        return Target();
+    }
+
     std::optional<std::string> Saved() const { return SavedValues::Read(platform::GetConfig().DataDir, words[0]); }
 
     void RunUntil(const std::function<bool()>& done, double seconds)
@@ -189,8 +196,12 @@ private:
 
     void Drag()
     {
-        Require(Target().ActiveInHierarchy(), "it is hidden");
-        driver.Drag(Target().WorldRect().Center(), Vec2(Number(1), Number(2)));
+        const Vec2 from = ShownTarget().WorldRect().Center();
+        const Ref<Node> top = HitTest(from);
+        Require(static_cast<bool>(top), "nothing there takes the drag");
+        const Ref<ScrollView> list = Target().GetInParents<ScrollView>();
+        Require(top->IsWithin(list ? list->GetNode() : Target()) || Target().IsWithin(*top), fmt::format("it is covered by \"{}\"", top->Path()));
+        driver.Drag(from, Vec2(Number(1), Number(2)));
     }
 
     void Type()
@@ -200,18 +211,18 @@ private:
         driver.Frame();
     }
 
-    void ExpectShown() { Require(Target().ActiveInHierarchy(), "it is hidden"); }
+    void ExpectShown() { ShownTarget(); }
 
     // A destroyed node counts as hidden, but a slip further up the path should not pass.
     void ExpectHidden()
     {
         const std::size_t slash = words[0].rfind('/');
         Require(slash == std::string::npos || driver.Find(words[0].substr(0, slash)), "there is no such parent");
-        Require(!driver.IsShown(words[0]), "it is shown");
+Require(!driver.IsShown(words[0]), "it is shown");
     }
 
-    void ExpectEnabled() { Require(Target().At<Button>(".").Interactable(), "it is disabled"); }
-    void ExpectDisabled() { Require(!Target().At<Button>(".").Interactable(), "it is enabled"); }
+    void ExpectEnabled() { Require(ShownTarget().At<Button>(".").Interactable(), "it is disabled"); }
+    void ExpectDisabled() { Require(!ShownTarget().At<Button>(".").Interactable(), "it is enabled"); }
     void ExpectText() { Compare(Target().At<Label>(".").Text(), words[1], words[2]); }
     void ExpectUnsaved() { Require(!Saved(), "it is saved as " + Saved().value_or("")); }
     void ExpectQuit() { Require(driver.HasQuit(), "the game is still running"); }
@@ -226,7 +237,7 @@ private:
     void ExpectFits()
     {
         std::vector<std::string> overflowing;
-        for (const Ref<Label>& label : Target().GetAllInChildren<Label>())
+        for (const Ref<Label>& label : ShownTarget().GetAllInChildren<Label>())
             if (label->IsActiveAndEnabled() && label->Overflows())
                 overflowing.push_back(ScriptPath(label->GetNode()));
         Require(overflowing.empty(), "too large for their boxes: " + Join(overflowing, ", "));

@@ -1,3 +1,5 @@
+#include "engine/app/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputRouter.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/RichText.h"
@@ -116,6 +118,56 @@ TEST_F(InterfaceTest, AScrollViewClipsScrollsAndSwallowsTheTapOfADrag)
     EXPECT_EQ(scroll.Offset(), 200);
     scroll.ScrollIntoView(root.At("List/[0]"));
     EXPECT_EQ(scroll.Offset(), 0);
+}
+
+TEST_F(InterfaceTest, APressEndsWithoutAClickWhenTheGamePauses)
+{
+    const Toggle& toggle = *engine.Build("<Node><Image/><Toggle/></Node>").Get<Toggle>();
+    input.MovePointer({0, 0});
+    input.Press();
+    engine.Engine().SetPaused(true);
+    engine.Engine().SetPaused(false);
+    engine.Frame();
+    EXPECT_FALSE(Input::PointerHeld());
+    EXPECT_FALSE(toggle.IsOn());
+}
+
+TEST_F(InterfaceTest, AListHiddenWhileItGlidesComesBackAtRest)
+{
+    Node& root = engine.Build(R"(<Node size="200 200"><ScrollView/><Node anchor="top" size="200 9000"/></Node>)");
+    input.MovePointer({0, -90});
+    input.Press();
+    input.MovePointer({0, 90});
+    engine.Frame();
+    input.Release();
+    engine.Frame();
+    const float offset = root.Get<ScrollView>()->Offset();
+    ASSERT_GT(offset, 180);
+    root.SetActive(false);
+    root.SetActive(true);
+    engine.Run(1);
+    EXPECT_EQ(root.Get<ScrollView>()->Offset(), offset);
+}
+
+TEST_F(InterfaceTest, AHugePictureShowsToItsEndAndSenselessNumbersDoNoHarm)
+{
+    Node& root = engine.Build(R"(<Node anchor="bottom" size="200 90000">
+        <Image radius="4" color="#f00"/><Node name="Odd"><Image radius="4" stripes="3"/><Label fit="true">Hi</Label></Node></Node>)");
+    Renderer renderer(135, 240);
+    Node& odd = root.At("Odd");
+    odd.SetWorldPosition({0, 0});
+    for (const float value : {NAN, INFINITY, -1e30f, 1e30f})
+    {
+        odd.SetSizeDelta({20, value});
+        renderer.Draw();
+        odd.SetSizeDelta({20, 20});
+        odd.SetRotation(value);
+        renderer.Draw();
+        odd.SetRotation(0);
+    }
+    odd.SetActive(false);
+    renderer.Draw();
+    EXPECT_EQ(renderer.RgbAt(67, 200), 0xFF0000U);
 }
 
 TEST_F(InterfaceTest, ControlsTakeTheirValuesFromThePlayer)

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 namespace heartwick
@@ -79,6 +80,41 @@ TEST_F(StorageTest, AnUnreadableSaveIsSetAsideWhole)
     store.SetInt("cash", 1);
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(ReadFile(*store.SetAsideFile()), garbage);
+}
+
+TEST_F(StorageTest, ASaveThatAnotherProgramHasLockedIsLeftInPlace)
+{
+    store.Open(file);
+    store.SetInt("cash", 1);
+    store.Save();
+    sqlite3* other = nullptr;
+    sqlite3_open(file.c_str(), &other);
+    sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    EXPECT_THROW(store.Open(file), std::runtime_error);
+    sqlite3_close(other);
+
+    store.Open(file);
+    EXPECT_EQ(store.GetInt("cash"), 1);
+}
+
+TEST_F(StorageTest, ASaveRemovedUnderTheGameIsWrittenWholeAgain)
+{
+    store.Open(file);
+    store.SetInt("diamonds", 500);
+    store.Save();
+    std::filesystem::remove(file);
+    store.SetInt("cash", 1);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(OnDisk(), store.All());
+}
+
+TEST_F(StorageTest, APictureMustStateItsSizeInItsHeader)
+{
+    const auto png = [](const char* chunk) {
+        return std::string("\x89PNG\r\n\x1a\n\0\0\0\r", 12) + chunk + std::string("\0\0\0\1\0\0\0\1", 8);
+    };
+    EXPECT_TRUE(Sprite::FromPng("honest", png("IHDR")));
+    EXPECT_FALSE(Sprite::FromPng("decoy", png("deCo")));
 }
 
 TEST_F(StorageTest, ASecondCopyOnTheSameFolderIsRefused)

@@ -10,7 +10,6 @@ namespace engine::Application
 // Ends the process after this frame. `OnApplicationQuit` is called first, as when the window is closed.
 void Quit();
 bool IsQuitting();
-bool IsFocused();
 // 0 or less means the display's rate.
 void SetTargetFrameRate(int framesPerSecond);
 int TargetFrameRate();

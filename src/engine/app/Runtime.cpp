@@ -84,6 +84,8 @@ void Runtime::SetPaused(bool value)
 {
     if (std::exchange(paused, value) == value)
         return;
+    if (paused)
+        InputRouter::Instance().CancelPress();
     Mixer::Suspend(value);
     World::Instance().Broadcast("OnApplicationPause", [value](Component& c) { c.OnApplicationPause(value); });
 }
@@ -111,11 +113,6 @@ void Application::Quit()
 bool Application::IsQuitting()
 {
     return process.Quitting;
-}
-
-bool Application::IsFocused()
-{
-    return process.Focused;
 }
 
 void Application::SetTargetFrameRate(int framesPerSecond)

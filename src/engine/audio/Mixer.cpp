@@ -26,6 +26,7 @@ struct Channel
 {
     Mixer::Voice Voice = Mixer::NoVoice;
     AudioClipPtr Clip;
+    bool Loops = false;
     bool Paused = false;
 };
 
@@ -37,6 +38,16 @@ float masterVolume = 1;
 int ToMixerVolume(float volume)
 {
     return static_cast<int>(std::ceil(Clamp01(volume) * MIX_MAX_VOLUME));
+}
+
+// Negative when there is none. A loop is started only once, so it takes the place of the oldest one-shot.
+int FindChannel(bool forLoop)
+{
+    const int free = Mix_GroupAvailable(-1);
+    if (free >= 0 || !forLoop)
+        return free;
+    const auto oldest = std::ranges::min_element(channels, {}, [](const Channel& c) { return std::pair(c.Loops, c.Voice); });
+    return oldest->Loops ? -1 : static_cast<int>(oldest - channels.begin());
 }
 
 std::optional<int> ChannelOf(Mixer::Voice voice)
@@ -102,13 +113,13 @@ Mixer::Voice Mixer::Play(const AudioClipPtr& clip, float volume, bool loop)
     for (int i = 0; i < std::ssize(channels); ++i)
         if (!Mix_Playing(i))
             channels[i] = {};
-    const int free = Mix_GroupAvailable(-1);
+    const int free = FindChannel(loop);
     Mix_Chunk* chunk = clip->Decode().Chunk.get();
     if (free < 0 || !chunk)
         return NoVoice;
     Mix_Volume(free, ToMixerVolume(volume));
     Mix_PlayChannel(free, chunk, loop ? -1 : 0);
-    channels[free] = {++lastVoice, clip};
+    channels[free] = {++lastVoice, clip, loop};
     return lastVoice;
 }
 

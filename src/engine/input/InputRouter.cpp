@@ -100,7 +100,12 @@ void InputRouter::Press()
 
 void InputRouter::Release()
 {
-    queue.emplace_back([this] { OnRelease(); });
+    queue.emplace_back([this] { OnRelease(true); });
+}
+
+void InputRouter::CancelPress()
+{
+    queue.emplace_back([this] { OnRelease(false); });
 }
 
 void InputRouter::Leave()
@@ -195,12 +200,12 @@ void InputRouter::OnPress()
     Send(pressed, &PointerHandler::OnPointerDown, {state.Position});
 }
 
-void InputRouter::OnRelease()
+void InputRouter::OnRelease(bool mayClick)
 {
     state.PointerHeld = false;
     const Ref<Node> released = std::exchange(pressed, nullptr);
     const Ref<Node> dropped = std::exchange(dragged, nullptr);
-    const bool isClick = released && TapTarget(state.Position) == released;
+    const bool isClick = mayClick && released && TapTarget(state.Position) == released;
     Send(released, &PointerHandler::OnPointerUp, {state.Position});
     if (std::exchange(dragging, false))
         Send(dropped, &DragHandler::OnEndDrag, {state.Position});

@@ -25,6 +25,8 @@ public:
     void MovePointer(Vec2 position);
     void Press();
     void Release();
+    // Ends a press without a click, when its release may never come.
+    void CancelPress();
     // The pointer left the window.
     void Leave();
     void Wheel(float notches);
@@ -49,7 +51,7 @@ public:
 private:
     void OnMove(Vec2 position);
     void OnPress();
-    void OnRelease();
+    void OnRelease(bool mayClick);
     void OnWheel(float notches);
     void Hover(const Ref<Node>& node);
     void BeginDrag();

@@ -15,6 +15,8 @@ namespace
 constexpr float Invisible = 0.5f / 255;
 // Text may stand out of its box by about this much and still be found in view.
 constexpr float TextOverhang = 60;
+// A larger sprite is made at this size and stretched, so that it fits a texture.
+constexpr float LongestSpritePixels = 4096;
 
 Vec2 Rounded(Vec2 value)
 {
@@ -110,6 +112,9 @@ void Painter::DrawSprite(const DrawState& state, const Rect& box, float scale, c
                          const SpriteLook& look)
 {
     if (scale <= 0 || !IsInView(state, box, SpriteOverhang(sprite), look.Tint.A))
+        return;
+    scale = std::min(scale, LongestSpritePixels / std::max(box.Size().x, box.Size().y));
+    if (!(scale > 0))
         return;
     const Vec2 pixels = WholePixels(box.Size() * scale);
     Stripes stripes;

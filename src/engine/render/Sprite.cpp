@@ -7,6 +7,9 @@ namespace
 {
 
 constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
+// The decoder lets other chunks stand before the header, where they could lie about the size.
+constexpr std::string_view PngHeaderName = "IHDR";
+constexpr std::size_t PngFirstChunkNameOffset = 12;
 constexpr std::size_t PngWidthOffset = 16;
 constexpr std::size_t PngHeightOffset = 20;
 constexpr std::uint32_t LongestPngSide = 8192;
@@ -34,11 +37,11 @@ Sprite::Sprite(std::string spriteName, Source spriteSource, Vec2 naturalSize)
 
 SpritePtr Sprite::FromPng(std::string name, std::string png, Insets border)
 {
-    if (!png.starts_with(PngSignature) || png.size() < PngHeightOffset + sizeof(std::uint32_t))
+    if (!png.starts_with(PngSignature) || png.size() < PngHeightOffset + sizeof(std::uint32_t) || png.compare(PngFirstChunkNameOffset, PngHeaderName.size(), PngHeaderName) != 0)
         return nullptr;
     const std::uint32_t width = ReadBigEndian(png, PngWidthOffset);
     const std::uint32_t height = ReadBigEndian(png, PngHeightOffset);
-    if (width == 0 || height == 0 || width > LongestPngSide || height > LongestSide)
+    if (width == 0 || height == 0 || width > LongestPngSide || height > LongestPngSide)
         return nullptr;
     return std::make_shared<Sprite>(std::move(name), Picture{std::move(png), border}, Vec2(width, height));
 }

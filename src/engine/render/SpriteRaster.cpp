@@ -163,7 +163,7 @@ void Multiply(const Bitmap& bitmap, Color tint)
     cairo_surface_t* surface = bitmap.Surface();
     cairo_surface_flush(surface);
     auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
-    const auto weight = [](float channel) { return static_cast<std::uint32_t>(std::clamp(channel, 0.0f, 1.0f) * 256); };
+    const auto weight = [](float channel) { return static_cast<std::uint32_t>(Clamp01(channel) * 256); };
     const std::uint32_t red = weight(tint.R), green = weight(tint.G), blue = weight(tint.B);
     const Vec2 size = bitmap.Area().Size();
     for (std::uint32_t& pixel : std::span(pixels, pixels ? static_cast<std::size_t>(size.x * size.y) : 0))

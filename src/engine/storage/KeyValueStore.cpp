@@ -13,6 +13,16 @@ namespace
 
 constexpr int BusyTimeoutMilliseconds = 2000;
 
+struct DatabaseError : std::runtime_error
+{
+    DatabaseError(int resultCode, const char* message) : std::runtime_error(message), Code(resultCode) {}
+
+    // The fault lies with the moment and not with the file, which may well be whole.
+    bool IsPassing() const { return Code == SQLITE_BUSY || Code == SQLITE_FULL || Code == SQLITE_NOMEM; }
+
+    int Code;
+};
+
 // One SQL statement. Every failure throws.
 class Statement
 {
@@ -66,7 +76,7 @@ private:
     void Check(int result) const
     {
         if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
-            throw std::runtime_error(sqlite3_errmsg(database));
+            throw DatabaseError(result, sqlite3_errmsg(database));
     }
 
     sqlite3* database;
@@ -79,7 +89,7 @@ std::shared_ptr<sqlite3> Connect(const std::filesystem::path& path)
     const int result = sqlite3_open(path.c_str(), &opened);
     std::shared_ptr<sqlite3> database(opened, sqlite3_close);
     if (result != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errstr(result));
+        throw DatabaseError(result, sqlite3_errstr(result));
     sqlite3_busy_timeout(opened, BusyTimeoutMilliseconds);
     return database;
 }
@@ -118,13 +128,21 @@ void KeyValueStore::Open(const std::filesystem::path& file)
     {
         Load();
     }
-    catch (const std::runtime_error& error)
+    catch (const DatabaseError& error)
     {
         database.reset();
         values.clear();
+        if (error.IsPassing())
+        {
+            path.clear();
+            throw std::runtime_error(fmt::format("The save {} can't be read just now: {}.", file.string(), error.what()));
+        }
         // If this throws too, the game must not start: it would write over the file.
         const std::filesystem::path newName = UnusedName(path);
         std::filesystem::rename(path, newName);
+        // A journal holds the old pages of a save that was cut short: without it the file can't be mended.
+        std::error_code noJournal;
+        std::filesystem::rename(path.string() + "-journal", newName.string() + "-journal", noJournal);
         setAside = newName;
         Log::Warning("The save can't be read ({}). It is kept as {}", error.what(), newName.string());
     }
@@ -135,7 +153,7 @@ void KeyValueStore::Load()
     database = Connect(path);
     Statement check(database.get(), "PRAGMA quick_check(1)");
     if (check.Step() && check.Text(0) != "ok")
-        throw std::runtime_error(check.Text(0));
+        throw DatabaseError(SQLITE_CORRUPT, check.Text(0).c_str());
     // A first save that was cut short leaves a database without tables.
     if (!Statement(database.get(), "SELECT 1 FROM sqlite_master").Step())
         return;
@@ -210,6 +228,13 @@ bool KeyValueStore::Save()
 
 void KeyValueStore::WriteChanges()
 {
+    // Were the file removed under the game, the changes alone would make a save that is half new game.
+    if (!std::filesystem::exists(path))
+    {
+        database.reset();
+        for (const auto& [key, value] : values)
+            changed.insert(key);
+    }
     if (!database)
         database = Connect(path);
     Statement(database.get(), "BEGIN IMMEDIATE").Step();

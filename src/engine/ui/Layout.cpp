@@ -130,12 +130,6 @@ void LinearGroup::Describe(Fields& fields)
     fields("across", across, {"start", "center", "end", "stretch"});
 }
 
-void LinearGroup::SetSpacing(float value)
-{
-    spacing = value;
-    GetNode().InvalidateLayout();
-}
-
 float LinearGroup::PreferredSize(int axis) const
 {
     const std::vector<Node*> members = Members(GetNode());
@@ -190,18 +184,6 @@ void GridGroup::Describe(Fields& fields)
     fields("spacing", spacing);
     fields("columns", columns);
     fields("align", align, {"start", "center", "end"});
-}
-
-void GridGroup::SetCellSize(Vec2 value)
-{
-    cell = value;
-    GetNode().InvalidateLayout();
-}
-
-void GridGroup::SetColumns(int value)
-{
-    columns = value;
-    GetNode().InvalidateLayout();
 }
 
 int GridGroup::Columns() const

@@ -38,7 +38,6 @@ protected:
 class LinearGroup : public LayoutGroup
 {
 public:
-    void SetSpacing(float value);
     float PreferredSize(int axis) const override;
     void Arrange(int axis) override;
     void Describe(Fields& fields) override;
@@ -72,8 +71,6 @@ public:
 class GridGroup final : public LayoutGroup
 {
 public:
-    void SetCellSize(Vec2 value);
-    void SetColumns(int value);
     float PreferredSize(int axis) const override;
     void Arrange(int axis) override;
     void Describe(Fields& fields) override;

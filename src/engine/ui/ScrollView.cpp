@@ -33,6 +33,14 @@ void ScrollView::Awake()
             this, [this] { SetProgress(horizontal ? scrollbar->Value() : 1 - scrollbar->Value()); });
 }
 
+// A hidden view hears no end of its drag, and should not glide on when it shows again.
+void ScrollView::OnDisable()
+{
+    dragging = false;
+    draggedThisFrame = 0;
+    StopMovement();
+}
+
 Ref<Node> ScrollView::Content() const
 {
     return content ? content : Find("[0]");

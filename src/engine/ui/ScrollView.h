@@ -29,6 +29,7 @@ public:
 
     void Describe(Fields& fields) override;
     void Awake() override;
+    void OnDisable() override;
     void LateUpdate() override;
     void Affect(DrawState& state) const override;
     bool BlocksTaps() const override { return true; }
