@@ -79,7 +79,8 @@ std::string Api::Run(const Operation& operation, std::string_view path, std::str
         storage.emplace(settings.DataDir);
     const PlayerId player = operation.NeedsToken ? Authenticate(token) : 0;
     const Json request = Json::parse(body);
-    const Call call{settings, rules, storage->Signer, storage->Accounts, storage->Telemetry, path, player, body, request};
+    const Call call{settings, rules, storage->Signer, storage->Accounts, storage->Telemetry, path,
+                    player,   body,  request};
     std::string reply;
     storage->Tables.Transaction([&] { reply = operation.Run(call).dump(); });
     if (operation.ChangesInventory)

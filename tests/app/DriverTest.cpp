@@ -12,15 +12,9 @@ TEST(DriverTest, WhatAPlayerCouldNotSeeOrDoFails)
     Driver game;
     game.Play("include after-tutorial.inc");
     const char* const refused[] = {
-        "expect fits Popups/More",
-        "expect shown Popups/More",
-        "expect hidden \"Bottom UI\"",
-        "expect hidden Popup/More",
-        "tap Popups/More",
-        "until Popups/More 0.1",
-        "expect saved Nothing = 0",
-        "expect request nowhere",
-        "expect quit",
+        "expect fits Popups/More",  "expect shown Popups/More", "expect hidden \"Bottom UI\"",
+        "expect hidden Popup/More", "tap Popups/More",          "until Popups/More 0.1",
+        "expect saved Nothing = 0", "expect request nowhere",   "expect quit",
     };
     for (const char* line : refused)
         EXPECT_THROW(game.Play(line), std::runtime_error) << line;

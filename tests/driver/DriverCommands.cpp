@@ -200,7 +200,8 @@ private:
         const Ref<Node> top = HitTest(from);
         Require(static_cast<bool>(top), "nothing there takes the drag");
         const Ref<ScrollView> list = Target().GetInParents<ScrollView>();
-        Require(top->IsWithin(list ? list->GetNode() : Target()) || Target().IsWithin(*top), fmt::format("it is covered by \"{}\"", top->Path()));
+        Require(top->IsWithin(list ? list->GetNode() : Target()) || Target().IsWithin(*top),
+                fmt::format("it is covered by \"{}\"", top->Path()));
         driver.Drag(from, Vec2(Number(1), Number(2)));
     }
 
@@ -218,7 +219,7 @@ private:
     {
         const std::size_t slash = words[0].rfind('/');
         Require(slash == std::string::npos || driver.Find(words[0].substr(0, slash)), "there is no such parent");
-Require(!driver.IsShown(words[0]), "it is shown");
+        Require(!driver.IsShown(words[0]), "it is shown");
     }
 
     void ExpectEnabled() { Require(ShownTarget().At<Button>(".").Interactable(), "it is disabled"); }

@@ -152,7 +152,7 @@ TEST_F(Character, TheTopLevelIsNotMistakenForTheLargestHeartNeed)
 
     Ask(Boy(GirlName::Ruvo), Most, {Riches});
     Screen().SetGirl(Boy(GirlName::Ruvo));
-    EXPECT_EQ(Text(Rows + "Hearts/Text"), "9,223,372,036,854,775,807");
+    EXPECT_EQ(Text(Rows + "Hearts/Text"), "9.22 Quintillion");
 }
 
 TEST_F(Character, AGreetingFollowsTheLanguageBothWays)

@@ -46,7 +46,8 @@ int FindChannel(bool forLoop)
     const int free = Mix_GroupAvailable(-1);
     if (free >= 0 || !forLoop)
         return free;
-    const auto oldest = std::ranges::min_element(channels, {}, [](const Channel& c) { return std::pair(c.Loops, c.Voice); });
+    const auto oldest =
+        std::ranges::min_element(channels, {}, [](const Channel& c) { return std::pair(c.Loops, c.Voice); });
     return oldest->Loops ? -1 : static_cast<int>(oldest - channels.begin());
 }
 

@@ -37,7 +37,8 @@ Sprite::Sprite(std::string spriteName, Source spriteSource, Vec2 naturalSize)
 
 SpritePtr Sprite::FromPng(std::string name, std::string png, Insets border)
 {
-    if (!png.starts_with(PngSignature) || png.size() < PngHeightOffset + sizeof(std::uint32_t) || png.compare(PngFirstChunkNameOffset, PngHeaderName.size(), PngHeaderName) != 0)
+    if (!png.starts_with(PngSignature) || png.size() < PngHeightOffset + sizeof(std::uint32_t) ||
+        png.compare(PngFirstChunkNameOffset, PngHeaderName.size(), PngHeaderName) != 0)
         return nullptr;
     const std::uint32_t width = ReadBigEndian(png, PngWidthOffset);
     const std::uint32_t height = ReadBigEndian(png, PngHeightOffset);

@@ -135,7 +135,8 @@ void KeyValueStore::Open(const std::filesystem::path& file)
         if (error.IsPassing())
         {
             path.clear();
-            throw std::runtime_error(fmt::format("The save {} can't be read just now: {}.", file.string(), error.what()));
+            throw std::runtime_error(
+                fmt::format("The save {} can't be read just now: {}.", file.string(), error.what()));
         }
         // If this throws too, the game must not start: it would write over the file.
         const std::filesystem::path newName = UnusedName(path);
