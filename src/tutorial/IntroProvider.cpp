@@ -6,6 +6,7 @@
 #include "core/save/Settings.h"
 #include "engine/audio/AudioSource.h"
 #include "presentation/language/Translations.h"
+#include "presentation/motion/Spinner.h"
 #include "presentation/navigation/BackButtonView.h"
 #include "presentation/sound/Voiceover.h"
 #include "romance/album/Album.h"
@@ -28,14 +29,9 @@ constexpr Color faintText = Color::FromBytes(222, 220, 228);
 constexpr Color darkText{0.18f, 0.18f, 0.18f};
 constexpr Color closingBackground = Color::FromBytes(48, 48, 48);
 
-bool IsAlbumOpen()
-{
-    return GameState::GetMemoryAlbum()->GetNode().ActiveSelf();
-}
-
 bool IsOnCharacterScreen()
 {
-    return GameState::GetGirlScreen()->GetNode().ActiveSelf() && !IsAlbumOpen();
+    return GameState::GetGirlScreen()->GetNode().ActiveSelf() && !Album::IsOpen();
 }
 
 // Having a heart is what marks a character as met.
@@ -110,7 +106,7 @@ AsyncTask IntroProvider::Load()
 {
     const std::shared_ptr<Introduction> loaded = introduction;
     Album::Add(Album::StoryPictureId(GetIntroGirlName(), Album::Met));
-    if (!IsAlbumOpen())
+    if (!Album::IsOpen())
         co_await loaded->GetGirl()->LoadPinupAssets();
     co_await loaded->Initialize(*this, GameState::GetMemoryAlbum()->IntroImage);
     HideLoading();
@@ -213,7 +209,7 @@ void IntroProvider::SkipFirstBoy(Girl& girl, bool forceSkip)
 {
     GiveFirstHeart(girl);
     const IntroScreen::State stage = IntroScreen::TutorialState();
-    if (stage == IntroScreen::State::HobbiesActive || forceSkip || IsAlbumOpen())
+    if (stage == IntroScreen::State::HobbiesActive || forceSkip || Album::IsOpen())
     {
         StartClosing();
         if (stage > IntroScreen::State::GirlsActive)

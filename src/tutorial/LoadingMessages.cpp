@@ -51,10 +51,4 @@ bool AdvanceLoadingMessage(Label& label, float waited, float frameTime, bool can
     return false;
 }
 
-void TurnSpinner(Node& spinner, float frameTime)
-{
-    constexpr float degreesPerSecond = -180;
-    spinner.SetRotation(std::fmod(spinner.Rotation() + degreesPerSecond * frameTime, 360.0f));
-}
-
 } // namespace heartwick

@@ -9,6 +9,4 @@ namespace heartwick
 // Returns true on the frame in which it starts to offer a skip.
 bool AdvanceLoadingMessage(Label& label, float waited, float frameTime, bool canSkip);
 
-void TurnSpinner(Node& spinner, float frameTime);
-
 } // namespace heartwick

@@ -1,6 +1,7 @@
 #include "tutorial/SillyLoadingSpinner.h"
 
 #include "presentation/language/Translations.h"
+#include "presentation/motion/Spinner.h"
 #include "tutorial/LoadingMessages.h"
 
 namespace heartwick

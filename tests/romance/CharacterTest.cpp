@@ -56,6 +56,40 @@ TEST_F(Character, HisFavouriteHobbyEarnsHeartsOnceHeIsMet)
     EXPECT_EQ(Boy(GirlName::Revuv).Hearts(), 0);
 }
 
+TEST_F(Character, HisNumbersAreWrittenInTheLanguagesWay)
+{
+    Begin("set SettingsLanguage int 3");
+    Ask(Boy(), 200'000'000, {{Type::Money, 1, 1'000'000}});
+    Boy().SetHearts(25'000'000);
+    Boy().OnClick();
+    EXPECT_EQ(Screen().HeartValue->Text(), "12,5% (25.000.000)");
+    const Label& need = *Screen().Requirements[0]->GetInChildren<Label>();
+    EXPECT_EQ(need.Text(), "200.000.000");
+
+    Translations::InitLanguage(Translations::Language::English);
+    game.Wait(2);
+    EXPECT_EQ(Screen().HeartValue->Text(), "12.5% (25,000,000)");
+    EXPECT_EQ(need.Text(), "200,000,000");
+}
+
+TEST_F(Character, NobodyStandsInForHimWhileHisArtIsNotDownloaded)
+{
+    Begin("set Hobby9Level int 33\nset GameStateHobbies int 12\nset GirlZivavodLove int 1");
+    game.Play("until \"Popups/Download Content Popup\"\nback\nwait 1");
+    Boy().OnClick();
+    game.Wait(1);
+    ASSERT_TRUE(Screen().Image->GetSprite());
+
+    Boy(GirlName::Zivavod).OnClick();
+    game.Wait(1);
+    EXPECT_FALSE(Screen().Image->GetSprite());
+
+    Tap("Popups/Download Content Popup/Dialog/Bottom/Accept Button");
+    game.Wait(3);
+    EXPECT_EQ(Screen().PreviousGirl, &Boy(GirlName::Zivavod));
+    EXPECT_TRUE(Screen().Image->GetSprite());
+}
+
 TEST_F(Character, DoesWithoutFavourites)
 {
     Begin("set Hobby1Level int 15");

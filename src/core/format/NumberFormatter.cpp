@@ -1,6 +1,7 @@
 #include "core/format/NumberFormatter.h"
 
 #include "core/format/ScaleNames.h"
+#include "engine/base/Numbers.h"
 
 #include <algorithm>
 #include <array>
@@ -36,7 +37,7 @@ std::string Magnitude(double amount, bool shortHand, bool addShortSpace, const S
     if (!std::isfinite(amount))
         return "0";
     if (amount < smallestNamedAmount)
-        return std::to_string(static_cast<int>(amount));
+        return std::to_string(engine::SaturateCast<int>(amount));
     return NamedAmount(amount, shortHand, addShortSpace, all);
 }
 
@@ -64,8 +65,7 @@ std::string ToStringTruncated(float number, int decimalPlaces)
         throw std::out_of_range("decimalPlaces must be from 0 to 6");
 
     const double scaled = std::floor(powersOfTen[decimals] * number);
-    constexpr double largest = std::numeric_limits<int>::max();
-    std::string digits = std::to_string(scaled > 0 ? static_cast<int>(std::min(scaled, largest)) : 0);
+    std::string digits = std::to_string(std::max(0, engine::SaturateCast<int>(scaled)));
     if (digits.size() <= decimals)
         digits.insert(0, decimals + 1 - digits.size(), '0');
     return digits.insert(digits.size() - decimals, ".");

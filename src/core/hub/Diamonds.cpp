@@ -74,13 +74,6 @@ bool AwardAndReport(int amount, bool forceDiamonds, std::string_view itemType, s
     return awarded;
 }
 
-std::string EventCurrencyName(int count)
-{
-    const PesManager event = PesManager::ActivePES ? *PesManager::ActivePES : PesManager();
-    return count == 1 ? GetTranslation("currency_name", event.CurrencyNameSingular)
-                      : GetTranslation("currency_name_p", event.CurrencyNamePlural);
-}
-
 void ShowCurrencyIcon(Currency currency, Node& diamondIcon, Node& eventIcon)
 {
     diamondIcon.SetActive(currency == Currency::Diamonds);
@@ -115,7 +108,8 @@ void OpenConfirmation(int price, const Callback<>& onSuccess, const PurchaseDeta
     popup.At<Label>("Dialog/Title")
         .SetText(currency == Currency::Diamonds
                      ? GetTranslation("uielement_19", "Confirm Diamond Purchase:")
-                     : Format(GetTranslation("label_confirm_purchase", "Confirm {0} Purchase:"), EventCurrencyName(1)));
+                     : Format(GetTranslation("label_confirm_purchase", "Confirm {0} Purchase:"),
+                              PesManager::ActiveCurrencyName(false)));
     popup.At<Label>("Dialog/Description").SetText(details.Description);
     popup.At("Dialog/Description").SetActive(!details.Description.empty());
 
@@ -191,7 +185,7 @@ void PurchaseDiamonds(int count, bool forceDiamonds)
         .SetText(currency == Currency::Diamonds
                      ? Format(GetTranslation("uielement_51", "You need {0} diamonds to purchase that!"), count)
                      : Format(GetTranslation("uielement_672", "You need {0} {1} to purchase that!"), count,
-                              EventCurrencyName(count)));
+                              PesManager::ActiveCurrencyName(count != 1)));
     ShowCurrencyIcon(currency, popup.At("Dialog/Diamond Icon"), popup.At("Dialog/Alternate Icon"));
     popup.SetActive(true);
     GameState::GetAudio()->PlayOnce(AudioFile::NotEnoughTime);

@@ -15,6 +15,7 @@
 #include "engine/app/Screen.h"
 #include "engine/ui/SliderBar.h"
 #include "presentation/language/Translations.h"
+#include "presentation/motion/Spinner.h"
 #include "progression/achievements/Achievements.h"
 #include "progression/events/EventData.h"
 #include "progression/events/TaskManager.h"
@@ -259,10 +260,9 @@ void GameState::RefreshRequirements()
 
 void GameState::TurnSpinners()
 {
-    constexpr float DegreesPerSecond = -180;
     for (const char* path : {"Top UI/Saving/Icon", "Connecting/Icon"})
         if (const Ref<Node> icon = Find(path); icon && icon->ActiveInHierarchy())
-            icon->SetRotation(std::fmod(icon->Rotation() + DegreesPerSecond * Clock::DeltaTime(), 360.f));
+            TurnSpinner(*icon, Clock::DeltaTime());
 }
 
 void GameState::LateUpdate()

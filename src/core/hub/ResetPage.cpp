@@ -3,6 +3,7 @@
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
 #include "presentation/language/ScreenTexts.h"
+#include "presentation/language/Translations.h"
 #include "store/Store2.h"
 
 namespace heartwick
@@ -15,7 +16,8 @@ constexpr const char* SkipButton = "Bottom Box/Buttons/Skip Button";
 std::string BoostText(float multiplier)
 {
     constexpr float LargestWithDecimals = 1000;
-    return multiplier > LargestWithDecimals ? "\nx" + FormatFixed(multiplier, 0) : " x" + FormatFixed(multiplier, 2);
+    return multiplier > LargestWithDecimals ? "\nx" + FormatFixed(multiplier, 0)
+                                            : " x" + FormatFixed(multiplier, 2, Translations::CultureContext);
 }
 
 // What a reset would really add, given the cap.
@@ -47,7 +49,8 @@ void ResetPage::UpdateSpeedBoost()
     const float bonus = NextBonus(multiplier, GameState::currentState->PendingPrestige.Value());
     At<Label>("Bottom Box/Current Reset Boost/Text")
         .SetText(Translations::statsTransResetBoost + BoostText(multiplier));
-    At<Label>("Bottom Box/Bonus Text/Text").SetText(Translations::statsTransBonusAdd + " +" + FormatFixed(bonus, 2));
+    At<Label>("Bottom Box/Bonus Text/Text")
+        .SetText(Translations::statsTransBonusAdd + " +" + FormatFixed(bonus, 2, Translations::CultureContext));
     At<Label>("Bottom Box/Current Reset Boost/Current Speed Boost/Text")
         .SetText(Format("x{0}", GameState::PurchasedMultiplier()));
 }

@@ -70,6 +70,7 @@ void FinishInit(Language language)
         return;
     UpdateUI(GameState::currentState->GetNode());
     GameState::GetGirlScreen()->SetGirl();
+    GameState::GetGirlScreen()->UpdateHeartText();
     UpdateGirlNames();
 }
 

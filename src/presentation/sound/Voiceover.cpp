@@ -6,6 +6,7 @@
 #include "core/hub/GameState.h"
 #include "core/save/Settings.h"
 #include "presentation/sound/VoiceRules.h"
+#include "romance/character/CharacterPackages.h"
 #include "romance/character/Girl.h"
 #include "romance/models/BoyModel.h"
 #include "romance/screen/Girls.h"
@@ -60,8 +61,8 @@ std::string Voiceover::GetBundleName(GirlName girl, bool forceFullVoices)
     const BoyModel* boy = Universe::Boys().Find(BoyIdOf(girl));
     const bool full =
         SpeaksInFull(boy ? boy->GirlType : GirlType::Core, forceFullVoices || Settings::FullVoicesEnabled());
-    const std::string stem = girl == GirlName::Unknown ? "zivi" : ToLower(Utilities::ToFriendlyString(girl));
-    return stem + (full ? "/full_va" : "/audio");
+    const std::string stem = girl == GirlName::Unknown ? "zivi" : CharacterPackages::Stem(girl);
+    return CharacterPackages::Voice(stem, full);
 }
 
 bool Voiceover::Holds(BundleType type, GirlName girl)

@@ -252,7 +252,7 @@ void AchievementPage::UpdateProgress(CategoryMapping& row)
     Node& bar = row.Row->At("Progress Background");
     bar.SetActive(share < 1);
     bar.At<Image>("ProgressBar").SetFillAmount(share);
-    bar.At<Label>("Progress Text").SetText(FormatFixed(share * 100, 2) + "%");
+    bar.At<Label>("Progress Text").SetText(FormatFixed(share * 100, 2, Translations::CultureContext) + "%");
 }
 
 void AchievementPage::UpdateIcon(CategoryMapping& row)

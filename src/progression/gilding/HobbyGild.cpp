@@ -21,7 +21,7 @@ namespace
 std::string CurrencyName()
 {
     if (Universe::PES && PesManager::ActivePES)
-        return GetTranslation("currency_name_p", PesManager::ActivePES->CurrencyNamePlural);
+        return PesManager::ActiveCurrencyName(true);
     return GetTranslation("uielement_356", "Diamonds");
 }
 

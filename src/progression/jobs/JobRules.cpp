@@ -62,7 +62,7 @@ std::string JobExperienceText(std::int64_t experience, std::int64_t needed, cons
     if (needed < LongTarget)
         return FormatGrouped(experience, culture) + "/" + FormatGrouped(needed, culture);
     const double percent = std::floor(static_cast<double>(experience) / static_cast<double>(needed) * 1000) / 10;
-    return fmt::format("{}% ({})", FormatTrimmed(percent, 1), FormatGrouped(experience, culture));
+    return fmt::format("{}% ({})", FormatTrimmed(percent, 1, culture), FormatGrouped(experience, culture));
 }
 
 } // namespace heartwick

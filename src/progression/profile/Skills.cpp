@@ -173,7 +173,7 @@ void Skills::UpdateStats()
 {
     const Node& summary = At("Summary Popup");
     const auto show = [&](std::string_view label, const std::string& pattern, std::int64_t total) {
-        summary.At<Label>(label).SetText(Format(pattern, FormatGrouped(total)));
+        summary.At<Label>(label).SetText(Format(pattern, FormatGrouped(total, Translations::CultureContext)));
     };
     show("Timeblocks", Translations::statsTransTime, std::int64_t{FreeTime::TimeSlots()} + FreeTime::PurchasedTime());
     show("Girls", Translations::statsTransGirls, Girls::TotalUnlockedGirlCount());

@@ -157,8 +157,8 @@ Requirement Requirement::NewPrestigeRequirement(float prestige, bool consume)
     };
     // Paying must leave the multiplier at 1 or more.
     const float target = consume ? prestige + 1 : prestige;
-    return WithQuantity(Threshold(Format(text, FormatGrouped(prestige)), multiplier, target,
-                                  consume ? Kind::PrestigeConsume : Kind::Prestige),
+    return WithQuantity(Threshold(Format(text, FormatGrouped(prestige, Translations::CultureContext)), multiplier,
+                                  target, consume ? Kind::PrestigeConsume : Kind::Prestige),
                         prestige);
 }
 
@@ -220,14 +220,16 @@ Requirement Requirement::NewFullAlbumRequirement(const Girl& girl)
 Requirement Requirement::NewDateCountRequirement(int count)
 {
     return Threshold(
-        Format(GetTranslation("uielement_762", "{0} Lifetime Dates"), FormatGrouped(count)),
+        Format(GetTranslation("uielement_762", "{0} Lifetime Dates"),
+               FormatGrouped(count, Translations::CultureContext)),
         [] { return GameState::DateCount; }, count, Kind::TotalDates);
 }
 
 Requirement Requirement::NewGiftCountRequirement(std::int64_t count)
 {
     return Threshold(
-        Format(GetTranslation("uielement_763", "{0} Lifetime Gifts"), FormatGrouped(count)),
+        Format(GetTranslation("uielement_763", "{0} Lifetime Gifts"),
+               FormatGrouped(count, Translations::CultureContext)),
         [] { return static_cast<double>(GameState::GiftCount); }, static_cast<double>(count), Kind::TotalGifts);
 }
 

@@ -40,6 +40,11 @@ SpritePtr SpriteAt(const std::vector<SpritePtr>& sprites, int index)
 
 } // namespace
 
+bool Album::IsOpen()
+{
+    return GameState::GetMemoryAlbum()->GetNode().ActiveSelf();
+}
+
 void Album::Describe(Fields& fields)
 {
     fields("UnknownPicture", UnknownPicture);

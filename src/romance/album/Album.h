@@ -39,6 +39,8 @@ public:
         return RosterPosition(girl) * StoryPictureCount + picture;
     }
 
+    static bool IsOpen();
+
     // Unlocks a story picture, or a character's picture of a date.
     static void Add(int picture);
     static void Add(Requirement::DateType date, const Girl& girl);

@@ -14,6 +14,7 @@
 #include "presentation/sound/Audio.h"
 #include "presentation/sound/Voiceover.h"
 #include "romance/album/Album.h"
+#include "romance/character/CharacterPackages.h"
 #include "romance/character/Girl.h"
 #include "romance/models/LocalizationToken.h"
 #include "romance/screen/Girls.h"
@@ -27,14 +28,9 @@ namespace
 
 constexpr std::string_view RememberButtonPath = "Dialog/UI Container/Remember Button";
 
-bool IsAlbumOpen()
-{
-    return GameState::GetMemoryAlbum()->GetNode().ActiveSelf();
-}
-
 Voiceover::BundleType VoiceKind()
 {
-    return IsAlbumOpen() ? Voiceover::BundleType::Album : Voiceover::BundleType::Boy;
+    return Album::IsOpen() ? Voiceover::BundleType::Album : Voiceover::BundleType::Boy;
 }
 
 // Plays one of a character's story lines, and gives its text.
@@ -148,8 +144,7 @@ void Kiss::InitNSFW(const Girl& girl)
     const GirlName name = girl.GetGirlName();
     GameState::GetVoiceover()->VoiceoverSource->Stop();
     GameState::GetVoiceover()->PreloadBundle(VoiceKind(), name);
-    GameState::AssetManager->GetBundle(Format(Album::NSFWPinupBundleFormat, ToLower(Utilities::ToFriendlyString(name))),
-                                       false,
+    GameState::AssetManager->GetBundle(Format(Album::NSFWPinupBundleFormat, CharacterPackages::Stem(name)), false,
                                        {this, [this, name](PackagePtr package) { PlayAdultSequence(package, name); }});
 }
 
@@ -186,7 +181,7 @@ void Kiss::Accept()
 void Kiss::Close()
 {
     GetNode().SetActive(false);
-    if (!IsAlbumOpen() && Girls::CurrentGirl && (!onSpeedDate || Universe::PES))
+    if (!Album::IsOpen() && Girls::CurrentGirl && (!onSpeedDate || Universe::PES))
         GameState::GetGirlScreen()->SetGirl(*Girls::CurrentGirl);
 }
 

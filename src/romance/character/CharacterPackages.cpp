@@ -1,10 +1,18 @@
 #include "romance/character/CharacterPackages.h"
 
+#include "core/format/DisplayNames.h"
+#include "core/format/Text.h"
+#include "romance/album/Album.h"
 #include "romance/models/BoyModel.h"
 #include "romance/models/OutfitModel.h"
 
 namespace heartwick::CharacterPackages
 {
+
+std::string Stem(GirlName name)
+{
+    return ToLower(Utilities::ToFriendlyString(name));
+}
 
 std::string Icons(std::string_view stem)
 {
@@ -23,7 +31,7 @@ std::string DateArt(std::string_view stem, GrowthStage stage)
 
 std::string Pinups(std::string_view stem)
 {
-    return fmt::format("{0}/{0}_pinups_mobile", stem);
+    return Format(Album::PinupBundleFormat, stem);
 }
 
 std::string Voice(std::string_view stem, bool full)

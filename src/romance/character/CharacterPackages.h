@@ -1,6 +1,7 @@
 #pragma once
 
 #include "romance/character/Expression.h"
+#include "romance/models/GirlName.h"
 #include "romance/models/GrowthStage.h"
 
 #include <string>
@@ -16,6 +17,8 @@ struct OutfitModel;
 // The names of a character's packages and of the pictures in them. `stem` is his name in lower case.
 namespace CharacterPackages
 {
+
+std::string Stem(GirlName name);
 
 std::string Icons(std::string_view stem);
 // `look` is the name of a growth stage, or an outfit's sprite key.

@@ -2,7 +2,6 @@
 
 #include "content/packages/AssetBundleManager.h"
 #include "core/data/Universe.h"
-#include "core/format/DisplayNames.h"
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
 #include "romance/album/Album.h"
@@ -34,7 +33,7 @@ void Release(const PackagePtr& package)
 
 std::string Girl::PackageStem() const
 {
-    return ToLower(Utilities::ToFriendlyString(GetGirlName()));
+    return CharacterPackages::Stem(GetGirlName());
 }
 
 void Girl::GetSprite(SpriteType type, SpriteCallback callback)

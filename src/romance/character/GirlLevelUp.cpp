@@ -30,15 +30,6 @@ bool IsShowing(std::string_view path)
     return node && node->ActiveInHierarchy();
 }
 
-std::string EventCurrencyName(int count)
-{
-    const PesManager* event = PesManager::ActivePES.get();
-    if (!event)
-        return {};
-    return count == 1 ? Translations::GetTranslation("currency_name", event->CurrencyNameSingular)
-                      : Translations::GetTranslation("currency_name_p", event->CurrencyNamePlural);
-}
-
 } // namespace
 
 void Girl::GetRequirements()
@@ -171,7 +162,7 @@ void Girl::AwardDiamondsPopup(int count) const
     popup.At("+1 Diamond").SetActive(false);
     popup.At<Label>("Bottom Text")
         .SetText(Format(Translations::GetTranslation("uielement_671", "You earned {0} {1}!"), count,
-                        EventCurrencyName(count)));
+                        PesManager::ActiveCurrencyName(count != 1)));
     popup.SetActive(true);
 }
 

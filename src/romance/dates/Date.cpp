@@ -42,8 +42,9 @@ std::string Tally(const Girl& girl, Requirement::DateType kind)
     const int goneOn = SaturatingAdd(girl.DateCount.at(static_cast<std::size_t>(asked->Index)), 1);
     if (goneOn >= asked->Count)
         return {};
-    return Format(Translations::GetTranslation("uielement_461", "Gone On:\n{0}/{1}"), FormatGrouped(goneOn),
-                  FormatGrouped(asked->Count));
+    return Format(Translations::GetTranslation("uielement_461", "Gone On:\n{0}/{1}"),
+                  FormatGrouped(goneOn, Translations::CultureContext),
+                  FormatGrouped(asked->Count, Translations::CultureContext));
 }
 
 } // namespace
@@ -76,7 +77,7 @@ void Date::ShowTerms()
     At<Image>("Date Icon").SetSprite(DateIcon);
     if (const auto* terms = Girls::CurrentGirl ? Data->StageAt(Girls::CurrentGirl->Love()) : nullptr)
     {
-        At<Label>("Info/Price").SetText(FormatGrouped(terms->Price));
+        At<Label>("Info/Price").SetText(FormatGrouped(terms->Price, Translations::CultureContext));
         At<Label>("Info/Time Text").SetText(std::to_string(terms->TimeBlocks));
     }
 }

@@ -40,7 +40,8 @@ void ShowCash(Label& label, const std::string& amount)
 
 std::string HeartsText(std::int64_t hearts)
 {
-    return "<sprite=3> " + Format(Translations::GetTranslation("uielement_74", "Gives: {0}"), FormatGrouped(hearts));
+    return "<sprite=3> " + Format(Translations::GetTranslation("uielement_74", "Gives: {0}"),
+                                  FormatGrouped(hearts, Translations::CultureContext));
 }
 
 const DateModel::DateTransformation* TermsOf(const Date& date)
@@ -101,10 +102,10 @@ void GiftPurchase::UpdateText()
     const std::string name = Translations::TranslateGift(gift, Girls::CurrentGirl->GetGirlName(), quantity == 1);
     Title->SetText(
         Format(Translations::GetTranslation("uielement_610", "Are you sure you want to buy:\n{2} {0} for {1}?"), name,
-               RecipientName(), FormatGrouped(quantity)));
+               RecipientName(), FormatGrouped(quantity, Translations::CultureContext)));
     QuantityText->SetText(Format("x {0}", NumberFormatter::ToPrefixedNumber(quantity, true)));
     ShowCash(*MoneyText, moneyCost == 0 ? "N/A" : NumberFormatter::ToPrefixedNumber(moneyCost));
-    DiamondText->SetText(Format("<sprite=4> {0}", FormatGrouped(diamondCost)));
+    DiamondText->SetText(Format("<sprite=4> {0}", FormatGrouped(diamondCost, Translations::CultureContext)));
     HeartPayout->SetText(HeartsText(SaturatingMultiply(gift.Hearts, quantity)));
 }
 
@@ -122,7 +123,7 @@ void GiftPurchase::Init(Date& date)
         Format(Translations::GetTranslation("uielement_333", "Are you sure you want to go on:\n{0} with {1}?"),
                Translations::TranslateDate(date.Data->Id), RecipientName()));
     Icon->SetSprite(date.DateIcon);
-    ShowCash(*MoneyText, FormatGrouped(moneyCost));
+    ShowCash(*MoneyText, FormatGrouped(moneyCost, Translations::CultureContext));
     DiamondText->SetText(Format("<sprite=4> {0}", diamondCost));
     HeartPayout->SetText(HeartsText(terms->Hearts));
     TimeCost->SetText(Format("<sprite=0> {0}", terms->TimeBlocks));

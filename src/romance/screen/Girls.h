@@ -183,6 +183,7 @@ private:
     // What the readouts show, so that they are formatted only when it changes.
     HeartReadout lastHeartText;
     std::int64_t lastHeartRequirement = -1;
+    int heartRowLanguage = -1;
     bool topLevelShown = false;
 
     // Roster positions, in the order of unlocking.

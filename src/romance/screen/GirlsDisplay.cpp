@@ -201,6 +201,9 @@ void Girls::HeartParticles(std::int64_t count) const
 
 void Girls::RequestPortrait(Girl& girl)
 {
+    // The last portrait may bridge a load from disk, but not a wait for a download.
+    if (PreviousGirl != &girl && !girl.IsCached())
+        Image->SetSprite(nullptr);
     girl.GetSprite(girl.CurrentSpriteType,
                    {this, [this](const PackagePtr&, const SpritePtr& sprite) { SetSprite(sprite); }});
 }

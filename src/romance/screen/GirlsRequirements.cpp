@@ -75,8 +75,11 @@ void Girls::UpdateRequirements(const Ref<Girl>& girl)
 
 void Girls::ShowRequirementRows(Girl& girl)
 {
-    if (std::exchange(topLevelShown, false) || lastHeartRequirement != girl.HeartRequirement())
+    const int language = Translations::CurrentLanguage.Value();
+    if (std::exchange(topLevelShown, false) || lastHeartRequirement != girl.HeartRequirement() ||
+        heartRowLanguage != language)
     {
+        heartRowLanguage = language;
         lastHeartRequirement = girl.HeartRequirement();
         ShowRow(*Requirements[0], Readouts::HeartAmount(lastHeartRequirement), HeartIcon);
     }

@@ -2,9 +2,10 @@
 
 #include "content/packages/AssetBundleManager.h"
 #include "core/data/Universe.h"
-#include "core/format/DisplayNames.h"
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
+#include "presentation/sound/Voiceover.h"
+#include "romance/character/CharacterPackages.h"
 #include "romance/character/Girl.h"
 #include "romance/models/OutfitModel.h"
 #include "romance/screen/Girls.h"
@@ -16,14 +17,9 @@ namespace
 
 constexpr int coreCharacters = 12;
 
-std::string PackageOf(std::string_view pattern, GirlName girl)
-{
-    return Format(pattern, ToLower(Utilities::ToFriendlyString(girl)));
-}
-
 std::string OutfitPackage(GirlName girl, const std::string& spriteKey)
 {
-    return PackageOf("{0}/{0}_" + spriteKey + "_mobile", girl);
+    return CharacterPackages::Portraits(CharacterPackages::Stem(girl), spriteKey);
 }
 
 std::int64_t SizeOf(std::string_view package)
@@ -47,15 +43,15 @@ std::int64_t CharacterDownloadSize(GirlName girl)
     std::int64_t size = 0;
     if (const Ref<Girl> character = Girl::FindGirl(girl))
         for (const std::string& pattern : character->GetBundleNames())
-            size += SizeOf(PackageOf(pattern, girl));
+            size += SizeOf(Format(pattern, CharacterPackages::Stem(girl)));
     return size;
 }
 
 std::int64_t FullVoicesDownloadSize()
 {
-    std::int64_t size = SizeOf("zivi/full_va");
+    std::int64_t size = SizeOf(Voiceover::GetBundleName(GirlName::Unknown, true));
     for (int id = 1; id <= coreCharacters; ++id)
-        size += SizeOf(PackageOf("{0}/full_va", GirlNameOfId(id)));
+        size += SizeOf(Voiceover::GetBundleName(GirlNameOfId(id), true));
     return size;
 }
 

@@ -177,7 +177,8 @@ void SpecialOffers::UpdateSkipResetText()
         GetTranslation("uielement_337", "Current Boost: x{0}\n<b>Boost After Skip Reset: x{1}</b>");
     store.At(StorePath::SkipResetTab)
         .At<Label>(StorePath::SkipResetBoost)
-        .SetText(Format(pattern, FormatFixed(current, 2), FormatFixed(next, 2)));
+        .SetText(Format(pattern, FormatFixed(current, 2, Translations::CultureContext),
+                        FormatFixed(next, 2, Translations::CultureContext)));
 }
 
 void SpecialOffers::UpdateSpeedBoosts()

@@ -15,6 +15,8 @@ class PesManager
 public:
     // The event that the game is in, or null.
     static inline std::shared_ptr<PesManager> ActivePES;
+    // What that event calls its currency, translated; empty outside an event.
+    static std::string ActiveCurrencyName(bool plural);
 
     // Also the prefix of the event's save keys.
     std::string Id;
