@@ -23,7 +23,7 @@ namespace heartwick
 namespace
 {
 
-constexpr float lockSeconds = 5;
+constexpr float LockSeconds = 5;
 
 void SnapTo(ScrollView& list, const Node& target, float deviation)
 {
@@ -143,7 +143,7 @@ void Store2::DisableBundles()
 
 void Store2::LockButtons()
 {
-    disabledTime = lockSeconds;
+    disabledTime = LockSeconds;
 }
 
 void Store2::ReleaseButtons()

@@ -32,11 +32,11 @@ namespace
 
 using VantrelIntegration::AwardItem;
 
-constexpr int packTimeBlocks = 5;
-constexpr int starterPackDiamonds = 130;
-constexpr int eventPackCurrency = 10;
-constexpr double eventPackCash = 1'000'000;
-constexpr int allFinishSkips = 0b1111;
+constexpr int PackTimeBlocks = 5;
+constexpr int StarterPackDiamonds = 130;
+constexpr int EventPackCurrency = 10;
+constexpr double EventPackCash = 1'000'000;
+constexpr int AllFinishSkips = 0b1111;
 
 void ReportPurchase(const VantrelItem& item, float revenue, const std::string& currency)
 {
@@ -79,9 +79,9 @@ void GrantDiamondPack(const VantrelItem& item)
 void GrantStarterPack(const VantrelItem& item)
 {
     AwardItem(ServerItem::StarterPack);
-    AddTimeBlocks(packTimeBlocks);
+    AddTimeBlocks(PackTimeBlocks);
     AddPermanentBoost(BoostBit::Times2);
-    Utilities::AwardDiamondsPlayerInitiated(starterPackDiamonds, "store_bundle", item.Id);
+    Utilities::AwardDiamondsPlayerInitiated(StarterPackDiamonds, "store_bundle", item.Id);
     GameState::currentState->At(StorePath::StarterPack).SetActive(false);
     ThankPlayer();
 }
@@ -103,21 +103,21 @@ void GrantEventStarterPack(const VantrelItem& item)
     const PesManager& event = *PesManager::ActivePES;
     AwardItem(ServerItem::PESStarterPack);
     AddPermanentBoost(event.Id == "hw_pes1" ? BoostBit::Times4 : BoostBit::Times8);
-    PlayerResources::PlayerAddCash(eventPackCash, event.StarterpackItemId, {}, item.Id);
-    AddTimeBlocks(packTimeBlocks);
-    Utilities::AwardDiamondsPlayerInitiated(eventPackCurrency, event.StarterpackItemId, item.Id);
+    PlayerResources::PlayerAddCash(EventPackCash, event.StarterpackItemId, {}, item.Id);
+    AddTimeBlocks(PackTimeBlocks);
+    Utilities::AwardDiamondsPlayerInitiated(EventPackCurrency, event.StarterpackItemId, item.Id);
     ThankPlayer(true);
 }
 
 void GrantEventFinishPack(const Node& storePage)
 {
     AwardItem(ServerItem::PESFinishPack);
-    AddTimeBlocks(packTimeBlocks);
+    AddTimeBlocks(PackTimeBlocks);
     for (const Ref<Job2>& job : std::vector(Job2::ActiveJobs))
         job->AddMultiplierSilent();
     for (const Ref<Hobby2>& hobby : std::vector(Hobby2::ActiveHobbies))
         hobby->AddMultiplierSilent();
-    PlayerPrefs::SetInt("StrongFinish", allFinishSkips);
+    PlayerPrefs::SetInt("StrongFinish", AllFinishSkips);
     if (const Ref<StrongFinish> panel = storePage.GetInChildren<StrongFinish>(true))
         panel->UpdateState();
     ThankPlayer(true);

@@ -28,10 +28,10 @@ namespace heartwick
 namespace
 {
 
-constexpr int timedBoostHours = 48;
-constexpr int timelordTimeBlocks = 15;
-constexpr float secondsPerHour = 3600;
-constexpr float timelordSkipSeconds = 7 * 24 * secondsPerHour;
+constexpr int TimedBoostHours = 48;
+constexpr int TimelordTimeBlocks = 15;
+constexpr float SecondsPerHour = 3600;
+constexpr float TimelordSkipSeconds = 7 * 24 * SecondsPerHour;
 
 int SizeOf(PurchaseType type, const SpecialOffers::Tiers& tiers)
 {
@@ -50,7 +50,7 @@ void SkipPrestigeReset()
 
 void SkipHours(int hours)
 {
-    const float seconds = static_cast<float>(hours) * secondsPerHour;
+    const float seconds = static_cast<float>(hours) * SecondsPerHour;
     GameState::currentState->UpdateOfflineProgress(seconds, seconds, ProgressReason::Timeskip);
     if (const Ref<Cellphone> phone = GameState::GetCellphone())
         phone->TimeSkip(seconds);
@@ -96,14 +96,14 @@ void Store2::ApplyPurchase(PurchaseType purchaseType, int quantity)
         AddPermanentBoost(Bit32(SizeOf(purchaseType, SpecialOffers::SpeedBoosts)));
         break;
     case Consumable2: case Consumable4: case Consumable8:
-        TimedBoostEnd(SizeOf(purchaseType, SpecialOffers::TimedBoosts)) = Clock::UtcNow().AddHours(timedBoostHours);
+        TimedBoostEnd(SizeOf(purchaseType, SpecialOffers::TimedBoosts)) = Clock::UtcNow().AddHours(TimedBoostHours);
         break;
     case TimeSkipSmall: case TimeSkipMedium: case TimeSkipLarge:
         SkipHours(quantity);
         break;
     case Timelord:
         AddPermanentBoost(BoostBit::Times8);
-        AddTimeBlocks(timelordTimeBlocks);
+        AddTimeBlocks(TimelordTimeBlocks);
         PlayerPrefs::SetInt(PendingTimelordKey, 1);
         break;
     case RurBundle: case VudevoBundle: case SethBundle: case VezuzBundle: case RizevBundle: case AceBundle:
@@ -192,7 +192,7 @@ void Store2::UseTimelordSkip()
     if (PlayerPrefs::GetInt(PendingTimelordKey) != 1)
         return;
     PlayerPrefs::DeleteKey(PendingTimelordKey);
-    GameState::currentState->UpdateOfflineProgress(timelordSkipSeconds, timelordSkipSeconds, ProgressReason::Timelord);
+    GameState::currentState->UpdateOfflineProgress(TimelordSkipSeconds, TimelordSkipSeconds, ProgressReason::Timelord);
     GameState::currentState->StoreState();
     GameState::QueueSave();
     bundleListings->UpdateTimelord();

@@ -14,8 +14,8 @@ namespace heartwick
 namespace
 {
 
-constexpr std::string_view introBundleFormat = "images/intros_mobile";
-constexpr std::string_view nsfwIntroBundleFormat = "images/intros_nsfw_mobile";
+constexpr std::string_view IntroBundleFormat = "images/intros_mobile";
+constexpr std::string_view NsfwIntroBundleFormat = "images/intros_nsfw_mobile";
 
 std::string IntroKey(const Girl& girl)
 {
@@ -49,9 +49,9 @@ Color GenericIntroduction::BackgroundColor() const
 
 AsyncTask GenericIntroduction::Initialize(IntroProvider& provider, SpritePtr albumImage)
 {
-    assetBundle = co_await GameState::AssetManager->GetBundleAsync(introBundleFormat, false);
+    assetBundle = co_await GameState::AssetManager->GetBundleAsync(IntroBundleFormat, false);
     if (assetBundle && GameState::NSFW)
-        nsfwAssetBundle = co_await GameState::AssetManager->GetBundleAsync(nsfwIntroBundleFormat, false);
+        nsfwAssetBundle = co_await GameState::AssetManager->GetBundleAsync(NsfwIntroBundleFormat, false);
 
     provider.Sprites.clear();
     for (const std::string& name : assets)

@@ -21,13 +21,13 @@ namespace
 {
 
 // The opening has three fades of this length: the backdrop, the picture, the text.
-constexpr float fadeStep = 0.5f;
-constexpr float closingSeconds = 1;
-constexpr Vec2 portraitPosition{0, 180};
-constexpr Vec2 portraitSize{1080, 1254};
-constexpr Color faintText = Color::FromBytes(222, 220, 228);
-constexpr Color darkText{0.18f, 0.18f, 0.18f};
-constexpr Color closingBackground = Color::FromBytes(48, 48, 48);
+constexpr float FadeStep = 0.5f;
+constexpr float ClosingSeconds = 1;
+constexpr Vec2 PortraitPosition{0, 180};
+constexpr Vec2 PortraitSize{1080, 1254};
+constexpr Color FaintText = Color::FromBytes(222, 220, 228);
+constexpr Color DarkText{0.18f, 0.18f, 0.18f};
+constexpr Color ClosingBackground = Color::FromBytes(48, 48, 48);
 
 bool IsOnCharacterScreen()
 {
@@ -98,8 +98,8 @@ void IntroProvider::ResetLook()
 
     Portrait->SetSprite(nullptr);
     Portrait->SetColor(Color::White().WithAlpha(0));
-    Portrait->GetNode().SetLocalPosition(portraitPosition);
-    Portrait->GetNode().SetSize(portraitSize);
+    Portrait->GetNode().SetLocalPosition(PortraitPosition);
+    Portrait->GetNode().SetSize(PortraitSize);
 }
 
 AsyncTask IntroProvider::Load()
@@ -144,19 +144,19 @@ void IntroProvider::Update()
 
 void IntroProvider::FadeIn()
 {
-    const auto share = [this](float step) { return Clamp01(fade / fadeStep - step); };
+    const auto share = [this](float step) { return Clamp01(fade / FadeStep - step); };
     background->SetAlpha(share(0));
     loading->SetAlpha(share(0));
-    if (fade >= fadeStep && IsLoading())
+    if (fade >= FadeStep && IsLoading())
     {
         loadingText->GetNode().SetActive(true);
         return;
     }
     Portrait->SetAlpha(share(1));
     textBoxBackground->SetAlpha(share(1));
-    if (fade >= 2 * fadeStep)
-        TextBox->SetColor(Lerp(faintText, darkText, share(2)));
-    if (fade >= 3 * fadeStep)
+    if (fade >= 2 * FadeStep)
+        TextBox->SetColor(Lerp(FaintText, DarkText, share(2)));
+    if (fade >= 3 * FadeStep)
         ShowControls();
     fade += Clock::DeltaTime();
 }
@@ -244,7 +244,7 @@ void IntroProvider::LeaveStage()
 
 void IntroProvider::FadeOut()
 {
-    if (fade >= closingSeconds)
+    if (fade >= ClosingSeconds)
     {
         std::exchange(introduction, nullptr)->Destroy(*this);
         Portrait->SetSprite(nullptr);
@@ -253,8 +253,8 @@ void IntroProvider::FadeOut()
     }
     if (TextBox->GetNode().ActiveSelf())
         LeaveStage();
-    const float alpha = 1 - fade / closingSeconds;
-    background->SetColor(closingBackground.WithAlpha(alpha));
+    const float alpha = 1 - fade / ClosingSeconds;
+    background->SetColor(ClosingBackground.WithAlpha(alpha));
     for (const Ref<Image>& image : {Portrait, textBoxBackground})
         image->SetAlpha(std::min(image->Alpha(), alpha));
     fade += Clock::DeltaTime();

@@ -17,11 +17,11 @@ namespace heartwick
 namespace
 {
 
-constexpr float growSeconds = 2;
-constexpr float dimAlpha = 0.5f;
-constexpr float lockedTabAlpha = 0.2f;
-constexpr int particlesPerBurst = 30;
-constexpr float secondsBetweenBursts = 1;
+constexpr float GrowSeconds = 2;
+constexpr float DimAlpha = 0.5f;
+constexpr float LockedTabAlpha = 0.2f;
+constexpr int ParticlesPerBurst = 30;
+constexpr float SecondsBetweenBursts = 1;
 
 IntroScreen::State tutorialState = IntroScreen::State::GirlsActive;
 
@@ -51,7 +51,7 @@ void IntroScreen::SetInteractable(Button& button, bool interactable)
     button.SetInteractable(interactable);
     for (const Ref<Image>& image : {button.Get<Image>(), button.Find<Image>("Icon")})
         if (image)
-            image->SetAlpha(interactable ? 1 : lockedTabAlpha);
+            image->SetAlpha(interactable ? 1 : LockedTabAlpha);
 }
 
 void IntroScreen::Describe(Fields& fields)
@@ -93,18 +93,18 @@ void IntroScreen::Update()
 
 void IntroScreen::GrowGuide()
 {
-    if (transition < growSeconds)
+    if (transition < GrowSeconds)
         transition += Clock::DeltaTime();
     else
         button->SetActive(true);
-    const float share = Clamp01(transition / growSeconds);
+    const float share = Clamp01(transition / GrowSeconds);
     faery->GetNode().SetScale(share * share * (3 - 2 * share));
 }
 
 void IntroScreen::RevealSpeechBox()
 {
     speechBox->SetActive(true);
-    background->SetColor(Color::Black().WithAlpha(dimAlpha));
+    background->SetColor(Color::Black().WithAlpha(DimAlpha));
 }
 
 void IntroScreen::DiamondPurchase(std::string_view, bool usePesParticles)
@@ -119,22 +119,22 @@ void IntroScreen::DiamondPurchase(std::string_view, bool usePesParticles)
     for (const Ref<ParticleSystem>& particles : {diamondParticles1, diamondParticles2})
     {
         particles->SetSprite(usePesParticles && PESParticle ? PESParticle : diamondParticle);
-        particles->Emit(particlesPerBurst);
+        particles->Emit(ParticlesPerBurst);
     }
     // Overdue, so that the first burst comes at once.
-    transition = 2 * secondsBetweenBursts;
+    transition = 2 * SecondsBetweenBursts;
 }
 
 void IntroScreen::ShowerThanks()
 {
-    if (transition > secondsBetweenBursts)
+    if (transition > SecondsBetweenBursts)
     {
         constexpr int halfWidth = static_cast<int>(CanvasWidth / 2);
         constexpr int halfHeight = static_cast<int>(CanvasHeight / 2);
         currentSystem = currentSystem == diamondParticles1 ? diamondParticles2 : diamondParticles1;
         currentSystem->GetNode().SetLocalPosition(
             {Random::Range(-halfWidth, halfWidth), Random::Range(-halfHeight, halfHeight)});
-        currentSystem->Emit(particlesPerBurst);
+        currentSystem->Emit(ParticlesPerBurst);
         GameState::GetAudio()->PlayOnce(AudioFile::Unlock00);
         transition = 0;
     }

@@ -23,7 +23,7 @@ enum class Seen
     TimeBlockGift = 0x1000,
 };
 
-constexpr float waitingTabAlpha = 0.5f;
+constexpr float WaitingTabAlpha = 0.5f;
 
 // Records the chapter as seen, and says whether that is news. Parallel events have none of these chapters.
 bool FirstTime(Seen chapter)
@@ -43,7 +43,7 @@ void SetAllTabsTappable(const Node& bottomBar, bool tappable)
 {
     for (const Ref<Node>& tab : bottomBar.Children())
     {
-        tab->At<Image>(".").SetAlpha(tappable ? 1 : waitingTabAlpha);
+        tab->At<Image>(".").SetAlpha(tappable ? 1 : WaitingTabAlpha);
         tab->At<Button>(".").SetInteractable(tappable);
     }
 }

@@ -21,8 +21,8 @@ namespace heartwick
 namespace
 {
 
-constexpr std::string_view frontLayer = "Front UI";
-constexpr const char* raisedBarBackground = "Bottom UI BG Intro";
+constexpr std::string_view FrontLayer = "Front UI";
+constexpr const char* RaisedBarBackground = "Bottom UI BG Intro";
 
 PanelScript& Panels()
 {
@@ -75,14 +75,14 @@ void IntroScreen::OfferGirlsButton()
     SetButtonText("uielement_ok_exclaimed", "OK!");
     button->SetActive(false);
     ShowDot("GirlsBTN", true);
-    bottomUI->Add<Canvas>().SetSorting(frontLayer, 1);
-    bottomUI->At<Canvas>("GirlsBTN/Notification").SetSorting(frontLayer, 2);
+    bottomUI->Add<Canvas>().SetSorting(FrontLayer, 1);
+    bottomUI->At<Canvas>("GirlsBTN/Notification").SetSorting(FrontLayer, 2);
 
     if (GameState::currentState->At<SafeArea>(".").BottomAnchor())
     {
         Node& copy = At("/Bottom UI BG").Clone(GameState::currentState->GetNode());
-        copy.SetName(raisedBarBackground);
-        copy.Add<Canvas>().SetSorting(frontLayer, 0);
+        copy.SetName(RaisedBarBackground);
+        copy.Add<Canvas>().SetSorting(FrontLayer, 0);
     }
 }
 
@@ -94,7 +94,7 @@ void IntroScreen::MeetFirstBoy()
     GameState::GetGirlScreen()->SetGirl(*Girl::FindGirl(GirlName::Dado));
 
     bottomUI->At<Canvas>(".").Remove();
-    if (const Ref<Node> copy = GameState::currentState->Find(raisedBarBackground))
+    if (const Ref<Node> copy = GameState::currentState->Find(RaisedBarBackground))
         copy->Destroy();
     bottomUI->At<Canvas>("GirlsBTN/Notification").SetSorting("Girl Popups", 0);
     ShowDot("GirlsBTN", false);

@@ -9,9 +9,9 @@ namespace heartwick
 namespace
 {
 
-constexpr float fadeInStart = 0.5f;
-constexpr float fadeInEnd = 1;
-constexpr float skipOfferedAfter = 8;
+constexpr float FadeInStart = 0.5f;
+constexpr float FadeInEnd = 1;
+constexpr float SkipOfferedAfter = 8;
 
 struct Message
 {
@@ -21,9 +21,9 @@ struct Message
     bool MentionsSkip = false;
 };
 
-constexpr Message messages[] = {
+constexpr Message Messages[] = {
     {3, "ui_loading_slow", "Taking longer than usual..."},
-    {skipOfferedAfter, "ui_loading_skip", "You can skip if you'd like...", true},
+    {SkipOfferedAfter, "ui_loading_skip", "You can skip if you'd like...", true},
     {15, "ui_loading_trouble", "Pretty sure something bad happened..."},
     {25, "ui_loading_internet", "Do you have slow internet?"},
     {35, "ui_loading_server", "Maybe our server is broken :("},
@@ -36,17 +36,17 @@ constexpr Message messages[] = {
 bool AdvanceLoadingMessage(Label& label, float waited, float frameTime, bool canSkip)
 {
     const auto crosses = [=](float moment) { return waited < moment && moment <= waited + frameTime; };
-    if (waited < fadeInEnd)
+    if (waited < FadeInEnd)
     {
-        const float fadedIn = Clamp01((waited - fadeInStart) / (fadeInEnd - fadeInStart));
-        label.SetColor(Color::White().WithAlpha(waited > 0 && crosses(fadeInEnd) ? 1 : fadedIn));
+        const float fadedIn = Clamp01((waited - FadeInStart) / (FadeInEnd - FadeInStart));
+        label.SetColor(Color::White().WithAlpha(waited > 0 && crosses(FadeInEnd) ? 1 : fadedIn));
         return false;
     }
-    for (const Message& message : messages)
+    for (const Message& message : Messages)
         if (crosses(message.After) && (canSkip || !message.MentionsSkip))
         {
             label.SetText(Translations::GetTranslation(message.Key, message.Text));
-            return message.After == skipOfferedAfter;
+            return message.After == SkipOfferedAfter;
         }
     return false;
 }

@@ -11,11 +11,11 @@ namespace heartwick
 namespace
 {
 
-constexpr int flagsPerByte = 8;
+constexpr int FlagsPerByte = 8;
 
 std::size_t BytesFor(int flags)
 {
-    return (static_cast<std::size_t>(std::max(flags, 0)) + flagsPerByte - 1) / flagsPerByte;
+    return (static_cast<std::size_t>(std::max(flags, 0)) + FlagsPerByte - 1) / FlagsPerByte;
 }
 
 } // namespace
@@ -39,22 +39,22 @@ std::string AutoResizeBitArray::ToBase64() const
 
 int AutoResizeBitArray::Length() const
 {
-    return static_cast<int>(array.size()) * flagsPerByte;
+    return static_cast<int>(array.size()) * FlagsPerByte;
 }
 
 bool AutoResizeBitArray::operator[](int index) const
 {
-    return index >= 0 && index < Length() && (array[index / flagsPerByte] >> (index % flagsPerByte) & 1) != 0;
+    return index >= 0 && index < Length() && (array[index / FlagsPerByte] >> (index % FlagsPerByte) & 1) != 0;
 }
 
 void AutoResizeBitArray::Set(int index, bool value)
 {
     if (index < 0)
         throw std::out_of_range("Index was out of range");
-    const auto byte = static_cast<std::size_t>(index / flagsPerByte);
+    const auto byte = static_cast<std::size_t>(index / FlagsPerByte);
     if (byte >= array.size())
         array.resize(byte + 1);
-    const int mask = 1 << (index % flagsPerByte);
+    const int mask = 1 << (index % FlagsPerByte);
     array[byte] = static_cast<std::uint8_t>(value ? array[byte] | mask : array[byte] & ~mask);
 }
 

@@ -11,14 +11,14 @@ namespace heartwick::Utilities
 namespace
 {
 
-constexpr std::int32_t mBig = 2147483647;
-constexpr std::int32_t mSeed = 161803398;
-constexpr std::size_t stateSize = 55;
+constexpr std::int32_t MBig = 2147483647;
+constexpr std::int32_t MSeed = 161803398;
+constexpr std::size_t StateSize = 55;
 
 std::int32_t SubtractModulo(std::int32_t a, std::int32_t b)
 {
     const std::int32_t difference = engine::WrappingSubtract(a, b);
-    return difference < 0 ? difference + mBig : difference;
+    return difference < 0 ? difference + MBig : difference;
 }
 
 } // namespace
@@ -27,32 +27,32 @@ Random::Random() : Random(engine::SaturateCast<std::int32_t>(engine::Clock::Unsc
 
 Random::Random(std::int32_t seed)
 {
-    std::int32_t mj = seed < 0 ? engine::WrappingAdd(mSeed, seed) : mSeed - seed;
+    std::int32_t mj = seed < 0 ? engine::WrappingAdd(MSeed, seed) : MSeed - seed;
     std::int32_t mk = 1;
-    seedArray[stateSize] = mj;
-    for (std::size_t i = 1; i < stateSize; ++i)
+    seedArray[StateSize] = mj;
+    for (std::size_t i = 1; i < StateSize; ++i)
     {
-        const std::size_t slot = 21 * i % stateSize;
+        const std::size_t slot = 21 * i % StateSize;
         seedArray[slot] = mk;
         mk = SubtractModulo(mj, mk);
         mj = seedArray[slot];
     }
     for (int round = 0; round < 4; ++round)
-        for (std::size_t i = 1; i <= stateSize; ++i)
-            seedArray[i] = SubtractModulo(seedArray[i], seedArray[1 + (i + 30) % stateSize]);
+        for (std::size_t i = 1; i <= StateSize; ++i)
+            seedArray[i] = SubtractModulo(seedArray[i], seedArray[1 + (i + 30) % StateSize]);
 }
 
 double Random::Sample()
 {
-    inext = inext % stateSize + 1;
-    inextp = inextp % stateSize + 1;
+    inext = inext % StateSize + 1;
+    inextp = inextp % StateSize + 1;
     seedArray[inext] = SubtractModulo(seedArray[inext], seedArray[inextp]);
-    return seedArray[inext] * (1.0 / mBig);
+    return seedArray[inext] * (1.0 / MBig);
 }
 
 std::int32_t Random::Next()
 {
-    return Next(mBig);
+    return Next(MBig);
 }
 
 std::int32_t Random::Next(std::int32_t maxValue)

@@ -18,7 +18,7 @@ struct LevelName
     std::string_view English;
 };
 
-constexpr LevelName levelNames[] = {
+constexpr LevelName LevelNames[] = {
     {"uielement_577", "Adversary"},       {"uielement_576", "Acquaintance"},    {"uielement_580", "Frenemy"},
     {"uielement_581", "Friendzone"},      {"uielement_578", "Awkward Besties"}, {"uielement_579", "Crush"},
     {"achievements_239_0", "Sweetheart"}, {"uielement_582", "Boyfriend"},       {"uielement_46", "Lover"},
@@ -46,7 +46,7 @@ std::string ToFriendlyString(GirlName girl)
 std::string ToFriendlyString(int loveLevel)
 {
     if (loveLevel >= LoveLevel::Adversary && loveLevel <= LoveLevel::Lover)
-        return GetTranslation(levelNames[loveLevel].Key, levelNames[loveLevel].English);
+        return GetTranslation(LevelNames[loveLevel].Key, LevelNames[loveLevel].English);
     if (loveLevel != LoveLevel::MaxLover)
         return std::to_string(loveLevel);
     if (Girl::MaxLevel() == LoveLevel::MaxLover)

@@ -14,9 +14,9 @@ namespace heartwick::NumberFormatter
 namespace
 {
 
-constexpr std::array<float, 7> powersOfTen{1, 10, 100, 1000, 10000, 100000, 1000000};
-constexpr double smallestNamedAmount = 1000;
-constexpr float smallestThreeDigitMantissa = 100;
+constexpr std::array<float, 7> PowersOfTen{1, 10, 100, 1000, 10000, 100000, 1000000};
+constexpr double SmallestNamedAmount = 1000;
+constexpr float SmallestThreeDigitMantissa = 100;
 
 Translations::Language language = Translations::Language::English;
 
@@ -24,7 +24,7 @@ std::string NamedAmount(double amount, bool shortHand, bool addShortSpace, const
 {
     const int scale = std::max(0, FloorLog10(amount) / 3 - 1);
     const auto mantissa = static_cast<float>(amount / std::pow(10.0, 3 * scale + 3));
-    std::string text = ToStringTruncated(mantissa, shortHand && mantissa >= smallestThreeDigitMantissa ? 1 : 2);
+    std::string text = ToStringTruncated(mantissa, shortHand && mantissa >= SmallestThreeDigitMantissa ? 1 : 2);
     if (!shortHand || addShortSpace)
         text += ' ';
 
@@ -36,7 +36,7 @@ std::string Magnitude(double amount, bool shortHand, bool addShortSpace, const S
 {
     if (!std::isfinite(amount))
         return "0";
-    if (amount < smallestNamedAmount)
+    if (amount < SmallestNamedAmount)
         return std::to_string(engine::SaturateCast<int>(amount));
     return NamedAmount(amount, shortHand, addShortSpace, all);
 }
@@ -61,10 +61,10 @@ std::string ToSizePrefix(double bytes)
 std::string ToStringTruncated(float number, int decimalPlaces)
 {
     const auto decimals = static_cast<std::size_t>(decimalPlaces);
-    if (decimalPlaces < 0 || decimals >= powersOfTen.size())
+    if (decimalPlaces < 0 || decimals >= PowersOfTen.size())
         throw std::out_of_range("decimalPlaces must be from 0 to 6");
 
-    const double scaled = std::floor(powersOfTen[decimals] * number);
+    const double scaled = std::floor(PowersOfTen[decimals] * number);
     std::string digits = std::to_string(std::max(0, engine::SaturateCast<int>(scaled)));
     if (digits.size() <= decimals)
         digits.insert(0, decimals + 1 - digits.size(), '0');

@@ -12,7 +12,7 @@ namespace heartwick
 namespace
 {
 
-constexpr int lowestGroupSize = 3;
+constexpr int LowestGroupSize = 3;
 
 struct Decimal
 {
@@ -74,7 +74,7 @@ std::string Join(const Decimal& number, const NumberCulture& culture)
 
 std::string Grouped(std::string digits, const NumberCulture& culture)
 {
-    for (int at = static_cast<int>(digits.size()) - lowestGroupSize; at > 0; at -= culture.UpperGroupSize)
+    for (int at = static_cast<int>(digits.size()) - LowestGroupSize; at > 0; at -= culture.UpperGroupSize)
         digits.insert(static_cast<std::size_t>(at), culture.GroupSeparator);
     return digits;
 }

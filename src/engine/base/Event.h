@@ -50,7 +50,6 @@ public:
     }
 
     void RemoveAllListeners() { listeners.reset(); }
-    bool HasListeners() const { return !Living().empty(); }
 
     void Invoke(Args... args) const
     {

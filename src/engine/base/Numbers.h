@@ -90,10 +90,6 @@ inline double RoundHalfToEven(double value)
 {
     return std::nearbyint(value);
 }
-inline double RoundHalfAwayFromZero(double value)
-{
-    return std::round(value);
-}
 
 // NaN gives 0.
 constexpr float Clamp01(float value)

@@ -15,8 +15,6 @@ namespace
 constexpr std::size_t MaxReplyBytes = 256 << 20;
 constexpr long ReceiveBufferBytes = 512 << 10;
 constexpr int PollMilliseconds = 20;
-// A server that says nothing for this long has failed.
-constexpr long SilentSeconds = 30;
 
 // One request and the library's side of it.
 struct Job
@@ -49,9 +47,6 @@ void Configure(Job& job, bool loopback)
     curl_easy_setopt(handle, CURLOPT_URL, request.Url.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, loopback ? "http,https" : "https");
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, SilentSeconds);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, SilentSeconds);
     // Otherwise giving a request up waits, within the frame, for a name lookup that hangs.
     curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, ReceiveBufferBytes);

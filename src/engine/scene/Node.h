@@ -38,7 +38,6 @@ public:
     bool IsWithin(const Node& ancestor) const;
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     // Moves the node to the end of another's children, keeping either its place on screen or its local values.
     void SetParent(Node& newParent, bool keepWorldPosition = true);

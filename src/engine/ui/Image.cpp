@@ -65,12 +65,6 @@ void Image::SetSprite(SpritePtr value)
         GetNode().InvalidateLayout();
 }
 
-void Image::SetNativeSize()
-{
-    if (sprite)
-        GetNode().SetSize(sprite->Size());
-}
-
 void Image::SetFillAmount(float amount)
 {
     Change(fillAmount, Clamp01(amount));

@@ -24,9 +24,6 @@ public:
 
     const SpritePtr& GetSprite() const { return sprite; }
     void SetSprite(SpritePtr value);
-    // Sizes the node to the sprite.
-    void SetNativeSize();
-    void SetKeepAspect(bool value) { Change(keepAspect, value); }
 
     float FillAmount() const { return fillAmount; }
     // Clamped to 0..1.

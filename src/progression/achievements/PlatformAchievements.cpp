@@ -14,7 +14,7 @@ namespace heartwick
 namespace
 {
 
-constexpr double million = 1'000'000;
+constexpr double Million = 1'000'000;
 
 bool IsLover(std::size_t position)
 {
@@ -64,7 +64,7 @@ void PlatformAchievements::Init()
     addLover(ACH_LOVER_ZOR, GirlName::Zor);
     addLover(ACH_LOVER_RUDI, GirlName::Rudi);
     addLover(ACH_LOVER_VAZUZI, GirlName::Vazuzi);
-    add(ACH_BANK, "In The Bank!", [] { return PlayerResources::Cash() > million; });
+    add(ACH_BANK, "In The Bank!", [] { return PlayerResources::Cash() > Million; });
     add(ACH_DATES, "Date-able", [] { return GameState::DateCount > 100; });
     add(ACH_MODEST, "Modest", [] { return GameState::GiftCount > 10'000; });
     add(ACH_HEART, "<3<3<3", [] { return GameState::HeartCount.Value() > 1'000'000; });

@@ -36,9 +36,9 @@ constexpr std::string_view RewardNames[] = {"ExclusivePinup", "BoxersOutfit",   
 
 // Both are indexed by the day of the month.
 using TaskCalendar = std::array<short, 31>;
-constexpr TaskCalendar builtInSmallIdsVer2{14, 8, 16, 8, 14, 8,  18, 14, 8, 16, 8, 14, 8,  18, 14, 8,
+constexpr TaskCalendar BuiltInSmallIdsVer2{14, 8, 16, 8, 14, 8,  18, 14, 8, 16, 8, 14, 8,  18, 14, 8,
                                            16, 8, 14, 8, 18, 14, 8,  16, 8, 14, 8, 18, 14, 8,  16};
-constexpr TaskCalendar builtInMediumIdsVer3{20, 20, 20, 20, 20, 20, 21, 20, 20, 20, 20, 20, 20, 11, 20, 20,
+constexpr TaskCalendar BuiltInMediumIdsVer3{20, 20, 20, 20, 20, 20, 21, 20, 20, 20, 20, 20, 20, 11, 20, 20,
                                             20, 20, 20, 20, 21, 20, 20, 20, 20, 20, 20, 11, 20, 20, 20};
 
 DateTime ReadMoment(const Row& row, std::size_t firstColumn)
@@ -96,9 +96,9 @@ bool EventData::Validate()
     const int days = SaturateCast<int>(RoundHalfToEven(ToFloat(EventDuration().TotalDays())));
     for (int day = 0; day < days; ++day)
     {
-        const std::size_t slot = (StartTimeUTC.Day() + day) % builtInSmallIdsVer2.size();
-        TaskIDs.push_back(builtInSmallIdsVer2[slot]);
-        TaskIDs.push_back(builtInMediumIdsVer3[slot]);
+        const std::size_t slot = (StartTimeUTC.Day() + day) % BuiltInSmallIdsVer2.size();
+        TaskIDs.push_back(BuiltInSmallIdsVer2[slot]);
+        TaskIDs.push_back(BuiltInMediumIdsVer3[slot]);
     }
     return true;
 }

@@ -11,9 +11,9 @@ namespace heartwick
 namespace
 {
 
-constexpr float longestPromotionWait = 60;
+constexpr float LongestPromotionWait = 60;
 // The promotion picks the track, so the music waits for it, but not for a back-end that stays silent.
-constexpr float longestMusicWait = 3;
+constexpr float LongestMusicWait = 3;
 
 bool HasPromotionArrived()
 {
@@ -39,14 +39,14 @@ void GameState::LaunchPromotion()
 AsyncTask GameState::WaitForPromotion()
 {
     bool musicStarted = false;
-    for (float waited = 0; waited < longestPromotionWait; waited += Clock::DeltaTime())
+    for (float waited = 0; waited < LongestPromotionWait; waited += Clock::DeltaTime())
     {
         if (HasPromotionArrived())
         {
             LaunchPromotion();
             co_return;
         }
-        if (waited >= longestMusicWait && !std::exchange(musicStarted, true))
+        if (waited >= LongestMusicWait && !std::exchange(musicStarted, true))
             StartTask(GetAudio()->InitMusic());
         co_await NextFrame{};
     }

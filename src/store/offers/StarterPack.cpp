@@ -20,20 +20,20 @@ namespace heartwick
 namespace
 {
 
-constexpr int offerDays = 3;
-constexpr float highestUnwarnedMultiplier = 16;
-constexpr std::string_view createdKey = "GameStateCreated";
+constexpr int OfferDays = 3;
+constexpr float HighestUnwarnedMultiplier = 16;
+constexpr std::string_view CreatedKey = "GameStateCreated";
 
 DateTime SettleEndTime()
 {
-    if (PlayerPrefs::GetLong(createdKey, 0, true) == 0)
+    if (PlayerPrefs::GetLong(CreatedKey, 0, true) == 0)
     {
-        PlayerPrefs::SetLong(createdKey, SavedDate::ToBinary(Utilities::ServerNow()), true);
+        PlayerPrefs::SetLong(CreatedKey, SavedDate::ToBinary(Utilities::ServerNow()), true);
         GameState::QueueSave();
     }
-    const DateTime created = SavedDate::FromBinary(PlayerPrefs::GetLong(createdKey, 0, true));
+    const DateTime created = SavedDate::FromBinary(PlayerPrefs::GetLong(CreatedKey, 0, true));
     // A stored number beyond the calendar ends the offer, rather than making it last for ever.
-    return created.Ticks == DateTime::MaxTicks ? DateTime::FromDate(2020, 1, 1) : created.AddDays(offerDays);
+    return created.Ticks == DateTime::MaxTicks ? DateTime::FromDate(2020, 1, 1) : created.AddDays(OfferDays);
 }
 
 Node& Listing()
@@ -109,7 +109,7 @@ void StarterPack::Purchase(bool skipMultiplierCheck)
     if (!Store2::BundleItems())
         return;
     const bool warn =
-        Universe::PES && !skipMultiplierCheck && GameState::PurchasedMultiplier() > highestUnwarnedMultiplier;
+        Universe::PES && !skipMultiplierCheck && GameState::PurchasedMultiplier() > HighestUnwarnedMultiplier;
     At("/Popups/Max Speed Boost").SetActive(warn);
     if (warn)
         return;

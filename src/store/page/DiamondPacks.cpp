@@ -13,7 +13,7 @@ namespace heartwick
 namespace
 {
 
-constexpr std::string_view buttonPaths[] = {
+constexpr std::string_view ButtonPaths[] = {
     "Row 1/First Panel 1/Small Diamond Purchase 1",
     "Row 1/First Panel 1/Small Diamond Purchase 2",
     "Row 1/Large Diamond Purchase 1",
@@ -23,12 +23,12 @@ constexpr std::string_view buttonPaths[] = {
 };
 
 // The order of Store2::OutfitIcons.
-constexpr std::string_view outfitIconTypes[] = {"butler", "kigurumi", "boxers",  "halloween", "masquerade",
+constexpr std::string_view OutfitIconTypes[] = {"butler", "kigurumi", "boxers",  "halloween", "masquerade",
                                                 "summer", "rpg",      "kimono",  "pirate",    "animated",
                                                 "drag",   "goth",     "glamrock"};
 
-constexpr int largestThreeDigitCount = 999;
-constexpr float fourDigitFontSize = 40;
+constexpr int LargestThreeDigitCount = 999;
+constexpr float FourDigitFontSize = 40;
 
 bool IsLarge(const Button& button)
 {
@@ -82,7 +82,7 @@ void PlacePromoCount(const Button& button, bool besideBonus)
 
 DiamondPacks::DiamondPacks(Store2& owner) : store(owner)
 {
-    for (const std::string_view path : buttonPaths)
+    for (const std::string_view path : ButtonPaths)
         buttons.emplace_back(store.At(StorePath::DiamondsTab).At<Button>(path));
 }
 
@@ -104,8 +104,8 @@ void DiamondPacks::ShowPack(Button& button, const VantrelItem& item, const Vantr
     TagItem(button, item.Id);
     Label& title = button.At<Label>("Title");
     title.SetText(std::to_string(item.Diamonds()));
-    if (item.Diamonds() > largestThreeDigitCount && !IsLarge(button))
-        title.SetFontSize(fourDigitFontSize);
+    if (item.Diamonds() > LargestThreeDigitCount && !IsLarge(button))
+        title.SetFontSize(FourDigitFontSize);
     button.At<Label>("Button/Price").SetText(Store2::PriceToString(item));
 
     const bool isRegular = item.Diamonds() == regular.Diamonds() && item.Price == regular.Price;
@@ -165,9 +165,9 @@ SpritePtr DiamondPacks::IconOf(std::string_view rewardType) const
     const auto at = [](const std::vector<SpritePtr>& icons, std::ptrdiff_t index) {
         return index < std::ssize(icons) ? icons[index] : nullptr;
     };
-    const auto outfit = std::ranges::find(outfitIconTypes, rewardType);
-    if (outfit != std::end(outfitIconTypes))
-        return at(store.OutfitIcons, outfit - std::begin(outfitIconTypes));
+    const auto outfit = std::ranges::find(OutfitIconTypes, rewardType);
+    if (outfit != std::end(OutfitIconTypes))
+        return at(store.OutfitIcons, outfit - std::begin(OutfitIconTypes));
     return at(store.MiscIcons, rewardType == "girl" ? 1 : 0);
 }
 

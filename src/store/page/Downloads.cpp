@@ -15,7 +15,7 @@ namespace heartwick
 namespace
 {
 
-constexpr int coreCharacters = 12;
+constexpr int CoreCharacters = 12;
 
 std::string OutfitPackage(GirlName girl, const std::string& spriteKey)
 {
@@ -31,7 +31,7 @@ std::vector<GirlName> CoreAndUnlockedCharacters()
 {
     std::vector<GirlName> characters;
     for (int id = 1; id <= Universe::Boys().Count(); ++id)
-        if (id <= coreCharacters || Girls::IsUnlocked(id))
+        if (id <= CoreCharacters || Girls::IsUnlocked(id))
             characters.push_back(GirlNameOfId(id));
     return characters;
 }
@@ -50,7 +50,7 @@ std::int64_t CharacterDownloadSize(GirlName girl)
 std::int64_t FullVoicesDownloadSize()
 {
     std::int64_t size = SizeOf(Voiceover::GetBundleName(GirlName::Unknown, true));
-    for (int id = 1; id <= coreCharacters; ++id)
+    for (int id = 1; id <= CoreCharacters; ++id)
         size += SizeOf(Voiceover::GetBundleName(GirlNameOfId(id), true));
     return size;
 }

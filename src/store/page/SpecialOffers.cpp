@@ -15,10 +15,10 @@ namespace
 
 using Translations::GetTranslation;
 
-constexpr std::array<std::string_view, 3> sizeNames{"small", "medium", "large"};
-constexpr int sizes = sizeNames.size();
-constexpr std::uint32_t hoursPerDay = 24;
-constexpr float ownedAlpha = 0.5f;
+constexpr std::array<std::string_view, 3> SizeNames{"small", "medium", "large"};
+constexpr int Sizes = SizeNames.size();
+constexpr std::uint32_t HoursPerDay = 24;
+constexpr float OwnedAlpha = 0.5f;
 
 PurchaseType TypeOf(const SpecialOffers::Tiers& tiers, int size)
 {
@@ -27,7 +27,7 @@ PurchaseType TypeOf(const SpecialOffers::Tiers& tiers, int size)
 
 std::string IdFragment(const SpecialOffers::Tiers& tiers, int size)
 {
-    return std::string(tiers.IdStem).append(sizeNames[size]);
+    return std::string(tiers.IdStem).append(SizeNames[size]);
 }
 
 // A parallel event sets its own prices, through the catalogue.
@@ -44,8 +44,8 @@ void SetColoredText(Label& label, std::string_view text, Color color)
 
 std::string TimeSkipUnit(std::uint32_t hours)
 {
-    if (hours >= hoursPerDay)
-        return hours == hoursPerDay ? GetTranslation("uielement_567", "Day") : GetTranslation("uielement_357", "Days");
+    if (hours >= HoursPerDay)
+        return hours == HoursPerDay ? GetTranslation("uielement_567", "Day") : GetTranslation("uielement_357", "Days");
     return hours == 1 ? GetTranslation("uielement_707", "Hour") : GetTranslation("uielement_444", "Hours");
 }
 
@@ -93,7 +93,7 @@ Node& SpecialOffers::PermanentBoostsPanel() const
 void SpecialOffers::RefreshPermanentBoosts()
 {
     double maxBoost = 1;
-    for (int size = 0; size < sizes; ++size)
+    for (int size = 0; size < Sizes; ++size)
     {
         const Offer offer = OfferOf(SpeedBoosts, size);
         int& factor = GameState::PESBoostValues[size];
@@ -115,7 +115,7 @@ void SpecialOffers::RefreshTimedBoosts()
 {
     Node& panel = store.At(StorePath::ConsumableBoostsPanel);
     panel.Parent()->SetActive(!Universe::PES);
-    for (int size = 0; size < sizes; ++size)
+    for (int size = 0; size < Sizes; ++size)
     {
         Store2::PriceAndQuantity offer = TimedBoosts.Offers[size];
         if (const VantrelItem* item = Store2::BundleContaining(IdFragment(TimedBoosts, size)))
@@ -128,12 +128,12 @@ void SpecialOffers::RefreshTimedBoosts()
 
 void SpecialOffers::RefreshTimeSkips()
 {
-    for (int size = 0; size < sizes; ++size)
+    for (int size = 0; size < Sizes; ++size)
     {
         const Offer offer = OfferOf(TimeSkips, size);
         const std::uint32_t hours = offer.value_or(TimeSkips.Offers[size]).Quantity;
         Node& card = store.At(StorePath::TimeSkipPanel).Child(size);
-        SetColoredText(card.At<Label>("Item"), std::to_string(hours < hoursPerDay ? hours : hours / hoursPerDay),
+        SetColoredText(card.At<Label>("Item"), std::to_string(hours < HoursPerDay ? hours : hours / HoursPerDay),
                        store.TimeColor);
         SetColoredText(card.At<Label>("Unit"), TimeSkipUnit(hours), store.TimeColor);
         Sell(card.At<Button>("."), card, TimeSkips, size, offer);
@@ -142,9 +142,9 @@ void SpecialOffers::RefreshTimeSkips()
 
 void SpecialOffers::RefreshTimeBlocks()
 {
-    constexpr std::array<std::string_view, sizes> paths{"Top Container/Time Slot Purchase 1",
+    constexpr std::array<std::string_view, Sizes> paths{"Top Container/Time Slot Purchase 1",
                                                         "Top Container/Time Slot Purchase 2", "Time Slot Purchase 3"};
-    for (int size = 0; size < sizes; ++size)
+    for (int size = 0; size < Sizes; ++size)
     {
         Button& button = store.At(StorePath::TimeBlocksTab).At<Button>(paths[size]);
         Node& face = button.At("Background");
@@ -186,16 +186,16 @@ void SpecialOffers::UpdateSpeedBoosts()
     const GameState& game = *GameState::currentState;
     std::uint32_t permanentFactor = 1;
     std::uint32_t timedFactor = 1;
-    for (int size = 0; size < sizes; ++size)
+    for (int size = 0; size < Sizes; ++size)
     {
         const bool owned = (game.PurchasedSpeedBoosts & Bit32(size)) != 0;
         Node& card = PermanentBoostsPanel().Child(size);
-        card.At<Image>("Button").SetAlpha(owned ? ownedAlpha : 1);
+        card.At<Image>("Button").SetAlpha(owned ? OwnedAlpha : 1);
         card.At<Button>(".").SetInteractable(!owned && boostIsPriced[size]);
         permanentFactor *= owned ? SpeedBoosts.Offers[size].Quantity : 1;
 
         const bool running = Clock::UtcNow() < TimedBoostEnd(size);
-        store.At(StorePath::ConsumableBoostsPanel).Child(size).At<Image>("Button").SetAlpha(running ? ownedAlpha : 1);
+        store.At(StorePath::ConsumableBoostsPanel).Child(size).At<Image>("Button").SetAlpha(running ? OwnedAlpha : 1);
         timedFactor *= running ? TimedBoosts.Offers[size].Quantity : 1;
     }
     const Node& tab = store.At(StorePath::BoostsTab);
@@ -207,7 +207,7 @@ void SpecialOffers::UpdateSpeedBoosts()
     const bool canSkipReset = game.TimeMultiplier.Value() < GameState::MaximumPrestige;
     Button& skipReset = store.At(StorePath::SkipResetTab).At<Button>(StorePath::SkipResetButton);
     skipReset.SetInteractable(canSkipReset);
-    skipReset.At<Image>(".").SetAlpha(canSkipReset ? 1 : ownedAlpha);
+    skipReset.At<Image>(".").SetAlpha(canSkipReset ? 1 : OwnedAlpha);
 }
 
 void SpecialOffers::Update()
@@ -223,7 +223,7 @@ void SpecialOffers::Update()
 void SpecialOffers::UpdateTimers()
 {
     const DateTime now = Clock::UtcNow();
-    for (int size = 0; size < sizes; ++size)
+    for (int size = 0; size < Sizes; ++size)
     {
         DateTime& end = TimedBoostEnd(size);
         const bool running = now < end;

@@ -19,11 +19,11 @@ namespace
 
 using Translations::GetTranslation;
 
-constexpr int tabButtonCount = 4;
-constexpr int diamondsTabIndex = 0;
+constexpr int TabButtonCount = 4;
+constexpr int DiamondsTabIndex = 0;
 // Always shows, since it is where the bundles say that there is no connection.
-constexpr int regularBundlesTabIndex = 2;
-constexpr Color categorySelectedColor = Color::FromBytes(255, 170, 233);
+constexpr int RegularBundlesTabIndex = 2;
+constexpr Color CategorySelectedColor = Color::FromBytes(255, 170, 233);
 
 std::string_view NameOf(StoreCategories category)
 {
@@ -85,7 +85,7 @@ Node& StoreUICategoryData::TabButton(int index) const
 
 void StoreUICategoryData::SetActiveCategory(bool active)
 {
-    categoryButton->At<Image>(".").SetColor(active ? categorySelectedColor : Color::White());
+    categoryButton->At<Image>(".").SetColor(active ? CategorySelectedColor : Color::White());
     contentPanel->SetActive(active);
     if (active)
         InitTabs();
@@ -94,9 +94,9 @@ void StoreUICategoryData::SetActiveCategory(bool active)
 // A list of bundles has its tab only while something is listed in it.
 bool StoreUICategoryData::HasTab(int index) const
 {
-    if (index < 0 || index >= tabButtonCount || index >= std::ssize(tabsData))
+    if (index < 0 || index >= TabButtonCount || index >= std::ssize(tabsData))
         return false;
-    if (category != StoreCategories::Bundles || index == regularBundlesTabIndex)
+    if (category != StoreCategories::Bundles || index == RegularBundlesTabIndex)
         return true;
     const auto listings = contentPanel->At(tabsData[index].TabPanelName).At("Content").Children();
     return std::ranges::any_of(listings, [](const Ref<Node>& listing) { return listing->ActiveSelf(); });
@@ -104,7 +104,7 @@ bool StoreUICategoryData::HasTab(int index) const
 
 void StoreUICategoryData::OnOffersChanged()
 {
-    for (int index = 0; index < tabButtonCount; ++index)
+    for (int index = 0; index < TabButtonCount; ++index)
         if (TabButton(index).ActiveSelf() != HasTab(index))
             return InitTabs();
     HandleOffline();
@@ -112,7 +112,7 @@ void StoreUICategoryData::OnOffersChanged()
 
 void StoreUICategoryData::InitTabs()
 {
-    for (int index = 0; index < tabButtonCount; ++index)
+    for (int index = 0; index < TabButtonCount; ++index)
     {
         Node& tab = TabButton(index);
         tab.SetActive(HasTab(index));
@@ -122,14 +122,14 @@ void StoreUICategoryData::InitTabs()
         tab.At<Label>("Text").SetText(TranslatedTabName(tabsData[index].Name));
         BindTap(tab.At<Button>("."), frame, [this, index] { SetTab(index); });
     }
-    SetTab(HasTab(lastTabIndex) ? lastTabIndex : regularBundlesTabIndex);
+    SetTab(HasTab(lastTabIndex) ? lastTabIndex : RegularBundlesTabIndex);
 }
 
 void StoreUICategoryData::SetTab(int index)
 {
     if (!HasTab(index))
         return;
-    const int tabCount = std::min(tabButtonCount, static_cast<int>(tabsData.size()));
+    const int tabCount = std::min(TabButtonCount, static_cast<int>(tabsData.size()));
     for (int tab = 0; tab < tabCount; ++tab)
     {
         TabButton(tab).At<Image>(".").SetSprite(tab == index ? frame.TabSelectedSprite : frame.TabDeselectedSprite);
@@ -143,7 +143,7 @@ void StoreUICategoryData::SetTab(int index)
     lastTabIndex = index;
     HandleOffline();
     // TODO(parallel-events): lay out the event currency's tab, too.
-    if (category == StoreCategories::Currency && index == diamondsTabIndex)
+    if (category == StoreCategories::Currency && index == DiamondsTabIndex)
         HandleDiamondsPage();
     frame.QueuePageReport();
     if (Universe::PES)
@@ -153,8 +153,8 @@ void StoreUICategoryData::SetTab(int index)
 void StoreUICategoryData::HandleOffline()
 {
     const bool offline = !Store2::HasCatalogue();
-    const bool onDiamonds = category == StoreCategories::Currency && lastTabIndex == diamondsTabIndex;
-    const bool onBundles = category == StoreCategories::Bundles && lastTabIndex == regularBundlesTabIndex;
+    const bool onDiamonds = category == StoreCategories::Currency && lastTabIndex == DiamondsTabIndex;
+    const bool onBundles = category == StoreCategories::Bundles && lastTabIndex == RegularBundlesTabIndex;
     frame.At(StorePath::NoConnection).SetActive(offline && onBundles);
     frame.At(StorePath::NoConnectionDiamonds).SetActive(offline && onDiamonds);
     frame.At(StorePath::DiamondsTab).SetActive(!offline && onDiamonds);

@@ -9,9 +9,9 @@ namespace heartwick
 namespace
 {
 
-constexpr float sparkleLead = 0.5f;
-constexpr float overlapChance = 0.25f;
-constexpr float overlapShare = 0.75f;
+constexpr float SparkleLead = 0.5f;
+constexpr float OverlapChance = 0.25f;
+constexpr float OverlapShare = 0.75f;
 
 float RandomIn(Vec2 range)
 {
@@ -46,7 +46,7 @@ void StoreUIDiamondsController::OnDisable()
 
 void StoreUIDiamondsController::StartDelay()
 {
-    delayBetweenAnimations = RandomIn(minMaxDelayBetweenAnimations) + sparkleLead;
+    delayBetweenAnimations = RandomIn(minMaxDelayBetweenAnimations) + SparkleLead;
     PickNextPanel();
 }
 
@@ -73,10 +73,10 @@ void StoreUIDiamondsController::StartWiggles()
         const float duration = RandomIn(minMaxDurationPerDiamond);
         wiggle->Init(start, duration, speed);
         start += duration;
-        if (engine::Random::Value() > overlapChance)
+        if (engine::Random::Value() > OverlapChance)
             start += RandomIn(minMaxDurationBetweenDiamonds);
         else
-            start *= overlapShare;
+            start *= OverlapShare;
     }
 }
 
