@@ -37,7 +37,12 @@ TEST(DateTime, CountsTicksFromTheYearOne)
     EXPECT_EQ(DateTime::FromDate(2028, 2, 28, 23).AddHours(2).ToIso(), "2028-02-29T01:00:00Z");
     EXPECT_EQ(DateTime::ParseIso("2027-01-04T13:00:00.5+01:00"), DateTime::FromDate(2027, 1, 4, 12).AddSeconds(0.5));
     EXPECT_EQ(DateTime::ParseIso("2027-01-04"), DateTime::FromDate(2027, 1, 4));
+    EXPECT_EQ(DateTime::ParseIso(" 2027-01-04 12:00:00Z"), DateTime::FromDate(2027, 1, 4, 12));
     EXPECT_FALSE(DateTime::ParseIso("2027-02-30"));
+    for (const std::string& text : std::initializer_list<std::string>{
+             "2034-01-09T65536:00:00Z", "2036-2147483647-07T00:00:00Z", "32767-07-08T00:00:00Z",
+             "2027-01-04T12:00:00." + std::string(400, '9'), "2027-01-04T12:00:00+1:00", "2027-01-04Z"})
+        EXPECT_FALSE(DateTime::ParseIso(text)) << text;
     EXPECT_EQ(DateTime{}.AddDays(1e300).Year(), 9999);
     EXPECT_EQ(DateTime{}.AddDays(-1), DateTime{});
 }

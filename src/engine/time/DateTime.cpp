@@ -23,6 +23,41 @@ date::year_month_day CalendarDate(DateTime time)
     return date::sys_days{date::days{time.Ticks / TicksPerDay - UnixEpochDay}};
 }
 
+// Whether the text has the shape "2024-05-01", "2024-05-01T21:07:33", with at most nine digits of a second and a "Z" or
+// "+02:00" after it. The date parser leaves a field unset when a number is longer than its field, and later computes
+// with it, so a text of any other shape never reaches the parser.
+bool HasIsoShape(std::string_view text)
+{
+    const auto take = [&text](std::string_view shape) {
+        if (text.size() < shape.size())
+            return false;
+        for (std::size_t i = 0; i < shape.size(); ++i)
+            if (shape[i] == 'd' ? text[i] < '0' || text[i] > '9' : text[i] != shape[i])
+                return false;
+        text.remove_prefix(shape.size());
+        return true;
+    };
+    if (!take("dddd-dd-dd"))
+        return false;
+    if (text.empty())
+        return true;
+    if (!take("Tdd:dd:dd"))
+        return false;
+    if (take("."))
+    {
+        const std::size_t digits = text.find_first_not_of("0123456789");
+        const std::size_t count = digits == std::string_view::npos ? text.size() : digits;
+        if (count == 0 || count > 9)
+            return false;
+        text.remove_prefix(count);
+    }
+    if (text == "Z")
+        return true;
+    if (!text.empty() && !take("+dd:dd") && !take("-dd:dd"))
+        return false;
+    return text.empty();
+}
+
 } // namespace
 
 TimeSpan TimeSpan::FromSeconds(double seconds)
@@ -61,6 +96,8 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text)
 {
     using TickDuration = std::chrono::duration<std::int64_t, std::ratio<1, TicksPerSecond>>;
     const std::string normal = ReplaceAll(Trim(text), " ", "T");
+    if (!HasIsoShape(normal))
+        return std::nullopt;
     for (const char* format : {"%FT%TZ", "%FT%T%Ez", "%FT%T", "%F"})
     {
         std::istringstream stream(normal);
