@@ -156,6 +156,36 @@ TEST(AchievementsAtStartUp, ATierThatIsDeservedAtOnceKeepsItsRewardOverTheLoaded
     EXPECT_FLOAT_EQ(GameState::currentState->PendingPrestige.Value(), 2 + 0.05f * achievements.AchievementCount());
 }
 
+// A reset keeps the lifetime counts, so the new scene's first pass may find a tier deserved before its save is loaded.
+TEST(AchievementsAtStartUp, ATierDeservedAfterAResetIsPaidOnTopOfTheLoadedSave)
+{
+    Driver game;
+    game.Play("set GameStateDiamonds int 40\ninclude after-tutorial.inc");
+    const auto earned = [] {
+        int count = 0, diamonds = 0;
+        for (const Achievement* tier : GameState::GetAchievements()->AllAchievements)
+            if (tier->Complete())
+            {
+                ++count;
+                diamonds += tier->Diamonds();
+            }
+        return std::pair{count, diamonds};
+    };
+    const auto [countBefore, diamondsBefore] = earned();
+    GameState::GiftCount = 500;
+
+    game.Play(R"(tap "Bottom UI/ResetBTN"
+                 tap "Reset/Bottom Box/Buttons/Reset Button"
+                 tap "Popups/Reset Info Popup/Dialog/Yes Button"
+                 ready
+                 wait 1)");
+
+    const auto [countAfter, diamondsAfter] = earned();
+    ASSERT_GT(countAfter, countBefore);
+    EXPECT_EQ(PlayerResources::Diamonds(), 40 + diamondsAfter - diamondsBefore);
+    EXPECT_FLOAT_EQ(GameState::currentState->PendingPrestige.Value(), 0.05f * (countAfter - countBefore));
+}
+
 TEST(AchievementsAtStartUp, WithoutTheIconPackageThePageHasRowsAllTheSame)
 {
     const EditedContent content;
