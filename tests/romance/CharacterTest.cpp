@@ -244,6 +244,38 @@ TEST_F(Character, AParallelEventIsQuickerAndRewardsEachLevel)
     EXPECT_EQ(PlayerPrefs::GetInt("GirlDadoLove", 0, true), 1) << "the main game's save is untouched";
 }
 
+TEST_F(Character, EachInteractionRestsForItsOwnTimeAndAnEventHalvesTalksAndGifts)
+{
+    Begin();
+    struct Case
+    {
+        bool InEvent;
+        float Talk, Poke, Gift;
+    };
+    for (const Case test : {Case{false, 20, 3, 30}, {true, 10, 3, 15}})
+    {
+        SCOPED_TRACE(test.InEvent);
+        if (test.InEvent)
+        {
+            PesManager::ActivePES = std::make_shared<PesManager>();
+            Universe::PES = true;
+        }
+        Screen().BumpAffection();
+        Screen().PokeGirl();
+        Screen().GiftGirl(1, false);
+        Screen().DateGirl(1);
+        EXPECT_EQ(std::tuple(Boy().TalkCooldown.Length, Boy().PokeCooldown.Length, Boy().GiftCooldown.Length),
+                  std::tuple(test.Talk, test.Poke, test.Gift));
+        EXPECT_FALSE(Boy().DateCooldown.IsRunning()) << "a date rests by the time blocks that it holds";
+
+        // Putting on an outfit starts no rest.
+        Boy().GiftCooldown.Start(0);
+        Screen().GiftGirl(0, true);
+        EXPECT_FALSE(Boy().GiftCooldown.IsRunning());
+        game.Wait(31, 2);
+    }
+}
+
 TEST_F(Character, ZoruBlinksForAboutASecond)
 {
     Begin("set GirlZoruLove int 9\nset CurrentGirl int 13");

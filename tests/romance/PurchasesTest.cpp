@@ -103,6 +103,43 @@ TEST_F(Purchases, ACashDateHoldsItsBlocksUntilItIsCollected)
               std::tuple(60, 5, 2, free));
 }
 
+TEST_F(Purchases, TheDateListShowsTheTermsOfHisStageAndKeepsTheMasqueradeForLovers)
+{
+    BeginShopping();
+    DateModel& dinner = Universe::Dates()[1];
+    dinner.Hybrid = {.TimeBlocks = 3, .Price = 2'000};
+    dinner.Human = {.TimeBlocks = 4, .Price = 30'000};
+    Universe::Dates()[5].Human = {.TimeBlocks = 1, .Price = 500};
+
+    const std::string list = "Girls/Popups/Dating/Dialog/Scroll View/Content Panel/";
+    struct Case
+    {
+        int Love;
+        std::string Price;
+        std::string Blocks;
+        bool ForLovers;
+    };
+    const auto check = [&](const Case& test) {
+        SCOPED_TRACE(test.Love);
+        Boy().SetLove(test.Love);
+        Screen().SetGirl();
+        Screen().HideInteractions();
+        Tap(Buttons + "Date Button");
+        EXPECT_EQ(Text(list + "Dinner/Info/Price"), test.Price);
+        EXPECT_EQ(Text(list + "Dinner/Info/Time Text"), test.Blocks);
+        EXPECT_EQ(game.IsShown(list + "Masquerade/Info"), test.ForLovers);
+        EXPECT_EQ(game.IsShown(list + "Masquerade/Unlock"), !test.ForLovers);
+        game.Play(fmt::format("expect {} \"{}Masquerade\"", test.ForLovers ? "enabled" : "disabled", list));
+    };
+    for (const Case& test :
+         {Case{3, "100", "2", false}, {4, "2,000", "3", false}, {7, "2,000", "3", false}, {8, "30,000", "4", true}})
+        check(test);
+    EXPECT_EQ(Text(list + "Masquerade/Info/Price"), "500");
+
+    dinner.Hybrid.reset();
+    check({4, "30,000", "4", false});
+}
+
 TEST_F(Purchases, ARepeatWaitsForTheCash)
 {
     BeginShopping("set GameStateMoney double 150");
