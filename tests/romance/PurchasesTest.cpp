@@ -156,13 +156,20 @@ TEST_F(Purchases, ARepeatWaitsForTheCash)
 TEST_F(Purchases, ADateWithoutEnoughBlocksCostsNothing)
 {
     BeginShopping();
-    Universe::Dates()[1].Animal->TimeBlocks = FreeTime::Free() + 2;
-    OpenDatePurchase("Dinner");
-    Tap(DatePopup + "Pay Money Button");
-    EXPECT_EQ(Text("Popups/No Time Popup/Dialog/Text"), "You need 2 extra Time Blocks!");
-    EXPECT_FALSE(game.IsShown(Overlay));
-    EXPECT_EQ(Cash(), 1000);
+    for (const auto& [missing, words] :
+         {std::pair{1, "You need an extra Time Block!"}, {2, "You need 2 extra Time Blocks!"}})
+    {
+        Universe::Dates()[1].Animal->TimeBlocks = FreeTime::Free() + missing;
+        OpenDatePurchase("Dinner");
+        Tap(DatePopup + "Pay Money Button");
+        EXPECT_EQ(Text("Popups/No Time Popup/Dialog/Text"), words);
+        EXPECT_FALSE(game.IsShown(Overlay));
+        EXPECT_EQ(Cash(), 1000);
+        if (missing == 1)
+            Tap("Popups/No Time Popup/Dialog/Close Button");
+    }
     Tap("Popups/No Time Popup/Dialog/Diamond Button");
+    EXPECT_FALSE(game.IsShown("Popups/No Time Popup"));
     EXPECT_TRUE(game.IsShown("Store Revamp"));
 }
 
