@@ -36,13 +36,17 @@ TemporaryFolder::~TemporaryFolder()
     std::filesystem::remove_all(path, ignored);
 }
 
-ErrorLog::ErrorLog()
+ErrorLog::ErrorLog(bool everyLine) : keepEveryLine(everyLine)
 {
     errorLogs.push_back(this);
     Log::SetObserver([](Log::Level level, std::string_view text) {
-        if (level == Log::Level::Error)
-            for (ErrorLog* log : errorLogs)
+        for (ErrorLog* log : errorLogs)
+        {
+            if (log->keepEveryLine)
+                log->Lines.emplace_back(text);
+            if (level == Log::Level::Error)
                 log->Errors.emplace_back(text);
+        }
     });
 }
 

@@ -22,17 +22,21 @@ private:
     std::filesystem::path path;
 };
 
-// Collects the errors that are logged while it lives.
+// Collects the errors that are logged while it lives, and every other line when asked.
 class ErrorLog
 {
 public:
-    ErrorLog();
+    explicit ErrorLog(bool everyLine = false);
     ErrorLog(const ErrorLog&) = delete;
     ~ErrorLog();
 
     bool Has(std::string_view piece) const;
 
     std::vector<std::string> Errors;
+    std::vector<std::string> Lines;
+
+private:
+    bool keepEveryLine;
 };
 
 // Runs a frame once the requests to this machine are answered, so that a run repeats exactly.

@@ -14,6 +14,7 @@
 #include "progression/jobs/Job2.h"
 #include "romance/character/Girl.h"
 #include "store/parallel/PesManager.h"
+#include "support/Headless.h"
 
 namespace heartwick
 {
@@ -244,6 +245,23 @@ TEST_F(GameHub, SharingKeepsAPictureAndSaysWhere)
     EXPECT_GT(std::filesystem::file_size(picture), 1000);
     EXPECT_TRUE(TextOf("Popups/Feedback Popup/Dialog/Content").ends_with(picture.string()));
     game.Play("back\nexpect hidden \"Popups/Feedback Popup\"");
+}
+
+TEST_F(GameHub, ACouponCodeGoesToTheServerAndNowhereElse)
+{
+    Start();
+    const ErrorLog log(true);
+    game.Play(R"(tap "Top UI/More Button"
+                 wait 1
+                 tap "Popups/More/More Panel/Coupon Button"
+                 tap "Popups/More/Redeem Coupon Popup/Dialog/InputField"
+                 type Secret7
+                 tap "Popups/More/Redeem Coupon Popup/Dialog/Accept Button"
+                 wait 1)");
+    ASSERT_EQ(Sent("RedeemCoupon").size(), 1);
+    EXPECT_TRUE(Contains(Sent("RedeemCoupon")[0].Body, R"("CouponCode":"secret7")"));
+    for (const std::string& line : log.Lines)
+        EXPECT_FALSE(Contains(ToLower(line), "secret7")) << line;
 }
 
 TEST_F(GameHub, AnEventHasItsOwnWalletAndGrantsNoPackThatIsNotOwned)
