@@ -33,13 +33,19 @@ TEST(Window, TakesARealClickAndSavesWhenAskedToEnd)
         return SavedValues::Read(data.Path(), "TermsVersionAccepted") == "1";
     }));
 
-    ASSERT_TRUE(desktop.Logs("The game is ready")) << desktop.GameLog();
-    const DateTime asked = DateTime::FromUnixSeconds(static_cast<double>(std::time(nullptr)));
-    desktop.RunningGame().Signal(SIGTERM);
-    EXPECT_EQ(desktop.RunningGame().Wait(), 0) << desktop.GameLog();
-    const auto savedAt = ParseNumber<std::int64_t>(SavedValues::Read(data.Path(), "GameStateDate").value_or(""));
-    ASSERT_TRUE(savedAt);
-    EXPECT_GE(SavedDate::FromBinary(*savedAt), asked);
+    // The second run starts past the terms, and is ended from its terminal.
+    for (const int signal : {SIGTERM, SIGINT})
+    {
+        if (signal != SIGTERM)
+            desktop.StartGame(data.Path());
+        ASSERT_TRUE(desktop.Logs("The game is ready")) << desktop.GameLog();
+        const DateTime asked = DateTime::FromUnixSeconds(static_cast<double>(std::time(nullptr)));
+        desktop.RunningGame().Signal(signal);
+        EXPECT_EQ(desktop.RunningGame().Wait(), 0) << desktop.GameLog();
+        const auto savedAt = ParseNumber<std::int64_t>(SavedValues::Read(data.Path(), "GameStateDate").value_or(""));
+        ASSERT_TRUE(savedAt) << signal;
+        EXPECT_GE(SavedDate::FromBinary(*savedAt), asked) << signal;
+    }
 }
 
 } // namespace
