@@ -65,6 +65,10 @@ TEST(Catalogue, EventPricesAreRememberedForWhenTheCatalogueIsGone)
 
     Store2::DefaultBundleItems.reset();
     EXPECT_EQ(Store2::GetCurrentItemPriceAndQuantity(suffix), eventOffer);
+
+    // A quantity alone is no price: the offer would be free.
+    PlayerPrefs::SetInt(".timeskip.small.pri", 0);
+    EXPECT_FALSE(Store2::GetCurrentItemPriceAndQuantity(suffix));
 }
 
 TEST(Catalogue, DescribesProductsByTheFirstRuleThatFits)

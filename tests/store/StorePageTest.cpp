@@ -377,12 +377,14 @@ TEST_F(StorePage, AnEventOfferWithoutAPriceIsNotForSale)
 {
     game.Play("allow \"Failed to get price and quantity\"");
     Store2::DefaultBundleItems->emplace_back("a.permanentboost.small", 5, 3);
+    Store2::DefaultBundleItems->emplace_back("a.permanentboost.large", 5, 0);
     Universe::PES = true;
     Store().UpdateUI();
 
     const Node& boosts = Store().At(StorePath::PesBoostsPanel);
     EXPECT_TRUE(boosts.At<Button>("[0]").Interactable());
     EXPECT_FALSE(boosts.At<Button>("[1]").Interactable());
+    EXPECT_FALSE(boosts.At<Button>("[2]").Interactable());
     EXPECT_FALSE(Store().At(StorePath::TimeSkipPanel).At<Button>("[0]").Interactable());
     EXPECT_EQ(GameState::PESBoostValues, (std::array{3, 4, 8}));
     Universe::PES = false;

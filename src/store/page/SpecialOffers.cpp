@@ -30,10 +30,14 @@ std::string IdFragment(const SpecialOffers::Tiers& tiers, int size)
     return std::string(tiers.IdStem).append(SizeNames[size]);
 }
 
-// A parallel event sets its own prices, through the catalogue.
+// A parallel event sets its own prices, through the catalogue. An offer there that gives nothing is not for sale:
+// a boost of x0 would stop the whole event.
 std::optional<Store2::PriceAndQuantity> OfferOf(const SpecialOffers::Tiers& tiers, int size)
 {
-    return Universe::PES ? Store2::GetCurrentItemPriceAndQuantity(IdFragment(tiers, size)) : tiers.Offers[size];
+    if (!Universe::PES)
+        return tiers.Offers[size];
+    const auto offer = Store2::GetCurrentItemPriceAndQuantity(IdFragment(tiers, size));
+    return offer && offer->Quantity > 0 ? offer : std::nullopt;
 }
 
 void SetColoredText(Label& label, std::string_view text, Color color)
