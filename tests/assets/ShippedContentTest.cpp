@@ -1,3 +1,4 @@
+#include "content/integration/ServerItem.h"
 #include "content/packages/Manifest.h"
 #include "core/data/ResourceModel.h"
 #include "core/data/TableLoaders.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 namespace heartwick
@@ -35,6 +37,13 @@ constexpr int GiftsOnSale = 22;
 constexpr int CharactersWithLateGifts = 16;
 constexpr short MasqueradeId = 5;
 constexpr std::array Expressions = {"happy", "mad", "neutral", "shy", "tickle", "likesyou"};
+// Telemetry reports an outfit by one of these names, and knows no other.
+const std::set<std::string> OutfitNames = {"Boxers",          "Birthday Suit",     "Spooky Outfit", "Butler Outfit",
+                                           "Kigurumi Outfit", "Masquerade Outfit", "Summer Outfit", "RPG Outfit",
+                                           "Fox Form",        "Hybrid Form",       "Animated Pose", "Kimono Outfit",
+                                           "Pirate Outfit",   "Drag Outfit"};
+// The daily tasks that events hand out by day of the month, and the token task of every event.
+constexpr std::array BuiltInTasks = {0, 8, 11, 14, 16, 18, 20, 21};
 
 // The built packages, read by the game's own loaders. Every failure names the row at fault.
 class ShippedContent : public testing::Test
@@ -201,6 +210,12 @@ TEST_F(ShippedContent, IdsAreThoseTheGameCountsOn)
     ExpectNoGaps("Outfits_Mobile", Universe::Outfits);
     ExpectNoGaps("LTE_Events_Mobile", Universe::Events, 0);
     EXPECT_GE(Universe::Gifts().Count(), 2 * GiftsOnSale);
+    EXPECT_EQ(Universe::Hobbies().Count(), 12);
+    EXPECT_GE(Universe::Jobs().Count(), 10);
+    EXPECT_EQ(Universe::Dates().Count(), 5);
+    EXPECT_EQ(Universe::Boys().Count(), GirlNameCount);
+    for (const short task : BuiltInTasks)
+        EXPECT_TRUE(Universe::Tasks.Contains(task)) << "LTE_Tasks lacks the id " << task;
     EXPECT_TRUE(Universe::Jobs()[1].UnlockHobby.empty()) << "The tutorial needs the first job";
 
     const std::map<short, std::string> counters = {{1, "Money"},       {15, "Lifetime Earnings"}, {16, "TotalDates"},
@@ -219,6 +234,12 @@ TEST_F(ShippedContent, IdsAreThoseTheGameCountsOn)
     for (const BoyModel& boy : Universe::Boys())
     {
         EXPECT_EQ(boy.GirlName, GirlNameOfId(boy.Id)) << boy.Name;
+        // The store and the back-end grant these characters by name.
+        if (boy.GirlType == GirlType::DLC || boy.GirlType == GirlType::LTE || boy.GirlType == GirlType::PES ||
+            boy.GirlType == GirlType::MobileEdgeCase)
+        {
+            EXPECT_TRUE(ParseServerItem(boy.Name)) << boy.Name << " is no item the store knows";
+        }
         const StatsModel* stats = Universe::Stats().Find(boy.Id);
         EXPECT_TRUE(stats && stats->FavouriteJob && stats->FavouriteGift && stats->FavouriteSkill)
             << boy.Name << " needs a Stats row whose job, gift and skill exist";
@@ -231,7 +252,10 @@ TEST_F(ShippedContent, EveryLoveLevelCanBePassed)
         for (int love = 0; love < TopLove; ++love)
         {
             const auto& needs = boy.Level(love).Requirements;
-            EXPECT_GT(needs.size(), 1u) << boy.Name << ", level " << love << ": hearts alone never pass a level";
+            const auto others = std::ranges::count_if(
+                needs, [](const BoyModel::BoyRequirement& need) { return need.RequirementType != Kind::Heart; });
+            EXPECT_TRUE(others >= 1 && others <= 3)
+                << boy.Name << ", level " << love << " asks for " << others << " things besides hearts";
             for (std::size_t slot = 0; slot < needs.size(); ++slot)
                 EXPECT_EQ(WhyUnreachable(boy, love, needs[slot]), "")
                     << boy.Name << ", level " << love << ", requirement " << slot;
@@ -306,13 +330,20 @@ TEST_F(ShippedContent, AchievementsRiseWithinReach)
 
 TEST_F(ShippedContent, EventsFollowEachOtherWithTheirTasksAndRewards)
 {
-    DateTime lastEnd = Universe::Events[0].StartTimeUTC;
+    constexpr int LongestEventDays = 14;
+    const DateTime firstStart = Universe::Events[0].StartTimeUTC;
+    DateTime lastEnd = firstStart;
     for (const EventData& event : Universe::Events)
     {
         const std::string row = fmt::format("Event {} ({})", event.EventID, event.Name);
         SCOPED_TRACE(row);
         EXPECT_TRUE(event.StartTimeUTC >= lastEnd) << "It overlaps the event before";
         lastEnd = event.EndTimeUTC;
+        // The panel and the daily tasks count whole days, and disagree on a partial last one.
+        const double days = (event.EndTimeUTC - event.StartTimeUTC).TotalDays();
+        EXPECT_TRUE(event.StartTimeUTC == event.StartTimeUTC.Date() && days == std::floor(days) && days >= 1 &&
+                    days <= LongestEventDays)
+            << "It runs from " << event.StartTimeUTC.ToIso() << " to " << event.EndTimeUTC.ToIso();
         for (const short task : event.TaskIDs)
             EXPECT_TRUE(Universe::Tasks.Contains(task)) << "LTE_Tasks lacks the id " << task;
         EXPECT_TRUE(Universe::Boys().Contains(event.RewardBoyID));
@@ -320,6 +351,7 @@ TEST_F(ShippedContent, EventsFollowEachOtherWithTheirTasksAndRewards)
         if (event.RewardType == EventRewardType::ExclusivePinup)
             ExpectAsset(row, "lte_data/" + event.AssetBundleName, event.PathName);
     }
+    EXPECT_GE(lastEnd.Year() - firstStart.Year(), 10) << "The calendar ends in " << lastEnd.Year();
 }
 
 TEST_F(ShippedContent, EveryRowHasItsPictures)
@@ -343,17 +375,22 @@ TEST_F(ShippedContent, EveryRowHasItsPictures)
     for (const LocalizationToken& line : Universe::Localizations)
         if (!line.Note.empty())
             ExpectAsset(line.Id, "images/intros_mobile", line.Note);
+    std::set<std::string> outfitNames;
     for (const OutfitModel& outfit : Universe::Outfits)
     {
         const std::string row = fmt::format("Outfit {}", outfit.Id);
         const BoyModel* wearer = Universe::Boys().Find(outfit.BoyId);
         ASSERT_TRUE(wearer) << row << " has no wearer";
         const std::string& kind = outfit.SpriteKey;
+        EXPECT_TRUE(OutfitNames.contains(outfit.Name)) << row << " is called " << outfit.Name;
+        EXPECT_EQ(kind, ToLower(kind)) << row << ": package names are lower-case";
+        outfitNames.insert(outfit.Name);
         const std::string stem = kind + (kind == "animal" || kind == "hybrid" ? "_" : "_human_");
         ExpectAsset(row, "images/gifts", kind);
         for (const char* expression : Expressions)
             ExpectAsset(row, OwnPackage(*wearer, "_" + kind + "_mobile"), stem + expression);
     }
+    EXPECT_EQ(outfitNames, OutfitNames);
 }
 
 TEST_F(ShippedContent, EveryCharacterIsDrawnInEveryStage)
