@@ -4,6 +4,7 @@
 #include "core/data/TableLoaders.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
+#include "core/hub/Utilities.h"
 #include "engine/app/Application.h"
 #include "engine/storage/Resources.h"
 #include "progression/achievements/AchievementModel.h"
@@ -347,6 +348,17 @@ TEST_F(ShippedContent, EventsFollowEachOtherWithTheirTasksAndRewards)
         for (const short task : event.TaskIDs)
             EXPECT_TRUE(Universe::Tasks.Contains(task)) << "LTE_Tasks lacks the id " << task;
         EXPECT_TRUE(Universe::Boys().Contains(event.RewardBoyID));
+        // Buying an event's character instead marks this event and the next as won, and gives his outfits.
+        if (event.RewardType == EventRewardType::NewGirl && Universe::Boys().Contains(event.RewardBoyID))
+        {
+            const BoyModel& boy = Universe::Boys()[event.RewardBoyID];
+            EXPECT_EQ(Utilities::GetGirlFromString(event.PathName.substr(0, event.PathName.size() - 3)), boy.GirlName)
+                << "The picture " << event.PathName << " does not name " << boy.Name;
+            const EventData* next = Universe::Events.Find(static_cast<short>(event.EventID + 1));
+            EXPECT_TRUE(!next ||
+                        (next->RewardType == EventRewardType::AllOutfits && next->RewardBoyID == event.RewardBoyID))
+                << "The next event does not give " << boy.Name << "'s outfits";
+        }
         ExpectAsset(row, "lte_data/" + event.AssetBundleName, event.RewardSpriteName);
         if (event.RewardType == EventRewardType::ExclusivePinup)
             ExpectAsset(row, "lte_data/" + event.AssetBundleName, event.PathName);
