@@ -368,6 +368,7 @@ TEST_F(ShippedContent, EventsFollowEachOtherWithTheirTasksAndRewards)
 
 TEST_F(ShippedContent, EveryRowHasItsPictures)
 {
+    ExpectFrames("The idle avatar", "AVATAR_idle");
     for (const JobModel& job : Universe::Jobs())
         ExpectFrames(job.Name, "JOB_" + job.SpriteKey);
     for (const HobbyModel& hobby : Universe::Hobbies())
