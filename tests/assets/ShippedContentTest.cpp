@@ -244,6 +244,10 @@ TEST_F(ShippedContent, IdsAreThoseTheGameCountsOn)
         const StatsModel* stats = Universe::Stats().Find(boy.Id);
         EXPECT_TRUE(stats && stats->FavouriteJob && stats->FavouriteGift && stats->FavouriteSkill)
             << boy.Name << " needs a Stats row whose job, gift and skill exist";
+        if (stats)
+        {
+            EXPECT_GE(ParseNumber<int>(stats->Age).value_or(0), 18) << boy.Name << " must be a grown man";
+        }
     }
 }
 
