@@ -352,6 +352,14 @@ TEST_F(ShippedContent, EventsFollowEachOtherWithTheirTasksAndRewards)
         for (const short task : event.TaskIDs)
             EXPECT_TRUE(Universe::Tasks.Contains(task)) << "LTE_Tasks lacks the id " << task;
         EXPECT_TRUE(Universe::Boys().Contains(event.RewardBoyID));
+        if (event.RewardType != EventRewardType::ExclusivePinup && event.RewardType != EventRewardType::NewGirl)
+        {
+            const auto given = [&event](const OutfitModel& outfit) {
+                return outfit.BoyId == event.RewardBoyID && (event.RewardType == EventRewardType::AllOutfits ||
+                                                             RewardTypeOfOutfit(outfit.SpriteKey) == event.RewardType);
+            };
+            EXPECT_TRUE(std::ranges::any_of(Universe::Outfits, given)) << "Its reward character has no such outfit";
+        }
         // Buying an event's character instead marks this event and the next as won, and gives his outfits.
         if (event.RewardType == EventRewardType::NewGirl && Universe::Boys().Contains(event.RewardBoyID))
         {
