@@ -297,6 +297,22 @@ TEST_F(ShippedContent, EveryCharacterAndJobCanBeUnlocked)
         }
 }
 
+// A timer of no length finishes at once, or never, depending on who divides by it.
+TEST_F(ShippedContent, EveryTimerTakesTime)
+{
+    for (const JobModel& job : Universe::Jobs())
+        for (std::size_t level = 0; level < job.States.size(); ++level)
+            EXPECT_TRUE(job.States[level].TimeToComplete > 0 && job.States[level].CyclesToLevel > 0)
+                << job.Name << ", level " << level;
+    for (const HobbyModel& hobby : Universe::Hobbies())
+        EXPECT_TRUE(hobby.InitialTime > 0 && hobby.IncreasePerLevel > 0) << hobby.Name;
+    for (const DateModel& date : Universe::Dates())
+        for (const int love : {LoveLevel::Adversary, LoveLevel::Awkward_Besties, LoveLevel::Lover})
+            EXPECT_TRUE(date.StageAt(love) && date.StageAt(love)->Time > 0) << date.Name << " at love level " << love;
+    for (const TaskData& task : Universe::Tasks)
+        EXPECT_GT(task.Duration.count(), 0) << task.Name;
+}
+
 TEST_F(ShippedContent, AchievementsRiseWithinReach)
 {
     using Type = AchievementModel::AchievementType;
