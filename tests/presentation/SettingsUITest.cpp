@@ -3,6 +3,7 @@
 #include "core/hub/GameState.h"
 #include "core/save/Settings.h"
 #include "driver/Driver.h"
+#include "engine/audio/AudioSource.h"
 #include "presentation/sound/Audio.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,28 @@ TEST(SettingsUI, OKKeepsTheAdsOptOutAndInAnEventTheLanguage)
     Universe::PES = false;
     EXPECT_TRUE(Settings::AdsDisabled());
     EXPECT_EQ(Settings::NextLanguage(), Language::German);
+}
+
+// The title runs before the settings are loaded, and reads the effects volume by itself.
+float JingleVolume(Driver& game)
+{
+    game.Play("wait 1");
+    return Scene::Top().At<AudioSource>("Main Camera/Audio Source").Volume();
+}
+
+TEST(TitleScreen, PlaysItsJingleAtTheSavedEffectsVolume)
+{
+    Driver game;
+    game.Play("set SettingsEffects float 0.3");
+    EXPECT_EQ(JingleVolume(game), 0.3f);
+}
+
+TEST(TitleScreen, OnTheFirstStartLeavesTheEffectsTheirOwnDefault)
+{
+    Driver game;
+    EXPECT_EQ(JingleVolume(game), 0.5f);
+    game.Play("ready");
+    EXPECT_EQ(Settings::EffectsVolume(), 0.2f);
 }
 
 } // namespace
