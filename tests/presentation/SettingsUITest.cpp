@@ -33,6 +33,19 @@ TEST(SettingsUI, DraggingTheMusicToZeroPausesItUntilCancel)
     EXPECT_EQ(music.Volume(), 0.2f);
 }
 
+TEST(SettingsUI, OnlyTheEffectsSliderPlaysASampleAtItsNewVolume)
+{
+    Driver game;
+    game.Play("include after-tutorial.inc\nwait 3");
+    game.Play(OpenSettings);
+    const AudioSource& sample = *GameState::GetAudio()->Effect;
+    game.Play(R"(drag "Popups/Settings Popup/Dialog/Music Slider/Slider Bar Slider" 100 0)");
+    EXPECT_FALSE(sample.IsPlaying());
+    game.Play(R"(drag "Popups/Settings Popup/Dialog/SFX Slider/Slider Bar Slider" 500 0)");
+    EXPECT_TRUE(sample.IsPlaying());
+    EXPECT_EQ(sample.Volume(), 1);
+}
+
 TEST(SettingsUI, OKKeepsTheAdsOptOutAndInAnEventTheLanguage)
 {
     Driver game;
