@@ -4,6 +4,7 @@
 #include "core/save/Settings.h"
 #include "driver/Driver.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/particles/ParticleSystem.h"
 #include "presentation/sound/Audio.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,24 @@ TEST(SettingsUI, OnlyTheEffectsSliderPlaysASampleAtItsNewVolume)
     game.Play(R"(drag "Popups/Settings Popup/Dialog/SFX Slider/Slider Bar Slider" 500 0)");
     EXPECT_TRUE(sample.IsPlaying());
     EXPECT_EQ(sample.Volume(), 1);
+}
+
+bool SparklesAfterATap(bool particlesOff)
+{
+    Driver game;
+    game.Play(fmt::format("set SettingsParticlesOff int {:d}\ninclude after-tutorial.inc", particlesOff));
+    game.Play(R"(tap "Bottom UI/JobsBTN")");
+    return game.Find("Touch Particles/FingerPulseParticle")->At<ParticleSystem>(".").IsPlaying();
+}
+
+TEST(SettingsUI, ATapSparkles)
+{
+    EXPECT_TRUE(SparklesAfterATap(false));
+}
+
+TEST(SettingsUI, WithParticlesOffATapLeavesNoSparkles)
+{
+    EXPECT_FALSE(SparklesAfterATap(true));
 }
 
 TEST(SettingsUI, OKKeepsTheAdsOptOutAndInAnEventTheLanguage)
