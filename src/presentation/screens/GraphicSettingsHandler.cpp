@@ -1,5 +1,6 @@
 #include "presentation/screens/GraphicSettingsHandler.h"
 
+#include "core/format/Text.h"
 #include "core/hub/SceneLoader.h"
 #include "core/save/PlayerPrefs.h"
 #include "engine/app/Application.h"
@@ -34,6 +35,16 @@ int ChosenDisplay()
 {
     const int stored = Store().GetInt(Screen::DisplayKey, -1);
     return stored >= 0 && stored < std::ssize(Screen::Displays()) ? stored : Screen::CurrentDisplay();
+}
+
+// The dialog's fixed choices, in the order of the entries that the scene gives them.
+void ShowChoices(Dropdown& dropdown, std::initializer_list<std::pair<std::string_view, std::string_view>> choices)
+{
+    std::vector<std::string> texts;
+    for (const auto& [key, english] : choices)
+        texts.push_back(Translations::GetTranslation(key, english));
+    if (texts.size() == dropdown.Options().size())
+        dropdown.SetOptions(std::move(texts));
 }
 
 void ShowNote(Label& note, bool shown, std::string_view key, std::string_view english)
@@ -174,6 +185,12 @@ void GraphicSettingsHandler::ShowScreen()
 {
     ShowSizesAndRates();
     ShowDisplays();
+    ShowChoices(*fullScreenModeDropdown, {{"ui_window_exclusive", "Exclusive Full Screen"},
+                                          {"ui_window_borderless", "Full Screen Window"},
+                                          {"ui_window_windowed", "Windowed"}});
+    ShowChoices(*verticalSyncDropdown,
+                {{"ui_frame_rate_unlimited", "Unlimited"}, {"ui_frame_rate_vsync", "Vertical Sync"}});
+    ShowChoices(*qualityDropdown, {{"ui_quality_high", "High"}});
     fullScreenModeDropdown->SetValue(static_cast<int>(Screen::CurrentMode()), false);
     verticalSyncDropdown->SetValue(Screen::VerticalSyncCount(), false);
     ShowNote(At<Label>("Dialog/Vertical Sync Note Text"), Screen::VerticalSyncCount() == 0, "ui_vsync_warning",
@@ -204,7 +221,9 @@ void GraphicSettingsHandler::ShowSizesAndRates()
     std::vector<std::string> rateTexts;
     for (const int rate : listedRates)
         rateTexts.push_back(fmt::format("{} Hz", rate));
-    refreshRateDropdown->SetOptions(rateTexts.empty() ? std::vector<std::string>{"N/A"} : rateTexts);
+    refreshRateDropdown->SetOptions(
+        rateTexts.empty() ? std::vector<std::string>{Translations::GetTranslation("ui_not_available", "N/A")}
+                          : rateTexts);
     refreshRateDropdown->SetValue(NearestRate(listedRates, current.RefreshRate), false);
     refreshRateDropdown->SetInteractable(!listedRates.empty());
 }
@@ -213,7 +232,8 @@ void GraphicSettingsHandler::ShowDisplays()
 {
     std::vector<std::string> names;
     for (const Screen::Resolution& display : Screen::Displays())
-        names.push_back(fmt::format("Display {} ({})", names.size() + 1, SizeText(display.Width, display.Height)));
+        names.push_back(Format(Translations::GetTranslation("ui_display_name", "Display {0} ({1})"), names.size() + 1,
+                               SizeText(display.Width, display.Height)));
     displayDropdown->SetInteractable(names.size() > 1);
     displayDropdown->SetOptions(std::move(names));
     displayDropdown->SetValue(ChosenDisplay(), false);
