@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/Resources.h"
 #include "support/Headless.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +77,30 @@ TEST(ParticleSystem, KeepsToItsLimitAndLetsTheGameEndParticles)
     EXPECT_EQ(system.Particles().size(), 9U);
     engine.Run(1);
     EXPECT_FALSE(system.IsPlaying());
+}
+
+TEST(Resources, AMissingPictureSoundOrFontIsToldOnceAndTheGameGoesOn)
+{
+    Headless engine;
+    const ErrorLog log;
+    Node& node = engine.Build(R"(<Node><Image/><AudioSource/><Node name="Text" size="400 100">
+        <Label font="nowhere">Hi</Label></Node></Node>)");
+    Renderer renderer(135, 240);
+    for (const char* text : {"Hi", "Hello", "Hey"})
+    {
+        node.Get<Image>()->SetSprite(Resources::LoadSprite("nowhere"));
+        node.Get<AudioSource>()->Clip = Resources::LoadAudio("nowhere");
+        node.Get<AudioSource>()->Play();
+        node.Get<AudioSource>()->PlayOneShot(Resources::LoadAudio("nowhere"));
+        node.At<Label>("Text").SetText(text);
+        engine.Frame();
+        renderer.Draw();
+    }
+    EXPECT_EQ(log.Errors.size(), 3U);
+    for (const char* message : {"sprite \"nowhere\"", "sound \"nowhere\"", "font \"nowhere\""})
+        EXPECT_TRUE(log.Has(message)) << message;
+    EXPECT_FALSE(node.Get<AudioSource>()->IsPlaying());
+    EXPECT_GT(node.At<Label>("Text").PreferredWidth(), 0);
 }
 
 } // namespace

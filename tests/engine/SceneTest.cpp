@@ -1,3 +1,4 @@
+#include "engine/input/InputRouter.h"
 #include "engine/scene/Registry.h"
 #include "support/Headless.h"
 
@@ -31,14 +32,20 @@ struct Probe : Component
         // Touches this object again, so that the sanitizer sees it if the hook freed it.
         Amount += GetNode().ChildCount() * 0;
     }
-    void Add(int amount) { Amount += amount; }
+    void Add(int amount)
+    {
+        Note("Click");
+        Amount += amount;
+    }
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
     void Update() override { Note("Update"); }
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationPause(bool) override { Note("OnApplicationPause"); }
 };
 
 AsyncTask Inner(double seconds)
@@ -91,7 +98,8 @@ TEST_F(SceneTest, CallbacksComeInOrderAndOnlyWhileActive)
 {
     Node& root = engine.Build(R"(<Node name="A"><Probe/><Node name="B" active="false"><Probe/></Node></Node>)");
     engine.Frame();
-    EXPECT_EQ(std::exchange(calls, {}), (Calls{"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate"}));
+    EXPECT_EQ(std::exchange(calls, {}),
+              (Calls{"A.Awake", "A.OnEnable", "A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate"}));
 
     root.At("B").SetActive(true);
     root.SetActive(false);
@@ -110,12 +118,14 @@ TEST_F(SceneTest, CallbacksComeInOrderAndOnlyWhileActive)
 
 TEST_F(SceneTest, ANodeMayDestroyItselfOrItsParentInAnyCallback)
 {
-    for (const std::string callback : {"Awake", "OnEnable", "Start", "Update", "Task", "OnDisable", "OnDestroy"})
+    for (const std::string callback : {"Awake", "OnEnable", "Start", "Click", "FixedUpdate", "Update", "Task",
+                                       "LateUpdate", "OnApplicationPause", "OnDisable", "OnDestroy"})
         for (const std::string victim : {".", "..", "/"})
         {
             SCOPED_TRACE(callback + " destroys " + victim);
-            Node& root = engine.Build(R"(<Node name="Root"><Node name="Parent" active="false"><Probe/>
-                <Node name="Child"><Probe/></Node><Node name="Sibling"><Probe/></Node></Node></Node>)");
+            Node& root = engine.Build(R"xml(<Node name="Root"><Node name="Parent" active="false"><Probe/>
+                <Node name="Child" size="100 100"><Probe/><Image/><Button onClick="Probe.Add(1)"/></Node>
+                <Node name="Sibling"><Probe/></Node></Node></Node>)xml");
             const Ref<Node> parent = root.Find("Parent");
             const Ref<Node> doomed = root.At("Parent/Child").Find(victim);
             const Ref<Probe> probe = root.Find<Probe>("Parent/Child");
@@ -128,7 +138,12 @@ TEST_F(SceneTest, ANodeMayDestroyItselfOrItsParentInAnyCallback)
             parent->SetActive(true);
             if (probe)
                 probe->StartTask(Noting(probe.Pointer()));
+            InputRouter::Instance().MovePointer({0, 0});
+            InputRouter::Instance().Press();
+            InputRouter::Instance().Release();
             engine.Frame();
+            engine.Engine().SetPaused(true);
+            engine.Engine().SetPaused(false);
             if (probe)
                 probe->GetNode().DestroyNow();
             engine.Frame();
