@@ -116,22 +116,27 @@ TEST_F(SceneTest, CallbacksComeInOrderAndOnlyWhileActive)
     EXPECT_EQ(calls, (Calls{"A.OnDestroy", "B.OnDestroy"}));
 }
 
-TEST_F(SceneTest, ANodeMayDestroyItselfOrItsParentInAnyCallback)
+TEST_F(SceneTest, ANodeMayDestroyItselfItsParentOrTheSceneInAnyCallback)
 {
     for (const std::string callback : {"Awake", "OnEnable", "Start", "Click", "FixedUpdate", "Update", "Task",
                                        "LateUpdate", "OnApplicationPause", "OnDisable", "OnDestroy"})
-        for (const std::string victim : {".", "..", "/"})
+        for (const std::string victim : {".", "..", "/", "the scene"})
         {
             SCOPED_TRACE(callback + " destroys " + victim);
             Node& root = engine.Build(R"xml(<Node name="Root"><Node name="Parent" active="false"><Probe/>
                 <Node name="Child" size="100 100"><Probe/><Image/><Button onClick="Probe.Add(1)"/></Node>
                 <Node name="Sibling"><Probe/></Node></Node></Node>)xml");
             const Ref<Node> parent = root.Find("Parent");
-            const Ref<Node> doomed = root.At("Parent/Child").Find(victim);
+            const bool loads = victim == "the scene";
+            const Ref<Node> doomed = loads ? Ref(root) : root.At("Parent/Child").Find(victim);
             const Ref<Probe> probe = root.Find<Probe>("Parent/Child");
             calls.clear();
             hook = [&](Component& caller, const std::string& call) {
-                if (probe == static_cast<Probe*>(&caller) && call == callback && doomed)
+                if (probe != static_cast<Probe*>(&caller) || call != callback || !doomed)
+                    return;
+                if (loads)
+                    Scene::LoadNow("Nowhere");
+                else
                     doomed->DestroyNow();
             };
 
@@ -153,6 +158,7 @@ TEST_F(SceneTest, ANodeMayDestroyItselfOrItsParentInAnyCallback)
             EXPECT_EQ(std::ranges::count(calls, "Child.TaskGoesOn"), 0);
             hook = {};
         }
+    std::erase_if(log.Errors, [](const std::string& error) { return Contains(error, "scenes/Nowhere.xml"); });
     EXPECT_EQ(log.Errors, Calls{});
 }
 
