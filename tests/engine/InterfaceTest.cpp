@@ -71,6 +71,26 @@ TEST_F(InterfaceTest, GroupsFollowTheirChildrenWithinTheFrame)
     EXPECT_EQ(list.At("Grid").WorldRect().Max.y, -10 - list.At("Text").Size().y - 5);
 }
 
+TEST_F(InterfaceTest, AnAspectFitterKeepsItsRatioInEachMode)
+{
+    // Twice as wide as high, in a parent of 400 × 300.
+    const std::pair<const char*, Vec2> cases[] = {
+        {"width", {120, 60}}, {"height", {180, 90}}, {"fit", {400, 200}}, {"cover", {600, 300}}};
+    for (const auto& [mode, size] : cases)
+    {
+        Node& parent = engine.Build(fmt::format(
+            R"(<Node size="400 300"><Node name="Fitted" size="120 90"><AspectFitter mode="{}" ratio="2"/></Node></Node>)",
+            mode));
+        Layout::Flush();
+        EXPECT_EQ(parent.At("Fitted").Size(), size) << mode;
+
+        parent.SetSizeDelta({200, 300});
+        Layout::Flush();
+        const Vec2 narrower = std::string_view(mode) == "fit" ? Vec2{200, 100} : size;
+        EXPECT_EQ(parent.At("Fitted").Size(), narrower) << mode << " in a narrower parent";
+    }
+}
+
 TEST_F(InterfaceTest, ATapGoesToTheTopmostGraphicThatBlocksIt)
 {
     Node& root =
@@ -215,7 +235,8 @@ TEST_F(InterfaceTest, FillsTintsAndClipsReachThePixels)
     engine.Build(R"(<Node anchor="stretch"><Image solid="true" color="#000"/>
         <Node pos="0 400" size="400 100"><Image radius="10" color="#f00" fillAmount="0.25"/></Node>
         <Node size="400 400"><Image radius="1" color="#0f0" fill="radial" fillAmount="0.25"/></Node>
-        <Node pos="0 -400"><Mask/><Node size="400 400"><Image solid="true" color="#00f"/></Node></Node></Node>)");
+        <Node pos="0 -400"><Mask/><Node size="400 400"><Image solid="true" color="#00f"/></Node></Node>
+        <Node pos="0 800" size="400 200"><Image sprite="night" keepAspect="true"/></Node></Node>)");
     // Wider than the canvas, so that it is letterboxed.
     Renderer renderer(740, 960);
     renderer.Draw();
@@ -227,6 +248,10 @@ TEST_F(InterfaceTest, FillsTintsAndClipsReachThePixels)
     EXPECT_EQ(at(-100, 100), 0U);
     EXPECT_EQ(at(40, -400), 0x0000FFU);
     EXPECT_EQ(at(60, -400), 0U);
+    // A square picture in a box twice as wide as high.
+    EXPECT_NE(at(80, 800), 0U);
+    EXPECT_EQ(at(120, 800), 0U);
+    EXPECT_EQ(at(-120, 800), 0U);
 }
 
 TEST_F(InterfaceTest, RepaintingOnlyTheChangesGivesTheSamePictureAndAStillFrameDrawsNothing)
