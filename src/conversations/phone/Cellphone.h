@@ -4,6 +4,7 @@
 
 namespace heartwick
 {
+struct NotificationData;
 
 // The phone screen.
 // TODO(phone): list the contacts and run their chats. Until then none is listed, so the phone's tab stays hidden.
@@ -19,6 +20,8 @@ public:
     void UpdateNotifications() {}
     // Moves every chat on by this much waiting.
     void TimeSkip(float /*seconds*/) {}
+    // What to remind the player of while the game is closed: a contact's next message that is still on its way.
+    static std::vector<NotificationData> GetPhoneFlingNotifications();
 };
 
 } // namespace heartwick

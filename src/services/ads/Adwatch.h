@@ -8,5 +8,9 @@ class Adwatch
 {
 public:
     static void CheckUpdateAdState() {}
+    // Opens the popup for one kind of ad: a phone chat's wait, or one of the two task slots of an event.
+    static void InitPhoneSkip() {}
+    static void InitLTESkip1() {}
+    static void InitLTESkip2() {}
 };
 } // namespace heartwick
