@@ -206,8 +206,9 @@ void GameState::FinishLoading()
     for (PhoneModel& contact : Universe::CellphoneGirls())
         contact.PathPref.LoadState();
 
-    CheckCellphoneUnlock();
     LoadState();
+    // After the saved levels, which the contacts' unlock rules read.
+    CheckCellphoneUnlock();
     PostInit();
     StartTask(LoadAlbumPinups());
     AdManager::OnInitialized.AddListener(this, &GameState::OnAdsInitialized);
