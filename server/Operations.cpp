@@ -215,6 +215,48 @@ Json TrackEvents(const Call& call)
     return Done();
 }
 
+// Each player has this many votes in every poll.
+constexpr std::int64_t VotesPerPlayer = 5;
+
+const std::vector<std::string>& FindPoll(const Call& call)
+{
+    const auto poll = call.Offers.Polls.find(std::to_string(IntegerField(call, "Id")));
+    if (poll == call.Offers.Polls.end())
+        throw ServiceError::InvalidItemId;
+    return poll->second;
+}
+
+Json GetPoll(const Call& call)
+{
+    const std::vector<std::string>& answers = FindPoll(call);
+    const std::string poll = std::to_string(IntegerField(call, "Id"));
+    const auto tally = call.Accounts.Tally(poll);
+    Json reply = {{"Questions", answers},
+                  {"Responses", Json::array()},
+                  {"ImageUrls", Json::array()},
+                  {"QuestionIds", Json::array()},
+                  {"VoteStatus", call.Accounts.VotesCast(call.Player, poll)}};
+    for (std::size_t index = 0; index < answers.size(); ++index)
+    {
+        const auto question = static_cast<std::int64_t>(index) + 1;
+        reply["QuestionIds"].push_back(question);
+        reply["Responses"].push_back(tally.contains(question) ? tally.at(question) : 0);
+    }
+    return reply;
+}
+
+// Question 0 is a vote for no listed answer; it still counts as one of the player's votes.
+Json VoteForPoll(const Call& call)
+{
+    const std::vector<std::string>& answers = FindPoll(call);
+    const std::int64_t question = IntegerField(call, "QuestionId");
+    if (question < 0 || question > static_cast<std::int64_t>(answers.size()))
+        throw ServiceError::BadRequest;
+    if (!call.Accounts.CastVote(call.Player, std::to_string(IntegerField(call, "Id")), question, VotesPerPlayer))
+        throw ServiceError::InvalidInventoryQuantity;
+    return Done();
+}
+
 constexpr bool Public = false;
 
 constexpr Operation Operations[] = {
@@ -239,6 +281,8 @@ constexpr Operation Operations[] = {
     {.Path = "purchase/RecordPurchase", .Run = RecordPurchase, .ChangesInventory = true},
     {.Path = PurchasePrefix, .Run = PurchaseWithDiamonds, .ChangesInventory = true},
     {.Path = "tracking/v1/TrackEvent", .Run = TrackEvents, .DuringMaintenance = true},
+    {"poll/GetPoll", GetPoll},
+    {"poll/VoteForPoll", VoteForPoll},
 };
 } // namespace
 

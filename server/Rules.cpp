@@ -45,6 +45,7 @@ Rules Rules::Load(const std::filesystem::path& folder)
     LoadFile(folder / "title-data.json", rules.TitleData);
     LoadFile(folder / "coupons.json", rules.Coupons);
     LoadFile(folder / "purchases.json", rules.Purchases);
+    LoadFile(folder / "polls.json", rules.Polls);
     return rules;
 }
 } // namespace server

@@ -77,6 +77,35 @@ TEST(LocalBackend, ADeviceThatHasAnAccountIsLinkedToAnotherOnlyByForce)
     std::_Exit(0);
 }
 
+// Every player has five votes in a poll, and the standings count them by question.
+TEST(LocalBackend, CountsFiveVotesAPlayerInThePoll)
+{
+    Driver game;
+    game.Play("include after-tutorial.inc\nwait 1");
+    VantrelClient& client = VantrelClient::Instance();
+    std::vector<bool> accepted;
+    for (int vote = 0; vote < 6; ++vote)
+        client.VoteForPoll({{}, 14, vote == 0 ? 0u : 3u, vote > 0},
+                           {Static, [&](const VantrelResponse& reply) { accepted.push_back(!reply.Error); }});
+    client.VoteForPoll({{}, 14, 99, false},
+                       {Static, [&](const VantrelResponse& reply) { accepted.push_back(!reply.Error); }});
+    client.VoteForPoll({{}, 7, 1, false},
+                       {Static, [&](const VantrelResponse& reply) { accepted.push_back(!reply.Error); }});
+    game.Wait(1);
+    EXPECT_EQ(accepted, (std::vector<bool>{true, true, true, true, true, false, false, false}));
+
+    GetPollResponse poll;
+    client.GetPoll({{}, 14}, {Static, [&](const GetPollResponse& reply) { poll = reply; }});
+    game.Wait(1);
+    ASSERT_FALSE(poll.Error);
+    ASSERT_EQ(poll.Questions.size(), 15u);
+    EXPECT_EQ(poll.Questions[2], "Ace");
+    EXPECT_EQ(poll.Responses[2], 4u);
+    EXPECT_EQ(poll.Responses[0], 0u);
+    EXPECT_EQ(poll.QuestionIds.front(), 1u);
+    EXPECT_EQ(poll.VoteStatus, 5);
+}
+
 TEST(LocalBackend, ACloudSaveComesBackIntoAnEmptyFolderWithTheSameDeviceId)
 {
     const TemporaryFolder lost;
