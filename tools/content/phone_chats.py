@@ -8,6 +8,7 @@ A chat file holds one element a line, in the order they arrive:
     1h > [Rur02 | Rur03]              the second picture is sent instead after reply 2
     0 ? Yes please | No thanks        the player answers with one of two replies
     0 ? Keep reading                  or with a single action
+    0 < [Rur04]                       the player sends a picture
     ---                               a new conversation, which opens at its own unlock entry of Cellphone.txt
     @104 0 ? Pay him                  "@N" sets the element's id; the next ones count on from it
 
@@ -31,7 +32,7 @@ HEADER = [
 ]  # fmt: skip
 UNITS = {"": 1, "s": 1, "m": 60, "h": 3600, "d": 86400}
 HOLD = -3
-LINE = re.compile(r"^(?:@(\d+)\s+)?(\S+)\s+(>|\?)\s+(.+)$")
+LINE = re.compile(r"^(?:@(\d+)\s+)?(\S+)\s+(>|\?|<)\s+(.+)$")
 PICTURE = re.compile(r"^\[([A-Za-z0-9]+)(?:\s*\|\s*([A-Za-z0-9]+))?\]$")
 
 
@@ -82,7 +83,7 @@ def read_chat(name, path=None):
             continue
         match = LINE.match(line)
         if not match:
-            raise ContentError(f"{where}: expected a delay, then > or ?, then the text")
+            raise ContentError(f"{where}: expected a delay, then >, ? or <, then the text")
         explicit_id, delay, kind, text = match.groups()
         element_id = int(explicit_id) if explicit_id else next_id
         next_id = element_id + 1
@@ -94,13 +95,17 @@ def read_chat(name, path=None):
             chat.rows.append(_row(element_id, c1=first, c5=second, c7=seconds))
             continue
         picture = PICTURE.match(text)
+        if kind == "<" and not (picture and not picture[2]):
+            raise ContentError(f"{where}: the player sends one picture, as [{name}NN]")
         if picture:
             first, second = picture.groups()
             for sprite in filter(None, (first, second)):
                 if not sprite.startswith(name) or not sprite[len(name) :].isdigit():
                     raise ContentError(f'{where}: the pictures of {name} are named "{name}01" onwards')
                 chat.pictures.append(sprite)
-            if second:
+            if kind == "<":
+                chat.rows.append(_row(element_id, c1=f"Sprite:{first}", c7=seconds))
+            elif second:
                 chat.rows.append(_row(element_id, c7=seconds, c8=f"Sprite:{first}", c10=f"Sprite:{second}"))
             else:
                 chat.rows.append(_row(element_id, c3=f"Sprite:{first}", c7=seconds))
