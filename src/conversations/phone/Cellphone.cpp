@@ -15,6 +15,7 @@
 #include "presentation/sound/Audio.h"
 #include "romance/character/Girl.h"
 #include "romance/screen/Girls.h"
+#include "store/Store2.h"
 #include "services/ads/Adwatch.h"
 
 namespace heartwick
@@ -23,7 +24,6 @@ namespace
 {
 
 constexpr std::string_view CommonBundle = "cellphone/common";
-constexpr int ContactPrice = 10;
 constexpr std::string_view ContactPurchaseType = "purchase_phone_fling";
 
 const PhoneModel* FindContact(short id)
@@ -54,11 +54,6 @@ bool HasFlag(std::string_view name)
 {
     const auto flag = static_cast<std::int64_t>(Utilities::GetPhoneFlingPurchaseFromString(name));
     return flag != 0 && (static_cast<std::int64_t>(VantrelIntegration::FlingPurchases) & flag) != 0;
-}
-
-bool IsPromoted(const PhoneModel& contact)
-{
-    return contact.Id <= Cellphone::LastEarnedContact || Contains(VantrelIntegration::Promotion, contact.Name + "PF.");
 }
 
 } // namespace
@@ -100,6 +95,11 @@ bool Cellphone::NeedsPurchasing(short id)
 bool Cellphone::HasPFPurchase(std::string_view name)
 {
     return IsLover(CharacterNamed(name)) && HasFlag(name);
+}
+
+bool Cellphone::IsPromoted(const PhoneModel& contact)
+{
+    return contact.Id <= LastEarnedContact || Contains(VantrelIntegration::Promotion, contact.Name + "PF.");
 }
 
 bool Cellphone::ShouldShowContactIcon(short id)
@@ -211,7 +211,7 @@ void Cellphone::AttachClosures()
         entry.SetScale(1);
         contactEntries[id] = entry;
         if (id > LastEarnedContact)
-            entry.At<Button>("Purchase").OnClick.AddListener(this, [this, id] { BuyContact(id); });
+            entry.At<Button>("Purchase").OnClick.AddListener(this, [this, id] { PurchaseContact(id); });
         entry.Get<Button>()->OnClick.AddListener(this, [this, id] { OpenContact(id); });
     }
     UpdateIcons();
@@ -317,7 +317,7 @@ void Cellphone::MakeContactsInteractable()
     UpdateNotifications();
 }
 
-void Cellphone::BuyContact(short id)
+void Cellphone::PurchaseContact(short id)
 {
     // The confirmation closes as it pays, and a bought contact is offered no more, so a double tap buys once.
     if (!FindContact(id) || !NeedsPurchasing(id))
@@ -342,6 +342,8 @@ void Cellphone::RecordContact(const PhoneModel& contact)
         entry->second->At("Purchase").SetActive(false);
     if (Girls::CurrentGirl)
         GameState::GetGirlScreen()->UpdateRequirements(Girls::CurrentGirl);
+    if (const Ref<Store2> store = GameState::GetStore())
+        store->UpdateUI();
     // The back-end keeps it as an owned item, so that a restore from the cloud keeps it too.
     if (VantrelClient::LoggedIn)
         VantrelClient::Instance().AwardPurchasedItem(contact.Name + "PF",

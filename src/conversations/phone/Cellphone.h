@@ -21,6 +21,7 @@ public:
     static constexpr int Eof = PhonePrefs::Eof;
     // Contacts above this one are bought, once their character is a Lover.
     static constexpr short LastEarnedContact = 20;
+    static constexpr int ContactPrice = 10;
 
     // The seconds of waiting that the last phone ad skipped.
     static inline float TimeSkipped = 0;
@@ -32,6 +33,10 @@ public:
     static bool HasConversation(short id, int conversationId);
     static bool NeedsPurchasing(short id);
     static bool HasPFPurchase(std::string_view name);
+    // A contact above the earned ones is listed only while the back-end's promotion names him.
+    static bool IsPromoted(const PhoneModel& contact);
+    // Buys a Lover's phone number, after the player confirms the price.
+    void PurchaseContact(short id);
 
     // Refreshes the badges of the contacts and of the phone's tab.
     void UpdateNotifications();
@@ -74,7 +79,6 @@ private:
     void OnReady(bool ready);
     AsyncTask Init();
     void AttachClosures();
-    void BuyContact(short id);
     void RecordContact(const PhoneModel& contact);
     std::string GetNameOrRequirement(bool unlocked, short id) const;
     SpritePtr GetContactIcon(const PhoneModel& contact);

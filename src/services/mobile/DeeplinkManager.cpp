@@ -42,8 +42,11 @@ void DeeplinkManager::OpenPanelByName(const std::string& name)
         {"cellphone", &PanelScript::ClickTexts}, {"lte", &PanelScript::ClickLTE}};
 
     Log::Info("[DeeplinkManager] OpenPanelByName " + name);
-    // TODO(phone), TODO(events): these two would open on an empty screen.
-    if (name == "cellphone" || name == "lte")
+    // TODO(events): this one would open on an empty screen.
+    if (name == "lte")
+        return;
+    // The phone opens once its tab has appeared.
+    if (name == "cellphone" && !GameState::currentState->cellphoneUnlocked)
         return;
     if (const auto panel = Panels.find(name); panel != Panels.end())
         std::invoke(panel->second, *Get<PanelScript>());
