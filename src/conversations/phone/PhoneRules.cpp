@@ -165,8 +165,9 @@ ReplayPlan PlanReplay(const PhoneModel& contact, std::string_view status, double
     const PhoneModel::PhoneMessage* current = contact.FirstMessage;
     if (current && !values.empty())
         plan.Waited = current;
-    for (const int value : values)
+    for (std::size_t part = 0; part < values.size(); ++part)
     {
+        const int value = values[part];
         if (!current)
             break;
         if (value == PhonePrefs::Eof)
@@ -180,7 +181,8 @@ ReplayPlan PlanReplay(const PhoneModel& contact, std::string_view status, double
             plan.CurrentTime = std::min(left, static_cast<double>(current->Time));
             break;
         }
-        if (OpensLockedConversation(*current, available))
+        // The time value, unlike the record of what was read, never opens a conversation that is locked.
+        if (part + 1 == values.size() && OpensLockedConversation(*current, available))
         {
             plan.CurrentTime = PhonePrefs::Eof;
             break;

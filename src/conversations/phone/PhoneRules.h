@@ -101,7 +101,7 @@ struct ReplayPlan
 
 // `elapsed` is the time since the last store. A countdown keeps what is left of its wait, at least a hundredth of a
 // second, and never more than the element's own delay. An element that opens a conversation which is not available
-// is never shown.
+// is shown only when the record says that it was read before.
 ReplayPlan PlanReplay(const PhoneModel& contact, std::string_view status, double elapsed,
                       const std::function<bool(int conversationId)>& available);
 
