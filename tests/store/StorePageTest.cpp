@@ -172,7 +172,8 @@ TEST_F(StorePage, SellsThePhonesBoysAndShowsNoEmptyTab)
     EXPECT_TRUE(game.IsShown(flingsTab));
     EXPECT_EQ(TextAt(flings + "/Content/Rur Bundle/Button/Price"), "<sprite index=4>150");
 
-    VantrelIntegration::StoreBundleData = ReplaceAll(VantrelIntegration::StoreBundleData, "Rur.Vudevo.Seth.Vezuz.Rizev.Ace.", "");
+    VantrelIntegration::StoreBundleData =
+        ReplaceAll(VantrelIntegration::StoreBundleData, "Rur.Vudevo.Seth.Vezuz.Rizev.Ace.", "");
     Store().UpdateUI();
     Open(StoreCategories::Bundles, 0);
     EXPECT_FALSE(game.IsShown(flingsTab));

@@ -15,8 +15,8 @@
 #include "presentation/sound/Audio.h"
 #include "romance/character/Girl.h"
 #include "romance/screen/Girls.h"
-#include "store/Store2.h"
 #include "services/ads/Adwatch.h"
+#include "store/Store2.h"
 
 namespace heartwick
 {

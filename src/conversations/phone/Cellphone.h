@@ -152,8 +152,9 @@ private:
     std::vector<Ref<Node>> disabledTransforms;
     DateTime previousUpdateTime;
     float deltaTime = 0;
-    // A line's height on the measuring label, taken once.
+    // A line's height on the measuring label, taken once, and the size of each bubble's text, by the text.
     float lineHeight = 0;
+    std::unordered_map<std::string, Vec2> bubbleSizes;
     // Counts the openings, so that a package that comes after the player has moved on is dropped.
     int openRequest = 0;
 };

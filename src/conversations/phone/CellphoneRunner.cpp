@@ -210,15 +210,25 @@ int Cellphone::LastNonZeroChoice() const
 
 float Cellphone::BubbleHeight(const std::string& text, float& width)
 {
-    HiddenMessage->SetText("A");
+    // Measuring is the costly part of opening a long chat, and a reopened chat shows the same texts.
+    if (const auto known = bubbleSizes.find(text); known != bubbleSizes.end())
+    {
+        width = known->second.x;
+        return known->second.y;
+    }
     if (lineHeight <= 0)
+    {
+        HiddenMessage->SetText("A");
         lineHeight = std::max(1.0f, HiddenMessage->PreferredHeight());
+    }
     HiddenMessage->SetText(text);
     const float textWidth = HiddenMessage->GetNode().Size().x;
-    const float height = HiddenMessage->PreferredHeight();
-    const int lines = std::max(1, static_cast<int>(std::lround(height / lineHeight)));
+    const int lines = std::max(1, static_cast<int>(std::lround(HiddenMessage->PreferredHeight() / lineHeight)));
+    // A short text gets a bubble of its own width; a longer one wraps at the widest.
     width = (lines > 1 ? textWidth : std::min(textWidth, HiddenMessage->PreferredWidth())) + BubbleSidePadding;
-    return static_cast<float>(lines) * LineHeight + BubblePadding;
+    const float height = static_cast<float>(lines) * LineHeight + BubblePadding;
+    bubbleSizes.emplace(text, Vec2{width, height});
+    return height;
 }
 
 void Cellphone::AddMessage(const PhoneMessage& element, bool fromGirl)
