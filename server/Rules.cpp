@@ -45,7 +45,9 @@ Rules Rules::Load(const std::filesystem::path& folder)
     LoadFile(folder / "title-data.json", rules.TitleData);
     LoadFile(folder / "coupons.json", rules.Coupons);
     LoadFile(folder / "purchases.json", rules.Purchases);
-    LoadFile(folder / "polls.json", rules.Polls);
+    // A back-end may run no polls at all.
+    if (std::filesystem::exists(folder / "polls.json"))
+        LoadFile(folder / "polls.json", rules.Polls);
     return rules;
 }
 } // namespace server

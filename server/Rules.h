@@ -37,7 +37,7 @@ struct Rules
     std::map<std::string, std::vector<Grant>> Coupons;
     // From the name after "heartwick/Purchase" to the item id that the purchase leaves in the inventory.
     std::map<std::string, std::string> Purchases;
-    // By poll id, the names of its answers; the answer at index k has the question id k + 1.
+    // By poll id, the names of its answers; the answer at index k has the question id k + 1. From "polls.json", if any.
     std::map<std::string, std::vector<std::string>> Polls;
 };
 } // namespace server

@@ -559,6 +559,8 @@ void Cellphone::OnEnable()
 {
     if (disposed && !commonBundle)
         StartTask(Init());
+    else if (commonBundle)
+        UpdateIcons();
 }
 
 } // namespace heartwick
