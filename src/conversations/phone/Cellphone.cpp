@@ -557,6 +557,8 @@ void Cellphone::OnDisable()
 // Hiding the screen ends its tasks; a list that was still waiting for its icons is built on the next showing.
 void Cellphone::OnEnable()
 {
+    // The time spent closed counts through the stored chats, not through the clock of the last frame shown.
+    previousUpdateTime = Clock::UtcNow();
     if (disposed && !commonBundle)
         StartTask(Init());
     else if (commonBundle)

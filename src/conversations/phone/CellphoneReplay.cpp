@@ -46,6 +46,7 @@ void WriteAdSkips(const std::vector<short>& ids)
 
 void Cellphone::LoadState()
 {
+    previousUpdateTime = Clock::UtcNow();
     currentGirlSeenAd = AdSkipsSeen() > 0;
     const std::int64_t date = CurrentGirl->DatePref.GetLong();
     if (date == PhoneDate::Never)
