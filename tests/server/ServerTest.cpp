@@ -4,6 +4,7 @@
 #include "server/TelemetryLog.h"
 #include "services/telemetry/AnalyticsBatch.h"
 #include "support/Headless.h"
+#include "support/Memory.h"
 
 #include <arpa/inet.h>
 #include <fstream>
@@ -19,6 +20,9 @@
 namespace
 {
 namespace fs = std::filesystem;
+using heartwick::PeakBytes;
+using heartwick::PeakIsMeaningful;
+using heartwick::ResetPeak;
 using nlohmann::json;
 using namespace std::chrono_literals;
 
@@ -35,21 +39,6 @@ std::string Base64Url(std::string_view bytes)
     std::ranges::replace(text, '/', '_');
     std::erase(text, '=');
     return text;
-}
-
-// The process's peak memory since the last reset, and the reset itself.
-std::size_t PeakBytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:"))
-            return std::stoull(line.substr(6)) * 1024;
-    return 0;
-}
-
-void ResetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // A connection that sends what it is told, when it is told.
@@ -385,8 +374,8 @@ TEST_F(ServerTest, DeepBracketsTakeLittleMemory)
     constexpr std::size_t Allowed = 50 << 20;
     const std::string token = Token("one");
     const std::string deep(4 << 20, '[');
-    const std::size_t before = PeakBytes();
     ResetPeak();
+    const std::size_t before = PeakBytes();
     for (int repeat = 0; repeat < 3; ++repeat)
     {
         for (const auto& [path, key] :
@@ -397,10 +386,10 @@ TEST_F(ServerTest, DeepBracketsTakeLittleMemory)
             EXPECT_EQ(reply->body, R"({"Error":{"ErrorType":47}})") << path;
         }
     }
-#ifndef __SANITIZE_ADDRESS__
-    // Freed memory is held back for a while under the address sanitizer.
-    EXPECT_LT(PeakBytes(), before + Allowed);
-#endif
+    if (PeakIsMeaningful)
+    {
+        EXPECT_LT(PeakBytes(), before + Allowed);
+    }
     EXPECT_EQ(ErrorOf(token, "client/GetUserInfo"), Success);
 }
 

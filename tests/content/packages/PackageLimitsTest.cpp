@@ -1,29 +1,13 @@
 #include "content/packages/PackageCache.h"
 #include "content/packages/PackageFixture.h"
 #include "server/Server.h"
-
-#include <fstream>
+#include "support/Memory.h"
 
 namespace heartwick
 {
 namespace
 {
 using Texts = std::vector<std::string>;
-
-// The process's peak memory since the last reset, and the reset itself.
-std::size_t PeakBytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:"))
-            return std::stoull(line.substr(6)) * 1024;
-    return 0;
-}
-
-void ResetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 // Packages that the real content server offers, which the game must not take.
 class PackageLimitsTest : public PackageFixture
@@ -116,13 +100,14 @@ TEST_F(PackageLimitsTest, AnEntryOrAWholeThatUnpacksTooLargeIsRefusedBeforeUnpac
     Offer("fits", List("fits", fits), fits);
     Launch();
 
-    const std::size_t before = PeakBytes();
     ResetPeak();
+    const std::size_t before = PeakBytes();
     EXPECT_EQ(Fetch("one"), Texts{"none"});
     EXPECT_EQ(Fetch("many"), Texts{"none"});
-#ifndef __SANITIZE_ADDRESS__
-    EXPECT_LT(PeakBytes(), before + Allowed);
-#endif
+    if (PeakIsMeaningful)
+    {
+        EXPECT_LT(PeakBytes(), before + Allowed);
+    }
     EXPECT_EQ(Fetch("fits"), Texts{"boom"});
     EXPECT_FALSE(Cached("one"));
     EXPECT_FALSE(Cached("many"));
@@ -135,21 +120,21 @@ TEST_F(PackageLimitsTest, ADownloadGoesToItsFileAndStopsAtTheLimit)
     // The size in the manifest and the version are not what stops it.
     const std::string huge = "huge_" + List("huge", "anything");
     const std::filesystem::path file = settings.ContentDir / "Android" / huge;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file).close();
+    WriteFileAtomically(file, "");
     std::filesystem::resize_file(file, 2 * PackageCache::MaxDownloadBytes);
     Launch();
 
-    const std::size_t before = PeakBytes();
     ResetPeak();
+    const std::size_t before = PeakBytes();
     Requester requester;
     manager->GetBundle("huge", true, requester.Listen());
     for (int frame = 0; frame < 300 && requester.Got.empty(); ++frame)
         game->Run(0.1);
     EXPECT_EQ(requester.Got, Texts{"none"});
-#ifndef __SANITIZE_ADDRESS__
-    EXPECT_LT(PeakBytes(), before + Allowed);
-#endif
+    if (PeakIsMeaningful)
+    {
+        EXPECT_LT(PeakBytes(), before + Allowed);
+    }
     EXPECT_TRUE(Logged("The reply is longer than"));
     EXPECT_FALSE(Cached("huge"));
     EXPECT_FALSE(DownloadsLeft());
