@@ -165,7 +165,7 @@ void Girls::SetGirlInternal(Girl& girl, Interaction interaction, std::int64_t he
 
 void Girls::UpdateControls(const Girl& girl)
 {
-    const bool takesGiftsFromStrangers = girl.GetGirlName() >= GirlName::Seth || Universe::PES;
+    const bool takesGiftsFromStrangers = girl.Data->TakesGiftsFromStrangers || Universe::PES;
     GiftButton->SetInteractable(takesGiftsFromStrangers || girl.Love() >= LoveLevel::Frenemy);
     DateButton->SetInteractable(true);
     UpdateGifts();
