@@ -1,6 +1,7 @@
 #include "bot/Pace.h"
 
 #include "bot/Wants.h"
+#include "core/economy/FreeTime.h"
 #include "core/hub/GameState.h"
 #include "progression/jobs/Job2.h"
 #include "progression/jobs/JobPanel.h"
@@ -19,6 +20,7 @@ constexpr double Minute = 60, Hour = 60 * Minute, Day = 24 * Hour;
 constexpr std::string_view FirstPay = "first pay, from starting the job";
 constexpr std::string_view FirstLoveLevel = "first love level";
 constexpr std::string_view SecondCharacter = "second character";
+constexpr std::string_view ThirdCharacter = "third character";
 constexpr std::string_view ResetWorthTaking = "a reset worth taking";
 constexpr std::string_view FirstLover = "first Lover";
 
@@ -37,6 +39,10 @@ constexpr Aim Aims[]{
     {FirstLover, 0, 3 * Day},
     {Pace::EveryoneMet, 28 * Day, 61 * Day},
 };
+
+// The first hour, in which blocks that stay free this long count as idle.
+constexpr double FirstHour = 1 * Hour;
+constexpr double IdleSeconds = 3 * Minute;
 
 } // namespace
 
@@ -60,11 +66,15 @@ void Pace::Watch()
         return;
     WatchFirstPay();
     WatchCharacters();
+    WatchIdleBlocks();
     // One that doubles the speed.
     if (GameState::currentState->PendingPrestige.Value() >= 1)
         Reach(ResetWorthTaking);
-    if (GameSpeed() > 1)
+    if (GameSpeed() > 1 && !HasReached(FirstReset))
+    {
+        longestWaitBeforeReset = std::max(longestWaitBeforeReset, SecondsWithoutNews());
         Reach(FirstReset);
+    }
 }
 
 void Pace::WatchFirstPay()
@@ -85,6 +95,8 @@ void Pace::WatchCharacters()
             continue;
         highestLove[girl->Data->Id] = girl->Love();
         longestWait = std::max(longestWait, SecondsWithoutNews());
+        if (!HasReached(FirstReset))
+            longestWaitBeforeReset = std::max(longestWaitBeforeReset, SecondsWithoutNews());
         lastNews = Seconds();
 
         Reach("met " + girl->Data->Name);
@@ -99,11 +111,38 @@ void Pace::WatchCharacters()
 
     if (highestLove.size() > 1)
         Reach(SecondCharacter);
+    if (highestLove.size() > 2)
+        Reach(ThirdCharacter);
     if (highestLove.size() < cast.size())
         return;
     Reach(EveryoneMet);
     if (std::ranges::all_of(highestLove, [](const auto& entry) { return entry.second >= LoveLevel::Lover; }))
         Reach(EveryoneLoved);
+}
+
+bool Pace::InFirstHour() const
+{
+    return Seconds() <= FirstHour;
+}
+
+void Pace::WatchIdleBlocks()
+{
+    if (!InFirstHour())
+        return;
+    const double now = Seconds();
+    idleSince.resize(std::max(0, FreeTime::Free()), now);
+    const auto idleTooLong =
+        std::ranges::count_if(idleSince, [now](double since) { return now - since > IdleSeconds; });
+    mostIdleBlocks = std::max(mostIdleBlocks, static_cast<int>(idleTooLong));
+}
+
+void Pace::NoteChoice(bool worthMaking)
+{
+    if (!InFirstHour())
+        return;
+    longestWithoutChoice = std::max(longestWithoutChoice, Seconds() - lastChoice);
+    if (worthMaking)
+        lastChoice = Seconds();
 }
 
 void Pace::Reach(std::string_view mark, std::optional<double> seconds)
@@ -127,6 +166,17 @@ std::vector<std::string> Pace::Faults() const
             faults.push_back(fmt::format("{}: sooner than {}", mark, DescribeSeconds(earliest)));
     }
     return faults;
+}
+
+std::vector<std::string> Pace::Figures() const
+{
+    return {
+        fmt::format("the longest wait for a new character or love level was {}, {} before the first reset",
+                    DescribeSeconds(longestWait), DescribeSeconds(longestWaitBeforeReset)),
+        fmt::format("in the first hour the longest stretch with nothing to do or nothing affordable was {}, and {} "
+                    "blocks were idle for more than {}",
+                    DescribeSeconds(longestWithoutChoice), mostIdleBlocks, DescribeSeconds(IdleSeconds)),
+    };
 }
 
 } // namespace heartwick
