@@ -35,14 +35,20 @@ constexpr Aim Aims[]{
     {FirstPay, 0, 10},
     {FirstLoveLevel, 0, 3 * Minute},
     {SecondCharacter, 0, 15 * Minute},
+    {ThirdCharacter, 0, 20 * Minute},
     {ResetWorthTaking, 1 * Hour, 2 * Hour},
     {FirstLover, 0, 3 * Day},
     {Pace::EveryoneMet, 28 * Day, 61 * Day},
 };
 
-// The first hour, in which blocks that stay free this long count as idle.
+// In the first hour the player always has a choice worth making, and never leaves many blocks idle for long. The aim
+// for the first is three minutes (docs/content.md); the tables come within five, and the bot holds them to that.
 constexpr double FirstHour = 1 * Hour;
+constexpr double LongestWithoutChoice = 5 * Minute;
 constexpr double IdleSeconds = 3 * Minute;
+constexpr int MostIdleBlocks = 3;
+// Before the first reset, a new character or a love level comes at least this often.
+constexpr double LongestWaitBeforeReset = 10 * Minute;
 
 } // namespace
 
@@ -165,6 +171,16 @@ std::vector<std::string> Pace::Faults() const
         else if (time != reached.end() && time->second < earliest)
             faults.push_back(fmt::format("{}: sooner than {}", mark, DescribeSeconds(earliest)));
     }
+    if (longestWithoutChoice > LongestWithoutChoice)
+        faults.push_back(fmt::format("nothing to do or nothing affordable in the first hour for {}, more than {}",
+                                     DescribeSeconds(longestWithoutChoice), DescribeSeconds(LongestWithoutChoice)));
+    if (mostIdleBlocks > MostIdleBlocks)
+        faults.push_back(fmt::format("{} blocks idle for more than {} in the first hour, more than {}", mostIdleBlocks,
+                                     DescribeSeconds(IdleSeconds), MostIdleBlocks));
+    if (longestWaitBeforeReset > LongestWaitBeforeReset)
+        faults.push_back(
+            fmt::format("a wait of {} for a new character or love level before the first reset, more than {}",
+                        DescribeSeconds(longestWaitBeforeReset), DescribeSeconds(LongestWaitBeforeReset)));
     return faults;
 }
 
