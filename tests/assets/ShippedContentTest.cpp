@@ -23,6 +23,7 @@
 #include "romance/models/OutfitModel.h"
 #include "romance/models/StatsModel.h"
 #include "support/Headless.h"
+#include "tutorial/GuideStep.h"
 
 #include <gtest/gtest.h>
 
@@ -314,6 +315,17 @@ TEST_F(ShippedContent, CharactersCarryTheirLooksAndVoices)
     EXPECT_EQ(boy(GirlName::Rizev).GirlType, GirlType::LTE);
     EXPECT_TRUE(boy(GirlName::Ruvo).ClipsByToken && !boy(GirlName::Zoru).ClipsByToken);
     EXPECT_TRUE(boy(GirlName::Seth).TakesGiftsFromStrangers && !boy(GirlName::Vudevo).TakesGiftsFromStrangers);
+}
+
+TEST_F(ShippedContent, EveryStepOfTheGuideHasItsLine)
+{
+    // The thanks speak a line of their own choosing.
+    for (const GuideStep::Chapter& chapter : GuideStep::Chapters)
+        for (int step = chapter.First; step < chapter.Last; ++step)
+            if ((step == chapter.First && step != GuideStep::Thanks) || GuideStep::IsInsideChapter(step))
+            {
+                EXPECT_TRUE(Universe::Localizations.Contains(fmt::format("ZIvi_{}", step))) << "ZIvi_" << step;
+            }
 }
 
 TEST_F(ShippedContent, EveryLoveLevelCanBePassed)
