@@ -7,6 +7,7 @@
 #include "server/HttpStatus.h"
 
 #include <fmt/format.h>
+#include <fstream>
 #include <httplib.h>
 
 namespace server
@@ -15,6 +16,7 @@ namespace
 {
 // The most that is read of any body, which a body that claims more does not get past.
 constexpr std::size_t MaxBodyBytes = LargeBodyBytes;
+constexpr std::size_t PieceBytes = 256 << 10;
 
 void Send(const Reply& reply, httplib::Response& response)
 {
@@ -49,17 +51,27 @@ void ServeOperation(Api& api, const httplib::Request& request, httplib::Response
              response);
 }
 
+// A package is sent a piece at a time, so that many downloads at once don't each hold a copy in memory.
 void ServeContent(const std::filesystem::path& folder, const std::string& name, httplib::Response& response)
 {
     const auto file = FindInside(folder, name);
-    auto bytes = file ? ReadFile(*file) : std::nullopt;
-    if (!bytes)
+    std::error_code error;
+    const auto size = file ? std::filesystem::file_size(*file, error) : 0;
+    auto stream = std::make_shared<std::ifstream>();
+    if (file && !error)
+        stream->open(*file, std::ios::binary);
+    if (!*stream || !stream->is_open())
     {
         response.status = NotFound;
         return;
     }
-    response.set_header("Content-Type", "application/octet-stream");
-    response.body = std::move(*bytes);
+    response.set_content_provider(
+        size, "application/octet-stream", [stream](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            std::vector<char> piece(std::min(length, PieceBytes));
+            stream->seekg(static_cast<std::streamoff>(offset));
+            stream->read(piece.data(), std::ssize(piece));
+            return stream->gcount() == std::ssize(piece) && sink.write(piece.data(), piece.size());
+        });
 }
 
 // The library would unpack the body of any other method without a limit, and would hold a copy of a package in memory

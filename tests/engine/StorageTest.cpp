@@ -199,6 +199,16 @@ TEST_F(StorageTest, ASecondCopyOnTheSameFolderIsRefused)
     EXPECT_THROW(Runtime second(FindFolders()), std::runtime_error);
 }
 
+TEST_F(StorageTest, TextThatIsNotUtf8IsLoggedWithItsLineAndTheRestKept)
+{
+    const ErrorLog log;
+    const PackagePtr package = Package::FromBytes(
+        Zip({{"package.name", "universe/gamedata"}, {"Jobs.txt", "Name`Id\nBaker`1\nCaf\xE9`2\nPostman`3\n"}}));
+    ASSERT_TRUE(package);
+    EXPECT_EQ(package->LoadText("Jobs"), "Name`Id\nBaker`1\nCaf\uFFFD`2\nPostman`3\n");
+    EXPECT_EQ(log.Errors, std::vector<std::string>{"universe/gamedata/Jobs.txt:3: the text is not UTF-8"});
+}
+
 TEST_F(StorageTest, APackageOpensOnlyWhenWholeAndHarmless)
 {
     const std::string jobs = "a`b`c`d`e`f`g";
@@ -218,7 +228,7 @@ TEST_F(StorageTest, APackageOpensOnlyWhenWholeAndHarmless)
         {"empty", ""},
         {"nameless", Zip({{"Jobs.txt", jobs}})},
         {"climbing", Zip({{"package.name", "x"}, {"../evil.txt", "x"}})},
-        {"bomb", Zip({{"package.name", "x"}, {"huge.txt", std::string(65 << 20, '\0')}})},
+        {"bomb", Zip({{"package.name", "x"}, {"huge.txt", std::string(Package::MaxAssetBytes + 1, '\0')}})},
     };
     for (const auto& [what, bytes] : bad)
         EXPECT_FALSE(Package::FromBytes(bytes)) << what;
