@@ -71,6 +71,25 @@ TEST_F(StorageTest, AFullDiskKeepsTheOldSaveAndTheChanges)
     EXPECT_EQ(OnDisk(), store.All());
 }
 
+TEST_F(StorageTest, AFirstSaveCutShortLeavesNoFileThatWouldReadAsDamage)
+{
+    store.Open(file);
+    store.SetString("album", std::string(1 << 20, 'x'));
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const rlimit tight{64 << 10, normal.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool saved = store.Save();
+    setrlimit(RLIMIT_FSIZE, &normal);
+
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(OnDisk(), store.All());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
 TEST_F(StorageTest, AnUnreadableSaveIsSetAsideWhole)
 {
     const std::string garbage(5000, '?');

@@ -5,6 +5,7 @@
 #include "engine/storage/Files.h"
 
 #include <glib.h>
+#include <utility>
 #include <zip.h>
 
 namespace engine
