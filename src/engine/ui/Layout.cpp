@@ -177,6 +177,12 @@ void LinearGroup::ArrangeAcross()
     }
 }
 
+void GridGroup::SetCell(Vec2 value)
+{
+    cell = value;
+    GetNode().InvalidateLayout();
+}
+
 void GridGroup::Describe(Fields& fields)
 {
     LayoutGroup::Describe(fields);

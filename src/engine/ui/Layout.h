@@ -71,6 +71,8 @@ public:
 class GridGroup final : public LayoutGroup
 {
 public:
+    Vec2 Cell() const { return cell; }
+    void SetCell(Vec2 value);
     float PreferredSize(int axis) const override;
     void Arrange(int axis) override;
     void Describe(Fields& fields) override;
