@@ -60,6 +60,11 @@ int DayOfEvent(TimeSpan length, TimeSpan remaining)
     return SaturateCast<int>(std::trunc(length.TotalDays() - remaining.TotalDays()));
 }
 
+bool FinishedWithinItsDay(std::int64_t startTicks, std::chrono::seconds duration, DateTime dayEnd)
+{
+    return startTicks != 0 && ElapsedSeconds(dayEnd.Ticks, startTicks) >= duration.count();
+}
+
 int FinishPrice(int finishCost, int tokens, int costPerToken)
 {
     return tokens < finishCost ? SaturateCast<int>(finishCost - static_cast<double>(tokens) * costPerToken) : 0;

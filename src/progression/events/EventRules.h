@@ -39,6 +39,9 @@ int WholeDays(const EventData& event);
 int TaskDays(const EventData& event);
 // Which day of the event it is, from what remains of it.
 int DayOfEvent(TimeSpan length, TimeSpan remaining);
+// Whether a task of an earlier day ran its time before that day ended, as it would have been seen to do by a player who
+// was there: one that was still running at the day's end never completes.
+bool FinishedWithinItsDay(std::int64_t startTicks, std::chrono::seconds duration, DateTime dayEnd);
 
 // Diamonds to finish the running event with `tokens` held.
 int FinishPrice(int finishCost, int tokens, int costPerToken);

@@ -109,6 +109,7 @@ private:
     void ShowNextEventTimer(TimeSpan remaining);
     void ShowTimers(TimeSpan remaining);
     void ShowToday(int firstSlot);
+    void CatchUpEarlierDays(int firstSlot);
     void LoadEventIntoPanel();
     void ShowMissedOffer(int previousId, bool previousHeld);
     bool RewardAlreadyHeld(const EventData& event) const;

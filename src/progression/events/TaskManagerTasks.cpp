@@ -77,7 +77,10 @@ void TaskManager::Step()
         GetTasks();
     const int firstSlot = EventRules::TasksPerDay * EventRules::DayOfEvent(currentEvent->EventDuration(), remaining);
     if (firstSlot != task1)
+    {
+        CatchUpEarlierDays(firstSlot);
         ShowToday(firstSlot);
+    }
     for (int card = 0; card < EventRules::TasksPerDay; ++card)
         if (Task* task = TodaysTask(card))
             if (const Ref<Node> ui = GetTaskTransform(card))
@@ -97,6 +100,23 @@ void TaskManager::LeaveEventWindow()
     task1 = -1;
     FreeTime::SetEventTime(0);
     LoadEventInternal();
+}
+
+// Tasks of past days are no longer stepped. One that ran its time within its day while nobody looked is complete, as
+// it would have been for a player who watched; so a long absence ends as playing through it would have.
+void TaskManager::CatchUpEarlierDays(int firstSlot)
+{
+    bool changed = false;
+    for (int slot = 0; slot < std::min<int>(firstSlot, std::ssize(EventTasks)); ++slot)
+    {
+        Task& task = EventTasks[slot];
+        const DateTime dayEnd = currentEvent->StartTimeUTC.AddDays(slot / EventRules::TasksPerDay + 1);
+        if (task.Data && task.Running() &&
+            EventRules::FinishedWithinItsDay(task.DateStart, task.Data->Duration, dayEnd))
+            changed = task.Complete = true;
+    }
+    if (changed)
+        StoreState();
 }
 
 void TaskManager::ShowToday(int firstSlot)
