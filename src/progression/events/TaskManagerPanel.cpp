@@ -95,6 +95,7 @@ void TaskManager::Describe(Fields& fields)
     fields("TaskDay", TaskDay);
 }
 
+// A card's start button is wired by each look that it takes (SetTask), so only the early finish and the ad are here.
 void TaskManager::Start()
 {
     for (int card = 0; card < EventRules::TasksPerDay; ++card)
@@ -102,10 +103,6 @@ void TaskManager::Start()
         const Ref<Node> ui = GetTaskTransform(card);
         if (!ui)
             continue;
-        ui->At<Button>("Description").OnClick.AddListener(this, [this, card] {
-            if (const Ref<Node> task = GetTaskTransform(card))
-                EnableTask(card, *task);
-        });
         ui->At<Button>("Purchase").OnClick.AddListener(this, [this, card] {
             if (const Ref<Node> task = GetTaskTransform(card))
                 PurchaseTask(card, *task);

@@ -9,6 +9,7 @@
 #include "core/hub/Utilities.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/time/ServerClock.h"
+#include "presentation/navigation/PanelScript.h"
 
 namespace heartwick
 {
@@ -100,6 +101,10 @@ void TaskManager::LeaveEventWindow()
     task1 = -1;
     FreeTime::SetEventTime(0);
     LoadEventInternal();
+    // With no event after it, the panel has nothing left to show.
+    if (!currentEvent && GetNode().ActiveSelf() && GameState::currentState)
+        if (const Ref<PanelScript> panels = GameState::currentState->Get<PanelScript>())
+            panels->ClickGirl();
 }
 
 // Tasks of past days are no longer stepped. One that ran its time within its day while nobody looked is complete, as
