@@ -78,10 +78,7 @@ void TaskManager::Step()
         GetTasks();
     const int firstSlot = EventRules::TasksPerDay * EventRules::DayOfEvent(currentEvent->EventDuration(), remaining);
     if (firstSlot != task1)
-    {
-        CatchUpEarlierDays(firstSlot);
         ShowToday(firstSlot);
-    }
     for (int card = 0; card < EventRules::TasksPerDay; ++card)
         if (Task* task = TodaysTask(card))
             if (const Ref<Node> ui = GetTaskTransform(card))
@@ -126,6 +123,7 @@ void TaskManager::CatchUpEarlierDays(int firstSlot)
 
 void TaskManager::ShowToday(int firstSlot)
 {
+    CatchUpEarlierDays(firstSlot);
     task1 = firstSlot;
     for (int card = 0; card < EventRules::TasksPerDay; ++card)
         if (const Ref<Node> ui = GetTaskTransform(card))
