@@ -142,15 +142,19 @@ AsyncTask TaskManager::LoadLTEData(Ref<TaskManager> self)
         co_return;
     if (self->taskIcons.empty() || self->eventIcons.empty() || !self->completeSprite)
     {
+        // One after the other, each only when the one before has come.
         const PackagePtr taskIcons = co_await GameState::AssetManager->GetBundleAsync(TaskIconsPackage, true);
-        const PackagePtr eventIcons =
-            taskIcons ? co_await GameState::AssetManager->GetBundleAsync(EventIconsPackage, true) : nullptr;
-        const PackagePtr sprites =
-            eventIcons ? co_await GameState::AssetManager->GetBundleAsync(TaskSpritesPackage, true) : nullptr;
+        PackagePtr eventIcons, sprites;
+        if (taskIcons)
+            eventIcons = co_await GameState::AssetManager->GetBundleAsync(EventIconsPackage, true);
+        if (eventIcons)
+            sprites = co_await GameState::AssetManager->GetBundleAsync(TaskSpritesPackage, true);
         if (!self)
             co_return;
         if (!sprites)
         {
+            for (const PackagePtr& package : {taskIcons, eventIcons})
+                GameState::AssetManager->UnloadBundle(package);
             self->runningCoroutine = false;
             CouldNotLoad();
             co_return;
