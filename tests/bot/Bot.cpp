@@ -76,7 +76,10 @@ bool Bot::Act()
     }
     const std::optional<Move> move = ChooseMove();
     // Whatever can still be had at once adds to the bonus, so it comes before a reset.
-    if ((!move || !move->EndsInLevel) && IsResetDue())
+    const bool resetting = (!move || !move->EndsInLevel) && IsResetDue();
+    const bool worthMaking = resetting || move.has_value();
+    pace.NoteChoice(worthMaking);
+    if (resetting)
         Reset();
     else if (!move)
         return false;
@@ -84,6 +87,8 @@ bool Bot::Act()
         Replan(move->Amount);
     else
         MakeMove(hands, *move);
+    // The move took the player's time.
+    pace.NoteChoice(worthMaking);
     return true;
 }
 

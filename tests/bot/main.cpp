@@ -35,8 +35,10 @@ bool Play(std::string_view goal, bool diary)
         return false;
     }
 
-    fmt::print("{} taps; the longest wait for a new character or love level was {}\n", bot.Taps(),
-               DescribeSeconds(pace.LongestWithoutNews()));
+    fmt::print("{} taps\n", bot.Taps());
+    for (const std::string& figure : pace.Figures())
+        fmt::print("{}\n", figure);
+    std::fflush(stdout);
     const std::vector<std::string> faults = pace.Faults();
     for (const std::string& fault : faults)
         fmt::print(stderr, "OFF THE PACE {}\n", fault);

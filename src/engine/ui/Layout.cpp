@@ -122,6 +122,24 @@ void LayoutGroup::SetPadding(Insets value)
     GetNode().InvalidateLayout();
 }
 
+void LinearGroup::SetSpacing(float value)
+{
+    spacing = value;
+    GetNode().InvalidateLayout();
+}
+
+void GridGroup::SetCell(Vec2 value)
+{
+    cell = value;
+    GetNode().InvalidateLayout();
+}
+
+void GridGroup::SetSpacing(Vec2 value)
+{
+    spacing = value;
+    GetNode().InvalidateLayout();
+}
+
 void LinearGroup::Describe(Fields& fields)
 {
     LayoutGroup::Describe(fields);
@@ -175,12 +193,6 @@ void LinearGroup::ArrangeAcross()
         const float length = across == Align::Stretch ? room : LengthOf(*member, axis);
         Place(*member, axis, Leading(padding, axis) + Aligned(across, room - length), length);
     }
-}
-
-void GridGroup::SetCell(Vec2 value)
-{
-    cell = value;
-    GetNode().InvalidateLayout();
 }
 
 void GridGroup::Describe(Fields& fields)
