@@ -22,6 +22,8 @@ constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS used_coupons(player INTEGER, code TEXT, PRIMARY KEY(player, code));
     CREATE TABLE IF NOT EXISTS user_data(player INTEGER, key TEXT, value TEXT NOT NULL, PRIMARY KEY(player, key));
     CREATE TABLE IF NOT EXISTS counters(name TEXT PRIMARY KEY, count INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS event_bitmaps(
+        player INTEGER, event TEXT, bitmap INTEGER NOT NULL, PRIMARY KEY(player, event));
     COMMIT;
 )";
 
@@ -173,5 +175,14 @@ void Players::Count(std::string_view counter)
     if (!database.Change("UPDATE counters SET count = count + 1 WHERE name = ?", {counter}))
         database.Change("INSERT INTO counters SELECT ?, 1 WHERE (SELECT count(*) FROM counters) < ?",
                         {counter, MaxCounters});
+}
+
+std::int64_t Players::MergeEventBitmap(PlayerId player, std::string_view event, std::int64_t bitmap)
+{
+    const auto rows =
+        database.Query("SELECT bitmap FROM event_bitmaps WHERE player = ? AND event = ?", {player, event});
+    const std::int64_t stored = rows.empty() ? 0 : rows[0][0].Number;
+    database.Change("REPLACE INTO event_bitmaps VALUES(?, ?, ?)", {player, event, stored | bitmap});
+    return bitmap & ~stored;
 }
 } // namespace server

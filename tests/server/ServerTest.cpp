@@ -72,6 +72,7 @@ protected:
         Write("rules/coupons.json", R"({"gift": [{"ItemId": "game.diamond5", "Quantity": 2, "Consumable": true}]})");
         Write("rules/catalog.json", R"([{"ItemID": "game.voices", "Price": 499}, {"ItemID": "other.voices"},
             {"ItemID": "game.diamond9", "Consumable": true, "Metadata": {"AdditionalItems": ["game.hat"]}}])");
+        Write("rules/event-rewards.json", R"({"pes1": {"0": "game.outfit", "3": "game.diamond5"}})");
         Write("content/Android/art_1f", "bytes");
         Launch();
     }
@@ -255,6 +256,24 @@ TEST_F(ServerTest, TimeTitleDataCounterAndCatalogueNeedNoToken)
 
     running->SetMaintenance(true);
     EXPECT_EQ(ErrorOf("", "client/GetTime"), 23);
+}
+
+TEST_F(ServerTest, AnEventsBitsGiveTheirItemsOnceEachAndArePlayersOwn)
+{
+    const std::string token = Token("one");
+    const auto update = [&](const std::string& player, const json& event, const json& bitmap) {
+        return Call(player, "events/v1/UpdateEventBitmap", {{"EventId", event}, {"Bitmap", bitmap}});
+    };
+    EXPECT_EQ(update(token, "pes1", 0b0011)["ItemIDs"], (json{"game.outfit"}));
+    EXPECT_EQ(update(token, "pes1", 0b1011)["ItemIDs"], (json{"game.diamond5"})) << "only the new bit pays";
+    EXPECT_EQ(update(token, "pes1", 0b1001)["ItemIDs"], json::array()) << "and a bit once set stays";
+    EXPECT_EQ(Inventory(token), (Ids{"game.outfit", "game.diamond5"}));
+    EXPECT_EQ(update(Token("two"), "pes1", 0b1)["ItemIDs"], (json{"game.outfit"}));
+    EXPECT_EQ(update(token, "other", 0b1)["ItemIDs"], json::array()) << "an event without a mapping gives nothing";
+
+    for (const auto& [event, bitmap] : {std::pair<json, json>{"", 1}, {"pes1", -1}, {"pes1", 1LL << 32}, {"pes1", "1"}})
+        EXPECT_EQ(ErrorOf(token, "events/v1/UpdateEventBitmap", {{"EventId", event}, {"Bitmap", bitmap}}), 47)
+            << event << " " << bitmap;
 }
 
 TEST_F(ServerTest, ACouponPaysOnceAndItsItemIsConsumedOnce)

@@ -72,6 +72,7 @@ public:
 class GridGroup final : public LayoutGroup
 {
 public:
+    Vec2 Cell() const { return cell; }
     void SetCell(Vec2 value);
     void SetSpacing(Vec2 value);
     float PreferredSize(int axis) const override;
