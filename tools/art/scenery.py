@@ -92,17 +92,18 @@ def street(left, right, base, hour, scale=1.0, seed=1):
     return place("".join(houses), left, base, scale)
 
 
-def great_lantern(x, base, size, hour):
-    """The tower that the town is named after."""
+def great_lantern(x, base, size, hour, lit=True):
+    """The tower that the town is named after. Put out, its glass is cold and nothing glows."""
     stone, iron = hour.lit(c.CREAM), hour.lit(c.VIOLET)
+    glass = "#FFF3C4" if lit else hour.lit(c.SLATE, 0.2)
     tower = (
-        glow(0, -335, 190, c.LEMON, 0.75)
+        (glow(0, -335, 190, c.LEMON, 0.75) if lit else "")
         + flat("M-58 0L-38 -280H38L58 0", stone)
         + flat("M58 0L38 -280H18L30 0", c.INK, 0.1)
         + flat("M-52 -80L-48 -135H48L52 -80", hour.lit(c.ROSE))
         + flat("M-44 -190L-41 -240H41L44 -190", hour.lit(c.ROSE))
-        + flat("M-36 -290L-44 -375H44L36 -290", "#FFF3C4")
-        + m.heart(0, -332, 26)
+        + flat("M-36 -290L-44 -375H44L36 -290", glass)
+        + m.heart(0, -332, 26, c.ROSE if lit else hour.lit(c.WINE, 0.3))
         + pair(stroke("M36 -290L44 -375", iron, 7))
         + band(-54, -294, 108, 18, iron, 7)
         + flat("M-60 -372L0 -425L60 -372", iron)
