@@ -89,10 +89,9 @@ def _bunting_hearts(top):
 
 # The square on Lantern Night, just after the light went out.
 def dark_square():
-    unlit = scenery.great_lantern(MIDDLE, 860, 560, scenery.NIGHT, lit=False)
+    unlit = scenery.great_lantern(MIDDLE, 860, 560, scenery.BLACKOUT, lit=False)
     return (
-        scenery.town_square(WIDTH, HEIGHT, 860, scenery.NIGHT)
-        + band(0, 0, WIDTH, HEIGHT, c.COAL, opacity=0.45)
+        scenery.town_square(WIDTH, HEIGHT, 860, scenery.BLACKOUT)
         + unlit
         + _puffs((40, 640, WIDTH - 80, 260), 9, 4)
     )
