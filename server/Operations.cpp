@@ -74,6 +74,8 @@ Json Login(const Call& call, const Credential& credential)
     const std::optional<PlayerId> known = call.Accounts.Find(credential);
     if (!known && !Field<bool>(call, "CreateAccount"))
         throw ServiceError::UnknownUser;
+    if (!known && !call.NewAccounts.Take(call.Address, now))
+        throw ServiceError::ExceededCallLimit;
     const PlayerId player = known ? *known : call.Accounts.Create(credential, now);
     call.Accounts.NoteLogin(player, now);
 
@@ -232,13 +234,13 @@ constexpr Operation Operations[] = {
     {"client/GetUserInventory", GetInventory},
     {.Path = "client/ConsumeUserItem", .Run = ConsumeItem, .ChangesInventory = true},
     {"client/GetUserData", [](const Call& call) { return SelectData(call, call.Accounts.GetData(call.Player)); }},
-    {"client/SetUserData", SetUserData},
+    {.Path = "client/SetUserData", .Run = SetUserData, .MaxBodyBytes = LargeBodyBytes},
     {"client/GetDynamoUserSession", OpenSession},
-    {"client/UpdateDynamoUserSession", UpdateSession},
+    {.Path = "client/UpdateDynamoUserSession", .Run = UpdateSession, .MaxBodyBytes = LargeBodyBytes},
     {.Path = "client/RedeemCoupon", .Run = RedeemCoupon, .ChangesInventory = true},
     {.Path = "purchase/RecordPurchase", .Run = RecordPurchase, .ChangesInventory = true},
     {.Path = PurchasePrefix, .Run = PurchaseWithDiamonds, .ChangesInventory = true},
-    {.Path = "tracking/v1/TrackEvent", .Run = TrackEvents, .DuringMaintenance = true},
+    {.Path = "tracking/v1/TrackEvent", .Run = TrackEvents, .DuringMaintenance = true, .MaxBodyBytes = LargeBodyBytes},
 };
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "Players.h"
 
+#include "Quotas.h"
 #include "ServiceError.h"
 
 namespace server
@@ -134,6 +135,13 @@ std::map<std::string, std::string> Players::GetData(PlayerId player)
 
 void Players::SetData(PlayerId player, std::string_view key, std::string_view value)
 {
+    const auto others = database.Query("SELECT COUNT(*), COALESCE(SUM(LENGTH(CAST(key AS BLOB)) + "
+                                       "LENGTH(CAST(value AS BLOB))), 0) FROM user_data WHERE player = ? AND key <> ?",
+                                       {player, key});
+    const std::int64_t entries = others.at(0)[0].Number + 1;
+    const auto bytes = others.at(0)[1].Number + static_cast<std::int64_t>(key.size() + value.size());
+    if (entries > UserDataQuota::MaxEntries || bytes > UserDataQuota::MaxBytes)
+        throw ServiceError::ExceededCallLimit;
     database.Change("REPLACE INTO user_data VALUES(?, ?, ?)", {player, key, value});
 }
 

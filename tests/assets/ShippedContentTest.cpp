@@ -7,11 +7,13 @@
 #include "core/hub/Utilities.h"
 #include "engine/app/Application.h"
 #include "engine/storage/Resources.h"
+#include "presentation/sound/VoiceRules.h"
 #include "progression/achievements/AchievementModel.h"
 #include "progression/events/EventData.h"
 #include "progression/events/TaskData.h"
 #include "progression/hobbies/HobbyModel.h"
 #include "progression/jobs/JobModel.h"
+#include "romance/character/Girl.h"
 #include "romance/models/BoyModel.h"
 #include "romance/models/DateModel.h"
 #include "romance/models/GiftModel.h"
@@ -21,6 +23,7 @@
 #include "romance/models/OutfitModel.h"
 #include "romance/models/StatsModel.h"
 #include "support/Headless.h"
+#include "tutorial/GuideStep.h"
 
 #include <gtest/gtest.h>
 
@@ -284,6 +287,45 @@ TEST_F(ShippedContent, IdsAreThoseTheGameCountsOn)
             EXPECT_GE(ParseNumber<int>(stats->Age).value_or(0), 18) << boy.Name << " must be a grown man";
         }
     }
+}
+
+// What sets one character apart on screen and in sound is in his block, and every block says where his dates stand.
+TEST_F(ShippedContent, CharactersCarryTheirLooksAndVoices)
+{
+    for (const Row& row : ReadTable(Open(Universe::UNIVERSE_DATA_BUNDLE_NAME)->LoadText("Boys").value()))
+        EXPECT_TRUE(row.size() < 3 || row[2].empty() || row[2] == "Key" || BoyModel::KnowsSetting(row[2]))
+            << row[0] << " has a setting that nothing reads: " << row[2];
+    for (const BoyModel& boy : Universe::Boys())
+    {
+        EXPECT_TRUE(boy.DateOffsets) << boy.Name << " needs DateOffsets";
+        EXPECT_NE(boy.TextColor, Color::Black()) << boy.Name << " needs a Color";
+    }
+
+    const auto boy = [](GirlName name) { return *MainUniverseModel(name); };
+    EXPECT_EQ(Girl::GetIconColor(GirlName::Dado), Color::FromBytes(205, 121, 31));
+    EXPECT_EQ(Girl::GetDateOffsets(GirlName::Rirezed), (std::array{-20, 60, 7, 65, 20}));
+    EXPECT_EQ(Girl::GetDateOffsets(GirlName::Unknown), (std::array{0, 1, 2, 3, 4}));
+    EXPECT_EQ((std::array{boy(GirlName::Rirezed).PortraitOffset, boy(GirlName::Albert).PortraitOffset,
+                          boy(GirlName::Dado).PortraitOffset}),
+              (std::array{100.f, 61.f, 0.f}));
+    EXPECT_EQ((std::array{VoiceVolumeFactor(GirlName::Vudevo, true), VoiceVolumeFactor(GirlName::Vudevo, false),
+                          VoiceVolumeFactor(GirlName::Dado, false), VoiceVolumeFactor(GirlName::Zuv, false)}),
+              (std::array{1.f, 0.5f, 0.4f, 0.85f}));
+    EXPECT_EQ(boy(GirlName::Rur).GirlType, GirlType::MobileEdgeCase);
+    EXPECT_EQ(boy(GirlName::Rizev).GirlType, GirlType::LTE);
+    EXPECT_TRUE(boy(GirlName::Ruvo).ClipsByToken && !boy(GirlName::Zoru).ClipsByToken);
+    EXPECT_TRUE(boy(GirlName::Seth).TakesGiftsFromStrangers && !boy(GirlName::Vudevo).TakesGiftsFromStrangers);
+}
+
+TEST_F(ShippedContent, EveryStepOfTheGuideHasItsLine)
+{
+    // The thanks speak a line of their own choosing.
+    for (const GuideStep::Chapter& chapter : GuideStep::Chapters)
+        for (int step = chapter.First; step < chapter.Last; ++step)
+            if ((step == chapter.First && step != GuideStep::Thanks) || GuideStep::IsInsideChapter(step))
+            {
+                EXPECT_TRUE(Universe::Localizations.Contains(fmt::format("ZIvi_{}", step))) << "ZIvi_" << step;
+            }
 }
 
 TEST_F(ShippedContent, EveryLoveLevelCanBePassed)
