@@ -41,10 +41,9 @@ constexpr Aim Aims[]{
     {Pace::EveryoneMet, 28 * Day, 61 * Day},
 };
 
-// In the first hour the player always has a choice worth making, and never leaves many blocks idle for long. The aim
-// for the first is three minutes (docs/content.md); the tables come within five, and the bot holds them to that.
+// In the first hour the player always has a choice worth making, and never leaves many blocks idle for long.
 constexpr double FirstHour = 1 * Hour;
-constexpr double LongestWithoutChoice = 5 * Minute;
+constexpr double LongestWithoutChoice = 3 * Minute;
 constexpr double IdleSeconds = 3 * Minute;
 constexpr int MostIdleBlocks = 3;
 // Before the first reset, a new character or a love level comes at least this often.
