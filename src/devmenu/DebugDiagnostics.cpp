@@ -3,6 +3,7 @@
 #include "core/hub/DeviceInfo.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
+#include "core/time/ServerClock.h"
 #include "devmenu/DebugCanvasController.h"
 #include "engine/storage/KeyValueStore.h"
 #include "platform/BuildInfo.h"
@@ -82,7 +83,7 @@ void DebugCanvasController::CreateRuntimePanel(Node& grid)
     // TODO(phone): "Skip Phone Messages" cuts the phone's typing delays.
     CreateSpacing(content, WidgetsSpacing);
     MakeTitle(content, "Widgets", ColorBrownDark);
-    // TODO(parallel-events): the "Skip LTE" widget moves the test day of the events.
+    MakeRadioButton(content, "Skip LTE", [this] { EnableLTEWidget(); });
     MakeRadioButton(content, "Runtime Automations", [this] { EnableRuntimeAutomationsWidget(); });
     MakeDebugButton(
         grid, "Runtime\n&\nWidgets", [panel = Ref<Node>(panel)] { panel->SetActive(true); }, true);
@@ -153,6 +154,18 @@ void DebugCanvasController::SetWidgetButton(std::string_view path, std::string_v
     node.SetActive(static_cast<bool>(action));
     node.At<Label>("Text").SetText(label);
     node.At("Image").SetActive(!label.empty());
+}
+
+void DebugCanvasController::EnableLTEWidget()
+{
+    ResetWidget();
+    Node& widget = At("Widget");
+    widget.At<Label>("Label").SetText("LTE Skip");
+    widget.At<Label>("Feedback Text").SetText(DebugRules::ShortDate(Utilities::ServerTime()));
+    SetWidgetButton("Right Button", "Next", &GameState::NextLTEDay, false);
+    SetWidgetButton("Left Button", "Previous", &GameState::PrevLTEDay, false);
+    SetWidgetButton("Up Button", "Reset", &GameState::ResetLTEDay, false);
+    widget.SetActive(true);
 }
 
 void DebugCanvasController::EnableRuntimeAutomationsWidget()

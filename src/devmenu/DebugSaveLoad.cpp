@@ -151,7 +151,10 @@ void DebugCanvasController::CreateLtePanel(Node& grid)
     Node& content = Content(panel);
     MakeTitle(content, "LTE Date", Color::Clear());
     UpdateLteData();
-    // TODO(parallel-events): the test day's Prev., Next and Reset buttons move the day of the events.
+    Node& previous = MakeDebugButton(content, "Prev.", &GameState::PrevLTEDay);
+    Node& next = MakeDebugButton(content, "Next", &GameState::NextLTEDay);
+    Node& reset = MakeDebugButton(content, "Reset", &GameState::ResetLTEDay);
+    MakeHorizontalLayout(content, "LTE Layout", previous.SizeDelta().y, {previous, next, reset});
     MakeDebugButton(content, "Erase LTE", [this] { EraseLTE(); });
     CreateSpacing(content, ToolsSpacing);
     MakeTitle(content, "Tools");
