@@ -1,4 +1,5 @@
 #include "content/backend/VantrelClient.h"
+#include "content/packages/PackageCache.h"
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
 #include "core/format/Text.h"
@@ -103,6 +104,8 @@ void DebugCanvasController::CreateMiscPanel(Node& grid)
         if (const Ref<Store2> store = GameState::GetStore())
             store->UpdateDiamonds();
     });
+    MakeDebugButton(content, "Clear Asset Cache",
+                    [] { Log::Info("Removed {0} downloaded packages", PackageCache::Clear()); });
     MakeDebugButton(content, "Toggle Speed Dating", [] {
         GameState::DebugSpeedDating = !GameState::DebugSpeedDating;
         if (!GameState::SpeedDatingEnabled())

@@ -107,4 +107,14 @@ Admission Admit(std::string_view bundleName, const AssetHash& version, const std
     return {kept, kept ? "" : "Not a whole package"};
 }
 
+int Clear()
+{
+    std::error_code error;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Application::DataFolder() / "packages", error))
+        if (entry.is_regular_file(error) && std::filesystem::remove(entry.path(), error))
+            removed += 1;
+    return removed;
+}
+
 } // namespace heartwick::PackageCache

@@ -29,6 +29,9 @@ struct Admission
 // package's bytes, which must match. Nothing is kept unless it is the whole named package; the download is used up.
 Admission Admit(std::string_view bundleName, const AssetHash& version, const std::filesystem::path& download);
 
+// Removes every downloaded package, so that each is fetched again when next asked for. Says how many went.
+int Clear();
+
 // The version that a package's bytes make, as the content build names it.
 std::optional<std::string> ContentHash(const std::filesystem::path& file);
 } // namespace heartwick::PackageCache

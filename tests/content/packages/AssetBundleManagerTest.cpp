@@ -1,3 +1,4 @@
+#include "content/packages/PackageCache.h"
 #include "content/packages/PackageFixture.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -63,6 +64,20 @@ TEST_F(AssetBundleManagerTest, ADownloadWaitsForConsentAndIsCachedForTheNextStar
     EXPECT_TRUE(manager->IsCached("remote"));
     EXPECT_EQ(Fetch("remote", false), Texts{"downloaded"});
     EXPECT_EQ(server.Requests().size(), 1U);
+}
+
+TEST_F(AssetBundleManagerTest, AClearedCacheFetchesAgain)
+{
+    Launch();
+    Requester requester;
+    manager->GetBundle("remote", true, requester.Listen());
+    StartTask(manager->ProcessPendingDownloadsAsync());
+    game->Run(0.2);
+    ASSERT_TRUE(manager->IsCached("remote"));
+
+    EXPECT_EQ(PackageCache::Clear(), 1);
+    EXPECT_FALSE(manager->IsCached("remote"));
+    EXPECT_EQ(PackageCache::Clear(), 0);
 }
 
 TEST_F(AssetBundleManagerTest, AnOlderCachedVersionBeatsADownloadUnlessItIsDamaged)
