@@ -19,6 +19,7 @@
 #include "romance/models/GiftModel.h"
 #include "romance/models/GrowthStage.h"
 #include "romance/models/LocalizationToken.h"
+#include "romance/models/LoveLevel.h"
 #include "romance/models/OutfitModel.h"
 #include "romance/models/StatsModel.h"
 #include "support/Headless.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <set>
 
 namespace heartwick
@@ -48,6 +50,39 @@ const std::set<std::string> OutfitNames = {"Boxers",          "Birthday Suit",  
                                            "Pirate Outfit",   "Drag Outfit"};
 // The daily tasks that events hand out by day of the month, and the token task of every event.
 constexpr std::array BuiltInTasks = {0, 8, 11, 14, 16, 18, 20, 21};
+
+// The guide speaks of a cost while the player works towards this character's love level.
+const std::map<std::string, std::pair<std::string, int>> GuideLinesOfLevels = {{"ZIvi_11", {"Dado", 0}}};
+
+// The dollars that a line says the player owes or paid, as in "He wants $250".
+std::optional<std::int64_t> NamedCost(const std::string& line)
+{
+    static const std::regex cost(R"(\$([0-9][0-9,]*))");
+    std::smatch match;
+    if (!std::regex_search(line, match, cost))
+        return std::nullopt;
+    std::string digits = match[1];
+    std::erase(digits, ',');
+    return std::stoll(digits);
+}
+
+bool SaysThePlayerPaid(const std::string& line)
+{
+    static const std::regex paid(R"(\byou (paid|pay|bought|buy|spent|spend)\b)", std::regex::icase);
+    return std::regex_search(line, paid);
+}
+
+// Empty when the level takes the cost that the line names, or when the line names none.
+std::string CostNotTaken(const BoyModel& boy, int love, const std::string& line)
+{
+    const std::optional<std::int64_t> cost = NamedCost(line);
+    if (!cost && !SaysThePlayerPaid(line))
+        return "";
+    const bool taken = std::ranges::any_of(boy.Level(love).Requirements, [&](const BoyModel::BoyRequirement& need) {
+        return need.RequirementType == Kind::MoneyConsume && (!cost || need.Quantity == *cost);
+    });
+    return taken ? "" : fmt::format("\"{}\" names a cost that {}'s level {} does not take", line, boy.Name, love);
+}
 
 // The built packages, read by the game's own loaders. Every failure names the row at fault.
 class ShippedContent : public testing::Test
@@ -307,6 +342,29 @@ TEST_F(ShippedContent, EveryLoveLevelCanBePassed)
                 EXPECT_EQ(WhyUnreachable(boy, love, needs[slot]), "")
                     << boy.Name << ", level " << love << ", requirement " << slot;
         }
+}
+
+// The player is told he pays only where his money is taken: a line that names an amount or says that he paid belongs
+// to a level whose requirements consume it.
+TEST_F(ShippedContent, WordsOfPayingMatchWhatTheLevelTakes)
+{
+    for (const BoyModel& boy : Universe::Boys())
+        for (int love = 0; love < LoveLevel::MaxLover; ++love)
+            for (const int token : {boy.UpgradeToken(love), boy.UpgradeToken(love) + 1})
+                EXPECT_EQ(CostNotTaken(boy, love, boy.Text.at(token)), "") << boy.Name << ", line " << token;
+
+    for (const LocalizationToken& line : Universe::Localizations)
+    {
+        if (!line.Id.starts_with("ZIvi_") || (!NamedCost(line.English) && !SaysThePlayerPaid(line.English)))
+            continue;
+        const auto level = GuideLinesOfLevels.find(line.Id);
+        ASSERT_NE(level, GuideLinesOfLevels.end()) << line.Id << " names a cost but belongs to no love level";
+        const BoyModel* boy = nullptr;
+        for (const BoyModel& each : Universe::Boys())
+            boy = each.Name == level->second.first ? &each : boy;
+        ASSERT_TRUE(boy) << line.Id;
+        EXPECT_EQ(CostNotTaken(*boy, level->second.second, line.English), "") << line.Id;
+    }
 }
 
 TEST_F(ShippedContent, EveryCharacterAndJobCanBeUnlocked)

@@ -204,6 +204,10 @@ public:
     static void HideHobbyNotification();
     static void CheckNewJobsUnlocked();
     static bool SpeedDatingEnabled();
+    // A test device's day of the events: one back, one on, or today (GameStateTestDay.cpp).
+    static void PrevLTEDay();
+    static void NextLTEDay();
+    static void ResetLTEDay();
     void CheckCellphoneUnlock();
     AsyncTask LoadAlbumPinups();
     void SetNavigationButtonState(bool enable);

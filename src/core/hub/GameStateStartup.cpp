@@ -108,6 +108,8 @@ void DimTab(Node& tab)
 void GameState::Awake()
 {
     currentState = this;
+    // The last scene's start-up may have finished in the frame that asked for this one, and its characters are gone.
+    UniverseReady.Set(false);
     Init();
     inInit = false;
 }
