@@ -18,6 +18,8 @@ namespace
 {
 
 constexpr std::string_view EventIdKey = "EventID";
+// The developer reset clears the keys of this many slots: fourteen days of three.
+constexpr int ResetSlotCount = 42;
 
 std::string SlotKey(int slot, std::string_view field)
 {
@@ -422,7 +424,7 @@ void TaskManager::DebugResetAll()
         task = {task.Data};
     CompletedEvents.clear();
     PlayerPrefs::DeleteKey("CompletedEvents");
-    for (int slot = 0; slot < 42; ++slot)
+    for (int slot = 0; slot < ResetSlotCount; ++slot)
     {
         PlayerPrefs::DeleteKey(SlotKey(slot, "Start"), true);
         PlayerPrefs::DeleteKey(SlotKey(slot, "Complete"));
