@@ -76,8 +76,12 @@ void TaskManager::Step()
 
     const TimeSpan remaining = currentEvent->EndTimeUTC - now;
     ShowTimers(remaining);
+    // Slots built here read what is saved of them, so that no later save writes them over as new.
     if (EventTasks.empty())
+    {
         GetTasks();
+        LoadState();
+    }
     const int firstSlot = EventRules::TasksPerDay * EventRules::DayOfEvent(currentEvent->EventDuration(), remaining);
     if (firstSlot != task1)
         ShowToday(firstSlot);
