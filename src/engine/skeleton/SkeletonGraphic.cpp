@@ -89,6 +89,7 @@ void SkeletonGraphic::Describe(Fields& fields)
     fields("StartingAnimation", StartingAnimation);
     fields("Loop", StartingLoop);
     fields("TimeScale", TimeScale);
+    fields("Color", Tint);
 }
 
 void SkeletonGraphic::Update()
@@ -130,7 +131,8 @@ void SkeletonGraphic::Draw(Painter& painter, const DrawState& state)
         const Vec2 factor = page.Texture->Size() / page.Size;
         const Rect pixels{region.Pixels.Min * factor, region.Pixels.Max * factor};
         const Affine& bone = skeleton->Bones()[static_cast<std::size_t>(skeleton->Data().Slots()[i].Bone)].World;
-        painter.DrawPart(state, *page.Texture, pixels, bone * PartToAttachment(*slot.Attachment, pixels), slot.Tint);
+        painter.DrawPart(state, *page.Texture, pixels, bone * PartToAttachment(*slot.Attachment, pixels),
+                         slot.Tint * Tint);
     }
 }
 

@@ -18,6 +18,8 @@ public:
     bool StartingLoop = true;
     // Multiplies the speed of every track.
     float TimeScale = 1;
+    // Multiplies the colour of every part.
+    Color Tint = Color::White();
 
     bool HasData() const { return skeleton.has_value(); }
     const SkeletonDataPtr& Data() const { return data; }
