@@ -280,6 +280,9 @@ AsyncTask DialogueManager::GetResponse(std::vector<DialogueResponse> responses)
     NextButton->SetActive(false);
     for (const Ref<ResponseButton>& button : responseButtonPool)
         button->GetNode().SetActive(false);
+    // The container shows, out of sight, before the buttons size themselves in it.
+    ResponseContainer->SetAnchoredPosition(ResponseContainerOffscreenPosition);
+    ResponseContainer->SetActive(true);
     std::vector<Ref<ResponseButton>> offered;
     for (std::size_t i = 0; i < responses.size(); ++i)
     {
@@ -288,8 +291,6 @@ AsyncTask DialogueManager::GetResponse(std::vector<DialogueResponse> responses)
         button->GetNode().SetActive(true);
         button->StartTask(button->Init(TranslationsDlc::GetTranslation(responses[i].Text)));
     }
-    ResponseContainer->SetAnchoredPosition(ResponseContainerOffscreenPosition);
-    ResponseContainer->SetActive(true);
     co_await NextFrame{};
     ResponseContainer->SetAnchoredPosition(ResponseContainerOnscreenPosition);
 
