@@ -13,7 +13,7 @@ from .cast.moods import MOODS
 from .cast.roster import CAST
 from .props import prop
 from .rig import Bone, Rig, colours, keys, pairs, shows
-from .svg import band, box, cluster, dot, flat, glow, gradient, oval, pair, place, shape, stroke, tube
+from .svg import band, box, cluster, dot, flat, glow, gradient, oval, pair, place, shape, stroke, tube, turned
 
 LOOK = CAST["revuv"]
 LINE = 9
@@ -36,9 +36,10 @@ def _standing(drawing):
     return place(drawing, 0, -WAIST, line=LINE)
 
 
-def _head_space(drawing):
-    """From the face's coordinates, untilted: the rig tilts the head itself."""
-    return _standing(place(drawing, 0, 2, man.HEAD_SCALE))
+def _head_space(drawing, tilt=0):
+    """From the face's coordinates, tilted about the neck as the still portraits are. The tilt is drawn in, so that
+    a head at rest is an upright part, which costs far less to draw than a turned one."""
+    return _standing(turned(place(drawing, 0, 2, man.HEAD_SCALE), tilt, *man.NECK_PIVOT))
 
 
 def _arms(pose):
@@ -69,18 +70,18 @@ def _forearms(pose):
     return _standing(man.stretched(forearms, broad))
 
 
-def _hair_back():
-    return _head_space(LOOK.hair.back())
+def _hair_back(tilt):
+    return _head_space(LOOK.hair.back(), tilt)
 
 
 def _head(mood):
-    return _head_space(man.head(LOOK, mood, False, LOOK.clothes))
+    return _head_space(man.head(LOOK, mood, False, LOOK.clothes), mood.tilt)
 
 
-def _mouth():
+def _mouth(tilt):
     """The talking mouth, over whichever mouth the expression has."""
     patch = oval(0, 2, 40, 22, LOOK.skin, False)
-    return _head_space(place(patch + faces.open_mouth(56, 32), faces.TURN, 93))
+    return _head_space(place(patch + faces.open_mouth(56, 32), faces.TURN, 93), tilt)
 
 
 def revuv(poses=tuple(POSES), expressions=EXPRESSIONS, pose="relaxed", expression="neutral", talks=True):
@@ -93,9 +94,10 @@ def revuv(poses=tuple(POSES), expressions=EXPRESSIONS, pose="relaxed", expressio
         Bone("tilt", 0, NECK_Y, "neck"),
         Bone("head", 0, NECK_Y, "tilt"),
     ]
-    slots = [("hair", "head"), ("body", "chest"), ("face", "head")] + [("mouth", "head")] * talks + [("arms", "chest")]
+    has_hair_back = bool(LOOK.hair.back())
+    slots = [("hair", "head")] * has_hair_back + [("body", "chest"), ("face", "head")]
+    slots += [("mouth", "head")] * talks + [("arms", "chest")]
     rig = Rig(bones, slots, scale=0.6, line=LINE)
-    rig.add("hair", "hair_back", _hair_back(), HEAD_BOX, shown=True)
     for name in poses:
         rig.add("body", f"body_{name}", _body(POSES[name]), BODY_BOX, shown=name == pose)
         rig.add("arms", f"arms_{name}", _forearms(POSES[name]), ARMS_BOX, shown=name == pose)
@@ -104,9 +106,12 @@ def revuv(poses=tuple(POSES), expressions=EXPRESSIONS, pose="relaxed", expressio
         rig.add("face", f"face_{name}", _head(mood), HEAD_BOX, shown=name == expression)
         if mood.eyes == "open":
             rig.add("face", f"face_{name}_blink", _head(replace(mood, eyes="closed")), HEAD_BOX)
+        if has_hair_back:
+            rig.add("hair", f"hair_{name}", _hair_back(mood.tilt), HEAD_BOX, shown=name == expression)
+        if talks:
+            rig.add("mouth", f"mouth_{name}", _mouth(mood.tilt), MOUTH_BOX, shown=name == expression)
     if talks:
-        rig.add("mouth", "mouth", _mouth(), MOUTH_BOX, shown=True)
-        rig.animations = _revuv_animations()
+        rig.animations = _revuv_animations(has_hair_back)
     return rig
 
 
@@ -115,12 +120,13 @@ def blink_map():
     return [f"{name} {name}" for name in EXPRESSIONS if MOODS[name].eyes == "open"]
 
 
-def _revuv_animations():
+def _revuv_animations(has_hair_back):
     animations = {
         "0-IDLE/breathe": {
             "bones": {
                 "chest": {"scale": pairs((0, 1, 1), (1.8, 1.006, 1.014), (3.6, 1, 1))},
-                "head": {"rotate": keys((0, 0), (1.8, -1.2), (3.6, 0)), "translate": pairs((0, 0, 0), (1.8, 0, 3), (3.6, 0, 0))},
+                # The head only rises and falls at rest: turning it would make it costly to draw.
+                "head": {"translate": pairs((0, 0, 0), (1.8, 0, 3), (3.6, 0, 0))},
             }
         },
         "3-MOTION/nod": {"bones": {"head": {"rotate": keys((0, 0), (0.18, -7), (0.4, 1), (0.6, 0))}}},
@@ -150,10 +156,10 @@ def _revuv_animations():
         }
     for name in EXPRESSIONS:
         mood = MOODS[name]
-        animations[f"4-EXPRESSION/{name}"] = {
-            "slots": {"face": {"attachment": shows((0, f"face_{name}"))}},
-            "bones": {"tilt": {"rotate": keys((0, -mood.tilt), (0.3, -mood.tilt))}},
-        }
+        slots = {"face": {"attachment": shows((0, f"face_{name}"))}, "mouth": {"attachment": shows((0, f"mouth_{name}"))}}
+        if has_hair_back:
+            slots["hair"] = {"attachment": shows((0, f"hair_{name}"))}
+        animations[f"4-EXPRESSION/{name}"] = {"slots": slots}
         if mood.eyes == "open":
             animations[f"{BLINK_PREFIX}{name}"] = {
                 "slots": {"face": {"attachment": shows((0, f"face_{name}_blink"), (0.12, f"face_{name}"))}},
