@@ -46,46 +46,51 @@ def _arms(pose):
     return limbs.POSES[pose]
 
 
-def _body(pose):
-    clothes, broad = LOOK.clothes, LOOK.build.width
+def _body(look, pose):
+    clothes, broad = look.clothes, look.build.width
     arms, sleeve = _arms(pose), clothes.sleeve or clothes.cloth
     body = (
         man._each_arm(arms, lambda arm: limbs.sleeve(arm, sleeve))
-        + man._neck(LOOK.skin)
-        + man._torso(LOOK, clothes)
+        + man._neck(look.skin)
+        + man._torso(look, clothes)
         + clothes.collar
     )
     return _standing(man.stretched(clothes.behind, broad) + man.stretched(body, broad))
 
 
-def _forearms(pose):
-    clothes, broad = LOOK.clothes, LOOK.build.width
+def _forearms(look, pose):
+    clothes, broad = look.clothes, look.build.width
     arms, sleeve = _arms(pose), clothes.sleeve or clothes.cloth
-    torso = flat(man._torso_path(LOOK, clothes), c.WHITE)
+    torso = flat(man._torso_path(look, clothes), c.WHITE)
     forearms = man._each_arm(
         arms,
-        lambda arm: limbs.forearm(arm, sleeve, torso) + limbs.hand(arm, clothes, LOOK.skin),
+        lambda arm: limbs.forearm(arm, sleeve, torso) + limbs.hand(arm, clothes, look.skin),
         lambda arm: not arm.behind,
     )
     return _standing(man.stretched(forearms, broad))
 
 
-def _hair_back(tilt):
-    return _head_space(LOOK.hair.back(), tilt)
+def _hair_back(look, tilt):
+    return _head_space(look.hair.back(), tilt)
 
 
-def _head(mood):
-    return _head_space(man.head(LOOK, mood, False, LOOK.clothes), mood.tilt)
+def _head(look, mood):
+    return _head_space(man.head(look, mood, False, look.clothes), mood.tilt)
 
 
-def _mouth(tilt):
+def _mouth(look, tilt):
     """The talking mouth, over whichever mouth the expression has."""
-    patch = oval(0, 2, 40, 22, LOOK.skin, False)
+    patch = oval(0, 2, 40, 22, look.skin, False)
     return _head_space(place(patch + faces.open_mouth(56, 32), faces.TURN, 93), tilt)
 
 
 def revuv(poses=tuple(POSES), expressions=EXPRESSIONS, pose="relaxed", expression="neutral", talks=True):
     """His figure with the poses and expressions asked for, showing one of each."""
+    return figure(LOOK, poses, expressions, pose, expression, talks)
+
+
+def figure(look, poses, expressions, pose, expression, talks):
+    """A man's figure, the human stage, cut at the joints."""
     bones = [
         Bone("root", 0, 0),
         Bone("hips", 0, 0, "root"),
@@ -94,22 +99,22 @@ def revuv(poses=tuple(POSES), expressions=EXPRESSIONS, pose="relaxed", expressio
         Bone("tilt", 0, NECK_Y, "neck"),
         Bone("head", 0, NECK_Y, "tilt"),
     ]
-    has_hair_back = bool(LOOK.hair.back())
+    has_hair_back = bool(look.hair.back())
     slots = [("hair", "head")] * has_hair_back + [("body", "chest"), ("face", "head")]
     slots += [("mouth", "head")] * talks + [("arms", "chest")]
     rig = Rig(bones, slots, scale=0.6, line=LINE)
     for name in poses:
-        rig.add("body", f"body_{name}", _body(POSES[name]), BODY_BOX, shown=name == pose)
-        rig.add("arms", f"arms_{name}", _forearms(POSES[name]), ARMS_BOX, shown=name == pose)
+        rig.add("body", f"body_{name}", _body(look, POSES[name]), BODY_BOX, shown=name == pose)
+        rig.add("arms", f"arms_{name}", _forearms(look, POSES[name]), ARMS_BOX, shown=name == pose)
     for name in expressions:
         mood = MOODS[name]
-        rig.add("face", f"face_{name}", _head(mood), HEAD_BOX, shown=name == expression)
+        rig.add("face", f"face_{name}", _head(look, mood), HEAD_BOX, shown=name == expression)
         if mood.eyes == "open":
-            rig.add("face", f"face_{name}_blink", _head(replace(mood, eyes="closed")), HEAD_BOX)
+            rig.add("face", f"face_{name}_blink", _head(look, replace(mood, eyes="closed")), HEAD_BOX)
         if has_hair_back:
-            rig.add("hair", f"hair_{name}", _hair_back(mood.tilt), HEAD_BOX, shown=name == expression)
+            rig.add("hair", f"hair_{name}", _hair_back(look, mood.tilt), HEAD_BOX, shown=name == expression)
         if talks:
-            rig.add("mouth", f"mouth_{name}", _mouth(mood.tilt), MOUTH_BOX, shown=name == expression)
+            rig.add("mouth", f"mouth_{name}", _mouth(look, mood.tilt), MOUTH_BOX, shown=name == expression)
     if talks:
         rig.animations = _revuv_animations(has_hair_back)
     return rig

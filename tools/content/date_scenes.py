@@ -3,14 +3,17 @@ still pictures that stand in while those load. The scripts are checked here too 
 
 from art import date_scenes as art
 from art.cast import portraits
+from art.cast.roster import CAST
 from art.rig import Bone, Rig, colours, keys, pairs
 from art.svg import picture, place
 
 from . import date_scripts
 from .sound import CAST_PITCH
+from .tables import records
 from .synth import music, voices
 
 REVUV = "revuv"
+ANIMATED_OUTFIT = "animated"
 # A line's voice takes the tune of the animation that comes with it.
 VOICE_MOODS = {
     "arrive": "hello",
@@ -51,8 +54,13 @@ def _voice(out, package, texts, english):
 
 
 def pinup():
-    """Revuv waving among sparkles, for the deluxe date's invitation: its one animation is "animation"."""
-    rig = art.revuv(("wave",), ("happy",), "wave", "happy", talks=False)
+    """Revuv waving among sparkles, for the deluxe date's invitation."""
+    return waving(art.LOOK)
+
+
+def waving(look):
+    """A man waving among sparkles, as the "Animated Pose" outfit shows him: its one animation is "animation"."""
+    rig = art.figure(look, ("wave",), ("happy",), "wave", "happy", talks=False)
     rig.bones.append(Bone("sparkles", 0, -500, "root"))
     rig.slots.append(("sparkles", "sparkles"))
     rig.add("sparkles", "sparkles", place(portraits.sparkles(), -400, -1000), (-400, -1000, 800, 1000), shown=True)
@@ -86,3 +94,9 @@ def collect(out):
     _voice(out, "revuv/date_voice", texts, english)
     out.sound("revuv/date_voice", "music_revuv_date", music.loop, "date")
     _skeleton(out, "revuv/revuv_date_pinup", "revuv_pinup", pinup())
+    names = {row["Id"]: row["Name"].lower() for row in records("Boys") if row["Id"]}
+    for outfit in records("Outfits_Mobile"):
+        if outfit["SpriteKey"] == ANIMATED_OUTFIT:
+            name = names[outfit["BoyId"]]
+            # The portraits are pictures too: the skeleton's come last by name, as the game takes the last of each kind.
+            _skeleton(out, f"{name}/{name}_{ANIMATED_OUTFIT}_mobile", "skeleton", waving(CAST[name]))
