@@ -1,5 +1,6 @@
 #include "Players.h"
 
+#include "Quotas.h"
 #include "ServiceError.h"
 
 namespace server
@@ -24,6 +25,8 @@ constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS poll_votes(poll TEXT, player INTEGER, votes INTEGER NOT NULL, PRIMARY KEY(poll, player));
     CREATE TABLE IF NOT EXISTS poll_tally(poll TEXT, question INTEGER, votes INTEGER NOT NULL,
         PRIMARY KEY(poll, question));
+    CREATE TABLE IF NOT EXISTS event_bitmaps(
+        player INTEGER, event TEXT, bitmap INTEGER NOT NULL, PRIMARY KEY(player, event));
     COMMIT;
 )";
 
@@ -137,6 +140,13 @@ std::map<std::string, std::string> Players::GetData(PlayerId player)
 
 void Players::SetData(PlayerId player, std::string_view key, std::string_view value)
 {
+    const auto others = database.Query("SELECT COUNT(*), COALESCE(SUM(LENGTH(CAST(key AS BLOB)) + "
+                                       "LENGTH(CAST(value AS BLOB))), 0) FROM user_data WHERE player = ? AND key <> ?",
+                                       {player, key});
+    const std::int64_t entries = others.at(0)[0].Number + 1;
+    const auto bytes = others.at(0)[1].Number + static_cast<std::int64_t>(key.size() + value.size());
+    if (entries > UserDataQuota::MaxEntries || bytes > UserDataQuota::MaxBytes)
+        throw ServiceError::ExceededCallLimit;
     database.Change("REPLACE INTO user_data VALUES(?, ?, ?)", {player, key, value});
 }
 
@@ -195,5 +205,14 @@ bool Players::CastVote(PlayerId player, std::string_view poll, std::int64_t ques
         "INSERT INTO poll_tally VALUES(?, ?, 1) ON CONFLICT(poll, question) DO UPDATE SET votes = votes + 1",
         {poll, question});
     return true;
+}
+
+std::int64_t Players::MergeEventBitmap(PlayerId player, std::string_view event, std::int64_t bitmap)
+{
+    const auto rows =
+        database.Query("SELECT bitmap FROM event_bitmaps WHERE player = ? AND event = ?", {player, event});
+    const std::int64_t stored = rows.empty() ? 0 : rows[0][0].Number;
+    database.Change("REPLACE INTO event_bitmaps VALUES(?, ?, ?)", {player, event, stored | bitmap});
+    return bitmap & ~stored;
 }
 } // namespace server

@@ -68,6 +68,8 @@ public:
     std::map<std::int64_t, std::int64_t> Tally(std::string_view poll);
     // False when the player has no votes left.
     bool CastVote(PlayerId player, std::string_view poll, std::int64_t question, std::int64_t votesPerPlayer);
+    // Adds the set bits of an event's bit map to those stored for the player, and returns the ones that are new.
+    std::int64_t MergeEventBitmap(PlayerId player, std::string_view event, std::int64_t bitmap);
 
 private:
     Database& database;

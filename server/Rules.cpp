@@ -48,6 +48,8 @@ Rules Rules::Load(const std::filesystem::path& folder)
     // A back-end may run no polls at all.
     if (std::filesystem::exists(folder / "polls.json"))
         LoadFile(folder / "polls.json", rules.Polls);
+    if (std::filesystem::exists(folder / "event-rewards.json"))
+        LoadFile(folder / "event-rewards.json", rules.EventRewards);
     return rules;
 }
 } // namespace server

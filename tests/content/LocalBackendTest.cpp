@@ -83,16 +83,19 @@ TEST(LocalBackend, CountsFiveVotesAPlayerInThePoll)
     Driver game;
     game.Play("include after-tutorial.inc\nwait 1");
     VantrelClient& client = VantrelClient::Instance();
-    std::vector<bool> accepted;
+    // Replies may come in any order, so the votes are counted rather than lined up.
+    int accepted = 0;
     for (int vote = 0; vote < 6; ++vote)
         client.VoteForPoll({{}, 14, vote == 0 ? 0u : 3u, vote > 0},
-                           {Static, [&](const VantrelResponse& reply) { accepted.push_back(!reply.Error); }});
-    client.VoteForPoll({{}, 14, 99, false},
-                       {Static, [&](const VantrelResponse& reply) { accepted.push_back(!reply.Error); }});
-    client.VoteForPoll({{}, 7, 1, false},
-                       {Static, [&](const VantrelResponse& reply) { accepted.push_back(!reply.Error); }});
+                           {Static, [&](const VantrelResponse& reply) { accepted += reply.Error ? 0 : 1; }});
     game.Wait(1);
-    EXPECT_EQ(accepted, (std::vector<bool>{true, true, true, true, true, false, false, false}));
+    EXPECT_EQ(accepted, 5);
+    std::vector<bool> refused;
+    for (const std::uint32_t poll : {14u, 7u})
+        client.VoteForPoll({{}, poll, poll == 14 ? 99u : 1u, false},
+                           {Static, [&](const VantrelResponse& reply) { refused.push_back(bool(reply.Error)); }});
+    game.Wait(1);
+    EXPECT_EQ(refused, (std::vector<bool>{true, true}));
 
     GetPollResponse poll;
     client.GetPoll({{}, 14}, {Static, [&](const GetPollResponse& reply) { poll = reply; }});

@@ -42,9 +42,6 @@ void DeeplinkManager::OpenPanelByName(const std::string& name)
         {"cellphone", &PanelScript::ClickTexts}, {"lte", &PanelScript::ClickLTE}};
 
     Log::Info("[DeeplinkManager] OpenPanelByName " + name);
-    // TODO(events): this one would open on an empty screen.
-    if (name == "lte")
-        return;
     // The phone opens once its tab has appeared.
     if (name == "cellphone" && !GameState::currentState->cellphoneUnlocked)
         return;
