@@ -93,6 +93,23 @@ double OpeningTheBusiestChat(bool again)
     return MillisecondsOf(open);
 }
 
+// Vudevo's, all twenty-two elements read.
+double OpeningTheLongestShippedChat()
+{
+    Driver game;
+    game.Play("include phone/phone-player.inc\nset C1P string \"FwAFAPz///8A\"\nset C1D long 5251029602427387904\n"
+              "ready\nwait 1\ndismiss \"Popups/Download Content Popup/Dialog/Bottom/Later Button\"");
+    game.DrawFrames();
+    GameState::currentState->Get<PanelScript>()->ClickTexts();
+    game.Wait(1);
+    Cellphone& phone = *GameState::GetCellphone();
+    return MillisecondsOf([&] {
+        phone.OpenContact(1);
+        WaitForMessenger(game);
+        game.Frame();
+    });
+}
+
 double ScrollingTheBusiestChat()
 {
     Driver game;
@@ -167,6 +184,8 @@ double RefreshingTheBadges()
 
 const Budget openBusiest{"phone: opening a chat of 300 bubbles, to its first frame", 16, "ms",
                          [] { return OpeningTheBusiestChat(false); }};
+const Budget openShipped{"phone: opening the longest shipped chat, to its first frame", 16, "ms",
+                         OpeningTheLongestShippedChat};
 const Budget reopenBusiest{"phone: opening it again", 16, "ms", [] { return OpeningTheBusiestChat(true); }};
 const Budget scrollBusiest{"phone: a frame scrolling that chat", 2, "ms", ScrollingTheBusiestChat};
 const Budget weekAway{"phone: a week away for every contact", 2, "ms", AWeekAwayForEveryContact};

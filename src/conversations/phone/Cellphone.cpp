@@ -26,7 +26,7 @@ namespace
 constexpr std::string_view CommonBundle = "cellphone/common";
 constexpr std::string_view ContactPurchaseType = "purchase_phone_fling";
 
-const PhoneModel* FindContact(short id)
+PhoneModel* FindContact(short id)
 {
     return Universe::CellphoneGirls().Find(id);
 }

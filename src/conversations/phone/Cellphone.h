@@ -142,8 +142,8 @@ private:
     std::vector<int> choices;
     bool currentGirlSeenAd = false;
     const PhoneMessage* message = nullptr;
-    const PhoneModel* CurrentGirl = nullptr;
-    const PhoneModel* CurrentGirlCached = nullptr;
+    PhoneModel* CurrentGirl = nullptr;
+    PhoneModel* CurrentGirlCached = nullptr;
     int imageIndex = 0;
     double currentTime = -1;
     PhoneRules::PinupPositions pinups;

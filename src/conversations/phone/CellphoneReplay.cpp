@@ -144,7 +144,7 @@ void Cellphone::ResetCurrentGirl()
     StoreState(false);
     At("Phone UI/Messenger/Reset Fling").SetActive(false);
     At<Image>("Phone UI/Messenger/Top/Contact Icon").SetSprite(UnknownGirl);
-    const PhoneModel* contact = CurrentGirl;
+    PhoneModel* contact = CurrentGirl;
     StopAllTasks();
     DisposeGirl();
     CurrentGirl = contact;

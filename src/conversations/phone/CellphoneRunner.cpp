@@ -425,8 +425,7 @@ void Cellphone::StoreState(bool endOfFling)
     for (const int value : choices)
         text += std::to_string(value) + "`";
     text += std::to_string(endOfFling ? Eof : static_cast<int>(std::ceil(std::max(0.0, currentTime))));
-    // The record belongs to the contact, which the screen only shows.
-    const_cast<PhoneModel*>(CurrentGirl)->PathPref.SetString(text);
+    CurrentGirl->PathPref.SetString(text);
     GameState::QueueSave();
     GameState::currentState->CheckCellphoneUnlock();
 }
