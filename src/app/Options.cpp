@@ -34,6 +34,9 @@ void AddGameOptions(CLI::App& app)
     app.add_option("--authorized-host", config.AuthorizedHost, "The domain whose deep links are followed");
     app.add_option("--store-listing-id", config.StoreListingId, "The game's id in the app store");
     app.add_option("link,--link", config.DeepLink, "A deep link, such as https://heartwick.example/?p=jobs");
+    app.add_option("--ad-fill", config.AdFill, "How the ad network answers: normal, none, fail or stall")
+        ->check(CLI::IsMember({"normal", "none", "fail", "stall"}));
+    app.add_option("--ad-unit", config.AdUnitId, "The ad unit asked when the back-end names none");
     app.add_flag("--verbose", config.Verbose, "Print the whole log, not only warnings and errors");
 }
 

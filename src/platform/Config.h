@@ -39,6 +39,15 @@ struct Config
     std::string StoreListingId = "ca.quillmere.heartwick";
     std::string DeepLink;
     bool Verbose = false;
+
+    // The desktop's ad network: "normal", or "none", "fail" or "stall" for one that never pays.
+    std::string AdFill = "normal";
+    // The waterfall's built-in ad unit, where the back-end names none.
+    std::string AdUnitId = "5e1f0a2b3c4d6e7f";
+    // The attribution account: its app token, and the tokens of a completed ad and of the fifth one.
+    std::string AttributionAppToken = "hw0app0token";
+    std::string AdViewToken = "adview";
+    std::string FifthAdViewToken = "adfive";
 };
 
 Config& GetConfig();

@@ -1,4 +1,8 @@
 #include "engine/scene/Registry.h"
+#include "platform/AdSpot.h"
+#include "platform/Offerwall.h"
+#include "services/ads/AdWatchNotificationController.h"
+#include "services/ads/Adwatch.h"
 #include "services/mobile/DeeplinkManager.h"
 #include "services/mobile/PlatformSpecificActive.h"
 #include "services/toasts/Notifications.h"
@@ -11,6 +15,18 @@ void RegisterServices(Registry& registry)
     registry.Add<Notifications>("Notifications").Action("DoAchievement", &Notifications::DoAchievement);
     registry.Add<DeeplinkManager>("DeeplinkManager");
     registry.Add<PlatformSpecificActive>("PlatformSpecificActive");
+    registry.Add<Adwatch>("Adwatch")
+        .Action("InitSkip", &Adwatch::InitSkip)
+        .Action("InitBoost", &Adwatch::InitBoost)
+        .Action("InitTotalMoneyIncrease", &Adwatch::InitTotalMoneyIncrease)
+        .Action("InitPhoneSkip", &Adwatch::InitPhoneSkip)
+        .Action("InitLTESkip1", &Adwatch::InitLTESkip1)
+        .Action("InitLTESkip2", &Adwatch::InitLTESkip2);
+    registry.Add<AdWatchNotificationController>("AdWatchNotificationController");
+    registry.Add<platform::AdSpot>("AdSpot").Action("Close", &platform::AdSpot::Close);
+    registry.Add<platform::OfferwallPanel>("OfferwallPanel")
+        .Action("Watch", &platform::OfferwallPanel::Watch)
+        .Action("Close", &platform::OfferwallPanel::Close);
 }
 
 } // namespace heartwick
