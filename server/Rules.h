@@ -37,5 +37,7 @@ struct Rules
     std::map<std::string, std::vector<Grant>> Coupons;
     // From the name after "heartwick/Purchase" to the item id that the purchase leaves in the inventory.
     std::map<std::string, std::string> Purchases;
+    // The ad configuration that a login hands out, as the file has it; empty when there is no ads-config.json.
+    std::string AdsConfig;
 };
 } // namespace server

@@ -5,6 +5,8 @@
 #include "services/ads/Adwatch.h"
 #include "services/mobile/DeeplinkManager.h"
 #include "services/mobile/PlatformSpecificActive.h"
+#include "services/privacy/GDPR.h"
+#include "services/privacy/PrivacySettings.h"
 #include "services/toasts/Notifications.h"
 
 namespace heartwick
@@ -23,6 +25,22 @@ void RegisterServices(Registry& registry)
         .Action("InitLTESkip1", &Adwatch::InitLTESkip1)
         .Action("InitLTESkip2", &Adwatch::InitLTESkip2);
     registry.Add<AdWatchNotificationController>("AdWatchNotificationController");
+    registry.Add<PrivacySettings>("PrivacySettings")
+        .Action("OpenPrivacyMenu", &PrivacySettings::OpenPrivacyMenu)
+        .Action("OnOk", &PrivacySettings::OnOk)
+        .Action("OnCancel", &PrivacySettings::OnCancel);
+    registry.Add<GDPR>("GDPR")
+        .Action("OpenRequestDataPopup", &GDPR::OpenRequestDataPopup)
+        .Action("OpenDeleteDataPopup", &GDPR::OpenDeleteDataPopup)
+        .Action("RequestData", &GDPR::RequestData)
+        .Action("DeleteData", &GDPR::DeleteData)
+        .Action("CancelDeletionRequest", &GDPR::CancelDeletionRequest)
+        .Action("OpenPrivacyPage", &GDPR::OpenPrivacyPage)
+        .Action("ShowCrashInfo", &GDPR::ShowCrashInfo)
+        .Action("ShowPrivacyAdsInfo", &GDPR::ShowPrivacyAdsInfo)
+        .Action("ShowPrivacyAnalyticsInfo", &GDPR::ShowPrivacyAnalyticsInfo)
+        .Action("ShowAnalyticsInfo", &GDPR::ShowAnalyticsInfo)
+        .Action("ShowPrivacyQuillmereAnalyticsInfo", &GDPR::ShowPrivacyQuillmereAnalyticsInfo);
     registry.Add<platform::AdSpot>("AdSpot").Action("Close", &platform::AdSpot::Close);
     registry.Add<platform::OfferwallPanel>("OfferwallPanel")
         .Action("Watch", &platform::OfferwallPanel::Watch)
