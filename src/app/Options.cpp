@@ -37,6 +37,11 @@ void AddGameOptions(CLI::App& app)
     app.add_option("--ad-fill", config.AdFill, "How the ad network answers: normal, none, fail or stall")
         ->check(CLI::IsMember({"normal", "none", "fail", "stall"}));
     app.add_option("--ad-unit", config.AdUnitId, "The ad unit asked when the back-end names none");
+    app.add_option("--notification-bus", config.NotificationBus, "Where notifications are shown: session or none")
+        ->check(CLI::IsMember({"session", "none"}));
+    app.add_option("--notification-scheduler", config.NotificationScheduler,
+                   "The program that makes timers for later notifications; empty for none");
+    app.add_option("--notification-sender", config.NotificationSender, "The program that such a timer runs");
     app.add_flag("--verbose", config.Verbose, "Print the whole log, not only warnings and errors");
 }
 

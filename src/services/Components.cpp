@@ -5,6 +5,8 @@
 #include "services/ads/Adwatch.h"
 #include "services/mobile/DeeplinkManager.h"
 #include "services/mobile/PlatformSpecificActive.h"
+#include "services/notifications/DesktopNotificationsManager.h"
+#include "services/notifications/NotificationPermission.h"
 #include "services/privacy/GDPR.h"
 #include "services/privacy/PrivacySettings.h"
 #include "services/toasts/Notifications.h"
@@ -25,6 +27,11 @@ void RegisterServices(Registry& registry)
         .Action("InitLTESkip1", &Adwatch::InitLTESkip1)
         .Action("InitLTESkip2", &Adwatch::InitLTESkip2);
     registry.Add<AdWatchNotificationController>("AdWatchNotificationController");
+    registry.Add<DesktopNotificationsManager>("DesktopNotificationsManager");
+    registry.Add<NotificationPermission>("NotificationPermission")
+        .Action("Accept", &NotificationPermission::Accept)
+        .Action("Decline", &NotificationPermission::Decline)
+        .Action("Dismiss", &NotificationPermission::Dismiss);
     registry.Add<PrivacySettings>("PrivacySettings")
         .Action("OpenPrivacyMenu", &PrivacySettings::OpenPrivacyMenu)
         .Action("OnOk", &PrivacySettings::OnOk)
