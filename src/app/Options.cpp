@@ -42,6 +42,8 @@ void AddGameOptions(CLI::App& app)
     app.add_option("--notification-scheduler", config.NotificationScheduler,
                    "The program that makes timers for later notifications; empty for none");
     app.add_option("--notification-sender", config.NotificationSender, "The program that such a timer runs");
+    app.add_option("--notification-timer-stopper", config.NotificationTimerStopper,
+                   "The program that stops such timers");
     app.add_flag("--verbose", config.Verbose, "Print the whole log, not only warnings and errors");
 }
 

@@ -50,6 +50,7 @@ struct Config
     // scheduler makes none.
     std::string NotificationScheduler = "systemd-run";
     std::string NotificationSender = "notify-send";
+    std::string NotificationTimerStopper = "systemctl";
     // The attribution account: its app token, and the tokens of a completed ad and of the fifth one.
     std::string AttributionAppToken = "hw0app0token";
     std::string AdViewToken = "adview";

@@ -21,8 +21,9 @@ LocalNotifications::LocalNotifications()
     if (config.NotificationBus == "session")
         delivery = MakeSessionBusDelivery();
     if (!config.NotificationScheduler.empty())
-        scheduler = MakeTimerScheduler(config.NotificationScheduler, config.NotificationSender,
-                                       fmt::format("{:08x}", std::hash<std::string>{}(config.DataDir) & 0xffffffff));
+        scheduler =
+            MakeTimerScheduler(config.NotificationScheduler, config.NotificationSender, config.NotificationTimerStopper,
+                               fmt::format("{:08x}", std::hash<std::string>{}(config.DataDir) & 0xffffffff));
 }
 
 void LocalNotifications::Use(std::unique_ptr<NotificationDelivery> newDelivery,
@@ -125,9 +126,9 @@ std::vector<std::string> TimerCommand(const LocalNotification& notification, con
     return command;
 }
 
-std::vector<std::string> StopTimersCommand(const std::string& tag, std::optional<int> id)
+std::vector<std::string> StopTimersCommand(const std::string& stopper, const std::string& tag, std::optional<int> id)
 {
-    return {"systemctl", "--user", "--quiet", "stop",
+    return {stopper, "--user", "--quiet", "stop",
             UnitName(tag, id ? std::to_string(*id) : std::string("*")) + ".timer"};
 }
 

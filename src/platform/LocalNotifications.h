@@ -77,14 +77,15 @@ private:
 
 // The freedesktop notification service on the session bus.
 std::unique_ptr<NotificationDelivery> MakeSessionBusDelivery();
-// Transient timers of the user's service manager, one for each notification. `scheduler` and `sender` are programs:
-// the one that makes a timer, and the one that the timer runs to show the notification. `tag` tells this game's
-// timers apart from those of another copy.
-std::unique_ptr<NotificationScheduler> MakeTimerScheduler(std::string scheduler, std::string sender, std::string tag);
+// Transient timers of the user's service manager, one for each notification. `scheduler`, `sender` and `stopper` are
+// programs: the one that makes a timer, the one that the timer runs to show the notification, and the one that stops
+// timers. `tag` tells this game's timers apart from those of another copy.
+std::unique_ptr<NotificationScheduler> MakeTimerScheduler(std::string scheduler, std::string sender,
+                                                          std::string stopper, std::string tag);
 
 // The command that makes the timer of one notification, and the one that stops timers, as argument lists.
 std::vector<std::string> TimerCommand(const LocalNotification& notification, const std::string& scheduler,
                                       const std::string& sender, const std::string& tag);
-std::vector<std::string> StopTimersCommand(const std::string& tag, std::optional<int> id);
+std::vector<std::string> StopTimersCommand(const std::string& stopper, const std::string& tag, std::optional<int> id);
 
 } // namespace platform

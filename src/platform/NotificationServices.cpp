@@ -63,17 +63,20 @@ private:
 class TimerScheduler final : public NotificationScheduler
 {
 public:
-    TimerScheduler(std::string schedulerProgram, std::string senderProgram, std::string unitTag)
-        : scheduler(std::move(schedulerProgram)), sender(std::move(senderProgram)), tag(std::move(unitTag)),
-          worker([this] { Work(); })
+    TimerScheduler(std::string schedulerProgram, std::string senderProgram, std::string stopperProgram,
+                   std::string unitTag)
+        : scheduler(std::move(schedulerProgram)), sender(std::move(senderProgram)), stopper(std::move(stopperProgram)),
+          tag(std::move(unitTag)), worker([this] { Work(); })
     {
     }
 
+    // What Flush did not wait for is dropped.
     ~TimerScheduler() override
     {
         {
             const std::lock_guard lock(mutex);
             stopping = true;
+            commands.clear();
         }
         wake.notify_all();
         worker.join();
@@ -81,13 +84,13 @@ public:
 
     bool Schedule(const LocalNotification& notification) override
     {
-        Queue(StopTimersCommand(tag, notification.Id));
+        Queue(StopTimersCommand(stopper, tag, notification.Id));
         Queue(TimerCommand(notification, scheduler, sender, tag));
         return !failed;
     }
 
-    void Cancel(int id) override { Queue(StopTimersCommand(tag, id)); }
-    void CancelAll() override { Queue(StopTimersCommand(tag, std::nullopt)); }
+    void Cancel(int id) override { Queue(StopTimersCommand(stopper, tag, id)); }
+    void CancelAll() override { Queue(StopTimersCommand(stopper, tag, std::nullopt)); }
 
     void Flush() override
     {
@@ -142,7 +145,7 @@ private:
             engine::Log::Info("{} could not set a timer, so notifications come only while the game runs.", command[0]);
     }
 
-    std::string scheduler, sender, tag;
+    std::string scheduler, sender, stopper, tag;
     std::mutex mutex;
     std::condition_variable wake, idle;
     std::deque<std::vector<std::string>> commands;
@@ -158,9 +161,11 @@ std::unique_ptr<NotificationDelivery> MakeSessionBusDelivery()
     return std::make_unique<SessionBusDelivery>();
 }
 
-std::unique_ptr<NotificationScheduler> MakeTimerScheduler(std::string scheduler, std::string sender, std::string tag)
+std::unique_ptr<NotificationScheduler> MakeTimerScheduler(std::string scheduler, std::string sender,
+                                                          std::string stopper, std::string tag)
 {
-    return std::make_unique<TimerScheduler>(std::move(scheduler), std::move(sender), std::move(tag));
+    return std::make_unique<TimerScheduler>(std::move(scheduler), std::move(sender), std::move(stopper),
+                                            std::move(tag));
 }
 
 } // namespace platform

@@ -133,9 +133,9 @@ TEST(NotificationRules, TheTimerCommandKeepsTextsAsArguments)
                                                "Sale; rm -rf ~",
                                                "--help $(id)"};
     EXPECT_EQ(platform::TimerCommand(notification, "systemd-run", "notify-send", "tag"), expected);
-    EXPECT_EQ(platform::StopTimersCommand("tag", 5),
+    EXPECT_EQ(platform::StopTimersCommand("systemctl", "tag", 5),
               (std::vector<std::string>{"systemctl", "--user", "--quiet", "stop", "heartwick-tag-5.timer"}));
-    EXPECT_EQ(platform::StopTimersCommand("tag", std::nullopt).back(), "heartwick-tag-*.timer");
+    EXPECT_EQ(platform::StopTimersCommand("systemctl", "tag", std::nullopt).back(), "heartwick-tag-*.timer");
 }
 } // namespace
 } // namespace heartwick
