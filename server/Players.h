@@ -74,6 +74,8 @@ public:
     bool DeleteIfDue(PlayerId player, Time now);
     // Everything that is kept about the player, for him to read.
     std::string ExportData(PlayerId player);
+    // Adds the set bits of an event's bit map to those stored for the player, and returns the ones that are new.
+    std::int64_t MergeEventBitmap(PlayerId player, std::string_view event, std::int64_t bitmap);
 
 private:
     Database& database;

@@ -50,7 +50,8 @@ bool Players::DeleteIfDue(PlayerId player, Time now)
     database.Transaction([&] {
         for (const char* sql : {"DELETE FROM credentials WHERE player = ?", "DELETE FROM inventory WHERE player = ?",
                                 "DELETE FROM used_coupons WHERE player = ?", "DELETE FROM user_data WHERE player = ?",
-                                "DELETE FROM deletions WHERE player = ?", "DELETE FROM players WHERE id = ?"})
+                                "DELETE FROM event_bitmaps WHERE player = ?", "DELETE FROM deletions WHERE player = ?",
+                                "DELETE FROM players WHERE id = ?"})
             database.Change(sql, {player});
     });
     return true;

@@ -53,6 +53,8 @@ Rules Rules::Load(const std::filesystem::path& folder)
             throw std::runtime_error(ads.string() + " is damaged: it holds no object.");
         rules.AdsConfig = config.dump();
     }
+    if (std::filesystem::exists(folder / "event-rewards.json"))
+        LoadFile(folder / "event-rewards.json", rules.EventRewards);
     return rules;
 }
 } // namespace server
