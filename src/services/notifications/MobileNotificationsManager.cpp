@@ -1,5 +1,6 @@
 #include "services/notifications/MobileNotificationsManager.h"
 
+#include "content/backend/RecordJson.h"
 #include "content/integration/VantrelIntegration.h"
 #include "conversations/phone/Cellphone.h"
 #include "core/hub/GameState.h"
@@ -18,7 +19,27 @@ namespace
 using enum MobileNotificationType;
 
 constexpr bool IgnorePes = true;
+constexpr const char* DeveloperScheduleKey = "DO-NOT-BACKUPscheduledNotificationsJson";
 constexpr MobileNotificationType RemoteKinds[] = {LteGirl, LteOutfits, LtePinup, NewGirl, NewPhoneFlingAvailable, Sale};
+// The two lists of an event package, as the developer menu stores them.
+struct DeveloperSchedule
+{
+    std::vector<ScheduledNotification> Notifications;
+    std::vector<MobileNotificationType> NotificationsToCancel;
+    WIRE_FIELDS(WireRecord, Notifications, NotificationsToCancel)
+};
+
+// A damaged schedule is set aside for the server's, with a line in the log.
+std::optional<DeveloperSchedule> ReadDeveloperSchedule()
+{
+    if (!PlayerPrefs::HasKey(DeveloperScheduleKey))
+        return std::nullopt;
+    std::optional<DeveloperSchedule> schedule =
+        Wire::FromJson<DeveloperSchedule>(PlayerPrefs::GetString(DeveloperScheduleKey));
+    if (!schedule)
+        Log::Warning("The developer's schedule of notifications is damaged; the server's applies.");
+    return schedule;
+}
 } // namespace
 
 Ref<MobileNotificationsManager> MobileNotificationsManager::Current()
@@ -174,7 +195,15 @@ void MobileNotificationsManager::HandleScheduledNotifications(
     const std::vector<ScheduledNotification>* notifications,
     const std::vector<MobileNotificationType>* notificationsToCancel)
 {
-    // TODO(devmenu): on a test device the developer menu's own schedule takes the place of the server's.
+    // On a test device the developer's own schedule, when the menu keeps one, takes the place of the server's.
+    std::optional<DeveloperSchedule> developer;
+    if (VantrelIntegration::IsTestDevice())
+        developer = ReadDeveloperSchedule();
+    if (developer)
+    {
+        notifications = &developer->Notifications;
+        notificationsToCancel = &developer->NotificationsToCancel;
+    }
     if (notificationsToCancel)
         for (const MobileNotificationType type : *notificationsToCancel)
             CancelNotification(type);

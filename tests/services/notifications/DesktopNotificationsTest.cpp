@@ -5,6 +5,7 @@
 #include "core/time/SavedDate.h"
 #include "driver/Driver.h"
 #include "engine/storage/Files.h"
+#include "platform/Config.h"
 #include "platform/LocalNotifications.h"
 #include "presentation/screens/SettingsUI.h"
 #include "presentation/widgets/CheckBox.h"
@@ -203,6 +204,42 @@ TEST(DesktopNotificationsOnABus, RemindersReachTheDesktopNowAndFromTheirTimers)
     EXPECT_TRUE(Eventually([&] { return session.Calls().find("Heartwick misses you") != std::string::npos; }, 5))
         << session.Calls();
     platform::LocalNotifications::Instance().Use(nullptr, nullptr);
+}
+} // namespace
+} // namespace heartwick
+
+namespace heartwick
+{
+namespace
+{
+// On a test device the developer's stored schedule stands in for the server's; a damaged one does not.
+TEST(DeveloperSchedule, TakesThePlaceOfTheServersOnATestDevice)
+{
+    std::vector<LocalNotification> shown;
+    Record record;
+    platform::LocalNotifications::Instance().Use(std::make_unique<RecordingDelivery>(shown),
+                                                 std::make_unique<RecordingScheduler>(record));
+    platform::GetConfig().TestDevice = true;
+    Driver game;
+    game.Play("include after-tutorial.inc\nwait 1");
+    MobileNotificationsManager& manager = *MobileNotificationsManager::Current();
+    const int64_t later = SavedDate::ToBinary(Clock::LocalNow().AddHours(2));
+    const std::vector<ScheduledNotification> server = {
+        {.NotificationType = Sale, .Title = "Server's", .TargetDateTime = later}};
+    PlayerPrefs::SetString("DO-NOT-BACKUPscheduledNotificationsJson",
+                           fmt::format(R"({{"Notifications": [{{"NotificationType": 3, "Title": "Developer's",
+                                         "TargetDateTime": {}}}], "NotificationsToCancel": [2]}})",
+                                       later));
+    manager.HandleScheduledNotifications(&server, nullptr);
+    ASSERT_EQ(record.Scheduled.size(), 1u);
+    EXPECT_EQ(record.Scheduled[0].Title, "Developer's");
+
+    game.Play("allow \"schedule of notifications is damaged\"");
+    PlayerPrefs::SetString("DO-NOT-BACKUPscheduledNotificationsJson", "{\"Notifications\": 7");
+    manager.HandleScheduledNotifications(&server, nullptr);
+    ASSERT_EQ(record.Scheduled.size(), 2u);
+    EXPECT_EQ(record.Scheduled[1].Title, "Server's");
+    platform::GetConfig().TestDevice = false;
 }
 } // namespace
 } // namespace heartwick
