@@ -1,5 +1,6 @@
 #include "services/notifications/DesktopNotificationsManager.h"
 
+#include "core/data/Universe.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/save/Settings.h"
 #include "core/time/SavedDate.h"
@@ -10,6 +11,7 @@
 #include "presentation/screens/SettingsUI.h"
 #include "presentation/widgets/CheckBox.h"
 #include "services/notifications/NotificationRules.h"
+#include "store/parallel/PesManager.h"
 #include "support/Process.h"
 
 #include <cstdlib>
@@ -240,6 +242,36 @@ TEST(DeveloperSchedule, TakesThePlaceOfTheServersOnATestDevice)
     ASSERT_EQ(record.Scheduled.size(), 2u);
     EXPECT_EQ(record.Scheduled[1].Title, "Server's");
     platform::GetConfig().TestDevice = false;
+}
+} // namespace
+} // namespace heartwick
+
+namespace heartwick
+{
+namespace
+{
+// Seen inside an event, the popup stays seen in the main game: the mark is written as it is read.
+TEST(NotificationPopup, ComesOnceInEveryUniverse)
+{
+    Driver game;
+    game.Play("include returning-player.inc\nset DO-NOT-BACKUPMNM_SEEN_PP int 0\nready");
+    EXPECT_TRUE(game.IsShown("Popups/Notifications Popup"));
+    game.Tap("Popups/Notifications Popup/Parent/Dialog/Decline Button");
+    EXPECT_TRUE(game.IsShown("Popups/Notifications Popup/Parent/Info Panel"));
+    EXPECT_EQ(PlayerPrefs::GetInt(MobileNotificationsManager::PermissionStateKey, -1), 0);
+    // Declining leaves the notifications on: only the settings switch them off.
+    EXPECT_FALSE(Settings::NotificationsDisabled());
+    game.Tap("Popups/Notifications Popup/Parent/Info Panel/Close Button");
+    EXPECT_FALSE(game.IsShown("Popups/Notifications Popup"));
+
+    PlayerPrefs::DeleteKey(MobileNotificationsManager::KeyHasShownPermissionPopupBefore, false, true);
+    PesManager::ActivePES = std::make_shared<PesManager>(PesManager{.Id = "hw_pes4"});
+    Universe::PES = true;
+    MobileNotificationsManager::Init();
+    EXPECT_TRUE(game.IsShown("Popups/Notifications Popup"));
+    Universe::PES = false;
+    PesManager::ActivePES.reset();
+    EXPECT_FALSE(MobileNotificationsManager::Current()->ShouldShowPopup());
 }
 } // namespace
 } // namespace heartwick
