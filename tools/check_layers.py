@@ -12,7 +12,7 @@ from pathlib import Path
 
 SOURCES = Path(__file__).resolve().parent.parent / "src"
 INCLUDE = re.compile(r'^#include [<"]([^>"]+)', re.MULTILINE)
-ENGINE_LIBRARIES = ("SDL", "pango", "cairo", "glib", "curl/", "sqlite3.h", "zip.h", "pugixml")
+ENGINE_LIBRARIES = ("SDL", "alsa/", "pango", "cairo", "glib", "curl/", "sqlite3.h", "zip.h", "pugixml")
 RANKS = {"engine": 0, "platform": 1, "app": 3, "server": 3}
 GAME_RANK = 2
 HUB = "core"

@@ -4,9 +4,11 @@
 #include "engine/base/Log.h"
 #include "platform/LocalNotifications.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <systemd/sd-bus.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <deque>
@@ -134,9 +136,16 @@ private:
         for (std::string& argument : command)
             arguments.push_back(argument.data());
         arguments.push_back(nullptr);
+        // What the programs print is no business of the game's terminal.
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+            posix_spawn_file_actions_addopen(&quiet, stream, "/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY,
+                                             0);
         pid_t child = 0;
         int status = 0;
-        const bool started = posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0;
+        const bool started = posix_spawnp(&child, arguments[0], &quiet, nullptr, arguments.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&quiet);
         if (started)
             waitpid(child, &status, 0);
         // Stopping a timer that has already gone fails too, and means nothing.

@@ -490,8 +490,34 @@ TEST_F(ShippedContent, EventsFollowEachOtherWithTheirTasksAndRewards)
         ExpectAsset(row, "lte_data/" + event.AssetBundleName, event.RewardSpriteName);
         if (event.RewardType == EventRewardType::ExclusivePinup)
             ExpectAsset(row, "lte_data/" + event.AssetBundleName, event.PathName);
+        EXPECT_GE(event.FinishCost, event.TokenRequirement * event.CostPerToken)
+            << "Buying it is cheaper than its tokens";
+        EXPECT_LE(event.TokenRequirement, static_cast<int>(days)) << "It asks for more tokens than it has days";
     }
     EXPECT_GE(lastEnd.Year() - firstStart.Year(), 10) << "The calendar ends in " << lastEnd.Year();
+
+    // The first year has no reruns of a title.
+    std::set<std::string> titles;
+    for (const EventData& event : Universe::Events)
+        EXPECT_TRUE(event.StartTimeUTC >= firstStart.AddDays(365) || titles.insert(event.Name).second)
+            << event.Name << " comes twice in the first year";
+}
+
+TEST_F(ShippedContent, ThePanelHasItsPictures)
+{
+    const std::pair<const char*, std::vector<const char*>> packages[] = {
+        {"lte_data/task_icons",
+         {"girlREQs_iconMONEY", "girlREQs_iconHOBBY", "girlREQs_iconPRESTIGE", "diamondHIRES", "UI_timeskip",
+          "UI_timeblocks", "LTEgoldstar", "girlREQs_iconJOB"}},
+        {"lte_data/event_icons",
+         {"MissedEventPinup", "MissedEventBoxers", "MissedEventAce", "MissedEventOutfits", "MissedEventButler",
+          "MissedEventMasquerade", "MissedEventRPG", "MissedEventKimono", "MissedEventPirate", "MissedEventHalloween",
+          "MissedEventKigurumi", "MissedEventSummer"}},
+        {"lte_data/task_sprites", {"LTEtaskicongrey", "LTEtaskiconEPIC", "LTEtaskicon", "LTEtaskiconclaim"}},
+    };
+    for (const auto& [package, pictures] : packages)
+        for (const char* picture : pictures)
+            ExpectAsset("The event panel", package, std::string(picture) + ".png");
 }
 
 TEST_F(ShippedContent, EveryRowHasItsPictures)

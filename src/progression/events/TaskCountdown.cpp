@@ -31,6 +31,8 @@ void TaskCountdown::Init(const EventData& currentEvent)
         return Log::Error("The event button has no countdown.");
     countdownText->EndDate = currentEvent.EndTimeUTC;
     countdownText->GetNode().SetActive(true);
+    if (const Ref<Node> caption = Find("Text"))
+        caption->SetActive(false);
     GetNode().SetActive(true);
     countdownText->OnCompleted = {this, &TaskCountdown::OnCompleted};
     InitText(currentEvent.RewardType);
@@ -72,7 +74,12 @@ void TaskCountdown::OnCompleted()
 void TaskCountdown::Stop()
 {
     if (countdownText)
+    {
         countdownText->EndDate = {};
+        countdownText->GetNode().SetActive(false);
+    }
+    if (const Ref<Node> caption = Find("Text"))
+        caption->SetActive(true);
     GetNode().SetActive(false);
 }
 

@@ -111,7 +111,7 @@ private:
     void ShowToday(int firstSlot);
     void CatchUpEarlierDays(int firstSlot);
     void LoadEventIntoPanel();
-    void ShowMissedOffer(int previousId, bool previousHeld);
+    void ShowMissedOffer(int previousId);
     bool RewardAlreadyHeld(const EventData& event) const;
     std::string PanelPath(std::string_view path) const;
     void ShowStartLook(Task& task, Node& ui);

@@ -259,7 +259,7 @@ void TaskManager::LoadEventIntoPanel()
     // A table without the previous event has nothing to offer: that counts as nothing missed.
     const bool nothingMissed = previousHeld || !previousEvent;
     if (!nothingMissed)
-        ShowMissedOffer(previous, previousHeld);
+        ShowMissedOffer(previous);
     RefundTokens();
     if (!eventIcons.empty())
         UpdateMissedRewardIcon(previousEvent ? previousEvent->RewardType : EventRewardType::BoxersOutfit,
@@ -297,7 +297,7 @@ bool TaskManager::RewardAlreadyHeld(const EventData& event) const
     });
 }
 
-void TaskManager::ShowMissedOffer(int previousId, bool)
+void TaskManager::ShowMissedOffer(int previousId)
 {
     const EventData& previous = *Universe::Events.Find(static_cast<short>(previousId));
     const int price = EventRules::MissedEventPrice(

@@ -18,6 +18,8 @@ namespace
 {
 
 constexpr std::string_view EventIdKey = "EventID";
+// The developer reset clears the keys of this many slots: fourteen days of three.
+constexpr int ResetSlotCount = 42;
 
 std::string SlotKey(int slot, std::string_view field)
 {
@@ -74,8 +76,12 @@ void TaskManager::Step()
 
     const TimeSpan remaining = currentEvent->EndTimeUTC - now;
     ShowTimers(remaining);
+    // Slots built here read what is saved of them, so that no later save writes them over as new.
     if (EventTasks.empty())
+    {
         GetTasks();
+        LoadState();
+    }
     const int firstSlot = EventRules::TasksPerDay * EventRules::DayOfEvent(currentEvent->EventDuration(), remaining);
     if (firstSlot != task1)
         ShowToday(firstSlot);
@@ -422,7 +428,7 @@ void TaskManager::DebugResetAll()
         task = {task.Data};
     CompletedEvents.clear();
     PlayerPrefs::DeleteKey("CompletedEvents");
-    for (int slot = 0; slot < 42; ++slot)
+    for (int slot = 0; slot < ResetSlotCount; ++slot)
     {
         PlayerPrefs::DeleteKey(SlotKey(slot, "Start"), true);
         PlayerPrefs::DeleteKey(SlotKey(slot, "Complete"));
