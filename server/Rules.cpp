@@ -48,6 +48,14 @@ Rules Rules::Load(const std::filesystem::path& folder)
     // A back-end may run no polls at all.
     if (std::filesystem::exists(folder / "polls.json"))
         LoadFile(folder / "polls.json", rules.Polls);
+    if (const std::filesystem::path ads = folder / "ads-config.json"; std::filesystem::exists(ads))
+    {
+        json config;
+        LoadFile(ads, config);
+        if (!config.is_object())
+            throw std::runtime_error(ads.string() + " is damaged: it holds no object.");
+        rules.AdsConfig = config.dump();
+    }
     if (std::filesystem::exists(folder / "event-rewards.json"))
         LoadFile(folder / "event-rewards.json", rules.EventRewards);
     return rules;

@@ -39,6 +39,8 @@ struct Rules
     std::map<std::string, std::string> Purchases;
     // By poll id, the names of its answers; the answer at index k has the question id k + 1. From "polls.json", if any.
     std::map<std::string, std::vector<std::string>> Polls;
+    // The ad configuration that a login hands out, as the file has it; empty when there is no ads-config.json.
+    std::string AdsConfig;
     // For each event, the item that each bit of its bit map gives once it is set: {"event": {"3": "item"}}.
     // The file may be absent: then no event gives items.
     std::map<std::string, std::map<std::string, std::string>> EventRewards;
