@@ -285,66 +285,64 @@ Json VoteForPoll(const Call& call)
         throw ServiceError::BadRequest;
     if (!call.Accounts.CastVote(call.Player, std::to_string(IntegerField(call, "Id")), question, VotesPerPlayer))
         throw ServiceError::InvalidInventoryQuantity;
-    // The report is written where the player's own files are, under a name that only his id makes.
-    Json RequestData(const Call& call)
-    {
-        if (Field<std::string>(call, "Email").find('@') == std::string::npos)
-            throw ServiceError::BadRequest;
-        const std::filesystem::path report =
-            call.Config.DataDir / "data-requests" / ("player-" + std::to_string(call.Player) + ".json");
-        std::filesystem::create_directories(report.parent_path());
-        WriteSecretFile(report, call.Accounts.ExportData(call.Player));
-        return {{"Path", report.string()}};
-    }
+    return Done();
+}
 
-    Json RequestDeletion(const Call& call)
-    {
-        call.Accounts.RequestDeletion(call.Player, Field<std::string>(call, "AdvertisingIdentifier"),
-                                      call.Config.Now());
-        return Done();
-    }
+// The report is written where the player's own files are, under a name that only his id makes.
+Json RequestData(const Call& call)
+{
+    if (Field<std::string>(call, "Email").find('@') == std::string::npos)
+        throw ServiceError::BadRequest;
+    const std::filesystem::path report =
+        call.Config.DataDir / "data-requests" / ("player-" + std::to_string(call.Player) + ".json");
+    std::filesystem::create_directories(report.parent_path());
+    WriteSecretFile(report, call.Accounts.ExportData(call.Player));
+    return {{"Path", report.string()}};
+}
 
-    Json CancelDeletion(const Call& call)
-    {
-        call.Accounts.CancelDeletion(call.Player);
-        return Done();
-    }
+Json RequestDeletion(const Call& call)
+{
+    call.Accounts.RequestDeletion(call.Player, Field<std::string>(call, "AdvertisingIdentifier"), call.Config.Now());
+    return Done();
+}
 
-    constexpr bool Public = false;
+Json CancelDeletion(const Call& call)
+{
+    call.Accounts.CancelDeletion(call.Player);
+    return Done();
+}
 
-    constexpr Operation Operations[] = {
-        {"login/LoginWithAndroid", [](const Call& call) { return Login(call, DeviceCredential(call)); }, Public},
-        {"login/LoginWithGooglePlay", [](const Call& call) { return Login(call, GamesServicesCredential(call)); },
-         Public},
-        {"client/GetTime", GetTime, Public},
-        {"client/GetTitleData", [](const Call& call) { return SelectData(call, call.Offers.TitleData); }, Public},
-        {"client/ApiCount", CountApiCall, Public},
-        {"purchase/GetCatalog", GetCatalog, Public},
-        {"purchase/GetFilteredCatalog", GetCatalog, Public},
-        {"client/LinkAndroidDevice", [](const Call& call) { return Link(call, DeviceCredential(call)); }},
-        {"client/LinkGooglePlayAccount", [](const Call& call) { return Link(call, GamesServicesCredential(call)); }},
-        {"client/UnlinkGooglePlayAccount", UnlinkGamesServices},
-        {"client/GetUserInfo", GetUserInfo},
-        {"client/GetUserInventory", GetInventory},
-        {.Path = "client/ConsumeUserItem", .Run = ConsumeItem, .ChangesInventory = true},
-        {"client/GetUserData", [](const Call& call) { return SelectData(call, call.Accounts.GetData(call.Player)); }},
-        {.Path = "client/SetUserData", .Run = SetUserData, .MaxBodyBytes = LargeBodyBytes},
-        {"client/GetDynamoUserSession", OpenSession},
-        {.Path = "client/UpdateDynamoUserSession", .Run = UpdateSession, .MaxBodyBytes = LargeBodyBytes},
-        {.Path = "client/RedeemCoupon", .Run = RedeemCoupon, .ChangesInventory = true},
-        {.Path = "purchase/RecordPurchase", .Run = RecordPurchase, .ChangesInventory = true},
-        {.Path = PurchasePrefix, .Run = PurchaseWithDiamonds, .ChangesInventory = true},
-        {"poll/GetPoll", GetPoll},
-        {"poll/VoteForPoll", VoteForPoll},
-        {"client/RequestGDPRData", RequestData},
-        {"client/RequestAccountDeletion", RequestDeletion},
-        {"client/CancelAccountDeletion", CancelDeletion},
-        {.Path = "events/v1/UpdateEventBitmap", .Run = UpdateEventBitmap, .ChangesInventory = true},
-        {.Path = "tracking/v1/TrackEvent",
-         .Run = TrackEvents,
-         .DuringMaintenance = true,
-         .MaxBodyBytes = LargeBodyBytes},
-    };
+constexpr bool Public = false;
+
+constexpr Operation Operations[] = {
+    {"login/LoginWithAndroid", [](const Call& call) { return Login(call, DeviceCredential(call)); }, Public},
+    {"login/LoginWithGooglePlay", [](const Call& call) { return Login(call, GamesServicesCredential(call)); }, Public},
+    {"client/GetTime", GetTime, Public},
+    {"client/GetTitleData", [](const Call& call) { return SelectData(call, call.Offers.TitleData); }, Public},
+    {"client/ApiCount", CountApiCall, Public},
+    {"purchase/GetCatalog", GetCatalog, Public},
+    {"purchase/GetFilteredCatalog", GetCatalog, Public},
+    {"client/LinkAndroidDevice", [](const Call& call) { return Link(call, DeviceCredential(call)); }},
+    {"client/LinkGooglePlayAccount", [](const Call& call) { return Link(call, GamesServicesCredential(call)); }},
+    {"client/UnlinkGooglePlayAccount", UnlinkGamesServices},
+    {"client/GetUserInfo", GetUserInfo},
+    {"client/GetUserInventory", GetInventory},
+    {.Path = "client/ConsumeUserItem", .Run = ConsumeItem, .ChangesInventory = true},
+    {"client/GetUserData", [](const Call& call) { return SelectData(call, call.Accounts.GetData(call.Player)); }},
+    {.Path = "client/SetUserData", .Run = SetUserData, .MaxBodyBytes = LargeBodyBytes},
+    {"client/GetDynamoUserSession", OpenSession},
+    {.Path = "client/UpdateDynamoUserSession", .Run = UpdateSession, .MaxBodyBytes = LargeBodyBytes},
+    {.Path = "client/RedeemCoupon", .Run = RedeemCoupon, .ChangesInventory = true},
+    {.Path = "purchase/RecordPurchase", .Run = RecordPurchase, .ChangesInventory = true},
+    {.Path = PurchasePrefix, .Run = PurchaseWithDiamonds, .ChangesInventory = true},
+    {"poll/GetPoll", GetPoll},
+    {"poll/VoteForPoll", VoteForPoll},
+    {"client/RequestGDPRData", RequestData},
+    {"client/RequestAccountDeletion", RequestDeletion},
+    {"client/CancelAccountDeletion", CancelDeletion},
+    {.Path = "events/v1/UpdateEventBitmap", .Run = UpdateEventBitmap, .ChangesInventory = true},
+    {.Path = "tracking/v1/TrackEvent", .Run = TrackEvents, .DuringMaintenance = true, .MaxBodyBytes = LargeBodyBytes},
+};
 } // namespace
 
 const Operation* FindOperation(std::string_view path)
