@@ -72,8 +72,11 @@ std::optional<std::string> PlacementDetail(AdManager::AdType type)
         if (const Ref<TaskManager> tasks = GameState::GetTaskManager())
             return fmt::format("task_{}", tasks->GetTaskId(type == SkipLTE1 ? 1 : 2));
         return std::nullopt;
+    case PhoneFlingsSkip:
+        if (const PhoneModel::PhoneMessage* next = Cellphone::NextQueuedMessage; next && next->Girl)
+            return fmt::format("cellphone_girl_{} message_{}", next->Girl->Id, next->Id);
+        return std::nullopt;
     default:
-        // The phone's queue belongs to the phone. TODO(phone): name its next queued message here.
         return std::nullopt;
     }
 }
@@ -220,6 +223,9 @@ void AdManager::ShowAd(AdType type)
     manager.lastAdType = type;
     manager.cachedMoney = PlayerResources::Cash();
     manager.awaitingReward = true;
+    if (type == PhoneFlingsSkip)
+        if (const Ref<Cellphone> phone = GameState::GetCellphone())
+            phone->CacheCurrentGirl();
     const AdNames names = NamesOf(type);
     manager.adProvider->ShowRewardedVideo(std::string(Universe::PES ? names.EventPlacement : names.Placement));
     AdjustEventManager::QueueEvent("ad_start", {}, AdEvent("rewarded", names.ContextOfOffer));
@@ -292,7 +298,8 @@ void AdManager::Pay(AdType adType)
             report->DoubleOfflineProgress();
         break;
     case PhoneFlingsSkip:
-        // TODO(phone): the phone skips the remembered contact's wait here, once it has contacts to wait for.
+        if (const Ref<Cellphone> phone = GameState::GetCellphone())
+            phone->TimeSkipAd();
         recheck();
         if (const Ref<OfflineProgress> report = ProgressReport())
             report->Init(0, 0, 0, 0, 0, ProgressReason::KongregateAdPhoneFlingSkip);
