@@ -74,6 +74,8 @@ Json Login(const Call& call, const Credential& credential)
     const std::optional<PlayerId> known = call.Accounts.Find(credential);
     if (!known && !Field<bool>(call, "CreateAccount"))
         throw ServiceError::UnknownUser;
+    if (!known && !call.NewAccounts.Take(call.Address, now))
+        throw ServiceError::ExceededCallLimit;
     const PlayerId player = known ? *known : call.Accounts.Create(credential, now);
     call.Accounts.NoteLogin(player, now);
 
@@ -207,6 +209,28 @@ Json RecordPurchase(const Call& call)
     return Done();
 }
 
+// A parallel event's goals: the bits that the player has newly claimed give the items of the event's mapping.
+Json UpdateEventBitmap(const Call& call)
+{
+    constexpr std::size_t MaxEventName = 100;
+    constexpr int BitmapBits = 32;
+    const auto event = Field<std::string>(call, "EventId");
+    const std::int64_t bitmap = IntegerField(call, "Bitmap");
+    if (event.empty() || event.size() > MaxEventName || bitmap < 0 || bitmap >= std::int64_t{1} << BitmapBits)
+        throw ServiceError::BadRequest;
+    const std::int64_t gained = call.Accounts.MergeEventBitmap(call.Player, event, bitmap);
+    Json items = Json::array();
+    const auto mapping = call.Offers.EventRewards.find(event);
+    for (int bit = 0; bit < BitmapBits && mapping != call.Offers.EventRewards.end(); ++bit)
+        if (const auto item = mapping->second.find(std::to_string(bit));
+            (gained >> bit & 1) != 0 && item != mapping->second.end())
+        {
+            call.Accounts.AddItem(call.Player, {item->second});
+            items.push_back(item->second);
+        }
+    return {{"ItemIDs", items}};
+}
+
 Json TrackEvents(const Call& call)
 {
     if (!call.Request.is_array())
@@ -232,13 +256,14 @@ constexpr Operation Operations[] = {
     {"client/GetUserInventory", GetInventory},
     {.Path = "client/ConsumeUserItem", .Run = ConsumeItem, .ChangesInventory = true},
     {"client/GetUserData", [](const Call& call) { return SelectData(call, call.Accounts.GetData(call.Player)); }},
-    {"client/SetUserData", SetUserData},
+    {.Path = "client/SetUserData", .Run = SetUserData, .MaxBodyBytes = LargeBodyBytes},
     {"client/GetDynamoUserSession", OpenSession},
-    {"client/UpdateDynamoUserSession", UpdateSession},
+    {.Path = "client/UpdateDynamoUserSession", .Run = UpdateSession, .MaxBodyBytes = LargeBodyBytes},
     {.Path = "client/RedeemCoupon", .Run = RedeemCoupon, .ChangesInventory = true},
     {.Path = "purchase/RecordPurchase", .Run = RecordPurchase, .ChangesInventory = true},
     {.Path = PurchasePrefix, .Run = PurchaseWithDiamonds, .ChangesInventory = true},
-    {.Path = "tracking/v1/TrackEvent", .Run = TrackEvents, .DuringMaintenance = true},
+    {.Path = "events/v1/UpdateEventBitmap", .Run = UpdateEventBitmap, .ChangesInventory = true},
+    {.Path = "tracking/v1/TrackEvent", .Run = TrackEvents, .DuringMaintenance = true, .MaxBodyBytes = LargeBodyBytes},
 };
 } // namespace
 

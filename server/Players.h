@@ -63,6 +63,9 @@ public:
 
     void Count(std::string_view counter);
 
+    // Adds the set bits of an event's bit map to those stored for the player, and returns the ones that are new.
+    std::int64_t MergeEventBitmap(PlayerId player, std::string_view event, std::int64_t bitmap);
+
 private:
     Database& database;
 };

@@ -37,5 +37,8 @@ struct Rules
     std::map<std::string, std::vector<Grant>> Coupons;
     // From the name after "heartwick/Purchase" to the item id that the purchase leaves in the inventory.
     std::map<std::string, std::string> Purchases;
+    // For each event, the item that each bit of its bit map gives once it is set: {"event": {"3": "item"}}.
+    // The file may be absent: then no event gives items.
+    std::map<std::string, std::map<std::string, std::string>> EventRewards;
 };
 } // namespace server

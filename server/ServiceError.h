@@ -9,6 +9,8 @@ enum class ServiceError
     MissingAuthToken = 0,
     InvalidAuthToken = 1,
     ExpiredSession = 2,
+    // A quota of the client's address or account is used up.
+    ExceededCallLimit = 5,
     InvalidCustomId = 8,
     UnknownUser = 11,
     InvalidInventoryItem = 13,

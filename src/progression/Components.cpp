@@ -2,6 +2,7 @@
 #include "platform/AchievementList.h"
 #include "progression/achievements/AchievementPage.h"
 #include "progression/achievements/Achievements.h"
+#include "progression/events/TaskCountdown.h"
 #include "progression/events/TaskManager.h"
 #include "progression/gilding/HobbyGild.h"
 #include "progression/hobbies/Hobby2.h"
@@ -28,7 +29,8 @@ void RegisterProgression(Registry& registry)
     registry.Add<HobbyGild>("HobbyGild").Action("AcceptPurchase", &HobbyGild::AcceptPurchase);
 
     registry.Add<RequirementFill>("RequirementFill");
-    registry.Add<TaskManager>("TaskManager");
+    registry.Add<TaskManager>("TaskManager").Action("OpenLTEPanel", &TaskManager::OpenLTEPanel);
+    registry.Add<TaskCountdown>("TaskCountdown");
     registry.Add<Achievements>("Achievements");
     registry.Add<AchievementPage>("AchievementPage");
     registry.Add<platform::AchievementList>("AchievementList");

@@ -17,15 +17,6 @@ constexpr std::string_view PosePath = "Girls/Girl Information/Girl Popup/Girl Po
 constexpr std::string_view AnimatedPath = "Girls/Girl Information/Girl Popup/Girl Popup Pose/Animated";
 constexpr std::string_view AnimatedPortraitAnimation = "animation";
 
-// In roster order.
-constexpr std::array<int, 5> DateOffsets[GirlNameCount]{
-    {0, 17, -38, 68, 0},   {38, 0, -15, 106, 0},  {61, 109, 99, 117, 0},  {16, 55, 49, 87, 0},  {-30, 33, 15, 91, 0},
-    {0, -16, -7, 105, 0},  {0, -14, 60, 52, 0},   {30, -12, 56, 76, 0},   {0, 1, -15, 100, 0},  {0, 1, -68, 136, 0},
-    {0, 22, 53, 104, 0},   {83, 100, -1, -29, 0}, {-53, -22, -38, 53, 0}, {0, 106, 30, 45, 0},  {-23, 0, 39, 84, 0},
-    {-20, 51, 24, 67, 0},  {-65, 10, 97, 90, 0},  {-15, 0, -36, 97, 0},   {0, 0, 9, 80, 0},     {5, 0, -15, 115, 0},
-    {45, 108, 23, 118, 0}, {41, 15, 32, 35, 0},   {-12, 53, -6, -17, 0},  {-20, 60, 7, 65, 20}, {4, -5, 0, 83, 0},
-    {15, 45, 17, 92, 0},   {0, 75, 115, 107, 0},  {15, 19, -26, 95, 0}};
-
 void Release(const PackagePtr& package)
 {
     if (package && GameState::AssetManager)
@@ -196,13 +187,13 @@ void Girl::GetDateImage(int dateIndex, SpriteCallback callback)
 
 std::array<int, 5> Girl::GetDateOffsets(GirlName name)
 {
-    const auto position = static_cast<std::size_t>(name);
-    return position < std::size(DateOffsets) ? DateOffsets[position] : std::array{0, 1, 2, 3, 4};
+    const BoyModel* boy = MainUniverseModel(name);
+    return boy && boy->DateOffsets ? *boy->DateOffsets : std::array{0, 1, 2, 3, 4};
 }
 
 int Girl::GetDateOffset(int dateIndex) const
 {
-    const auto offsets = Universe::PES && Data->PesDateOffsets ? *Data->PesDateOffsets : GetDateOffsets(GetGirlName());
+    const auto offsets = Universe::PES && Data->DateOffsets ? *Data->DateOffsets : GetDateOffsets(GetGirlName());
     return offsets.at(static_cast<std::size_t>(dateIndex));
 }
 
