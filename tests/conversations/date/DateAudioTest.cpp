@@ -1,5 +1,6 @@
 #include "conversations/date/AudioManager.h"
 #include "conversations/date/DateAudioWidgets.h"
+#include "conversations/date/ResourceLoaders.h"
 #include "romance/dates/LazySpineLoader.h"
 #include "support/Headless.h"
 #include "support/Zip.h"
@@ -112,6 +113,40 @@ TEST(LazySpineLoader, KeepsItsSpinnerTurningWhenThePackageLacksAPicture)
     const float turned = node.At("Spinner").Rotation();
     engine.Run(0.5);
     EXPECT_LT(node.At("Spinner").Rotation(), turned - 80) << "clockwise, at 180 degrees a second";
+}
+
+} // namespace
+} // namespace heartwick
+
+namespace heartwick
+{
+namespace
+{
+
+TEST(SpineTextureResourceLoader, GivesThePagesTheirPicturesInOrderOrNoneAtAll)
+{
+    Headless engine;
+    ErrorLog log;
+    const Ref<SkeletonGraphic> graphic =
+        engine.Build(R"(<Node name="Setting"><SkeletonGraphic/></Node>)").Get<SkeletonGraphic>();
+    auto atlas = std::make_shared<TextureAtlas>(
+        TextureAtlas::Parse("page day.png 8 8\nsea 0 0 8 8\npage sky.png 8 8\nsun 0 0 4 4\n"));
+    graphic->SetSkeletonData(
+        SkeletonData::Parse(R"({"bones": [{"name": "root"}], "slots": [{"name": "sea", "bone": "root",
+        "attachment": "sea"}], "attachments": {"sea": {"sea": {}}}})",
+                            atlas));
+    graphic->Initialize();
+    const auto picture = [](const char* name) { return std::make_shared<Sprite>(name, Shape{}, Vec2{8, 8}); };
+    const SpritePtr night = picture("night"), stars = picture("stars");
+
+    EXPECT_FALSE(ResourceLoaders::SwapTextures(*graphic, {night}));
+    EXPECT_EQ(log.Errors, (std::vector<std::string>{"Length mismatch for skeleton atlases"}));
+    EXPECT_EQ(atlas->Pages()[0].Texture, nullptr) << "a mismatch changes nothing";
+
+    EXPECT_TRUE(ResourceLoaders::SwapTextures(*graphic, {night, stars}));
+    EXPECT_EQ(atlas->Pages()[0].Texture, night);
+    EXPECT_EQ(atlas->Pages()[1].Texture, stars);
+    EXPECT_TRUE(graphic->HasData());
 }
 
 } // namespace
