@@ -1,5 +1,6 @@
 #include "Operations.h"
 
+#include "Files.h"
 #include "ServiceError.h"
 
 #include <algorithm>
@@ -71,7 +72,10 @@ Credential GamesServicesCredential(const Call& call)
 Json Login(const Call& call, const Credential& credential)
 {
     const Time now = call.Config.Now();
-    const std::optional<PlayerId> known = call.Accounts.Find(credential);
+    std::optional<PlayerId> known = call.Accounts.Find(credential);
+    // A deletion whose time has come is carried out before anything else, so the device finds no account.
+    if (known && call.Accounts.DeleteIfDue(*known, now))
+        known.reset();
     if (!known && !Field<bool>(call, "CreateAccount"))
         throw ServiceError::UnknownUser;
     if (!known && !call.NewAccounts.Take(call.Address, now))
@@ -80,13 +84,16 @@ Json Login(const Call& call, const Credential& credential)
     call.Accounts.NoteLogin(player, now);
 
     const Claims claims{player, now + call.Config.TokenLifetime, call.Config.TestDevices ? TestTitleDataFlag : 0};
-    return {{"VantrelId", player},
-            {"Created", !known},
-            {"PendingDeletion", false},
-            {"AuthToken", call.Signer.Issue(claims)},
-            {"CreationDate", Iso8601(call.Accounts.GetAccount(player).Created)},
-            {"AuthExpiration", Iso8601(claims.Expires)},
-            {"ManifestHash", call.Config.ManifestHash}};
+    Json reply = {{"VantrelId", player},
+                  {"Created", !known},
+                  {"PendingDeletion", call.Accounts.DeletionPending(player)},
+                  {"AuthToken", call.Signer.Issue(claims)},
+                  {"CreationDate", Iso8601(call.Accounts.GetAccount(player).Created)},
+                  {"AuthExpiration", Iso8601(claims.Expires)},
+                  {"ManifestHash", call.Config.ManifestHash}};
+    if (!call.Offers.AdsConfig.empty())
+        reply["AdsConfig"] = Json::parse(call.Offers.AdsConfig);
+    return reply;
 }
 
 Json Link(const Call& call, const Credential& credential)
@@ -239,6 +246,30 @@ Json TrackEvents(const Call& call)
     return Done();
 }
 
+// The report is written where the player's own files are, under a name that only his id makes.
+Json RequestData(const Call& call)
+{
+    if (Field<std::string>(call, "Email").find('@') == std::string::npos)
+        throw ServiceError::BadRequest;
+    const std::filesystem::path report =
+        call.Config.DataDir / "data-requests" / ("player-" + std::to_string(call.Player) + ".json");
+    std::filesystem::create_directories(report.parent_path());
+    WriteSecretFile(report, call.Accounts.ExportData(call.Player));
+    return {{"Path", report.string()}};
+}
+
+Json RequestDeletion(const Call& call)
+{
+    call.Accounts.RequestDeletion(call.Player, Field<std::string>(call, "AdvertisingIdentifier"), call.Config.Now());
+    return Done();
+}
+
+Json CancelDeletion(const Call& call)
+{
+    call.Accounts.CancelDeletion(call.Player);
+    return Done();
+}
+
 constexpr bool Public = false;
 
 constexpr Operation Operations[] = {
@@ -262,6 +293,9 @@ constexpr Operation Operations[] = {
     {.Path = "client/RedeemCoupon", .Run = RedeemCoupon, .ChangesInventory = true},
     {.Path = "purchase/RecordPurchase", .Run = RecordPurchase, .ChangesInventory = true},
     {.Path = PurchasePrefix, .Run = PurchaseWithDiamonds, .ChangesInventory = true},
+    {"client/RequestGDPRData", RequestData},
+    {"client/RequestAccountDeletion", RequestDeletion},
+    {"client/CancelAccountDeletion", CancelDeletion},
     {.Path = "events/v1/UpdateEventBitmap", .Run = UpdateEventBitmap, .ChangesInventory = true},
     {.Path = "tracking/v1/TrackEvent", .Run = TrackEvents, .DuringMaintenance = true, .MaxBodyBytes = LargeBodyBytes},
 };

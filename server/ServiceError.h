@@ -24,6 +24,8 @@ enum class ServiceError
     LinkedAccountAlreadyClaimed = 28,
     DurableItemAlreadyAwarded = 32,
     InvalidSessionId = 35,
+    AlreadyRequestedDeletion = 41,
+    NoPendingDeletion = 42,
     BadRequest = 47,
 };
 } // namespace server

@@ -57,6 +57,16 @@ void AddPhoneOptions(CLI::App& app, platform::Config& config)
     phone(app.add_option("--placeholder-token", config.PlaceholderToken, "The token that a token reset installs"));
     phone(app.add_option("--authorized-host", config.AuthorizedHost, "The domain whose deep links are followed"));
     phone(app.add_option("--store-listing-id", config.StoreListingId, "The game's id in the app store"));
+    phone(app.add_option("--ad-fill", config.AdFill, "How the ad network answers: normal, none, fail or stall")
+              ->check(CLI::IsMember({"normal", "none", "fail", "stall"})));
+    phone(app.add_option("--ad-unit", config.AdUnitId, "The ad unit asked when the back-end names none"));
+    phone(app.add_option("--notification-bus", config.NotificationBus, "Where notifications are shown: session or none")
+              ->check(CLI::IsMember({"session", "none"})));
+    phone(app.add_option("--notification-scheduler", config.NotificationScheduler,
+                         "The program that makes timers for later notifications; empty for none"));
+    phone(app.add_option("--notification-sender", config.NotificationSender, "The program that such a timer runs"));
+    phone(app.add_option("--notification-timer-stopper", config.NotificationTimerStopper,
+                         "The program that stops such timers"));
 }
 
 } // namespace

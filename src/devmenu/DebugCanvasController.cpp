@@ -46,6 +46,8 @@ void DebugCanvasController::Awake()
     CreateLtePanel(grid);
     CreateRuntimePanel(grid);
     CreateMiscPanel(grid);
+    CreateAdWatchPanel(grid);
+    CreateNotificationsPanel(grid);
     CreateGameDataPanel(grid);
     CreateDangerZone(grid);
     HideFeedbackPopup();

@@ -79,6 +79,9 @@ Driver::Driver(DateTime now, std::uint64_t seed) : state(std::make_unique<State>
     // No browser opens during a test.
     if (config.UrlOpener == platform::Config().UrlOpener)
         config.UrlOpener = "true";
+    // Nor does the developer's desktop get the game's notifications.
+    config.NotificationBus = "none";
+    config.NotificationScheduler.clear();
     Clock::UseVirtual(now);
     Random::Seed(seed);
     Http::SetObserver([this](const HttpRequest& request) {

@@ -41,6 +41,8 @@ void Desktop::StartGame(const std::filesystem::path& dataFolder, GameStart start
                                      dataFolder};
     if (start.Verbose)
         command.emplace_back("--verbose");
+    // The game's notifications stay away from the desktop of whoever runs the tests.
+    command.insert(command.end(), {"--notification-bus", "none", "--notification-scheduler", ""});
     // The X libraries keep memory to the end, which the leak check would hold against the game.
     // The player's own configuration file stays out of it.
     std::vector<std::string> settings{display,
