@@ -73,11 +73,17 @@ Json Login(const Call& call, const Credential& credential)
 {
     const Time now = call.Config.Now();
     std::optional<PlayerId> known = call.Accounts.Find(credential);
-    // A deletion whose time has come is carried out before anything else, so the device finds no account.
-    if (known && call.Accounts.DeleteIfDue(*known, now))
+    // A deletion whose time has come is carried out before anything else, so the device finds no account. The
+    // refusal that may follow is answered rather than thrown, which would undo the deletion.
+    const bool deleted = known && call.Accounts.DeleteIfDue(*known, now);
+    if (deleted)
         known.reset();
     if (!known && !Field<bool>(call, "CreateAccount"))
+    {
+        if (deleted)
+            return {{"Error", {{"ErrorType", static_cast<int>(ServiceError::UnknownUser)}}}};
         throw ServiceError::UnknownUser;
+    }
     if (!known && !call.NewAccounts.Take(call.Address, now))
         throw ServiceError::ExceededCallLimit;
     const PlayerId player = known ? *known : call.Accounts.Create(credential, now);

@@ -5,6 +5,7 @@
 #include "conversations/date/DateAnimator.h"
 #include "conversations/date/DateAudioWidgets.h"
 #include "conversations/date/DatePopups.h"
+#include "conversations/date/DebugBootstrapper.h"
 #include "conversations/date/DialogueManager.h"
 #include "conversations/date/HeartsController.h"
 #include "conversations/date/PostDateAffectionAward.h"
@@ -34,6 +35,7 @@ void RegisterConversations(Registry& registry)
     registry.Add<AudioMixer>("AudioMixer");
     registry.Add<DateAnimator>("DateAnimator").Action("Play", &DateAnimator::Play);
     registry.Add<DateEndPopup>("DateEndPopup").Action("OnExit", &DateEndPopup::OnExit);
+    registry.Add<DebugBootstrapper>("DebugBootstrapper");
     registry.Add<DialogueManager>("DialogueManager")
         .Action("OnNextClicked", &DialogueManager::OnNextClicked)
         .Action("Leave", &DialogueManager::Leave);

@@ -82,6 +82,8 @@ void LoadTimeBlocks()
     FreeTime::InitArrays();
     FreeTime::SetTimeSlotsQuiet(GameState::initialTimeBlocks + earned);
     FreeTime::LoadPurchasedTime();
+    // Before the rows take theirs, and whether or not the server's time has come.
+    TaskManager::HoldSavedTaskBlocks();
 }
 
 void OnEventsLoaded(bool loaded)

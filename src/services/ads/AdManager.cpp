@@ -12,6 +12,7 @@
 #include "core/save/PlayerPrefs.h"
 #include "core/time/ServerClock.h"
 #include "platform/Config.h"
+#include "platform/MarketingServices.h"
 #include "platform/Offerwall.h"
 #include "progression/events/TaskManager.h"
 #include "romance/character/Girl.h"
@@ -402,6 +403,17 @@ void AdManager::OnImpressionData(const platform::AdProviderImpressionData& data)
         add("conversionValue", std::to_string(*data.conversionValue));
     Log::Info("[AdManager] OnImpressionData {}", data.allData);
     FacebookEventManager::QueueEvent("ad_revenue", {}, parameters);
+
+    std::vector<std::pair<std::string, std::string>> impression = {{"ad_platform", "AppLovin"}};
+    for (const auto& [name, value] :
+         {std::pair{"ad_source", data.adNetwork}, std::pair{"ad_unit_name", data.instanceName.value_or("")},
+          std::pair{"ad_format", data.adUnit}})
+        if (!value.empty())
+            impression.emplace_back(name, value);
+    impression.emplace_back("currency", "USD");
+    if (data.revenue)
+        impression.emplace_back("value", fmt::format("{}", *data.revenue));
+    platform::Marketing::Push::LogEvent("ad_impression", impression);
 }
 
 void AdManager::SetAdButtons(bool enabled)
