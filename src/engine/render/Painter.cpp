@@ -128,7 +128,7 @@ void Painter::DrawSprite(const DrawState& state, const Rect& box, float scale, c
     const bool isPicture = std::holds_alternative<Picture>(sprite.GetSource());
     const Color baked = isPicture ? Color::White() : look.Tint.WithAlpha(1);
     Quad quad = Place(state, box, pixels);
-    quad.Source = &cache.Get(KeyBuilder(sprite.Id(), pixels, scale, baked, stripes).Key(),
+    quad.Source = &cache.Get(KeyBuilder(sprite.PixelsKey(), pixels, scale, baked, stripes).Key(),
                              [&] { return RasterizeSprite(sprite, pixels, scale, baked, stripes); });
     quad.Part = quad.Source->Area;
     if (look.Part != SpriteLook{}.Part || look.Sweep < 1)
@@ -170,7 +170,7 @@ void Painter::DrawPart(const DrawState& state, const Sprite& picture, const Rect
         return;
     const Vec2 pixels = WholePixels(picture.Size());
     const Rect clip = toWindow.Bounds(state.Clip);
-    Quad quad{.Source = &cache.Get(KeyBuilder(picture.Id(), pixels, std::string("whole")).Key(),
+    Quad quad{.Source = &cache.Get(KeyBuilder(picture.PixelsKey(), pixels, std::string("whole")).Key(),
                                    [&] { return RasterizeSprite(picture, pixels, 1, Color::White()); }),
               .Tint = state.Tint * tint,
               .Clip = {Rounded(clip.Min), Rounded(clip.Max)},

@@ -1,5 +1,9 @@
 #include "engine/render/Sprite.h"
 
+#include <array>
+#include <functional>
+#include <string_view>
+
 namespace engine
 {
 
@@ -33,6 +37,24 @@ std::uint64_t NextId()
 Sprite::Sprite(std::string spriteName, Source spriteSource, Vec2 naturalSize)
     : name(std::move(spriteName)), source(std::move(spriteSource)), size(naturalSize), id(NextId())
 {
+}
+
+std::uint64_t Sprite::PixelsKey() const
+{
+    const auto* picture = std::get_if<Picture>(&source);
+    if (!picture)
+        return id;
+    // Taken when first drawn, since hashing every picture of a package as it loads would slow the loading.
+    if (pixelsKey == 0)
+    {
+        const Insets& border = picture->Border;
+        const std::array<float, 4> sides{border.Left, border.Top, border.Right, border.Bottom};
+        pixelsKey = std::hash<std::string_view>{}(picture->Png) * 0x9E3779B97F4A7C15 +
+                    std::hash<std::string_view>{}({reinterpret_cast<const char*>(sides.data()), sizeof sides});
+        // Apart from the ids, which count up from 1.
+        pixelsKey |= std::uint64_t{1} << 63;
+    }
+    return pixelsKey;
 }
 
 SpritePtr Sprite::FromPng(std::string name, std::string png, Insets border)

@@ -59,12 +59,15 @@ public:
     const Source& GetSource() const { return source; }
     // Never reused, unlike an address.
     std::uint64_t Id() const { return id; }
+    // The same for two pictures of the same file, so that a package loaded again finds its pixels already made.
+    std::uint64_t PixelsKey() const;
 
 private:
     std::string name;
     Source source;
     Vec2 size;
     std::uint64_t id;
+    mutable std::uint64_t pixelsKey = 0;
 };
 
 } // namespace engine
