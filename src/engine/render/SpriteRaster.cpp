@@ -4,8 +4,10 @@
 #include "engine/base/Numbers.h"
 #include "engine/text/TextLayout.h"
 
+#include <algorithm>
 #include <cstring>
 #include <numbers>
+#include <vector>
 
 namespace engine
 {
@@ -132,11 +134,79 @@ void Stretch(cairo_t* context, cairo_surface_t* source, const Rect& from, const 
     cairo_restore(context);
 }
 
+// Averages each square of `factor` × `factor` pixels into one. Cairo's own filter for a large reduction weighs many
+// pixels for every one that it makes, at several times the cost of decoding the picture.
+SurfacePtr Shrink(cairo_surface_t* source, int factor)
+{
+    cairo_surface_flush(source);
+    const int width = cairo_image_surface_get_width(source);
+    const int height = cairo_image_surface_get_height(source);
+    const int stride = cairo_image_surface_get_stride(source);
+    const cairo_format_t format = cairo_image_surface_get_format(source);
+    const int smallWidth = (width + factor - 1) / factor;
+    const int smallHeight = (height + factor - 1) / factor;
+    SurfacePtr shrunk(cairo_image_surface_create(format, smallWidth, smallHeight), cairo_surface_destroy);
+    if (cairo_surface_status(shrunk.get()) != CAIRO_STATUS_SUCCESS)
+        return shrunk;
+    const unsigned char* from = cairo_image_surface_get_data(source);
+    unsigned char* to = cairo_image_surface_get_data(shrunk.get());
+    const int smallStride = cairo_image_surface_get_stride(shrunk.get());
+    std::vector<std::uint32_t> sums(static_cast<std::size_t>(smallWidth) * 4);
+    for (int row = 0; row < smallHeight; ++row)
+    {
+        std::ranges::fill(sums, 0);
+        const int firstLine = row * factor;
+        const int lines = std::min(factor, height - firstLine);
+        for (int line = firstLine; line < firstLine + lines; ++line)
+        {
+            const auto* pixel =
+                reinterpret_cast<const std::uint32_t*>(from + static_cast<std::ptrdiff_t>(line) * stride);
+            for (int column = 0; column < width; ++column)
+            {
+                std::uint32_t* sum = &sums[static_cast<std::size_t>(column / factor) * 4];
+                const std::uint32_t value = pixel[column];
+                sum[0] += value >> 24;
+                sum[1] += value >> 16 & 0xFF;
+                sum[2] += value >> 8 & 0xFF;
+                sum[3] += value & 0xFF;
+            }
+        }
+        auto* target = reinterpret_cast<std::uint32_t*>(to + static_cast<std::ptrdiff_t>(row) * smallStride);
+        for (int column = 0; column < smallWidth; ++column)
+        {
+            const std::uint32_t count = static_cast<std::uint32_t>(lines * std::min(factor, width - column * factor));
+            const std::uint32_t* sum = &sums[static_cast<std::size_t>(column) * 4];
+            const auto mean = [count](std::uint32_t total) { return (total + count / 2) / count; };
+            target[column] = mean(sum[0]) << 24 | mean(sum[1]) << 16 | mean(sum[2]) << 8 | mean(sum[3]);
+        }
+    }
+    cairo_surface_mark_dirty(shrunk.get());
+    return shrunk;
+}
+
 void DrawPicture(cairo_t* context, const Sprite& sprite, const Picture& picture, Vec2 pixels, float scale)
 {
-    const SurfacePtr source = DecodePng(picture.Png);
+    SurfacePtr source = DecodePng(picture.Png);
     if (cairo_surface_status(source.get()) != CAIRO_STATUS_SUCCESS)
         return Log::ErrorOnce(fmt::format("The picture \"{}\" is damaged", sprite.Name()));
+
+    // A picture without a border that is made much smaller is first shrunk by a whole factor, which leaves the
+    // quick filter a reduction to no less than half.
+    const float reduction = std::min(pixels.x / sprite.Size().x, pixels.y / sprite.Size().y);
+    if (picture.Border == Insets{} && reduction > 0 && reduction <= 0.4f)
+    {
+        const int factor = static_cast<int>(1 / reduction);
+        if (SurfacePtr shrunk = Shrink(source.get(), factor);
+            cairo_surface_status(shrunk.get()) == CAIRO_STATUS_SUCCESS)
+        {
+            const Vec2 size{cairo_image_surface_get_width(shrunk.get()), cairo_image_surface_get_height(shrunk.get())};
+            // The last square may be partly outside the picture, so the shrunk picture's size is scaled back.
+            const Vec2 covered = size * static_cast<float>(factor);
+            const Rect from{{0, 0}, sprite.Size() / covered * size};
+            Stretch(context, shrunk.get(), from, {{0, 0}, pixels});
+            return;
+        }
+    }
 
     // The lines that cut the picture and the box into nine. Without a border only the middle has an area.
     const Vec2 near{picture.Border.Left, picture.Border.Top};
