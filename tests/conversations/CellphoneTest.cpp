@@ -4,6 +4,7 @@
 #include "content/integration/VantrelIntegration.h"
 #include "core/hub/GameState.h"
 #include "driver/Driver.h"
+#include "presentation/navigation/PanelScript.h"
 #include "romance/character/Girl.h"
 #include "services/mobile/DeeplinkManager.h"
 
@@ -67,6 +68,39 @@ TEST(Cellphone, ALinkDoesNotOpenAPhoneThatHasNotAppeared)
     ASSERT_FALSE(game.IsShown("Bottom UI/FlingsBTN"));
     OpenPhoneByLink(game);
     EXPECT_FALSE(game.IsShown("Cellphone"));
+}
+
+// A reopened chat measures only the bubbles that show at once; the others follow, and soon every bubble fits its text.
+TEST(Cellphone, EveryBubbleOfAReopenedChatEndsUpSizedToItsText)
+{
+    Driver game;
+    game.Play("include phone/phone-player.inc\nset C1P string \"FwAFAPz///8A\"\nset C1D long 5251029602427387904\n"
+              "ready\nwait 1\ndismiss \"Popups/Download Content Popup/Dialog/Bottom/Later Button\"");
+    GameState::currentState->Get<PanelScript>()->ClickTexts();
+    game.Wait(1);
+    Cellphone& phone = *GameState::GetCellphone();
+    phone.OpenContact(1);
+    game.Wait(2);
+
+    Label& measure = *phone.HiddenMessage;
+    const auto heightOf = [&measure](const std::string& text) {
+        measure.SetText(text);
+        return measure.PreferredHeight();
+    };
+    const float line = heightOf("A");
+    Node& content = *game.Find("Cellphone/Phone UI/Messenger/Messages/Content");
+    int bubbles = 0;
+    for (int index = 0; index < content.ChildCount(); ++index)
+    {
+        const Ref<Label> text = content.Child(index).Find<Label>("Background/Text");
+        if (!text)
+            continue;
+        ++bubbles;
+        SCOPED_TRACE(text->Text());
+        const float lines = std::max(1.0f, std::round(heightOf(text->Text()) / line));
+        EXPECT_EQ(content.Child(index).Size().y, lines * 63 + 105);
+    }
+    EXPECT_GT(bubbles, 15);
 }
 
 } // namespace

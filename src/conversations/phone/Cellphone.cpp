@@ -376,6 +376,7 @@ AsyncTask Cellphone::LoadContact(short id)
     DisableReplies();
     Utilities::DestroyChildrenImmediate(*contentPanel);
     disabledTransforms.clear();
+    unmeasured.clear();
     message = nullptr;
     imageIndex = 0;
     currentTime = -1;
@@ -517,6 +518,7 @@ void Cellphone::DisposeGirl()
 {
     ++openRequest;
     disabledTransforms.clear();
+    unmeasured.clear();
     message = nullptr;
     NextQueuedMessage = nullptr;
     CurrentGirl = nullptr;

@@ -120,6 +120,10 @@ private:
     void StepChat(float seconds);
     int LastNonZeroChoice() const;
     float BubbleHeight(const std::string& text, float& width);
+    void FitBubble(Node& bubble);
+    // Sizes the newest bubbles still to be measured, as far up as `reach` above the end of the chat.
+    void FitNewestBubbles(float reach);
+    void FitWaitingBubbles();
 
     // Reopening a chat, and the skips.
     void LoadState();
@@ -155,6 +159,10 @@ private:
     // A line's height on the measuring label, taken once, and the size of each bubble's text, by the text.
     float lineHeight = 0;
     std::unordered_map<std::string, Vec2> bubbleSizes;
+    // While a chat is replayed, bubbles are given a rough size, and only those that show are measured at once;
+    // the rest are measured over the next frames, the newest first.
+    bool measureLater = false;
+    std::vector<Ref<Node>> unmeasured;
     // Counts the openings, so that a package that comes after the player has moved on is dropped.
     int openRequest = 0;
 };

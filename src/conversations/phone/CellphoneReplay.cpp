@@ -77,6 +77,7 @@ AsyncTask Cellphone::ReplayConversation(DateTime lastOpened, std::string status)
                                [id = contact.Id](int conversation) { return HasConversation(id, conversation); });
 
     choices.clear();
+    measureLater = true;
     for (const PhoneRules::ReplayStep& step : plan.Steps)
     {
         using Kind = PhoneRules::ReplayStep::Kind;
@@ -92,6 +93,9 @@ AsyncTask Cellphone::ReplayConversation(DateTime lastOpened, std::string status)
         if (step.What != Kind::Message)
             choices.push_back(step.What == Kind::Reply2 ? -2 : -1);
     }
+    measureLater = false;
+    // Twice the view, for a first fling upwards.
+    FitNewestBubbles(2 * At("Phone UI/Messenger/Messages").Size().y);
     currentTime = plan.CurrentTime;
     message = plan.Waited;
 

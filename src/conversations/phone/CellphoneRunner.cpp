@@ -40,6 +40,10 @@ constexpr float MessagesTop = 290;
 // Bubble texts are drawn once they come within this window of the messages' centre.
 constexpr float VisibleBelow = -925;
 constexpr float VisibleAbove = 650;
+// A bubble outside the window is measured in the frames after it was added, this many a frame.
+constexpr int BubblesFittedPerFrame = 20;
+// Roughly the characters of a line, for the size of a bubble that is not measured yet.
+constexpr float EstimatedLineLength = 30;
 constexpr double StoryCash = 3e15;
 constexpr double StoryActionCost = 800;
 constexpr short StoryContact = 20;
@@ -72,6 +76,7 @@ void Cellphone::Update()
     previousUpdateTime = now;
     if (!messenger || !messenger->ActiveSelf())
         return;
+    FitWaitingBubbles();
     CheckDisabledMessages();
     if (scrollToEnd)
     {
@@ -231,6 +236,56 @@ float Cellphone::BubbleHeight(const std::string& text, float& width)
     return height;
 }
 
+void Cellphone::FitBubble(Node& bubble)
+{
+    float width = 0;
+    const float height = BubbleHeight(bubble.At<Label>("Background/Text").Text(), width);
+    bubble.SetSize({bubble.Size().x, height});
+    Node& background = bubble.At("Background");
+    background.SetSize({width, background.Size().y});
+}
+
+void Cellphone::FitNewestBubbles(float reach)
+{
+    if (unmeasured.empty())
+        return;
+    float below = 0;
+    for (int index = contentPanel->ChildCount() - 1; index >= 0 && below < reach && !unmeasured.empty(); --index)
+    {
+        Node& entry = contentPanel->Child(index);
+        if (unmeasured.back() == &entry)
+        {
+            FitBubble(entry);
+            unmeasured.pop_back();
+        }
+        below += entry.Size().y;
+    }
+}
+
+// A bubble above the view that grows pushes the rest down, so the view moves with it and what shows stays put.
+void Cellphone::FitWaitingBubbles()
+{
+    if (unmeasured.empty())
+        return;
+    ScrollView& view = At<ScrollView>("Phone UI/Messenger/Messages");
+    const float viewTop = view.GetNode().WorldRect().Max.y;
+    float grown = 0;
+    for (int fitted = 0; fitted < BubblesFittedPerFrame && !unmeasured.empty(); ++fitted)
+    {
+        const Ref<Node> bubble = unmeasured.back();
+        unmeasured.pop_back();
+        if (!bubble)
+            continue;
+        const bool above = bubble->WorldRect().Min.y >= viewTop;
+        const float before = bubble->Size().y;
+        FitBubble(*bubble);
+        if (above)
+            grown += bubble->Size().y - before;
+    }
+    if (grown != 0 && !scrollToEnd)
+        view.SetOffset(view.Offset() + grown);
+}
+
 void Cellphone::AddMessage(const PhoneMessage& element, bool fromGirl)
 {
     if (fromGirl)
@@ -257,13 +312,15 @@ void Cellphone::AddMessage(const PhoneMessage& element, bool fromGirl)
     std::string text = element.GetTranslatedMessage(*CurrentGirl);
     if (fromGirl && element.HasAlternateMessage() && LastNonZeroChoice() == -2)
         text = element.GetTranslatedAlternateMessage(*CurrentGirl);
-    Label& label = bubble.At<Label>("Background/Text");
-    label.SetText(text);
-    float width = 0;
-    const float height = BubbleHeight(text, width);
-    bubble.SetSize({bubble.Size().x, height});
-    Node& background = bubble.At("Background");
-    background.SetSize({width, background.Size().y});
+    bubble.At<Label>("Background/Text").SetText(text);
+    if (measureLater && !bubbleSizes.contains(text))
+    {
+        const float lines = std::max(1.0f, std::ceil(static_cast<float>(text.size()) / EstimatedLineLength));
+        bubble.SetSize({bubble.Size().x, lines * LineHeight + BubblePadding});
+        unmeasured.emplace_back(bubble);
+    }
+    else
+        FitBubble(bubble);
     scrollToEnd = true;
 
     if (fromGirl && CurrentGirl->Id == StoryContact && element.Id == StoryBonusElement && !GameState::VaruzaPFTrigger)
@@ -444,6 +501,12 @@ void Cellphone::CheckDisabledMessages()
         const Rect area = toView.Bounds(bubble->WorldRect());
         if (area.Max.y > VisibleBelow && area.Min.y < VisibleAbove)
         {
+            // Scrolled to before the measuring came to it.
+            if (const auto waiting = std::ranges::find(unmeasured, bubble); waiting != unmeasured.end())
+            {
+                FitBubble(*bubble);
+                unmeasured.erase(waiting);
+            }
             if (const Ref<Node> text = bubble->Find("Background/Text"))
                 text->SetActive(true);
             return true;
