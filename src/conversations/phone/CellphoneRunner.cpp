@@ -439,6 +439,8 @@ bool Cellphone::ShowPicture(const PhoneModel::PhoneImage& image)
         Log::Warning("Could not load sprite {}", name);
         return false;
     }
+    // Decoded while the rest of the chat is built.
+    sprite->Prepare();
     Node& bubble = (image.FromPlayer ? PlayerImageMessage : ImageMessage).Instantiate(*contentPanel);
     bubble.SetScale(1);
     scrollToEnd = true;

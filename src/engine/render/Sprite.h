@@ -59,6 +59,9 @@ public:
     const Source& GetSource() const { return source; }
     // Never reused, unlike an address.
     std::uint64_t Id() const { return id; }
+    // Starts decoding a picture on another thread, for a drawing that is soon to come: the first drawing waits for it
+    // in place of decoding. Nothing for other sprites, or for a picture that is being decoded already.
+    void Prepare() const;
     // The same for two pictures of the same file, so that a package loaded again finds its pixels already made.
     std::uint64_t PixelsKey() const;
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
+#include <future>
 #include <numbers>
 #include <vector>
 
@@ -184,9 +186,33 @@ SurfacePtr Shrink(cairo_surface_t* source, int factor)
     return shrunk;
 }
 
+// Pictures decoded ahead of their drawing, by their pixels' key. Each is taken by the drawing that uses it.
+constexpr std::size_t MostPrepared = 8;
+struct Prepared
+{
+    std::uint64_t Key;
+    std::future<SurfacePtr> Decoded;
+};
+std::deque<Prepared>& PreparedPictures()
+{
+    static std::deque<Prepared> pictures;
+    return pictures;
+}
+
+SurfacePtr TakeDecoded(const Sprite& sprite, const Picture& picture)
+{
+    std::deque<Prepared>& prepared = PreparedPictures();
+    const auto found = std::ranges::find(prepared, sprite.PixelsKey(), &Prepared::Key);
+    if (found == prepared.end())
+        return DecodePng(picture.Png);
+    SurfacePtr decoded = found->Decoded.get();
+    prepared.erase(found);
+    return decoded;
+}
+
 void DrawPicture(cairo_t* context, const Sprite& sprite, const Picture& picture, Vec2 pixels, float scale)
 {
-    SurfacePtr source = DecodePng(picture.Png);
+    SurfacePtr source = TakeDecoded(sprite, picture);
     if (cairo_surface_status(source.get()) != CAIRO_STATUS_SUCCESS)
         return Log::ErrorOnce(fmt::format("The picture \"{}\" is damaged", sprite.Name()));
 
@@ -259,6 +285,22 @@ void DrawStripes(cairo_t* context, Stripes stripes, Vec2 pixels)
 }
 
 } // namespace
+
+void Sprite::Prepare() const
+{
+    const auto* picture = std::get_if<Picture>(&source);
+    if (!picture)
+        return;
+    std::deque<Prepared>& prepared = PreparedPictures();
+    if (std::ranges::find(prepared, PixelsKey(), &Prepared::Key) != prepared.end())
+        return;
+    // The oldest was never drawn; dropping it waits for its thread.
+    if (prepared.size() >= MostPrepared)
+        prepared.pop_front();
+    // The bytes are shared with the thread, and outlive it, even if the sprite goes first.
+    auto png = std::make_shared<const std::string>(picture->Png);
+    prepared.push_back({PixelsKey(), std::async(std::launch::async, [png] { return DecodePng(*png); })});
+}
 
 float SpriteOverhang(const Sprite& sprite)
 {
