@@ -213,6 +213,10 @@ public:
     void CheckShowPESPromo();
     void SetupPESUI();
     void OnEventDataReadyPES(const std::shared_ptr<BundleEventData>& data);
+    // Builds the popups and buttons of the loaded parallel events.
+    void ProcessPESPopups();
+    bool HasProcessedPES = false;
+    bool hasLaunchedPromotions = false;
 
     void Describe(Fields& fields) override;
     void Awake() override;

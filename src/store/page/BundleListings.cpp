@@ -17,6 +17,7 @@
 #include "store/page/Downloads.h"
 #include "store/page/StorePath.h"
 #include "store/page/Widgets.h"
+#include "store/parallel/PesStoreBundleUi.h"
 #include "store/purchases/Effects.h"
 
 namespace heartwick
@@ -99,6 +100,7 @@ void BundleListings::Refresh()
         ListFullVoices();
         for (const PurchaseType type : OutfitBundleTypes)
             ListOutfitBundle(type);
+        ListEventBundle();
     }
     for (const BoyModel& boy : Universe::Boys())
         if (IsAnyOf(boy.GirlType, GirlType::DLC | GirlType::LTE | GirlType::MobileEdgeCase))
@@ -106,6 +108,17 @@ void BundleListings::Refresh()
     ListTimelord();
     ListDeluxeDate();
     EnableButtons();
+}
+
+void BundleListings::ListEventBundle()
+{
+    const Ref<PesStoreBundleUi> listing = store.Find<PesStoreBundleUi>(StorePath::PesStoreBundle);
+    if (!listing)
+        return;
+    if (Store2::PesStoreBundleItem)
+        listing->Init(*Store2::PesStoreBundleItem);
+    else
+        listing->GetNode().SetActive(false);
 }
 
 void BundleListings::Offer(Node& listing, const VantrelItem& item, std::string_view priceText,
