@@ -28,6 +28,11 @@ def _bar(width, height, fill, accent):
                    + band(12, height // 2 - 2, width - 24, 4, accent, 2, 0.6), line=3)
 
 
+def _pill(width, height):
+    """A light pill under the wallet's numbers, which are dark."""
+    return picture(width, height, box(3, 3, width - 6, height - 6, MIST, height // 2 - 3), line=3)
+
+
 def _room(name, wall, floor, feature):
     """A backdrop of the manor, 1080 by 1920."""
     return picture(1080, 1920, gradient(0, 0, 1080, 1300, NIGHT, wall) + band(0, 1300, 1080, 620, floor)
@@ -66,8 +71,8 @@ def sprites():
         "hobbygild": _bar(400, 400, MIST, CANDLE),
         "jobgild": _bar(400, 400, MIST, CANDLE),
         "background": _hall(),
-        "pes_currencybar": _bar(300, 90, DUSK, CANDLE),
-        "pes_moneybar": _bar(360, 90, DUSK, MIST),
+        "pes_currencybar": _pill(338, 84),
+        "pes_moneybar": _pill(560, 84),
         "EmojiOne": _clue(64),
         "reward_money": _icon("$", "#58C9A5"),
         "reward_clue": _clue(),

@@ -42,9 +42,6 @@ AsyncTask RunSchedules(std::vector<PESData> schedule)
 // TODO(parallel-events): offer the event's starter pack or finish pack.
 void GameState::CheckShowPESPromo() {}
 
-// TODO(parallel-events): dress the interface in the event's look.
-void GameState::SetupPESUI() {}
-
 void GameState::OnEventDataReadyPES(const std::shared_ptr<BundleEventData>& data)
 {
     if (!IsActiveAndEnabled())
