@@ -215,6 +215,32 @@ Json TrackEvents(const Call& call)
     return Done();
 }
 
+// The game's goal track of a parallel event: the bits of the goals that were claimed. Each claimed bit that brings
+// an item adds it, once; the reply names the items that the bits bring.
+Json UpdateEventBitmap(const Call& call)
+{
+    constexpr int Bits = 32;
+    const auto eventId = Field<std::string>(call, "EventId");
+    const std::int64_t bitmap = IntegerField(call, "Bitmap");
+    const auto rewards = call.Offers.EventRewards.find(eventId);
+    if (rewards == call.Offers.EventRewards.end())
+        throw ServiceError::InvalidItemId;
+    Json granted = Json::array();
+    for (int bit = 0; bit < Bits; ++bit)
+    {
+        const auto items = rewards->second.find(std::to_string(bit));
+        if ((bitmap >> bit & 1) == 0 || items == rewards->second.end())
+            continue;
+        for (const std::string& item : items->second)
+        {
+            call.Accounts.AddItem(call.Player, {item});
+            granted.push_back(item);
+        }
+    }
+    call.Accounts.SetData(call.Player, "event_" + eventId, std::to_string(bitmap));
+    return {{"ItemIDs", granted}};
+}
+
 constexpr bool Public = false;
 
 constexpr Operation Operations[] = {
@@ -238,6 +264,7 @@ constexpr Operation Operations[] = {
     {.Path = "client/RedeemCoupon", .Run = RedeemCoupon, .ChangesInventory = true},
     {.Path = "purchase/RecordPurchase", .Run = RecordPurchase, .ChangesInventory = true},
     {.Path = PurchasePrefix, .Run = PurchaseWithDiamonds, .ChangesInventory = true},
+    {.Path = "events/v1/UpdateEventBitmap", .Run = UpdateEventBitmap, .ChangesInventory = true},
     {.Path = "tracking/v1/TrackEvent", .Run = TrackEvents, .DuringMaintenance = true},
 };
 } // namespace

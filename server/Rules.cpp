@@ -45,6 +45,9 @@ Rules Rules::Load(const std::filesystem::path& folder)
     LoadFile(folder / "title-data.json", rules.TitleData);
     LoadFile(folder / "coupons.json", rules.Coupons);
     LoadFile(folder / "purchases.json", rules.Purchases);
+    // Older rule folders have no events.
+    if (std::filesystem::exists(folder / "event-rewards.json"))
+        LoadFile(folder / "event-rewards.json", rules.EventRewards);
     return rules;
 }
 } // namespace server

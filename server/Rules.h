@@ -37,5 +37,7 @@ struct Rules
     std::map<std::string, std::vector<Grant>> Coupons;
     // From the name after "heartwick/Purchase" to the item id that the purchase leaves in the inventory.
     std::map<std::string, std::string> Purchases;
+    // For each parallel event, the items that a claimed goal's bit brings, by the bit's number.
+    std::map<std::string, std::map<std::string, std::vector<std::string>>> EventRewards;
 };
 } // namespace server

@@ -14,7 +14,7 @@ struct Settings
 {
     // Holds the database, the signing key and the telemetry log. Created when missing.
     std::filesystem::path DataDir;
-    // Holds catalog.json, title-data.json, coupons.json and purchases.json.
+    // Holds catalog.json, title-data.json, coupons.json, purchases.json and event-rewards.json.
     std::filesystem::path RulesDir;
     // Served below "/content/".
     std::filesystem::path ContentDir;

@@ -4,6 +4,7 @@
 #include "progression/achievements/Achievements.h"
 #include "progression/events/TaskManager.h"
 #include "progression/gilding/HobbyGild.h"
+#include "progression/goals/Goals.h"
 #include "progression/hobbies/Hobby2.h"
 #include "progression/hobbies/HobbyAvatar.h"
 #include "progression/hobbies/HobbyPanel.h"
@@ -28,6 +29,7 @@ void RegisterProgression(Registry& registry)
     registry.Add<HobbyGild>("HobbyGild").Action("AcceptPurchase", &HobbyGild::AcceptPurchase);
 
     registry.Add<RequirementFill>("RequirementFill");
+    registry.Add<Goals>("Goals").Action("Previous", &Goals::Previous).Action("Next", &Goals::Next);
     registry.Add<TaskManager>("TaskManager");
     registry.Add<Achievements>("Achievements");
     registry.Add<AchievementPage>("AchievementPage");

@@ -58,7 +58,7 @@ def _library():
 def sprites():
     art = {
         "diamond": _clue(),
-        "activeGoalContainerSprite": _bar(880, 300, MIST, PLUM),
+        "activeGoalContainerSprite": picture(920, 640, box(6, 6, 908, 628, PAPER, 56), line=8),
         "watermarkIconSprite": _icon("?", PLUM, 256),
         "topUiButtonSprite": _icon("M", PLUM),
         "goalArrowSprite": picture(64, 64, shape("M16 8 L52 32 L16 56", CANDLE), line=4),
