@@ -65,7 +65,8 @@ TEST_F(UniverseSwitchTest, ARoundTripLeavesEveryNameOfTheMainGameAsItWas)
     EXPECT_TRUE(Universe::PES);
     const Values entered = MainGameOnDisk();
 
-    game.Play("ready\ntap \"Bottom UI/JobsBTN\"\nwait 20\ntap \"Bottom UI/GirlsBTN\"\nwait 20");
+    game.Play("ready\ninclude parallel/manor-welcome.inc\ntap \"Bottom UI/JobsBTN\"\n"
+              "tap \"Jobs/Scroll View/Content Panel/[0]\"\nwait 70\ntap \"Bottom UI/GirlsBTN\"\nwait 5");
     EXPECT_TRUE(PlayerPrefs::HasKey("hw_pes1GameStateTotalIncome", true));
     TapIntoPortal("Bottom UI/ReturnBTN");
     EXPECT_FALSE(Universe::PES);
