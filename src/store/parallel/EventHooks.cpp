@@ -46,6 +46,8 @@ void GameState::OnEventDataReadyPES(const std::shared_ptr<BundleEventData>& data
 {
     if (!IsActiveAndEnabled())
         return;
+    if (!Universe::PES && std::exchange(UniverseSwitch::CollectRewards, false))
+        VantrelIntegration::ConsumeVantrelInventory();
     BundleEventData record = data ? *data : BundleEventData();
     record.Validate();
     std::vector<PESData> schedule = record.EventData.value_or(std::vector<PESData>{});

@@ -135,6 +135,8 @@ void UniverseSwitch::DisablePES()
     PlayerPrefs::Save();
     PesManager::ActivePES = nullptr;
     Universe::PES = false;
+    // The characters and outfits that the goals won were ignored inside the event; the main game takes them now.
+    CollectRewards = true;
     ReloadThroughPortal(*hub);
 }
 

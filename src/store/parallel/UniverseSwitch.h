@@ -27,6 +27,9 @@ public:
     // Deletes the saved state of event "hw_pes" + number, its characters' too.
     static void ResetPesById(int number);
 
+    // Set on the way out of an event, until the main game has fetched what the event's goals brought.
+    static inline bool CollectRewards = false;
+
     // For the scene's buttons.
     void Leave() { DisablePES(); }
 
