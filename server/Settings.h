@@ -28,6 +28,10 @@ struct Settings
     bool TestDevices = false;
     // Names the manifest in "<platform>/manifest_overrides" that games should prefer to their built-in one.
     std::string ManifestHash;
+    // Asks every game that reads the event record to update: 1 when it likes, 2 before it plays on.
+    int UpdatePrompt = 0;
+    // Whether the event record announces its popups.
+    bool EventPopups = true;
     std::chrono::seconds TokenLifetime = std::chrono::days(30);
 
     // Called from the server's threads.

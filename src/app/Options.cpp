@@ -33,6 +33,11 @@ void AddGameOptions(CLI::App& app)
     app.add_option("--placeholder-token", config.PlaceholderToken, "The token that a token reset installs");
     app.add_option("--authorized-host", config.AuthorizedHost, "The domain whose deep links are followed");
     app.add_option("--store-listing-id", config.StoreListingId, "The game's id in the app store");
+    app.add_option("--event-popups", config.EventPopups, "Whether the built-in back-end announces event popups")
+        ->capture_default_str();
+    app.add_option("--update-prompt", config.UpdatePrompt, "Have the built-in back-end ask for an update: 1 or 2");
+    app.add_option("--api-level", config.ApiLevel, "The Android SDK level that the game reports")
+        ->capture_default_str();
     app.add_option("link,--link", config.DeepLink, "A deep link, such as https://heartwick.example/?p=jobs");
     app.add_flag("--verbose", config.Verbose, "Print the whole log, not only warnings and errors");
 }

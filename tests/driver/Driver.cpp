@@ -79,6 +79,8 @@ Driver::Driver(DateTime now, std::uint64_t seed) : state(std::make_unique<State>
     // No browser opens during a test.
     if (config.UrlOpener == platform::Config().UrlOpener)
         config.UrlOpener = "true";
+    // An announcement would cover whatever a script taps next; `backend popups` lets them show.
+    config.EventPopups = false;
     Clock::UseVirtual(now);
     Random::Seed(seed);
     Http::SetObserver([this](const HttpRequest& request) {

@@ -55,7 +55,8 @@ def _library():
     return _room("", "#2E2340", "#241B33", shelves + books)
 
 
-def sprites():
+def sprites(palette):
+    """The event's art; `palette` swaps the manor's colours for another event's."""
     art = {
         "diamond": _clue(),
         "activeGoalContainerSprite": picture(920, 640, box(6, 6, 908, 628, PAPER, 56), line=8),
@@ -88,6 +89,10 @@ def sprites():
             place(_clue_shape(), 10 + i * 14, 40 - i * 6) for i in range(min(number, 4))), line=4)
     for number, colour in enumerate((PLUM, CLARET, DUSK, "#6D4FA3"), 1):
         art[f"goalDaySprite{number}"] = picture(160, 160, box(8, 8, 144, 144, colour, 24), line=4)
+    for name, svg in art.items():
+        for old, new in palette.items():
+            svg = svg.replace(old, new).replace(old.lower(), new)
+        art[name] = svg
     return art
 
 
@@ -95,9 +100,28 @@ def _clue_shape():
     return box(18, 30, 62, 74, PAPER, 6) + disc(70, 54, 22, MIST)
 
 
-def song():
+def song(name):
     from content.synth.music import Song, marimba, music_box, piano
 
+    if name == "regatta":
+        return Song(
+            tempo=104,
+            figure="0 . 2 . 1 . 3 .",
+            accompaniment=marimba,
+            leads=(music_box, marimba),
+            brush_cutoff=4200,
+            swing=0.12,
+            bars=(
+                ("C", "E5 - G5 - C6 - G5 -"),
+                ("F", "A5 - G5 - F5 - E5 -"),
+                ("G", "D5 - G5 - B5 - A5 G5"),
+                ("C", "E5 - - - . . . ."),
+                ("Am", "C5 - E5 - A5 - G5 -"),
+                ("F", "F5 - A5 - C6 - A5 -"),
+                ("G7", "B5 - A5 - G5 - F5 D5"),
+                ("C", "C5 - - - . . . ."),
+            ),
+        )
     return Song(
         tempo=76,
         figure="0 . 2 . 1 . 3 .",

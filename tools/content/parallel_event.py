@@ -6,49 +6,96 @@ one that the main game's tables are tuned to.
 """
 
 import json
-from pathlib import Path
+from dataclasses import dataclass
 
 from builder.assets import ContentError
 
 from . import dialogue, tables
 from .synth import music
 
-SOURCE = tables.ASSETS / "pes" / "murder_mystery"
-ROOT = "universe/pes/murder_mystery"
-ART = "pes/murder_mystery"
+@dataclass(frozen=True)
+class Event:
+    """One parallel event: where its tables are, and how the main game's first rows are renamed for it."""
 
-HOBBIES = {"Baking": "Tea Pouring", "Swimming": "Corridor Running", "Puzzles": "Clue Hunting", "Dancing": "Ballroom Waltz"}
-JOBS = {"Candle Shop": "Manor Kitchen", "Tea Room": "Butler's Pantry", "Pet Salon": "Drawing Room"}
+    folder: str
+    hobbies: dict
+    jobs: dict
+    # Each character takes the love levels of a core character of the main game, whose block he follows.
+    cast: tuple
+    stats: dict
+    song: str
+    palette: dict
+
+    @property
+    def source(self):
+        return tables.ASSETS / "pes" / self.folder
+
+    @property
+    def root(self):
+        return f"universe/pes/{self.folder}"
+
+    @property
+    def art(self):
+        return f"pes/{self.folder}"
+
+
+MANOR = Event(
+    folder="murder_mystery",
+    hobbies={"Baking": "Tea Pouring", "Swimming": "Corridor Running", "Puzzles": "Clue Hunting",
+             "Dancing": "Ballroom Waltz"},
+    jobs={"Candle Shop": "Manor Kitchen", "Tea Room": "Butler's Pantry", "Pet Salon": "Drawing Room"},
+    cast=(("Rirezed", "Dado"), ("Albert", "Revuv"), ("Mac", "Zodav"), ("Vezuz", "Zor")),
+    stats={
+        "Rirezed": ["39", "31 October", "Hosting murder-mystery weekends", "AB", "Drawing Room", "Red herring",
+                    "Pot of Honey", "Mystery novelist", "Wit", "171 cm"],
+        "Albert": ["42", "10 August", "Polishing alibis", "A", "Butler's Pantry", "Cucumber sandwiches", "Soft Brush",
+                   "Head butler", "Grace", "192 cm"],
+        "Mac": ["28", "14 July", "Cooking for suspects", "O", "Manor Kitchen", "Yes", "Berry Basket", "Manor cook",
+                "Warmth", "167 cm"],
+        "Vezuz": ["29", "14 March", "Inventing lie detectors", "O", "Drawing Room", "Cinnamon sticks", "Tiny Umbrella",
+                  "Inventor", "Stamina", "169 cm"],
+    },
+    song="manor",
+    palette={},
+)
+
+REGATTA = Event(
+    folder="lantern_regatta",
+    hobbies={"Baking": "Knot Tying", "Swimming": "Rowing", "Puzzles": "Chart Reading", "Dancing": "Deck Dancing"},
+    jobs={"Candle Shop": "Lantern Dock", "Tea Room": "Sail Loft", "Pet Salon": "Harbour Café"},
+    cast=(("Revuv", "Dado"), ("Zivavod", "Revuv"), ("Ace", "Zodav")),
+    stats={
+        "Revuv": ["26", "21 June", "Steering the lantern boat", "O", "Lantern Dock", "Fish tacos", "Shiny Pebble",
+                  "Lifeguard", "Stamina", "181 cm"],
+        "Zivavod": ["51", "2 May", "Telling tall tales at the helm", "B", "Sail Loft", "Chowder", "Crisp Apple",
+                    "Ferry captain", "Warmth", "175 cm"],
+        "Ace": ["31", "9 September", "Flying over the regatta", "A", "Harbour Café", "Peanuts", "Wild Daisy",
+                "Stunt pilot", "Grace", "178 cm"],
+    },
+    song="regatta",
+    palette={"#5B3A8C": "#2F6F9A", "#3F2A63": "#234A66", "#1F1430": "#10263A", "#E6DCF2": "#D8ECF7",
+             "#9C2F4E": "#C2603A"},
+)
+
+EVENTS = (MANOR, REGATTA)
+# The event is short: its characters ask for a tenth of the hearts and the money.
+SCALE = 10
 GIFT_COUNT = 12
 DATES = ("Dinner", "BoatRide")
-
-# Each of the event's characters takes the love levels of a core character of the main game, whose block he follows.
-CAST = (("Rirezed", "Dado"), ("Albert", "Revuv"), ("Mac", "Zodav"), ("Vezuz", "Zor"))
 # What a main-game requirement becomes when the event has no such thing.
 STAND_INS = {
     "Charm": "Grace", "Wisdom": "Wit", "Patience": "Warmth", "Courage": "Stamina",
-    "Post Office": "Drawing Room", "Ferry Line": "Butler's Pantry", "Playhouse": "Drawing Room",
     "Coaster": "BoatRide", "Carnival": "BoatRide", "Masquerade": "Dinner",
     "Odd Sock": "Wild Daisy", "Box of Truffles": "Berry Basket", "Mixtape": "Pot of Honey",
     "Towering Cake": "Snug Blanket", "Hat with Ear Holes": "Soft Brush", "Giant Teddy": "Tiny Umbrella",
     "Book of Poems": "Bubble Bath",
 }
-# The event is short: its characters ask for a tenth of the hearts and the money.
-SCALE = 10
-STATS = {
-    "Rirezed": ["39", "31 October", "Hosting murder-mystery weekends", "AB", "Drawing Room", "Red herring",
-                "Pot of Honey", "Mystery novelist", "Wit", "171 cm"],
-    "Albert": ["42", "10 August", "Polishing alibis", "A", "Butler's Pantry", "Cucumber sandwiches", "Soft Brush",
-               "Head butler", "Grace", "192 cm"],
-    "Mac": ["28", "14 July", "Cooking for suspects", "O", "Manor Kitchen", "Yes", "Berry Basket", "Manor cook",
-            "Warmth", "167 cm"],
-    "Vezuz": ["29", "14 March", "Inventing lie detectors", "O", "Drawing Room", "Cinnamon sticks", "Tiny Umbrella",
-              "Inventor", "Stamina", "169 cm"],
-}
+# Jobs of the main game that the events have none of stand for their last.
+LATER_JOBS = ("Post Office", "Ferry Line", "Playhouse", "Flower Market", "Toy Factory", "Museum", "Town Hall")
 
 
-def _own(name):
-    path = SOURCE / f"{name}.txt"
+def _own(event, name):
+    path = event.source / f"{name}.txt"
     rows = [line.split("`") for line in path.read_text(encoding="utf-8").rstrip("\n").split("\n")]
     for number, row in enumerate(rows, 1):
         if len(row) != len(rows[0]):
@@ -56,23 +103,26 @@ def _own(name):
     return rows
 
 
-def _rename(cell, names):
+def _rename(event, cell, names):
+    if cell in LATER_JOBS:
+        return list(event.jobs.values())[-1]
     return names.get(cell, STAND_INS.get(cell, cell))
 
 
-def hobbies():
+def hobbies(event):
     header, *rows = tables.read_table("Hobbies")
     index = header.index("Name")
-    return [header] + [row[:index] + [HOBBIES[row[index]]] + row[index + 1:] for row in rows if row[index] in HOBBIES]
+    renamed = event.hobbies
+    return [header] + [row[:index] + [renamed[row[index]]] + row[index + 1:] for row in rows if row[index] in renamed]
 
 
-def jobs():
+def jobs(event):
     header, *rows = tables.read_table("Jobs")
     out, keep = [header], False
     for row in rows:
         if row[1]:
-            keep = row[0] in JOBS
-            row = [JOBS.get(row[0], row[0])] + row[1:]
+            keep = row[0] in event.jobs
+            row = [event.jobs.get(row[0], row[0])] + row[1:]
         if keep:
             out.append(row)
     return out
@@ -88,17 +138,17 @@ def dates():
     return [header] + [row for row in rows if row[0] in DATES]
 
 
-def boys():
+def boys(event):
     header, *rows = tables.read_table("Boys")
-    names = {**JOBS, **{source: event for event, source in CAST}}
+    names = {**event.jobs, **{source: own for own, source in event.cast}}
     out = [header]
-    for number, (name, source) in enumerate(CAST, 1):
+    for number, (name, source) in enumerate(event.cast, 1):
         block = [row for row in rows if row[0] == source]
         for index, row in enumerate(block):
             row = [name, str(number) if index == 0 else ""] + row[2:]
             for cell in range(7, 13, 2):
                 if row[cell]:
-                    row[cell] = _rename(row[cell], names)
+                    row[cell] = _rename(event, row[cell], names)
             row[6] = str(max(1, int(row[6]) // SCALE)) if row[6] else row[6]
             for cell in range(7, 13, 2):
                 if row[cell] in ("Money", "MoneyConsumed") and row[cell + 1]:
@@ -107,15 +157,15 @@ def boys():
     return out
 
 
-def stats():
+def stats(event):
     header = tables.read_table("Stats")[0]
-    return [header] + [[str(number), *STATS[name], name] for number, (name, _source) in enumerate(CAST, 1)]
+    return [header] + [[str(number), *event.stats[name], name] for number, (name, _source) in enumerate(event.cast, 1)]
 
 
-def metadata():
-    data = json.loads((SOURCE / "PesData.json").read_text(encoding="utf-8"))
-    if data.get("version") != 0 or data.get("dataAssetBundleName") != ART:
-        raise ContentError(f"{SOURCE / 'PesData.json'}: a version 0 record whose art is in {ART}")
+def metadata(event):
+    data = json.loads((event.source / "PesData.json").read_text(encoding="utf-8"))
+    if data.get("version") != 0 or data.get("dataAssetBundleName") != event.art:
+        raise ContentError(f"{event.source / 'PesData.json'}: a version 0 record whose art is in {event.art}")
     return data
 
 
@@ -130,27 +180,33 @@ def _template(title, key, body):
     )
 
 
-def collect(out):
-    data = metadata()
-    out.text(ROOT, "PesData", json.dumps(data, indent=2), "json")
-    out.text(ROOT, "Resources", tables.table_text(tables.read_table("Resources")))
-    for name, rows in (("Hobbies", hobbies()), ("Jobs", jobs()), ("Gifts", gifts()), ("Dates", dates()),
-                       ("Boys", boys()), ("Stats", stats())):
-        out.text(ROOT, name, tables.table_text(rows))
+def collect_event(out, event):
+    data = metadata(event)
+    root, art = event.root, event.art
+    out.text(root, "PesData", json.dumps(data, indent=2), "json")
+    out.text(root, "Resources", tables.table_text(tables.read_table("Resources")))
+    for name, rows in (("Hobbies", hobbies(event)), ("Jobs", jobs(event)), ("Gifts", gifts()), ("Dates", dates()),
+                       ("Boys", boys(event)), ("Stats", stats(event))):
+        out.text(root, name, tables.table_text(rows))
     for name in ("Goals", "Tutorial", "Intros"):
-        out.text(ROOT, name, tables.table_text(_own(name)))
-    for name, _source in CAST:
-        out.text(ROOT, name, tables.table_text(dialogue.Script(name).sheet_rows()))
-    out.text(ROOT, data["popupPrefab"] + " Mobile",
-             _template(data["name"], "pes1_popup", "The manor's doors are open. Will you solve the case?"))
-    out.text(ROOT, data["bundlePopupPrefab"] + " Mobile",
-             _template("Detective's Kit", "pes1_bundle", "Clues, time blocks and a faster weekend."))
-    out.text(ROOT, data["starterpackBundlePrefab"] + " Mobile",
-             _template("Starter Case", "pes1_starter", "A head start on the mystery."))
+        out.text(root, name, tables.table_text(_own(event, name)))
+    for name, _source in event.cast:
+        out.text(root, name, tables.table_text(dialogue.Script(name).sheet_rows()))
+    out.text(root, data["popupPrefab"] + " Mobile",
+             _template(data["name"], "pes_popup", "The doors are open. Will you come in?"))
+    out.text(root, data["bundlePopupPrefab"] + " Mobile",
+             _template(data["currencyNamePlural"], "pes_bundle", "A faster weekend, and more to spend."))
+    out.text(root, data["starterpackBundlePrefab"] + " Mobile",
+             _template(data["name"], "pes_starter", "A head start on the weekend."))
 
     from art import manor
 
-    for name, svg in manor.sprites().items():
-        out.svg(ART, name, svg)
-    music.SONGS.setdefault("manor", manor.song())
-    out.sound(ART, data["musicTrack"], music.loop, "manor")
+    for name, svg in manor.sprites(event.palette).items():
+        out.svg(art, name, svg)
+    music.SONGS.setdefault(event.song, manor.song(event.song))
+    out.sound(art, data["musicTrack"], music.loop, event.song)
+
+
+def collect(out):
+    for event in EVENTS:
+        collect_event(out, event)

@@ -209,6 +209,8 @@ public:
 
     // Sales, promotions and parallel events: defined in the store's folder.
     void LaunchPromotion();
+    // Shows the event record's popups.
+    void CheckShowEvents();
     void CheckForSale();
     void CheckShowPESPromo();
     void SetupPESUI();

@@ -13,13 +13,6 @@
 namespace heartwick
 {
 
-enum class UpdateSettings : std::int32_t
-{
-    None = 0,
-    Optional = 1,
-    Mandatory = 2,
-};
-
 // An event popup's package with the conditions under which it shows, as the content tools write it.
 struct EventRequirements
 {
@@ -41,6 +34,7 @@ struct BundleEventData
     // The single event of older records; Validate moves it into EventData.
     std::optional<heartwick::PESData> PESData;
     std::optional<std::vector<heartwick::PESData>> EventData;
+    // An UpdateSettings value: none, optional or mandatory.
     std::int32_t UpdateSetting = 0;
     // The client versions that are asked to update; 0 or less is no bound.
     int MinUpdateVersion = -1;

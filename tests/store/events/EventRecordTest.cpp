@@ -1,7 +1,11 @@
 #include "content/backend/RecordJson.h"
 #include "core/time/SavedDate.h"
 #include "store/events/BundleEventData.h"
+#include "store/events/EventDataResolver.h"
+#include "store/events/EventPopupButtonProxy.h"
 #include "store/events/EventValidity.h"
+#include "store/events/EventsPopup.h"
+#include "store/events/PopupEventData.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +177,58 @@ TEST(EventValidity, TestsEachSetFlagInTurn)
     EventFacts unparsed = facts;
     unparsed.ClientVersion = -1;
     EXPECT_EQ(FailedRequirement(cases[6].Entry, unparsed), MinClientVersion);
+}
+
+TEST(EventPopups, OpenOnlyWebAddresses)
+{
+    for (const char* url :
+         {"https://heartwick.example/spring", "http://heartwick.example", "HTTPS://EXAMPLE.COM/a?b=c"})
+        EXPECT_TRUE(IsWebAddress(url)) << url;
+    for (const char* url : {"", "https://", "file:///etc/passwd", "javascript:alert(1)", "mailto:a@b.c",
+                            "heartwick.example", "https://a.example/ --help", "https://a.example\nrm", "ftp://a"})
+        EXPECT_FALSE(IsWebAddress(url)) << url;
+}
+
+TEST(EventPopups, ReadTheirDescriptionsAndKnowFourKindsOfContainer)
+{
+    const auto description = PopupEventData::Parse(R"({"BundleWithHash": "events/spring_sale", "dataContainers": [
+        {"PathFromParent": "Parent/Dialog/Title", "ComponentType": "Quillmere.Events.TMProTextData",
+         "DataContainer": {"Text": "Spring Sale!", "FontSize": 60}},
+        {"PathFromParent": "", "ComponentType": "System.IO.File", "DataContainer": {}},
+        "not a template"]})");
+    ASSERT_TRUE(description);
+    EXPECT_EQ(description->BundleWithHash, "events/spring_sale");
+    ASSERT_EQ(description->dataContainers.size(), 2);
+    const auto text = Wire::FromJson<TMProTextData>(description->dataContainers[0].DataContainer);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->Text, "Spring Sale!");
+    EXPECT_EQ(text->FontSize, 60);
+    EXPECT_EQ(text->MaxSize, 64);
+    EXPECT_FALSE(PopupEventData::Parse("[1, 2]"));
+
+    EXPECT_EQ(ContainerKindOf("Quillmere.Events.TMProTextData"), ContainerKind::Text);
+    EXPECT_EQ(ContainerKindOf("Quillmere.Events.AudioData"), ContainerKind::Audio);
+    EXPECT_EQ(ContainerKindOf("Quillmere.Events.EventButtonCallbackData"), ContainerKind::ButtonCallback);
+    EXPECT_EQ(ContainerKindOf("EventButtonCallbackData"), ContainerKind::ButtonCallback);
+    EXPECT_FALSE(ContainerKindOf("System.IO.File"));
+    EXPECT_FALSE(ContainerKindOf("TMProTextData"));
+
+    EXPECT_EQ(EventsPopup::PopupName("events/Spring_Sale"), "Spring_Sale");
+    EXPECT_EQ(EventsPopup::PopupName("spring_sale"), "spring_sale");
+}
+
+TEST(EventPopups, CountsSurviveTheirSavedText)
+{
+    const std::map<std::string, EventDataResolver::PopupInfo> counts{
+        {"events/spring_sale", {2, DateTime::FromDate(2027, 1, 4, 12)}},
+        {"events/b", {1, DateTime::FromDate(2027, 2, 1)}}};
+    const auto read = EventDataResolver::FromJson(EventDataResolver::ToJson(counts));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 2);
+    EXPECT_EQ(read->at("events/spring_sale").shownCount, 2);
+    EXPECT_EQ(read->at("events/spring_sale").shownAt, DateTime::FromDate(2027, 1, 4, 12));
+    EXPECT_FALSE(EventDataResolver::FromJson("{\"a\": {\"shownCount\": \"x\"}}"));
+    EXPECT_FALSE(EventDataResolver::FromJson("damaged"));
 }
 
 } // namespace
