@@ -8,6 +8,7 @@
 #include "store/offers/StarterPack.h"
 #include "store/page/StoreItem.h"
 #include "store/page/StoreUIDiamondsController.h"
+#include "store/parallel/PesRewards.h"
 #include "store/parallel/PesStoreBundleUi.h"
 #include "store/parallel/Portal.h"
 #include "store/parallel/UniverseSwitch.h"
@@ -30,6 +31,7 @@ void RegisterStore(Registry& registry)
     registry.Add<Portal>("Portal");
     registry.Add<PortalSparkles>("PortalSparkles");
     registry.Add<PesStoreBundleUi>("PesStoreBundleUi");
+    registry.Add<PesRewards>("PesRewards");
     registry.Add<UniverseSwitch>("UniverseSwitch").Action("Leave", &UniverseSwitch::Leave);
     registry.Add<platform::PaymentDialog>("PaymentDialog").Action("Buy", &platform::PaymentDialog::Buy);
 }

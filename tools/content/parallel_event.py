@@ -180,6 +180,28 @@ def _template(title, key, body):
     )
 
 
+def _event_popup(data):
+    """The announcement of an event: a countdown to its start, then the way in; and a note once its reward is won."""
+    return (
+        f'<Node name="{data["name"]}" anchor="stretch" active="false">'
+        '<Image solid="true" color="dim"/><BackButtonView/>'
+        '<Node name="Parent" anchor="stretch"><Node name="Dialog" size="920 760"><Image sprite="dialog"/>'
+        f'<Node name="Header" prefab="header" anchor="top" pos="0 52" text="{data["name"]}"/>'
+        '<Node name="Text" anchor="top" pos="0 -130" size="820 260">'
+        '<Label style="body" key="pes_popup_text">A weekend of its own is open, with its own town, boys and goals. '
+        'Your own game waits for you, just as it is.</Label></Node>'
+        '<Node name="Have This" anchor="top" pos="0 -400" size="820 70" active="false">'
+        '<Label style="body bold" color="mint-deep" key="pes_popup_have_this">You have won its boy already!</Label></Node>'
+        '<Node name="Coming Soon" anchor="bottom" pos="0 70" size="520 112"><Image sprite="pill" color="lilac-pale"/>'
+        '<CountdownBehaviour TimePostFix="true" HideSeconds="true" Format="Opens in {0}" TranslationKey="pes_popup_opens"/>'
+        '<Node name="Text" anchor="stretch" margin="16 0"><Label style="heading" wrap="false"/></Node></Node>'
+        '<Node name="Task Button" prefab="button" anchor="bottom" pos="0 70" size="420 112" color="rose" text="Enter"'
+        ' key="store_pes_enter" active="false"/>'
+        '<Node name="Close Button" prefab="close_button" onClick="Node.Hide(../../..)"/>'
+        "</Node></Node></Node>"
+    )
+
+
 def collect_event(out, event):
     data = metadata(event)
     root, art = event.root, event.art
@@ -192,8 +214,7 @@ def collect_event(out, event):
         out.text(root, name, tables.table_text(_own(event, name)))
     for name, _source in event.cast:
         out.text(root, name, tables.table_text(dialogue.Script(name).sheet_rows()))
-    out.text(root, data["popupPrefab"] + " Mobile",
-             _template(data["name"], "pes_popup", "The doors are open. Will you come in?"))
+    out.text(root, data["popupPrefab"] + " Mobile", _event_popup(data))
     out.text(root, data["bundlePopupPrefab"] + " Mobile",
              _template(data["currencyNamePlural"], "pes_bundle", "A faster weekend, and more to spend."))
     out.text(root, data["starterpackBundlePrefab"] + " Mobile",

@@ -15,6 +15,7 @@ class Cellphone;
 class Girls;
 class IntroProvider;
 class IntroScreen;
+class PesManager;
 class PlatformAchievements;
 class Skills;
 class Store2;
@@ -217,6 +218,8 @@ public:
     void OnEventDataReadyPES(const std::shared_ptr<BundleEventData>& data);
     // Builds the popups and buttons of the loaded parallel events.
     void ProcessPESPopups();
+    // Once an event has ended: the way to its rewards, if its goals won any.
+    void ShowPESRewards(Node& container, const std::shared_ptr<PesManager>& pes);
     bool HasProcessedPES = false;
     bool hasLaunchedPromotions = false;
 

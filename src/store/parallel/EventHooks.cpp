@@ -39,9 +39,6 @@ AsyncTask RunSchedules(std::vector<PESData> schedule)
 
 } // namespace
 
-// TODO(parallel-events): offer the event's starter pack or finish pack.
-void GameState::CheckShowPESPromo() {}
-
 void GameState::OnEventDataReadyPES(const std::shared_ptr<BundleEventData>& data)
 {
     if (!IsActiveAndEnabled())
@@ -64,12 +61,6 @@ void GameState::OnEventDataReadyPES(const std::shared_ptr<BundleEventData>& data
                                               StartTask(RunSchedules(schedule));
                                           }
                                       }});
-}
-
-// TODO(parallel-events): build the events' popups and buttons.
-void GameState::ProcessPESPopups()
-{
-    HasProcessedPES = true;
 }
 
 // TODO(parallel-events): swap the starter pack for the finish pack when its time is up.
