@@ -66,10 +66,4 @@ void GameState::OnEventDataReadyPES(const std::shared_ptr<BundleEventData>& data
 // TODO(parallel-events): swap the starter pack for the finish pack when its time is up.
 void Store2::CheckPESPacks() {}
 
-// TODO(parallel-events): show the shared diamonds in the navigation bar.
-void Store2::UpdateDiamonds() {}
-
-// TODO(parallel-events): fill the event's currency and special tabs, and its store bundle.
-void Store2::UpdatePESUI() {}
-
 } // namespace heartwick

@@ -1,5 +1,6 @@
 #include "content/backend/RecordJson.h"
 #include "core/time/SavedDate.h"
+#include "store/page/EventPacks.h"
 #include "store/parallel/PesManager.h"
 #include "store/parallel/PesPrefKeys.h"
 #include "store/parallel/PesSchedule.h"
@@ -127,6 +128,16 @@ TEST(PesStoreBundle, OffersTheStartOnlyToTheOwner)
     };
     for (const auto& each : cases)
         EXPECT_EQ(PesStoreBundleUi::StateFor(each.ValidTime, each.Owned, each.End, now), each.State);
+}
+
+TEST(EventStore, GivesEachPackItsBonusOverTheFirst)
+{
+    const double first = 100.0 / 10;
+    EXPECT_EQ(EventPackBonus(100, 10, first), 0);
+    EXPECT_EQ(EventPackBonus(1100, 100, first), 10);
+    EXPECT_EQ(EventPackBonus(1025, 100, first), 2);
+    EXPECT_EQ(EventPackBonus(1035, 100, first), 4);
+    EXPECT_EQ(EventPackBonus(1000, 0, first), 0);
 }
 
 TEST(PortalSparkles, FlyOutAndFadeOverTheirLastSecond)
