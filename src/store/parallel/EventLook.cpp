@@ -34,13 +34,13 @@ constexpr const char* CurrencyImages[] = {
 
 // Sprites of the event's art package, by the image that takes each.
 constexpr std::pair<const char*, const char*> ReskinnedImages[] = {
-    {"affectionmeter", "Girls/Girl Information/Affection Bar"},
-    {"pes_topbar", "Top UI/Free Time"},
-    {"hobbygild", "Hobbies/Hobby Viewer/HobbyViewer Overlay/Image"},
-    {"jobgild", "Jobs/Job Viewer/JobViewer Overlay/Image"},
-    {"background", "Background"},
-    {"pes_currencybar", "Top UI/Diamonds Button"},
-    {"pes_moneybar", "Top UI/Money Background"},
+    {"Girls/Girl Information/Affection Bar", "affectionmeter"},
+    {"Top UI/Free Time", "pes_topbar"},
+    {"Hobbies/Hobby Viewer/HobbyViewer Overlay/Image", "hobbygild"},
+    {"Jobs/Job Viewer/JobViewer Overlay/Image", "jobgild"},
+    {"Background", "background"},
+    {"Top UI/Diamonds Button", "pes_currencybar"},
+    {"Top UI/Money Background", "pes_moneybar"},
 };
 
 void SetImage(const GameState& hub, std::string_view path, const SpritePtr& sprite, std::optional<Color> tint = {})
@@ -86,7 +86,7 @@ void ApplyArt(GameState& hub, const Package& art)
         guide->PESParticle = currency;
     Theme::OverrideTextSprite(CurrencyTextSprite, art.LoadSprite("EmojiOne"));
     // Pictures are tinted white, so that they show as drawn.
-    for (const auto& [sprite, path] : ReskinnedImages)
+    for (const auto& [path, sprite] : ReskinnedImages)
         SetImage(hub, path, art.LoadSprite(sprite), Color::White());
     if (const Ref<StoreUI> store = hub.Find<StoreUI>("Store Revamp"))
     {
