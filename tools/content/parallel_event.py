@@ -212,6 +212,10 @@ def collect_event(out, event):
         out.text(root, name, tables.table_text(rows))
     for name in ("Goals", "Tutorial", "Intros"):
         out.text(root, name, tables.table_text(_own(event, name)))
+    # The event's own words: what it calls its currency, jobs and hobbies, over the game's.
+    for words in sorted((event.source / "localizations").glob("*.txt")):
+        code = words.stem.lower()
+        out.text(f"{art}_{code}", code, words.read_text(encoding="utf-8"))
     for name, _source in event.cast:
         out.text(root, name, tables.table_text(dialogue.Script(name).sheet_rows()))
     out.text(root, data["popupPrefab"] + " Mobile", _event_popup(data))

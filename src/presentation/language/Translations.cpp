@@ -33,7 +33,7 @@ std::string WithLineBreaks(std::string_view text)
 
 const std::string* FindEntry(std::string_view id)
 {
-    if (SelectedLanguage() == Language::English || id.empty() || (Universe::PES && pesTranslations.IsEmpty()))
+    if (SelectedLanguage() == Language::English || id.empty())
         return nullptr;
     const std::string* eventText = Universe::PES ? pesTranslations.Find(id) : nullptr;
     return eventText ? eventText : translations.Find(id);
@@ -138,8 +138,6 @@ std::string GetDialogueTranslation(std::string_view text, GirlName girlName, int
 
 void InitLanguage(Language language, Callback<> onSuccess)
 {
-    if (Universe::PES && language != Language::English)
-        return;
     translations.Clear();
     Log::Info("Loading translations...");
     const int load = ++latestLoad;
@@ -157,6 +155,9 @@ void InitLanguage(Language language, Callback<> onSuccess)
                   if (!source)
                       return FinishInit(Language::English);
                   translations.Load(*source);
+                  // An event's own words go over the game's.
+                  if (Universe::PES)
+                      LoadPesLocalizations(language, false);
                   FinishInit(language);
                   onSuccess();
               });
@@ -178,8 +179,9 @@ void LoadPesLocalizations(Language language, bool forceDownload)
     const std::string code = ToLower(GetLanguageId(language));
     auto bundles =
         PesManager::ActivePES ? PesManager::ActivePES->GetLocalizationBundles() : std::map<std::string, std::string>{};
+    // Without words of its own, the event speaks the game's.
     if (!bundles.contains(code))
-        return InitLanguage(Language::English);
+        return;
     FetchText(bundles[code], code + ".txt", forceDownload,
               [](const std::optional<std::string>& source) { pesTranslations.Load(source.value_or("")); });
 }
