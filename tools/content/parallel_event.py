@@ -212,10 +212,13 @@ def collect_event(out, event):
         out.text(root, name, tables.table_text(rows))
     for name in ("Goals", "Tutorial", "Intros"):
         out.text(root, name, tables.table_text(_own(event, name)))
-    # The event's own words: what it calls its currency, jobs and hobbies, over the game's.
+    # An event speaks only its own translations: the game's, with its own words for its currency, jobs and hobbies.
+    sharers = {source: shared for shared, source in tables.SHARED_LANGUAGES.items()}
     for words in sorted((event.source / "localizations").glob("*.txt")):
-        code = words.stem.lower()
-        out.text(f"{art}_{code}", code, words.read_text(encoding="utf-8"))
+        game = (tables.ASSETS / "translations" / words.name).read_text(encoding="utf-8").rstrip("\n")
+        text = game + "\n\n" + words.read_text(encoding="utf-8")
+        for code in filter(None, (words.stem, sharers.get(words.stem))):
+            out.text(f"{art}_{code.lower()}", code.lower(), text)
     for name, _source in event.cast:
         out.text(root, name, tables.table_text(dialogue.Script(name).sheet_rows()))
     out.text(root, data["popupPrefab"] + " Mobile", _event_popup(data))

@@ -33,7 +33,7 @@ std::string WithLineBreaks(std::string_view text)
 
 const std::string* FindEntry(std::string_view id)
 {
-    if (SelectedLanguage() == Language::English || id.empty())
+    if (SelectedLanguage() == Language::English || id.empty() || (Universe::PES && pesTranslations.IsEmpty()))
         return nullptr;
     const std::string* eventText = Universe::PES ? pesTranslations.Find(id) : nullptr;
     return eventText ? eventText : translations.Find(id);
@@ -138,6 +138,9 @@ std::string GetDialogueTranslation(std::string_view text, GirlName girlName, int
 
 void InitLanguage(Language language, Callback<> onSuccess)
 {
+    // Inside an event the game's table stays as it is, and the event's own one speaks.
+    if (Universe::PES && language != Language::English)
+        return LoadPesLocalizations(language, false);
     translations.Clear();
     Log::Info("Loading translations...");
     const int load = ++latestLoad;
@@ -155,9 +158,6 @@ void InitLanguage(Language language, Callback<> onSuccess)
                   if (!source)
                       return FinishInit(Language::English);
                   translations.Load(*source);
-                  // An event's own words go over the game's.
-                  if (Universe::PES)
-                      LoadPesLocalizations(language, false);
                   FinishInit(language);
                   onSuccess();
               });
@@ -179,11 +179,14 @@ void LoadPesLocalizations(Language language, bool forceDownload)
     const std::string code = ToLower(GetLanguageId(language));
     auto bundles =
         PesManager::ActivePES ? PesManager::ActivePES->GetLocalizationBundles() : std::map<std::string, std::string>{};
-    // Without words of its own, the event speaks the game's.
+    // An event without this language stays in English, and leaves the game's table alone.
     if (!bundles.contains(code))
         return;
-    FetchText(bundles[code], code + ".txt", forceDownload,
-              [](const std::optional<std::string>& source) { pesTranslations.Load(source.value_or("")); });
+    FetchText(bundles[code], code + ".txt", forceDownload, [language](const std::optional<std::string>& source) {
+        pesTranslations.Load(source.value_or(""));
+        if (Universe::PES && !pesTranslations.IsEmpty())
+            FinishInit(language);
+    });
 }
 
 Language GetDeviceLanguage()

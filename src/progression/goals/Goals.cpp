@@ -444,6 +444,7 @@ void Goals::OnEnable()
     const int next = GetNextGoal();
     selectedGoal = next - 1;
     UpdateClaim(std::min(static_cast<int>(goals.size()) - 1, next - 1));
+    UpdateProgress();
 }
 
 void Goals::OnDisable()
