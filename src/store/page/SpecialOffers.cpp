@@ -2,6 +2,7 @@
 
 #include "core/data/Universe.h"
 #include "core/format/Countdown.h"
+#include "core/format/Numbers.h"
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
 #include "presentation/language/Translations.h"
@@ -206,7 +207,18 @@ void SpecialOffers::UpdateSpeedBoosts()
     const std::string currently = GetTranslation("uielement_568", "Currently x{0} Speed");
     tab.At<Label>("Speed Boosts/Current").SetText(Format(currently, permanentFactor));
     tab.At<Label>("Consumable Boosts/Current").SetText(Format(currently, timedFactor));
-    // TODO(parallel-events): write the event's own summary of its boosts.
+    if (Universe::PES)
+    {
+        // "n0": whole numbers, grouped, halves away from zero.
+        const auto whole = [](double value) {
+            return FormatGroupedInteger(static_cast<std::int64_t>(std::round(value)), Translations::CultureContext);
+        };
+        const double purchased = GameState::PurchasedMultiplier();
+        const double goals = game.TimeMultiplier.Value();
+        tab.At<Label>("PES Boosts/Current")
+            .SetText(Format(GetTranslation("uielement_657", "Purchased Boost x{0}\nGoals Boost x{1}\nTotal Boost x{2}"),
+                            whole(purchased), whole(goals), whole(purchased * goals)));
+    }
 
     const bool canSkipReset = game.TimeMultiplier.Value() < GameState::MaximumPrestige;
     Button& skipReset = store.At(StorePath::SkipResetTab).At<Button>(StorePath::SkipResetButton);

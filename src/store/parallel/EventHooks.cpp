@@ -63,7 +63,24 @@ void GameState::OnEventDataReadyPES(const std::shared_ptr<BundleEventData>& data
                                       }});
 }
 
-// TODO(parallel-events): swap the starter pack for the finish pack when its time is up.
-void Store2::CheckPESPacks() {}
+void Store2::CheckPESPacks()
+{
+    const std::shared_ptr<PesManager> pes = PesManager::ActivePES;
+    const Ref<Node> content = Find("Content/Special Content/PES Special/Content");
+    if (!Universe::PES || !pes || !pes->IsPesLoaded || !content || !content->Find("Starter Pack"))
+        return;
+    Utilities::CheckCachedServerTime({this, [this, pes](bool valid) {
+                                          const Ref<Node> packs = Find("Content/Special Content/PES Special/Content");
+                                          if (!valid || !packs)
+                                              return;
+                                          const bool finishDue =
+                                              Utilities::ServerNow() > pes->StarterpackAvailableUntil &&
+                                              !pes->FinishpackItemId.empty();
+                                          if (const Ref<Node> starter = packs->Find("Starter Pack"))
+                                              starter->SetActive(!finishDue);
+                                          if (const Ref<Node> finish = packs->Find("Strong Finish"))
+                                              finish->SetActive(finishDue);
+                                      }});
+}
 
 } // namespace heartwick
