@@ -1,5 +1,6 @@
 #include "Api.h"
 
+#include "JsonDepth.h"
 #include "Operations.h"
 #include "ServiceError.h"
 #include "server/HttpStatus.h"
@@ -10,12 +11,21 @@ namespace server
 {
 namespace
 {
+// Far deeper than any request of the game's, and far too shallow to tire the parser.
+constexpr int MaxJsonDepth = 32;
 
 Reply Refusal(ServiceError error)
 {
     // 401 tells a game to sign in again and repeat the call, which cures both of these.
     const bool badToken = error == ServiceError::InvalidAuthToken || error == ServiceError::ExpiredSession;
     return {badToken ? Unauthorized : Ok, Json{{"Error", {{"ErrorType", static_cast<int>(error)}}}}.dump()};
+}
+
+Json ParseBody(const std::optional<std::string>& body)
+{
+    if (!body || NestsDeeperThan(*body, MaxJsonDepth))
+        throw ServiceError::BadRequest;
+    return Json::parse(*body);
 }
 } // namespace
 
@@ -25,9 +35,9 @@ Api::Api(const Settings& chosen)
     std::filesystem::create_directories(settings.DataDir);
 }
 
-Reply Api::Handle(std::string_view path, std::string_view token, const std::string& body)
+Reply Api::Handle(const Incoming& request)
 {
-    const Operation* operation = FindOperation(path);
+    const Operation* operation = FindOperation(request.Path);
     if (!operation)
         return {NotFound, "{}"};
     if (maintenance && !operation->DuringMaintenance)
@@ -36,7 +46,7 @@ Reply Api::Handle(std::string_view path, std::string_view token, const std::stri
     const std::scoped_lock lock(mutex);
     try
     {
-        return {Ok, RunOnSoundDatabase(*operation, path, token, body)};
+        return {Ok, RunOnSoundDatabase(*operation, request)};
     }
     catch (ServiceError error)
     {
@@ -53,8 +63,7 @@ Reply Api::Handle(std::string_view path, std::string_view token, const std::stri
     }
 }
 
-std::string Api::RunOnSoundDatabase(const Operation& operation, std::string_view path, std::string_view token,
-                                    const std::string& body)
+std::string Api::RunOnSoundDatabase(const Operation& operation, const Incoming& request)
 {
     // The database, and then its spare copy; after those comes an empty one.
     constexpr int FilesToTry = 2;
@@ -62,7 +71,7 @@ std::string Api::RunOnSoundDatabase(const Operation& operation, std::string_view
     {
         try
         {
-            return Run(operation, path, token, body);
+            return Run(operation, request);
         }
         catch (const DamagedDatabase&)
         {
@@ -70,17 +79,26 @@ std::string Api::RunOnSoundDatabase(const Operation& operation, std::string_view
             Storage::SetDatabaseAside(settings.DataDir);
         }
     }
-    return Run(operation, path, token, body);
+    return Run(operation, request);
 }
 
-std::string Api::Run(const Operation& operation, std::string_view path, std::string_view token, const std::string& body)
+std::string Api::Run(const Operation& operation, const Incoming& request)
 {
     if (!storage)
         storage.emplace(settings.DataDir);
-    const PlayerId player = operation.NeedsToken ? Authenticate(token) : 0;
-    const Json request = Json::parse(body);
-    const Call call{settings, rules, storage->Signer, storage->Accounts, storage->Telemetry, path,
-                    player,   body,  request};
+    const PlayerId player = operation.NeedsToken ? Authenticate(request.Token) : 0;
+    const Json parsed = ParseBody(request.Body);
+    const Call call{settings,
+                    rules,
+                    storage->Signer,
+                    storage->Accounts,
+                    storage->Telemetry,
+                    newAccounts,
+                    request.Path,
+                    request.Address,
+                    player,
+                    *request.Body,
+                    parsed};
     std::string reply;
     storage->Tables.Transaction([&] { reply = operation.Run(call).dump(); });
     if (operation.ChangesInventory)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Quotas.h"
 #include "Rules.h"
 #include "Settings.h"
 #include "Storage.h"
@@ -17,6 +18,16 @@ struct Reply
     std::string Body;
 };
 
+// A request as the connection handed it over.
+struct Incoming
+{
+    std::string_view Path;
+    std::string_view Token;
+    // Nothing for a body that was longer than its operation takes, which is answered as malformed.
+    std::optional<std::string> Body;
+    std::string_view Address;
+};
+
 // Turns a request into a reply: finds the operation, knows the player by the token, and runs the operation in a
 // transaction of its own. Any thread may call it.
 class Api
@@ -24,19 +35,19 @@ class Api
 public:
     explicit Api(const Settings& settings);
 
-    Reply Handle(std::string_view path, std::string_view token, const std::string& body);
+    Reply Handle(const Incoming& request);
     void SetMaintenance(bool value) { maintenance = value; }
 
 private:
-    std::string RunOnSoundDatabase(const Operation& operation, std::string_view path, std::string_view token,
-                                   const std::string& body);
-    std::string Run(const Operation& operation, std::string_view path, std::string_view token, const std::string& body);
+    std::string RunOnSoundDatabase(const Operation& operation, const Incoming& request);
+    std::string Run(const Operation& operation, const Incoming& request);
     PlayerId Authenticate(std::string_view token) const;
 
     const Settings& settings;
     const Rules rules;
     std::atomic<bool> maintenance;
     std::mutex mutex;
+    AccountQuota newAccounts;
     // Opened by the first request, which keeps the disk out of start-up.
     std::optional<Storage> storage;
 };

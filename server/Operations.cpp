@@ -1,5 +1,6 @@
 #include "Operations.h"
 
+#include "Files.h"
 #include "ServiceError.h"
 
 #include <algorithm>
@@ -84,20 +85,28 @@ Credential GamesServicesCredential(const Call& call)
 Json Login(const Call& call, const Credential& credential)
 {
     const Time now = call.Config.Now();
-    const std::optional<PlayerId> known = call.Accounts.Find(credential);
+    std::optional<PlayerId> known = call.Accounts.Find(credential);
+    // A deletion whose time has come is carried out before anything else, so the device finds no account.
+    if (known && call.Accounts.DeleteIfDue(*known, now))
+        known.reset();
     if (!known && !Field<bool>(call, "CreateAccount"))
         throw ServiceError::UnknownUser;
+    if (!known && !call.NewAccounts.Take(call.Address, now))
+        throw ServiceError::ExceededCallLimit;
     const PlayerId player = known ? *known : call.Accounts.Create(credential, now);
     call.Accounts.NoteLogin(player, now);
 
     const Claims claims{player, now + call.Config.TokenLifetime, call.Config.TestDevices ? TestTitleDataFlag : 0};
-    return {{"VantrelId", player},
-            {"Created", !known},
-            {"PendingDeletion", false},
-            {"AuthToken", call.Signer.Issue(claims)},
-            {"CreationDate", Iso8601(call.Accounts.GetAccount(player).Created)},
-            {"AuthExpiration", Iso8601(claims.Expires)},
-            {"ManifestHash", call.Config.ManifestHash}};
+    Json reply = {{"VantrelId", player},
+                  {"Created", !known},
+                  {"PendingDeletion", call.Accounts.DeletionPending(player)},
+                  {"AuthToken", call.Signer.Issue(claims)},
+                  {"CreationDate", Iso8601(call.Accounts.GetAccount(player).Created)},
+                  {"AuthExpiration", Iso8601(claims.Expires)},
+                  {"ManifestHash", call.Config.ManifestHash}};
+    if (!call.Offers.AdsConfig.empty())
+        reply["AdsConfig"] = Json::parse(call.Offers.AdsConfig);
+    return reply;
 }
 
 Json Link(const Call& call, const Credential& credential)
@@ -220,6 +229,28 @@ Json RecordPurchase(const Call& call)
     return Done();
 }
 
+// A parallel event's goals: the bits that the player has newly claimed give the items of the event's mapping.
+Json UpdateEventBitmap(const Call& call)
+{
+    constexpr std::size_t MaxEventName = 100;
+    constexpr int BitmapBits = 32;
+    const auto event = Field<std::string>(call, "EventId");
+    const std::int64_t bitmap = IntegerField(call, "Bitmap");
+    if (event.empty() || event.size() > MaxEventName || bitmap < 0 || bitmap >= std::int64_t{1} << BitmapBits)
+        throw ServiceError::BadRequest;
+    const std::int64_t gained = call.Accounts.MergeEventBitmap(call.Player, event, bitmap);
+    Json items = Json::array();
+    const auto mapping = call.Offers.EventRewards.find(event);
+    for (int bit = 0; bit < BitmapBits && mapping != call.Offers.EventRewards.end(); ++bit)
+        if (const auto item = mapping->second.find(std::to_string(bit));
+            (gained >> bit & 1) != 0 && item != mapping->second.end())
+        {
+            call.Accounts.AddItem(call.Player, {item->second});
+            items.push_back(item->second);
+        }
+    return {{"ItemIDs", items}};
+}
+
 Json TrackEvents(const Call& call)
 {
     if (!call.Request.is_array())
@@ -228,30 +259,28 @@ Json TrackEvents(const Call& call)
     return Done();
 }
 
-// The game's goal track of a parallel event: the bits of the goals that were claimed. Each claimed bit that brings
-// an item adds it, once; the reply names the items that the bits bring.
-Json UpdateEventBitmap(const Call& call)
+// The report is written where the player's own files are, under a name that only his id makes.
+Json RequestData(const Call& call)
 {
-    constexpr int Bits = 32;
-    const auto eventId = Field<std::string>(call, "EventId");
-    const std::int64_t bitmap = IntegerField(call, "Bitmap");
-    const auto rewards = call.Offers.EventRewards.find(eventId);
-    if (rewards == call.Offers.EventRewards.end())
-        throw ServiceError::InvalidItemId;
-    Json granted = Json::array();
-    for (int bit = 0; bit < Bits; ++bit)
-    {
-        const auto items = rewards->second.find(std::to_string(bit));
-        if ((bitmap >> bit & 1) == 0 || items == rewards->second.end())
-            continue;
-        for (const std::string& item : items->second)
-        {
-            call.Accounts.AddItem(call.Player, {item});
-            granted.push_back(item);
-        }
-    }
-    call.Accounts.SetData(call.Player, "event_" + eventId, std::to_string(bitmap));
-    return {{"ItemIDs", granted}};
+    if (Field<std::string>(call, "Email").find('@') == std::string::npos)
+        throw ServiceError::BadRequest;
+    const std::filesystem::path report =
+        call.Config.DataDir / "data-requests" / ("player-" + std::to_string(call.Player) + ".json");
+    std::filesystem::create_directories(report.parent_path());
+    WriteSecretFile(report, call.Accounts.ExportData(call.Player));
+    return {{"Path", report.string()}};
+}
+
+Json RequestDeletion(const Call& call)
+{
+    call.Accounts.RequestDeletion(call.Player, Field<std::string>(call, "AdvertisingIdentifier"), call.Config.Now());
+    return Done();
+}
+
+Json CancelDeletion(const Call& call)
+{
+    call.Accounts.CancelDeletion(call.Player);
+    return Done();
 }
 
 constexpr bool Public = false;
@@ -271,14 +300,17 @@ constexpr Operation Operations[] = {
     {"client/GetUserInventory", GetInventory},
     {.Path = "client/ConsumeUserItem", .Run = ConsumeItem, .ChangesInventory = true},
     {"client/GetUserData", [](const Call& call) { return SelectData(call, call.Accounts.GetData(call.Player)); }},
-    {"client/SetUserData", SetUserData},
+    {.Path = "client/SetUserData", .Run = SetUserData, .MaxBodyBytes = LargeBodyBytes},
     {"client/GetDynamoUserSession", OpenSession},
-    {"client/UpdateDynamoUserSession", UpdateSession},
+    {.Path = "client/UpdateDynamoUserSession", .Run = UpdateSession, .MaxBodyBytes = LargeBodyBytes},
     {.Path = "client/RedeemCoupon", .Run = RedeemCoupon, .ChangesInventory = true},
     {.Path = "purchase/RecordPurchase", .Run = RecordPurchase, .ChangesInventory = true},
     {.Path = PurchasePrefix, .Run = PurchaseWithDiamonds, .ChangesInventory = true},
+    {"client/RequestGDPRData", RequestData},
+    {"client/RequestAccountDeletion", RequestDeletion},
+    {"client/CancelAccountDeletion", CancelDeletion},
     {.Path = "events/v1/UpdateEventBitmap", .Run = UpdateEventBitmap, .ChangesInventory = true},
-    {.Path = "tracking/v1/TrackEvent", .Run = TrackEvents, .DuringMaintenance = true},
+    {.Path = "tracking/v1/TrackEvent", .Run = TrackEvents, .DuringMaintenance = true, .MaxBodyBytes = LargeBodyBytes},
 };
 } // namespace
 

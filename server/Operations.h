@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Players.h"
+#include "Quotas.h"
 #include "Rules.h"
 #include "Settings.h"
 #include "TelemetryLog.h"
@@ -20,13 +21,21 @@ struct Call
     const Tokens& Signer;
     Players& Accounts;
     const TelemetryLog& Telemetry;
+    AccountQuota& NewAccounts;
 
     std::string_view Path;
+    // Where the request came from, as the connection tells.
+    std::string_view Address;
     // From the token, never from the body; 0 for an operation that needs no token.
     PlayerId Player;
     const std::string& Body;
     const Json& Request;
 };
+
+// What an operation needs of a body: a sign-in or a purchase names a few ids.
+inline constexpr std::size_t SmallBodyBytes = 64 << 10;
+// Saves, and batches of telemetry.
+inline constexpr std::size_t LargeBodyBytes = 4 << 20;
 
 struct Operation
 {
@@ -35,6 +44,8 @@ struct Operation
     bool NeedsToken = true;
     bool DuringMaintenance = false;
     bool ChangesInventory = false;
+    // A longer body is not read, and is answered as malformed.
+    std::size_t MaxBodyBytes = SmallBodyBytes;
 };
 
 const Operation* FindOperation(std::string_view path);

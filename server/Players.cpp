@@ -1,5 +1,6 @@
 #include "Players.h"
 
+#include "Quotas.h"
 #include "ServiceError.h"
 
 namespace server
@@ -21,6 +22,8 @@ constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS used_coupons(player INTEGER, code TEXT, PRIMARY KEY(player, code));
     CREATE TABLE IF NOT EXISTS user_data(player INTEGER, key TEXT, value TEXT NOT NULL, PRIMARY KEY(player, key));
     CREATE TABLE IF NOT EXISTS counters(name TEXT PRIMARY KEY, count INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS event_bitmaps(
+        player INTEGER, event TEXT, bitmap INTEGER NOT NULL, PRIMARY KEY(player, event));
     COMMIT;
 )";
 
@@ -134,6 +137,13 @@ std::map<std::string, std::string> Players::GetData(PlayerId player)
 
 void Players::SetData(PlayerId player, std::string_view key, std::string_view value)
 {
+    const auto others = database.Query("SELECT COUNT(*), COALESCE(SUM(LENGTH(CAST(key AS BLOB)) + "
+                                       "LENGTH(CAST(value AS BLOB))), 0) FROM user_data WHERE player = ? AND key <> ?",
+                                       {player, key});
+    const std::int64_t entries = others.at(0)[0].Number + 1;
+    const auto bytes = others.at(0)[1].Number + static_cast<std::int64_t>(key.size() + value.size());
+    if (entries > UserDataQuota::MaxEntries || bytes > UserDataQuota::MaxBytes)
+        throw ServiceError::ExceededCallLimit;
     database.Change("REPLACE INTO user_data VALUES(?, ?, ?)", {player, key, value});
 }
 
@@ -165,5 +175,14 @@ void Players::Count(std::string_view counter)
     if (!database.Change("UPDATE counters SET count = count + 1 WHERE name = ?", {counter}))
         database.Change("INSERT INTO counters SELECT ?, 1 WHERE (SELECT count(*) FROM counters) < ?",
                         {counter, MaxCounters});
+}
+
+std::int64_t Players::MergeEventBitmap(PlayerId player, std::string_view event, std::int64_t bitmap)
+{
+    const auto rows =
+        database.Query("SELECT bitmap FROM event_bitmaps WHERE player = ? AND event = ?", {player, event});
+    const std::int64_t stored = rows.empty() ? 0 : rows[0][0].Number;
+    database.Change("REPLACE INTO event_bitmaps VALUES(?, ?, ?)", {player, event, stored | bitmap});
+    return bitmap & ~stored;
 }
 } // namespace server

@@ -63,6 +63,20 @@ public:
 
     void Count(std::string_view counter);
 
+    // A deletion waits this long, so that the player can change his mind.
+    static constexpr std::chrono::days DeletionDelay{14};
+    // Throws AlreadyRequestedDeletion, or NoPendingDeletion.
+    void RequestDeletion(PlayerId player, std::string_view advertisingId, Time now);
+    void CancelDeletion(PlayerId player);
+    bool DeletionPending(PlayerId player);
+    // Carries out a deletion whose time has come: the account, its ways in, its inventory, its data and its cloud
+    // save go. Whether it did.
+    bool DeleteIfDue(PlayerId player, Time now);
+    // Everything that is kept about the player, for him to read.
+    std::string ExportData(PlayerId player);
+    // Adds the set bits of an event's bit map to those stored for the player, and returns the ones that are new.
+    std::int64_t MergeEventBitmap(PlayerId player, std::string_view event, std::int64_t bitmap);
+
 private:
     Database& database;
 };

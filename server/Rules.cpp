@@ -45,7 +45,14 @@ Rules Rules::Load(const std::filesystem::path& folder)
     LoadFile(folder / "title-data.json", rules.TitleData);
     LoadFile(folder / "coupons.json", rules.Coupons);
     LoadFile(folder / "purchases.json", rules.Purchases);
-    // Older rule folders have no events.
+    if (const std::filesystem::path ads = folder / "ads-config.json"; std::filesystem::exists(ads))
+    {
+        json config;
+        LoadFile(ads, config);
+        if (!config.is_object())
+            throw std::runtime_error(ads.string() + " is damaged: it holds no object.");
+        rules.AdsConfig = config.dump();
+    }
     if (std::filesystem::exists(folder / "event-rewards.json"))
         LoadFile(folder / "event-rewards.json", rules.EventRewards);
     return rules;

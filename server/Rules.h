@@ -37,7 +37,10 @@ struct Rules
     std::map<std::string, std::vector<Grant>> Coupons;
     // From the name after "heartwick/Purchase" to the item id that the purchase leaves in the inventory.
     std::map<std::string, std::string> Purchases;
-    // For each parallel event, the items that a claimed goal's bit brings, by the bit's number.
-    std::map<std::string, std::map<std::string, std::vector<std::string>>> EventRewards;
+    // The ad configuration that a login hands out, as the file has it; empty when there is no ads-config.json.
+    std::string AdsConfig;
+    // For each event, the item that each bit of its bit map gives once it is set: {"event": {"3": "item"}}.
+    // The file may be absent: then no event gives items.
+    std::map<std::string, std::map<std::string, std::string>> EventRewards;
 };
 } // namespace server

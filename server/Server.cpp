@@ -3,17 +3,21 @@
 #include "Api.h"
 #include "EventRecord.h"
 #include "Files.h"
+#include "HttpServer.h"
+#include "Operations.h"
 #include "server/HttpStatus.h"
 
 #include <fmt/format.h>
+#include <fstream>
 #include <httplib.h>
 
 namespace server
 {
 namespace
 {
-constexpr std::size_t MaxBodyBytes = 4 << 20;
-constexpr std::size_t WorkerThreads = 4;
+// The most that is read of any body, which a body that claims more does not get past.
+constexpr std::size_t MaxBodyBytes = LargeBodyBytes;
+constexpr std::size_t PieceBytes = 256 << 10;
 
 void Send(const Reply& reply, httplib::Response& response)
 {
@@ -24,32 +28,51 @@ void Send(const Reply& reply, httplib::Response& response)
 void ServeOperation(Api& api, const httplib::Request& request, httplib::Response& response,
                     const httplib::ContentReader& read)
 {
-    // The reader hands over unpacked bytes, so the limit also stops a small body that inflates without end.
-    std::string body;
+    const std::string path = request.path.substr(1);
+    const Operation* operation = FindOperation(path);
+    const std::size_t wanted = operation ? operation->MaxBodyBytes : 0;
+    // The reader hands over unpacked bytes, so the limits also stop a small body that inflates without end. A body
+    // beyond what its operation takes is read to its end, so that the client hears the refusal, but not kept.
+    std::optional<std::string> body(std::in_place);
+    std::size_t received = 0;
     bool tooLarge = false;
     const auto append = [&](const char* bytes, std::size_t count) {
-        tooLarge = body.size() + count > MaxBodyBytes;
-        if (!tooLarge)
-            body.append(bytes, count);
+        received += count;
+        tooLarge = received > MaxBodyBytes;
+        if (received > wanted)
+            body.reset();
+        else
+            body->append(bytes, count);
         return !tooLarge;
     };
     if (request.is_multipart_form_data() || !read(append))
         response.status = tooLarge || response.status == PayloadTooLarge ? PayloadTooLarge : BadRequest;
     else
-        Send(api.Handle(request.path.substr(1), request.get_header_value("X-Authorization"), body), response);
+        Send(api.Handle({path, request.get_header_value("X-Authorization"), std::move(body), request.remote_addr}),
+             response);
 }
 
+// A package is sent a piece at a time, so that many downloads at once don't each hold a copy in memory.
 void ServeContent(const std::filesystem::path& folder, const std::string& name, httplib::Response& response)
 {
     const auto file = FindInside(folder, name);
-    auto bytes = file ? ReadFile(*file) : std::nullopt;
-    if (!bytes)
+    std::error_code error;
+    const auto size = file ? std::filesystem::file_size(*file, error) : 0;
+    auto stream = std::make_shared<std::ifstream>();
+    if (file && !error)
+        stream->open(*file, std::ios::binary);
+    if (!*stream || !stream->is_open())
     {
         response.status = NotFound;
         return;
     }
-    response.set_header("Content-Type", "application/octet-stream");
-    response.body = std::move(*bytes);
+    response.set_content_provider(
+        size, "application/octet-stream", [stream](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            std::vector<char> piece(std::min(length, PieceBytes));
+            stream->seekg(static_cast<std::streamoff>(offset));
+            stream->read(piece.data(), std::ssize(piece));
+            return stream->gcount() == std::ssize(piece) && sink.write(piece.data(), piece.size());
+        });
 }
 
 // The library would unpack the body of any other method without a limit, and would hold a copy of a package in memory
@@ -67,9 +90,7 @@ httplib::Server::HandlerResponse RefuseWhatHasNoLimit(const httplib::Request& re
 
 void Configure(httplib::Server& http)
 {
-    http.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
     http.set_payload_max_length(MaxBodyBytes);
-    // An open connection is polled, and holds up Stop.
     http.set_keep_alive_max_count(1);
     http.set_tcp_nodelay(true);
     http.set_pre_routing_handler(RefuseWhatHasNoLimit);
@@ -111,7 +132,7 @@ void Server::Start()
     if (http)
         return;
 
-    auto next = std::make_unique<httplib::Server>();
+    auto next = std::make_unique<HttpServer>();
     Configure(*next);
     next->Get("/content/(.+)", [this](const httplib::Request& request, httplib::Response& response) {
         ServeContent(settings.ContentDir, request.matches[1], response);
@@ -123,7 +144,7 @@ void Server::Start()
             response.status = NotFound;
     });
     next->Get("/purchase/GetCatalog", [this](const httplib::Request& request, httplib::Response& response) {
-        Send(api->Handle(request.path.substr(1), "", "{}"), response);
+        Send(api->Handle({request.path.substr(1), "", "{}", request.remote_addr}), response);
     });
     next->Post("[^]*", [this](const httplib::Request& request, httplib::Response& response,
                               const httplib::ContentReader& read) { ServeOperation(*api, request, response, read); });
@@ -146,6 +167,7 @@ void Server::Stop()
         std::this_thread::yield();
     http->stop();
     listener.join();
+    http->StopConnections();
     http.reset();
 }
 

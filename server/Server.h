@@ -6,14 +6,10 @@
 #include <memory>
 #include <thread>
 
-namespace httplib
-{
-class Server;
-}
-
 namespace server
 {
 class Api;
+class HttpServer;
 
 // The back-end and the content server behind one HTTP port, running on threads of their own.
 class Server
@@ -37,7 +33,7 @@ public:
 private:
     Settings settings;
     std::unique_ptr<Api> api;
-    std::unique_ptr<httplib::Server> http;
+    std::unique_ptr<HttpServer> http;
     std::thread listener;
     std::atomic<bool> listening = false;
 };

@@ -9,6 +9,8 @@ enum class ServiceError
     MissingAuthToken = 0,
     InvalidAuthToken = 1,
     ExpiredSession = 2,
+    // A quota of the client's address or account is used up.
+    ExceededCallLimit = 5,
     InvalidCustomId = 8,
     UnknownUser = 11,
     InvalidInventoryItem = 13,
@@ -22,6 +24,8 @@ enum class ServiceError
     LinkedAccountAlreadyClaimed = 28,
     DurableItemAlreadyAwarded = 32,
     InvalidSessionId = 35,
+    AlreadyRequestedDeletion = 41,
+    NoPendingDeletion = 42,
     BadRequest = 47,
 };
 } // namespace server

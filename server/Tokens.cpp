@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <openssl/crypto.h>
@@ -87,10 +88,26 @@ std::optional<Claims> Tokens::Verify(std::string_view token) const
     if (signature.size() != expected.size() || CRYPTO_memcmp(signature.data(), expected.data(), expected.size()) != 0)
         return std::nullopt;
 
-    const auto body = nlohmann::json::parse(DecodeBase64Url(std::string(text.substr(text.find('.') + 1))));
-    return Claims{std::stoll(body.at("ID").get<std::string>()),
-                  std::chrono::system_clock::from_time_t(body.at("exp").get<std::time_t>()),
-                  body.at("flags").get<std::uint32_t>()};
+    // Only this server signs, so a body it can't read means that the key has leaked or a past version erred.
+    const auto body =
+        nlohmann::json::parse(DecodeBase64Url(std::string(text.substr(text.find('.') + 1))), nullptr, false);
+    const std::optional<PlayerId> player = body.is_object() && body.contains("ID") && body["ID"].is_string()
+                                               ? ParsePlayerId(body["ID"].get_ref<const std::string&>())
+                                               : std::nullopt;
+    if (!player || !body.contains("exp") || !body["exp"].is_number_integer() || !body.contains("flags") ||
+        !body["flags"].is_number_unsigned() || body["flags"].get<std::uint64_t>() > UINT32_MAX)
+        return std::nullopt;
+    return Claims{*player, std::chrono::system_clock::from_time_t(body["exp"].get<std::time_t>()),
+                  body["flags"].get<std::uint32_t>()};
+}
+
+std::optional<PlayerId> ParsePlayerId(std::string_view text)
+{
+    PlayerId player = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), player);
+    if (text.empty() || text.front() == '-' || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return player;
 }
 
 std::string Tokens::Signature(std::string_view text) const

@@ -35,6 +35,9 @@ private:
     std::string key;
 };
 
+// Nothing unless the text is a player's number alone, in decimal digits that fit.
+std::optional<PlayerId> ParsePlayerId(std::string_view text);
+
 // A one-way form of a secret, so that the database can recognise it without holding it.
 std::string Fingerprint(std::string_view secret);
 } // namespace server

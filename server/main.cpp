@@ -3,10 +3,30 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 namespace
 {
 constexpr int DefaultPort = 8420;
+
+namespace fs = std::filesystem;
+
+// Installed, the server finds the game's rules and content under its prefix, and keeps its data in the player's data
+// home. From a checkout it runs in the checkout's folder.
+void UseInstalledFolders(server::Settings& settings)
+{
+    std::error_code error;
+    const fs::path shared = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "share/heartwick";
+    if (error || !fs::is_directory(shared / "content", error))
+        return;
+    settings.RulesDir = shared / "assets/backend";
+    settings.ContentDir = shared / "content/server";
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && fs::path(dataHome).is_absolute())
+        settings.DataDir = fs::path(dataHome) / "heartwick-server";
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        settings.DataDir = fs::path(home) / ".local/share/heartwick-server";
+}
 
 // Threads inherit the mask, so it must be set before the server starts any.
 sigset_t BlockStopSignals()
@@ -27,6 +47,7 @@ int main(int argc, char** argv)
     settings.RulesDir = "assets/backend";
     settings.ContentDir = "build/content/server";
     settings.Port = DefaultPort;
+    UseInstalledFolders(settings);
 
     CLI::App app("Heartwick's back-end and content server.");
     app.option_defaults()->always_capture_default();

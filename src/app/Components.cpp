@@ -15,6 +15,7 @@ void RegisterGame(engine::Registry& registry)
     RegisterStore(registry);
     RegisterServices(registry);
     RegisterTutorial(registry);
+    RegisterDevmenu(registry);
 }
 
 } // namespace heartwick

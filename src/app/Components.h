@@ -21,5 +21,6 @@ void RegisterConversations(engine::Registry& registry);
 void RegisterStore(engine::Registry& registry);
 void RegisterServices(engine::Registry& registry);
 void RegisterTutorial(engine::Registry& registry);
+void RegisterDevmenu(engine::Registry& registry);
 
 } // namespace heartwick

@@ -23,12 +23,21 @@ fs::path DefaultDataFolder()
     throw std::runtime_error("There is no home folder to save in. Name one with --data-dir.");
 }
 
+// Where the content and the scenes lie: beside bin/ in a build, and in share/heartwick once installed.
+fs::path ProgramFiles()
+{
+    const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    const fs::path installed = prefix / "share/heartwick";
+    std::error_code error;
+    return fs::is_directory(installed / "content", error) ? installed : prefix;
+}
+
 } // namespace
 
 Runtime::Folders FindFolders()
 {
     platform::Config& config = platform::GetConfig();
-    const fs::path installation = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    const fs::path installation = ProgramFiles();
     if (config.DataDir.empty())
         config.DataDir = DefaultDataFolder();
     if (config.ContentDir.empty())

@@ -14,9 +14,10 @@ int main(int argc, char** argv)
     constexpr const char* Title = "Heartwick";
 
     CLI::App options("Heartwick, an idle dating game");
-    heartwick::AddGameOptions(options);
+    heartwick::AddGameOptions(options, heartwick::DefaultConfigFile());
     options.set_version_flag("--version", std::string(platform::ApplicationVersion()));
-    CLI11_PARSE(options, argc, argv);
+    if (const std::optional<int> exitCode = heartwick::ParseOptions(options, argc, argv))
+        return *exitCode;
 
     try
     {

@@ -36,6 +36,12 @@ void WebRequestWrapper::SetUploadBody(std::string body)
     request.Body = std::move(body);
 }
 
+void WebRequestWrapper::SaveTo(std::filesystem::path file, std::int64_t maxBytes)
+{
+    request.SaveTo = std::move(file);
+    request.MaxBytes = maxBytes;
+}
+
 AsyncTask WebRequestWrapper::Send()
 {
     transfer = Http::Send(request);
@@ -78,10 +84,22 @@ std::string WebRequestWrapper::Error() const
 
 void WebRequestWrapper::ReadLocalFile(const std::string& path)
 {
-    std::optional<std::string> bytes = ReadFile(path);
     transfer->IsDone = true;
-    transfer->Status = bytes ? HttpOk : HttpNotFound;
-    transfer->Body = std::move(bytes).value_or("");
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || !std::filesystem::is_regular_file(path, error))
+    {
+        transfer->Status = HttpNotFound;
+        return;
+    }
+    transfer->Status = HttpOk;
+    if (std::cmp_greater(size, request.MaxBytes))
+        transfer->NetworkError = fmt::format("The file is longer than {} bytes", request.MaxBytes);
+    else if (request.SaveTo.empty())
+        transfer->Body = ReadFile(path).value_or("");
+    else if (!std::filesystem::copy_file(path, request.SaveTo, std::filesystem::copy_options::overwrite_existing,
+                                         error))
+        transfer->NetworkError = fmt::format("Can't copy {}: {}", path, error.message());
 }
 
 std::string WithTrailingSlash(std::string url)

@@ -25,6 +25,9 @@ public:
 
     void SetHeaders(const Headers& headers);
     void SetUploadBody(std::string body);
+    // The reply goes to the file, which is removed again when the transfer fails, and may be no longer than so many
+    // bytes; `Body` stays empty.
+    void SaveTo(std::filesystem::path file, std::int64_t maxBytes);
 
     // Sends the request and waits for its end, however long that takes.
     AsyncTask Send();
@@ -40,6 +43,7 @@ public:
     int ResponseCode() const { return transfer->Status; }
     std::string Error() const;
     const std::string& Body() const { return transfer->Body; }
+    const std::filesystem::path& SavedFile() const { return request.SaveTo; }
 
 private:
     void ReadLocalFile(const std::string& path);

@@ -45,6 +45,22 @@ struct Config
     // The Android SDK level that a phone would report, for what is shown to some devices only.
     int ApiLevel = 34;
     bool Verbose = false;
+
+    // The desktop's ad network: "normal", or "none", "fail" or "stall" for one that never pays.
+    std::string AdFill = "normal";
+    // The waterfall's built-in ad unit, where the back-end names none.
+    std::string AdUnitId = "5e1f0a2b3c4d6e7f";
+    // Desktop notifications: "session" shows them through the session bus's notification service, "none" nowhere.
+    std::string NotificationBus = "session";
+    // The program that makes the user's timers for notifications of the future, and the one that they run; an empty
+    // scheduler makes none.
+    std::string NotificationScheduler = "systemd-run";
+    std::string NotificationSender = "notify-send";
+    std::string NotificationTimerStopper = "systemctl";
+    // The attribution account: its app token, and the tokens of a completed ad and of the fifth one.
+    std::string AttributionAppToken = "hw0app0token";
+    std::string AdViewToken = "adview";
+    std::string FifthAdViewToken = "adfive";
 };
 
 Config& GetConfig();

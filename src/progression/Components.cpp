@@ -2,6 +2,7 @@
 #include "platform/AchievementList.h"
 #include "progression/achievements/AchievementPage.h"
 #include "progression/achievements/Achievements.h"
+#include "progression/events/TaskCountdown.h"
 #include "progression/events/TaskManager.h"
 #include "progression/gilding/HobbyGild.h"
 #include "progression/goals/Goals.h"
@@ -32,7 +33,8 @@ void RegisterProgression(Registry& registry)
     registry.Add<RequirementFill>("RequirementFill");
     registry.Add<StrongFinish>("StrongFinish");
     registry.Add<Goals>("Goals").Action("Previous", &Goals::Previous).Action("Next", &Goals::Next);
-    registry.Add<TaskManager>("TaskManager");
+    registry.Add<TaskManager>("TaskManager").Action("OpenLTEPanel", &TaskManager::OpenLTEPanel);
+    registry.Add<TaskCountdown>("TaskCountdown");
     registry.Add<Achievements>("Achievements");
     registry.Add<AchievementPage>("AchievementPage");
     registry.Add<platform::AchievementList>("AchievementList");

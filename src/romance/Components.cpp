@@ -4,6 +4,7 @@
 #include "romance/dates/DateDlcDisplay.h"
 #include "romance/dates/DateOverlay.h"
 #include "romance/dates/DatePanel.h"
+#include "romance/dates/LazySpineLoader.h"
 #include "romance/gifts/Gift.h"
 #include "romance/gifts/GiftPurchase.h"
 #include "romance/gifts/Gifting.h"
@@ -48,7 +49,9 @@ void RegisterRomance(Registry& registry)
     registry.Add<DateOverlay>("DateOverlay")
         .Action("OnComplete", &DateOverlay::OnComplete)
         .Action("OnAgain", &DateOverlay::OnAgain);
-    registry.Add<DateDlcDisplay>("DateDlcDisplay");
+    registry.Add<DateDlcDisplay>("DateDlcDisplay").Action("OnClick", &DateDlcDisplay::OnClick);
+    registry.Add<DeluxeDateButton>("DeluxeDateButton").Action("ShowPopup", &DeluxeDateButton::ShowPopup);
+    registry.Add<LazySpineLoader>("LazySpineLoader");
 }
 
 } // namespace heartwick

@@ -8,6 +8,7 @@
 #include "presentation/sound/Voiceover.h"
 #include "romance/character/Girl.h"
 #include "tutorial/IntroProvider.h"
+#include "tutorial/TutorialProgress.h"
 
 namespace heartwick
 {
@@ -23,7 +24,7 @@ std::string IntroKey(const Girl& girl)
     {
         if (GameState::NSFW)
             return "NSFW_StoryIntro";
-        if (GameState::currentState->TimeMultiplier.Value() > 1 || PlayerPrefs::GetInt("Tutorial") > 0)
+        if (GameState::currentState->TimeMultiplier.Value() > 1 || TutorialProgress::Saved().HasBegun())
             return "Dado_Story2Intro";
     }
     return girl.Data->Name + "_StoryIntro";

@@ -14,6 +14,7 @@
 #include "romance/screen/Girls.h"
 #include "tutorial/IntroScreen.h"
 #include "tutorial/LoadingMessages.h"
+#include "tutorial/TutorialProgress.h"
 
 namespace heartwick
 {
@@ -68,7 +69,7 @@ void IntroProvider::Initialize(std::shared_ptr<Introduction> intro)
     const Ref<Voiceover> voice = GameState::GetVoiceover();
     voice->VoiceoverSource->Stop();
     BackButtonView& view = At<BackButtonView>(".");
-    view.SetLocksView(isFirstBoy && PlayerPrefs::GetInt("Tutorial") == 0);
+    view.SetLocksView(isFirstBoy && !TutorialProgress::Saved().HasBegun());
     view.SetCanAddToStack(true);
 
     phase = Phase::Opening;

@@ -6,35 +6,20 @@
 #include "presentation/navigation/BackButtonView.h"
 #include "presentation/sound/Audio.h"
 #include "tutorial/GuideStep.h"
+#include "tutorial/TutorialProgress.h"
 
 namespace heartwick
 {
 namespace
 {
 
-// The bits of the saved "Tutorial".
-enum class Seen
-{
-    Prestige = 0x8,
-    FinalImage = 0x10,
-    FirstBoy = 0x200,
-    HobbyUnlocked = 0x400,
-    Hobbies = 0x800,
-    TimeBlockGift = 0x1000,
-};
-
 constexpr float WaitingTabAlpha = 0.5f;
 
 // Records the chapter as seen, and says whether that is news. Parallel events have none of these chapters.
-bool FirstTime(Seen chapter)
+bool FirstTime(GuideChapter chapter)
 {
-    if (Universe::PES)
+    if (Universe::PES || !TutorialProgress::MarkSeen(chapter))
         return false;
-    const int seen = PlayerPrefs::GetInt("Tutorial", 1);
-    const int bit = static_cast<int>(chapter);
-    if ((seen & bit) != 0)
-        return false;
-    PlayerPrefs::SetInt("Tutorial", seen | bit);
     GameState::QueueSave();
     return true;
 }
@@ -72,7 +57,7 @@ void IntroScreen::FirstIntro()
 
 void IntroScreen::RaziroIntro()
 {
-    if (!FirstTime(Seen::FirstBoy))
+    if (!FirstTime(GuideChapter::FirstBoy))
         return;
     BeginChapter(GuideStep::FirstBoy);
     transition = 0;
@@ -108,7 +93,7 @@ void IntroScreen::RaziroFinished()
 
 void IntroScreen::HobbyStart()
 {
-    if (!FirstTime(Seen::HobbyUnlocked))
+    if (!FirstTime(GuideChapter::HobbyUnlocked))
         return;
     BeginChapter(GuideStep::HobbyUnlocked);
     WaitingForHobby = true;
@@ -123,7 +108,7 @@ void IntroScreen::HobbyClick()
         return;
     WaitingForHobby = false;
     SetAllTabsTappable(*bottomUI, true);
-    if (!FirstTime(Seen::Hobbies))
+    if (!FirstTime(GuideChapter::Hobbies))
         return;
     BeginChapter(GuideStep::Hobbies);
     // Lifted above the dimmed screen, because the chapter is about it.
@@ -132,7 +117,7 @@ void IntroScreen::HobbyClick()
 
 void IntroScreen::TimeBlockGiftStart()
 {
-    if (!FirstTime(Seen::TimeBlockGift))
+    if (!FirstTime(GuideChapter::TimeBlockGift))
         return;
     // Armed together with the chapter's bit: a game closed before the last step must not lose the gift.
     TimeblockTutorialState = 1;
@@ -159,7 +144,7 @@ void IntroScreen::TimeBlockGiftComplete()
 
 void IntroScreen::PrestigeStart()
 {
-    if (!FirstTime(Seen::Prestige))
+    if (!FirstTime(GuideChapter::Prestige))
         return;
     PlayerPrefs::SetInt("PrestigeReminder", 1);
     BeginChapter(GuideStep::Prestige);
@@ -177,7 +162,7 @@ void IntroScreen::PrestigeReminder()
 
 void IntroScreen::FinalImageStart()
 {
-    FirstTime(Seen::FinalImage);
+    FirstTime(GuideChapter::FinalImage);
 }
 
 } // namespace heartwick

@@ -40,31 +40,35 @@ void IntroScreen::NextButton()
 
 void IntroScreen::RunStep()
 {
-    // clang-format off
-    switch (introState)
-    {
-    case 1: case 2: case 21: case 22: case 31: case 42: case 53: case 55: case 71:
-    case 92: case 93: case 94: case 95: case 121: case 122:
-        return UpdateZivi();
-    case 12: case 63: case 72: case 86: case 96: case 101: case 113: case 131: case 141: case 501:
-        return OnClose();
-    case 3: return OfferGirlsButton();
-    case 4: return MeetFirstBoy();
-    case 11: return OpenJobs();
-    case 23: return PointAtFirstJob();
-    case 32: return PointBackAtGirls();
-    case 33: return AwaitReturnToGirls();
-    case 41: return OpenInteractions();
-    case 43: return OpenEverything();
-    case 51: return OpenHobbies();
-    case 54: return PointAtFreeTime();
-    case 56: return PointAtFirstHobby();
-    case 91: return ShowResetPage();
-    case 123: return PointAtStore();
-    case GuideStep::EventTutorial: case GuideStep::EventTutorial + 1:
-        return ProcessNextTutorialStep();
-    }
-    // clang-format on
+    static constexpr std::pair<int, void (IntroScreen::*)()> actions[]{
+        {GuideStep::OfferGirlsButton, &IntroScreen::OfferGirlsButton},
+        {GuideStep::MeetFirstBoy, &IntroScreen::MeetFirstBoy},
+        {GuideStep::OpenJobs, &IntroScreen::OpenJobs},
+        {GuideStep::FirstBoyEnd, &IntroScreen::OnClose},
+        {GuideStep::PointAtFirstJob, &IntroScreen::PointAtFirstJob},
+        {GuideStep::PointBackAtGirls, &IntroScreen::PointBackAtGirls},
+        {GuideStep::AwaitReturnToGirls, &IntroScreen::AwaitReturnToGirls},
+        {GuideStep::OpenInteractions, &IntroScreen::OpenInteractions},
+        {GuideStep::OpenEverything, &IntroScreen::OpenEverything},
+        {GuideStep::OpenHobbies, &IntroScreen::OpenHobbies},
+        {GuideStep::PointAtFreeTime, &IntroScreen::PointAtFreeTime},
+        {GuideStep::PointAtFirstHobby, &IntroScreen::PointAtFirstHobby},
+        {GuideStep::ShowResetPage, &IntroScreen::ShowResetPage},
+        {GuideStep::PrestigeEnd, &IntroScreen::OnClose},
+        {GuideStep::ThanksEnd, &IntroScreen::OnClose},
+        {GuideStep::PointAtStore, &IntroScreen::PointAtStore},
+        {GuideStep::TimeBlockStoreEnd, &IntroScreen::OnClose},
+        {GuideStep::TimeBlockGiftTakenEnd, &IntroScreen::OnClose},
+        {GuideStep::PrestigeReminderEnd, &IntroScreen::OnClose},
+        {GuideStep::EventTutorial, &IntroScreen::ProcessNextTutorialStep},
+        {GuideStep::EventTutorialNext, &IntroScreen::ProcessNextTutorialStep},
+    };
+    for (const auto& [step, action] : actions)
+        if (step == introState)
+            return (this->*action)();
+    // A chapter's first step spoke as the chapter began; the others without an action speak now.
+    if (GuideStep::IsInsideChapter(introState))
+        UpdateZivi();
 }
 
 // The player goes on with the bottom bar's own button, so the bar is lifted above the dialogue.

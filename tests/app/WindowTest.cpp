@@ -1,6 +1,7 @@
 #include "core/time/SavedDate.h"
 #include "driver/Driver.h"
 #include "driver/SavedValues.h"
+#include "engine/storage/KeyValueStore.h"
 #include "support/Desktop.h"
 
 #include <csignal>
@@ -11,16 +12,9 @@ namespace heartwick
 namespace
 {
 
-Vec2 FindAcceptButton()
-{
-    Driver title;
-    title.Wait(2);
-    return title.Find("Popups/Terms Of Use Popup/Dialog/Accept Button")->WorldRect().Center();
-}
-
 TEST(Window, TakesARealClickAndSavesWhenAskedToEnd)
 {
-    const Vec2 accept = FindAcceptButton();
+    const Vec2 accept = Desktop::TermsAcceptButton();
     const TemporaryFolder data;
     Desktop desktop;
     desktop.StartGame(data.Path());
@@ -46,6 +40,35 @@ TEST(Window, TakesARealClickAndSavesWhenAskedToEnd)
         ASSERT_TRUE(savedAt) << signal;
         EXPECT_GE(SavedDate::FromBinary(*savedAt), asked) << signal;
     }
+}
+
+// The window's own keys, as the store holds them after the game has ended.
+int ScreenSetting(const std::filesystem::path& data, const std::string& key)
+{
+    KeyValueStore store;
+    store.Open(data / "prefs.db");
+    return store.GetInt(key, -1);
+}
+
+constexpr int FullScreenWindow = 1;
+constexpr int Windowed = 2;
+
+TEST(Window, SwitchesToAFullScreenWithF11OrAltEnterAndKeepsItFromTheTitle)
+{
+    const TemporaryFolder data;
+    Desktop desktop;
+    // Neither run gets past the title's terms, where the game itself saves nothing.
+    for (const auto& [keys, mode, width] : {std::tuple("F11", FullScreenWindow, 1280), {"alt+Return", Windowed, 540}})
+    {
+        desktop.StartGame(data.Path());
+        ASSERT_TRUE(desktop.Logs("The window is open")) << desktop.GameLog();
+        desktop.Press(keys);
+        desktop.Press("ctrl+q");
+        ASSERT_EQ(desktop.RunningGame().WaitFor(30), 0) << "Ctrl+Q ends the game as its close button does";
+        EXPECT_EQ(ScreenSetting(data.Path(), "Screen.Mode"), mode) << keys;
+        EXPECT_EQ(ScreenSetting(data.Path(), "Screen.Width"), width) << keys;
+    }
+    EXPECT_FALSE(SavedValues::Read(data.Path(), "TermsVersionAccepted"));
 }
 
 } // namespace

@@ -7,23 +7,28 @@
 #include "core/hub/Utilities.h"
 #include "engine/app/Application.h"
 #include "engine/storage/Resources.h"
+#include "presentation/sound/VoiceRules.h"
 #include "progression/achievements/AchievementModel.h"
 #include "progression/events/EventData.h"
 #include "progression/events/TaskData.h"
 #include "progression/hobbies/HobbyModel.h"
 #include "progression/jobs/JobModel.h"
+#include "romance/character/Girl.h"
 #include "romance/models/BoyModel.h"
 #include "romance/models/DateModel.h"
 #include "romance/models/GiftModel.h"
 #include "romance/models/GrowthStage.h"
 #include "romance/models/LocalizationToken.h"
+#include "romance/models/LoveLevel.h"
 #include "romance/models/OutfitModel.h"
 #include "romance/models/StatsModel.h"
 #include "support/Headless.h"
+#include "tutorial/GuideStep.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <set>
 
 namespace heartwick
@@ -45,6 +50,39 @@ const std::set<std::string> OutfitNames = {"Boxers",          "Birthday Suit",  
                                            "Pirate Outfit",   "Drag Outfit"};
 // The daily tasks that events hand out by day of the month, and the token task of every event.
 constexpr std::array BuiltInTasks = {0, 8, 11, 14, 16, 18, 20, 21};
+
+// The guide speaks of a cost while the player works towards this character's love level.
+const std::map<std::string, std::pair<std::string, int>> GuideLinesOfLevels = {{"ZIvi_11", {"Dado", 0}}};
+
+// The dollars that a line says the player owes or paid, as in "He wants $250".
+std::optional<std::int64_t> NamedCost(const std::string& line)
+{
+    static const std::regex cost(R"(\$([0-9][0-9,]*))");
+    std::smatch match;
+    if (!std::regex_search(line, match, cost))
+        return std::nullopt;
+    std::string digits = match[1];
+    std::erase(digits, ',');
+    return std::stoll(digits);
+}
+
+bool SaysThePlayerPaid(const std::string& line)
+{
+    static const std::regex paid(R"(\byou (paid|pay|bought|buy|spent|spend)\b)", std::regex::icase);
+    return std::regex_search(line, paid);
+}
+
+// Empty when the level takes the cost that the line names, or when the line names none.
+std::string CostNotTaken(const BoyModel& boy, int love, const std::string& line)
+{
+    const std::optional<std::int64_t> cost = NamedCost(line);
+    if (!cost && !SaysThePlayerPaid(line))
+        return "";
+    const bool taken = std::ranges::any_of(boy.Level(love).Requirements, [&](const BoyModel::BoyRequirement& need) {
+        return need.RequirementType == Kind::MoneyConsume && (!cost || need.Quantity == *cost);
+    });
+    return taken ? "" : fmt::format("\"{}\" names a cost that {}'s level {} does not take", line, boy.Name, love);
+}
 
 // The built packages, read by the game's own loaders. Every failure names the row at fault.
 class ShippedContent : public testing::Test
@@ -251,6 +289,45 @@ TEST_F(ShippedContent, IdsAreThoseTheGameCountsOn)
     }
 }
 
+// What sets one character apart on screen and in sound is in his block, and every block says where his dates stand.
+TEST_F(ShippedContent, CharactersCarryTheirLooksAndVoices)
+{
+    for (const Row& row : ReadTable(Open(Universe::UNIVERSE_DATA_BUNDLE_NAME)->LoadText("Boys").value()))
+        EXPECT_TRUE(row.size() < 3 || row[2].empty() || row[2] == "Key" || BoyModel::KnowsSetting(row[2]))
+            << row[0] << " has a setting that nothing reads: " << row[2];
+    for (const BoyModel& boy : Universe::Boys())
+    {
+        EXPECT_TRUE(boy.DateOffsets) << boy.Name << " needs DateOffsets";
+        EXPECT_NE(boy.TextColor, Color::Black()) << boy.Name << " needs a Color";
+    }
+
+    const auto boy = [](GirlName name) { return *MainUniverseModel(name); };
+    EXPECT_EQ(Girl::GetIconColor(GirlName::Dado), Color::FromBytes(205, 121, 31));
+    EXPECT_EQ(Girl::GetDateOffsets(GirlName::Rirezed), (std::array{-20, 60, 7, 65, 20}));
+    EXPECT_EQ(Girl::GetDateOffsets(GirlName::Unknown), (std::array{0, 1, 2, 3, 4}));
+    EXPECT_EQ((std::array{boy(GirlName::Rirezed).PortraitOffset, boy(GirlName::Albert).PortraitOffset,
+                          boy(GirlName::Dado).PortraitOffset}),
+              (std::array{100.f, 61.f, 0.f}));
+    EXPECT_EQ((std::array{VoiceVolumeFactor(GirlName::Vudevo, true), VoiceVolumeFactor(GirlName::Vudevo, false),
+                          VoiceVolumeFactor(GirlName::Dado, false), VoiceVolumeFactor(GirlName::Zuv, false)}),
+              (std::array{1.f, 0.5f, 0.4f, 0.85f}));
+    EXPECT_EQ(boy(GirlName::Rur).GirlType, GirlType::MobileEdgeCase);
+    EXPECT_EQ(boy(GirlName::Rizev).GirlType, GirlType::LTE);
+    EXPECT_TRUE(boy(GirlName::Ruvo).ClipsByToken && !boy(GirlName::Zoru).ClipsByToken);
+    EXPECT_TRUE(boy(GirlName::Seth).TakesGiftsFromStrangers && !boy(GirlName::Vudevo).TakesGiftsFromStrangers);
+}
+
+TEST_F(ShippedContent, EveryStepOfTheGuideHasItsLine)
+{
+    // The thanks speak a line of their own choosing.
+    for (const GuideStep::Chapter& chapter : GuideStep::Chapters)
+        for (int step = chapter.First; step < chapter.Last; ++step)
+            if ((step == chapter.First && step != GuideStep::Thanks) || GuideStep::IsInsideChapter(step))
+            {
+                EXPECT_TRUE(Universe::Localizations.Contains(fmt::format("ZIvi_{}", step))) << "ZIvi_" << step;
+            }
+}
+
 TEST_F(ShippedContent, EveryLoveLevelCanBePassed)
 {
     for (const BoyModel& boy : Universe::Boys())
@@ -265,6 +342,29 @@ TEST_F(ShippedContent, EveryLoveLevelCanBePassed)
                 EXPECT_EQ(WhyUnreachable(boy, love, needs[slot]), "")
                     << boy.Name << ", level " << love << ", requirement " << slot;
         }
+}
+
+// The player is told he pays only where his money is taken: a line that names an amount or says that he paid belongs
+// to a level whose requirements consume it.
+TEST_F(ShippedContent, WordsOfPayingMatchWhatTheLevelTakes)
+{
+    for (const BoyModel& boy : Universe::Boys())
+        for (int love = 0; love < LoveLevel::MaxLover; ++love)
+            for (const int token : {boy.UpgradeToken(love), boy.UpgradeToken(love) + 1})
+                EXPECT_EQ(CostNotTaken(boy, love, boy.Text.at(token)), "") << boy.Name << ", line " << token;
+
+    for (const LocalizationToken& line : Universe::Localizations)
+    {
+        if (!line.Id.starts_with("ZIvi_") || (!NamedCost(line.English) && !SaysThePlayerPaid(line.English)))
+            continue;
+        const auto level = GuideLinesOfLevels.find(line.Id);
+        ASSERT_NE(level, GuideLinesOfLevels.end()) << line.Id << " names a cost but belongs to no love level";
+        const BoyModel* boy = nullptr;
+        for (const BoyModel& each : Universe::Boys())
+            boy = each.Name == level->second.first ? &each : boy;
+        ASSERT_TRUE(boy) << line.Id;
+        EXPECT_EQ(CostNotTaken(*boy, level->second.second, line.English), "") << line.Id;
+    }
 }
 
 TEST_F(ShippedContent, EveryCharacterAndJobCanBeUnlocked)
@@ -390,8 +490,34 @@ TEST_F(ShippedContent, EventsFollowEachOtherWithTheirTasksAndRewards)
         ExpectAsset(row, "lte_data/" + event.AssetBundleName, event.RewardSpriteName);
         if (event.RewardType == EventRewardType::ExclusivePinup)
             ExpectAsset(row, "lte_data/" + event.AssetBundleName, event.PathName);
+        EXPECT_GE(event.FinishCost, event.TokenRequirement * event.CostPerToken)
+            << "Buying it is cheaper than its tokens";
+        EXPECT_LE(event.TokenRequirement, static_cast<int>(days)) << "It asks for more tokens than it has days";
     }
     EXPECT_GE(lastEnd.Year() - firstStart.Year(), 10) << "The calendar ends in " << lastEnd.Year();
+
+    // The first year has no reruns of a title.
+    std::set<std::string> titles;
+    for (const EventData& event : Universe::Events)
+        EXPECT_TRUE(event.StartTimeUTC >= firstStart.AddDays(365) || titles.insert(event.Name).second)
+            << event.Name << " comes twice in the first year";
+}
+
+TEST_F(ShippedContent, ThePanelHasItsPictures)
+{
+    const std::pair<const char*, std::vector<const char*>> packages[] = {
+        {"lte_data/task_icons",
+         {"girlREQs_iconMONEY", "girlREQs_iconHOBBY", "girlREQs_iconPRESTIGE", "diamondHIRES", "UI_timeskip",
+          "UI_timeblocks", "LTEgoldstar", "girlREQs_iconJOB"}},
+        {"lte_data/event_icons",
+         {"MissedEventPinup", "MissedEventBoxers", "MissedEventAce", "MissedEventOutfits", "MissedEventButler",
+          "MissedEventMasquerade", "MissedEventRPG", "MissedEventKimono", "MissedEventPirate", "MissedEventHalloween",
+          "MissedEventKigurumi", "MissedEventSummer"}},
+        {"lte_data/task_sprites", {"LTEtaskicongrey", "LTEtaskiconEPIC", "LTEtaskicon", "LTEtaskiconclaim"}},
+    };
+    for (const auto& [package, pictures] : packages)
+        for (const char* picture : pictures)
+            ExpectAsset("The event panel", package, std::string(picture) + ".png");
 }
 
 TEST_F(ShippedContent, EveryRowHasItsPictures)

@@ -8,6 +8,7 @@
 #include "bot/Wants.h"
 #include "core/economy/FreeTime.h"
 #include "core/hub/GameState.h"
+#include "engine/app/Application.h"
 
 #include <algorithm>
 
@@ -31,6 +32,9 @@ constexpr double ReplanSeconds = 20;
 // A reset is taken when it doubles the speed, or adds a fair share to it after a long run.
 constexpr double LongRunSeconds = 3 * SecondsPerDay;
 constexpr double FairShare = 0.3;
+
+// Of the first evening: the screen as the player saw it at these minutes.
+constexpr int SnapshotMinutes[]{5, 15, 25, 40};
 
 constexpr double LongestPromptSeconds = 600;
 constexpr double WallSeconds = 10 * SecondsPerDay;
@@ -62,6 +66,7 @@ void Bot::Sit(double seconds, double patienceSeconds)
         else
             hands.Wait(IdleFrameSeconds);
         AnswerPrompts();
+        TakeSnapshots();
     }
     if (keepsDiary)
         fmt::print("{:>11}  {}\n", DescribeSeconds(pace.Seconds()), DescribeStanding());
@@ -76,7 +81,10 @@ bool Bot::Act()
     }
     const std::optional<Move> move = ChooseMove();
     // Whatever can still be had at once adds to the bonus, so it comes before a reset.
-    if ((!move || !move->EndsInLevel) && IsResetDue())
+    const bool resetting = (!move || !move->EndsInLevel) && IsResetDue();
+    const bool worthMaking = resetting || move.has_value();
+    pace.NoteChoice(worthMaking);
+    if (resetting)
         Reset();
     else if (!move)
         return false;
@@ -84,6 +92,8 @@ bool Bot::Act()
         Replan(move->Amount);
     else
         MakeMove(hands, *move);
+    // The move took the player's time.
+    pace.NoteChoice(worthMaking);
     return true;
 }
 
@@ -129,6 +139,17 @@ void Bot::LeaveUntilNextVisit()
     while (!ArrangeTimetable(hands, nextVisit - pace.Seconds(), 0))
         AnswerPrompts();
     hands.GoAway(nextVisit - pace.Seconds());
+}
+
+void Bot::TakeSnapshots()
+{
+    if (snapshotFolder.empty() || snapshotsTaken >= std::size(SnapshotMinutes) ||
+        pace.Seconds() < SnapshotMinutes[snapshotsTaken] * 60)
+        return;
+    const std::filesystem::path file =
+        snapshotFolder / fmt::format("minute-{:02}.png", SnapshotMinutes[snapshotsTaken++]);
+    if (!Application::SaveScreenshot(file))
+        throw std::runtime_error("could not save " + file.string());
 }
 
 void Bot::CheckProgress() const

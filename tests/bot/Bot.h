@@ -10,8 +10,12 @@ namespace heartwick
 class Bot
 {
 public:
-    // With `diary` it prints where it stands after every sitting.
-    Bot(Driver& game, bool diary) : hands(game), keepsDiary(diary) {}
+    // With `diary` it prints where it stands after every sitting. With a folder for `snapshots` it saves a screenshot
+    // there at each of the minutes of SnapshotMinutes.
+    Bot(Driver& game, bool diary, std::filesystem::path snapshots = {})
+        : hands(game), keepsDiary(diary), snapshotFolder(std::move(snapshots))
+    {
+    }
 
     // Throws, saying where it is stuck, when it makes no progress.
     void PlayUntil(std::string_view mark);
@@ -28,10 +32,13 @@ private:
     void Reset();
     void LeaveUntilNextVisit();
     void CheckProgress() const;
+    void TakeSnapshots();
 
     Hands hands;
     Pace pace;
     bool keepsDiary;
+    std::filesystem::path snapshotFolder;
+    std::size_t snapshotsTaken = 0;
     std::string_view goal;
     // On the pace's clock.
     double sittingEnds = 0;

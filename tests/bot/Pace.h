@@ -23,13 +23,18 @@ public:
     double Seconds() const;
     // Since a core character was last met, or rose higher than ever before.
     double SecondsWithoutNews() const { return Seconds() - lastNews; }
-    double LongestWithoutNews() const { return longestWait; }
+    // Whether the player has something to do at this moment that he can afford: a move, or a reset worth taking.
+    void NoteChoice(bool worthMaking);
+    // The figures of the first hour and of the road to the first reset, on one line each.
+    std::vector<std::string> Figures() const;
     // A sentence for each mark that came too early or too late.
     std::vector<std::string> Faults() const;
 
 private:
     void WatchFirstPay();
     void WatchCharacters();
+    void WatchIdleBlocks();
+    bool InFirstHour() const;
     void Reach(std::string_view mark, std::optional<double> seconds = {});
 
     DateTime start = Clock::UtcNow();
@@ -38,6 +43,13 @@ private:
     std::map<short, int> highestLove;
     double lastNews = 0;
     double longestWait = 0;
+    double longestWaitBeforeReset = 0;
+    // When there was last a choice worth making, and the longest time without one, in the first hour.
+    double lastChoice = 0;
+    double longestWithoutChoice = 0;
+    // Since when at least one more block than the index has been free; the most that stayed free too long.
+    std::vector<double> idleSince;
+    int mostIdleBlocks = 0;
 };
 
 // Such as "4 s", "12 min", "1.5 h" or "20.3 days".

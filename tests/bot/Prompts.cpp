@@ -30,6 +30,7 @@ struct Prompt
 constexpr Prompt Prompts[]{
     {"Popups/Download Content Popup", "Dialog/Bottom/Accept Button"},
     {"Popups/Offline Progress", "Dialog/Buttons/Close Button"},
+    {"Popups/Notifications Popup", "Parent/Dialog/Accept Button"},
     {Guide, "Speech Box/Next Button", ReadingSeconds},
     {"Popups/Girl Introduction", "Skip Button"},
     {"Popups/Girl Introduction", "Next Button", ReadingSeconds},

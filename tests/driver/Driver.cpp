@@ -81,6 +81,9 @@ Driver::Driver(DateTime now, std::uint64_t seed) : state(std::make_unique<State>
         config.UrlOpener = "true";
     // An announcement would cover whatever a script taps next; `backend popups` lets them show.
     config.EventPopups = false;
+    // Nor does the developer's desktop get the game's notifications.
+    config.NotificationBus = "none";
+    config.NotificationScheduler.clear();
     Clock::UseVirtual(now);
     Random::Seed(seed);
     Http::SetObserver([this](const HttpRequest& request) {

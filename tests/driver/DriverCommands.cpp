@@ -117,6 +117,7 @@ private:
             {"expect unsaved", 1, 1, &Self::ExpectUnsaved},
             {"expect fits", 0, 1, &Self::ExpectFits},
             {"expect request", 1, 1, &Self::ExpectRequest},
+            {"expect no request", 1, 1, &Self::ExpectNoRequest},
             {"expect quit", 0, 0, &Self::ExpectQuit},
             {"print tree", 0, 1, &Self::PrintShowing},
             {"print text", 1, 1, &Self::PrintText},
@@ -250,7 +251,10 @@ private:
         Require(overflowing.empty(), "too large for their boxes: " + Join(overflowing, ", "));
     }
 
-    void ExpectRequest()
+    void ExpectRequest() { Require(AnyRequestMatches(), "no request so far matches"); }
+    void ExpectNoRequest() { Require(!AnyRequestMatches(), "a request matches"); }
+
+    bool AnyRequestMatches() const
     {
         const auto matches = [this](const std::string& request) {
             // The library's matcher recurses once for each character, so a long body is searched in overlapping pieces.
@@ -260,7 +264,7 @@ private:
                     return true;
             return false;
         };
-        Require(std::ranges::any_of(driver.state->Requests, matches), "no request so far matches");
+        return std::ranges::any_of(driver.state->Requests, matches);
     }
 
     void PrintShowing() { PrintTree(Target()); }

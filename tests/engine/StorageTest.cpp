@@ -71,6 +71,25 @@ TEST_F(StorageTest, AFullDiskKeepsTheOldSaveAndTheChanges)
     EXPECT_EQ(OnDisk(), store.All());
 }
 
+TEST_F(StorageTest, AFirstSaveCutShortLeavesNoFileThatWouldReadAsDamage)
+{
+    store.Open(file);
+    store.SetString("album", std::string(1 << 20, 'x'));
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const rlimit tight{64 << 10, normal.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool saved = store.Save();
+    setrlimit(RLIMIT_FSIZE, &normal);
+
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(OnDisk(), store.All());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
 TEST_F(StorageTest, AnUnreadableSaveIsSetAsideWhole)
 {
     const std::string garbage(5000, '?');
@@ -80,6 +99,82 @@ TEST_F(StorageTest, AnUnreadableSaveIsSetAsideWhole)
     store.SetInt("cash", 1);
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(ReadFile(*store.SetAsideFile()), garbage);
+}
+
+TEST_F(StorageTest, AnEmptyFileOrOneWithoutTheTableIsSetAsideToo)
+{
+    for (const char* sql : {"", "CREATE TABLE other(x)"})
+    {
+        std::filesystem::remove(file);
+        WriteFileAtomically(file, "");
+        sqlite3* other = nullptr;
+        sqlite3_open(file.c_str(), &other);
+        sqlite3_exec(other, sql, nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        store.Open(file);
+        EXPECT_TRUE(store.SetAsideFile()) << sql;
+        EXPECT_FALSE(std::filesystem::exists(file)) << sql;
+    }
+}
+
+TEST_F(StorageTest, AnIntegerWiderThanItsKindIsDamageAndTheRestIsKept)
+{
+    sqlite3* other = nullptr;
+    sqlite3_open(file.c_str(), &other);
+    sqlite3_exec(other,
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('GameStateDiamonds', "
+                 "1099511627781), ('low', -2147483649), ('cash', 7), ('edge', -2147483648), ('name', 'Dado')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    store.Open(file);
+    EXPECT_FALSE(store.SetAsideFile());
+    EXPECT_EQ(store.All(), (std::map<std::string, KeyValueStore::Value>{
+                               {"cash", 7}, {"edge", std::numeric_limits<int>::min()}, {"name", "Dado"}}));
+    EXPECT_EQ(store.GetInt("GameStateDiamonds", 3), 3);
+}
+
+// Records how SQLite deletes files, to see whether it syncs the folder afterwards.
+struct DeletionRecorder
+{
+    static inline sqlite3_vfs* real = nullptr;
+    static inline std::vector<std::pair<std::string, bool>> deleted;
+
+    static int Delete(sqlite3_vfs*, const char* name, int syncFolder)
+    {
+        deleted.emplace_back(name, syncFolder != 0);
+        return real->xDelete(real, name, syncFolder);
+    }
+
+    DeletionRecorder()
+    {
+        real = sqlite3_vfs_find(nullptr);
+        vfs = *real;
+        vfs.zName = "recording";
+        vfs.xDelete = Delete;
+        sqlite3_vfs_register(&vfs, 1);
+    }
+    ~DeletionRecorder() { sqlite3_vfs_unregister(&vfs); }
+
+    sqlite3_vfs vfs{};
+};
+
+TEST_F(StorageTest, ASaveIsDurableWhenItReturns)
+{
+    const DeletionRecorder recorder;
+    store.Open(file);
+    for (int cash = 1; cash <= 2; ++cash)
+    {
+        store.SetInt("cash", cash);
+        ASSERT_TRUE(store.Save());
+    }
+    const auto journals = std::ranges::count_if(
+        recorder.deleted, [](const auto& deletion) { return deletion.first.ends_with("-journal"); });
+    EXPECT_GE(journals, 2);
+    for (const auto& [name, syncFolder] : recorder.deleted)
+        EXPECT_TRUE(!name.ends_with("-journal") || syncFolder) << name;
+    store.Close();
+    EXPECT_EQ(OnDisk(), (std::map<std::string, KeyValueStore::Value>{{"cash", 2}}));
 }
 
 TEST_F(StorageTest, ASaveThatAnotherProgramHasLockedIsLeftInPlace)
@@ -123,6 +218,16 @@ TEST_F(StorageTest, ASecondCopyOnTheSameFolderIsRefused)
     EXPECT_THROW(Runtime second(FindFolders()), std::runtime_error);
 }
 
+TEST_F(StorageTest, TextThatIsNotUtf8IsLoggedWithItsLineAndTheRestKept)
+{
+    const ErrorLog log;
+    const PackagePtr package = Package::FromBytes(
+        Zip({{"package.name", "universe/gamedata"}, {"Jobs.txt", "Name`Id\nBaker`1\nCaf\xE9`2\nPostman`3\n"}}));
+    ASSERT_TRUE(package);
+    EXPECT_EQ(package->LoadText("Jobs"), "Name`Id\nBaker`1\nCaf\uFFFD`2\nPostman`3\n");
+    EXPECT_EQ(log.Errors, std::vector<std::string>{"universe/gamedata/Jobs.txt:3: the text is not UTF-8"});
+}
+
 TEST_F(StorageTest, APackageOpensOnlyWhenWholeAndHarmless)
 {
     const std::string jobs = "a`b`c`d`e`f`g";
@@ -142,7 +247,7 @@ TEST_F(StorageTest, APackageOpensOnlyWhenWholeAndHarmless)
         {"empty", ""},
         {"nameless", Zip({{"Jobs.txt", jobs}})},
         {"climbing", Zip({{"package.name", "x"}, {"../evil.txt", "x"}})},
-        {"bomb", Zip({{"package.name", "x"}, {"huge.txt", std::string(65 << 20, '\0')}})},
+        {"bomb", Zip({{"package.name", "x"}, {"huge.txt", std::string(Package::MaxAssetBytes + 1, '\0')}})},
     };
     for (const auto& [what, bytes] : bad)
         EXPECT_FALSE(Package::FromBytes(bytes)) << what;

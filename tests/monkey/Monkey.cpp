@@ -43,12 +43,15 @@ void CheckTimeBlocks()
         hobbies += hobby->Enabled() ? hobby->Data->TimeBlocks : 0;
     const int dates = FreeTime::DateTime();
     const bool onDate = GameState::currentState->At("Girls/Popups/Date Overlay").ActiveSelf();
+    // An event's tasks hold blocks while they run, and give them back when they are done or their day is over.
+    const int events = FreeTime::EventTime();
     const int owned = FreeTime::TimeSlots() + FreeTime::PurchasedTime();
     Check(FreeTime::JobTime() == jobs && FreeTime::HobbyTime() == hobbies && (onDate ? dates >= 0 : dates == 0) &&
-              FreeTime::Free() >= 0 && FreeTime::Free() + jobs + hobbies + dates == owned,
+              FreeTime::Free() >= 0 && FreeTime::Free() + jobs + hobbies + dates + events == owned,
           fmt::format("the time blocks don't add up: {} owned, {} free, jobs hold {} and need {}, hobbies hold {} and "
-                      "need {}, dates hold {}",
-                      owned, FreeTime::Free(), FreeTime::JobTime(), jobs, FreeTime::HobbyTime(), hobbies, dates));
+                      "need {}, dates hold {}, events {}",
+                      owned, FreeTime::Free(), FreeTime::JobTime(), jobs, FreeTime::HobbyTime(), hobbies, dates,
+                      events));
 }
 
 void CollectTapTakers(Node& node, std::vector<Ref<Node>>& found)

@@ -97,16 +97,13 @@ TEST(Audio, TheMusicDoesNotWaitLongForAPromotion)
     EXPECT_TRUE(GameState::GetAudio()->Music->IsPlaying());
 }
 
-TEST(Voiceover, ChoosesPackageAndVolumeBySpeaker)
+TEST(Voiceover, ChoosesPackageBySpeakerType)
 {
     EXPECT_FALSE(SpeaksInFull(GirlType::DLC, true));
     EXPECT_FALSE(SpeaksInFull(GirlType::Core, false));
     EXPECT_TRUE(SpeaksInFull(GirlType::Core, true));
     EXPECT_TRUE(SpeaksInFull(GirlType::Kitsune, false));
     EXPECT_TRUE(SpeaksInFull(GirlType::DLC | GirlType::LTE, false));
-    EXPECT_EQ(VoiceVolumeFactor(GirlName::Vudevo, true), 1);
-    EXPECT_EQ(VoiceVolumeFactor(GirlName::Vudevo, false), 0.5f);
-    EXPECT_EQ(VoiceVolumeFactor(GirlName::Dado, false), 0.4f);
 }
 
 TEST(Voiceover, PlaysTheLatestLineAfterHalfASecondAndOnlyOnce)

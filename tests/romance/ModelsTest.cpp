@@ -42,6 +42,10 @@ TEST(BoyModel, ReadsItsSettings)
         BoyBlock("virevidozure", 28,
                  {"LTE`7", "Core`", "UnlockHobby`Skill 2", "UnlockLevel`", "UnlockBoy`zor", "Color`255,0,51",
                   "DateOffsets`1,2,3,4,5,6,7,8,9,10,11", "PrestigePerLevel`0.5", "Unheard of`x"}));
+    const BoyModel voiced(Package(), universe,
+                          BoyBlock("Ruvo", 13,
+                                   {"DLC`", "DateOffsets`-53,-22,-38,53,0", "PortraitOffset`61", "VoiceLevel`1,0.5",
+                                    "GiftsFromStrangers`", "ClipsByToken`"}));
     EXPECT_EQ(boy.GirlName, GirlName::Virevidozure);
     EXPECT_EQ(boy.GirlType, GirlType::Core);
     EXPECT_EQ(boy.PhoneId, 7);
@@ -49,13 +53,22 @@ TEST(BoyModel, ReadsItsSettings)
     EXPECT_EQ(boy.HobbyLevel, 0);
     EXPECT_EQ(boy.UnlockBoy, GirlName::Zor);
     EXPECT_EQ(boy.TextColor, (Color{1, 0, 0.2f, 1}));
-    EXPECT_EQ(boy.PesDateOffsets, (std::array{6, 7, 8, 9, 10}));
+    EXPECT_EQ(boy.DateOffsets, (std::array{6, 7, 8, 9, 10}));
     EXPECT_EQ(boy.PrestigePerLevel, 0.5f);
+    EXPECT_EQ(boy.Voice, (VoiceLevel{0.5f, 0.4f}));
+    EXPECT_FALSE(boy.TakesGiftsFromStrangers || boy.ClipsByToken);
+
+    EXPECT_EQ(voiced.DateOffsets, (std::array{-53, -22, -38, 53, 0}));
+    EXPECT_EQ(voiced.PortraitOffset, 61);
+    EXPECT_EQ(voiced.Voice, (VoiceLevel{1, 0.5f}));
+    EXPECT_TRUE(voiced.TakesGiftsFromStrangers && voiced.ClipsByToken);
+    EXPECT_EQ(BoyModel(Package(), universe, BoyBlock("Zuv", 10, {"VoiceLevel`0.85"})).Voice,
+              (VoiceLevel{0.85f, 0.85f}));
 }
 
 TEST(BoyModel, AParallelEventKeepsTheTypeAndHasNoEndlessLevels)
 {
-    const Table block = BoyBlock("Rur", 15, {"Core`"});
+    const Table block = BoyBlock("Rur", 15, {"Core`", "MobileEdgeCase`"});
     EXPECT_EQ(BoyModel(Package(), SmallUniverse(), block).GirlType, GirlType::MobileEdgeCase);
 
     Universe::PES = true;
@@ -113,7 +126,7 @@ TEST(BoyModel, ReadsItsDialogueSheet)
     EXPECT_TRUE(log.Has("Text ID 167 was out of range of array Text[167] in Dado."));
     EXPECT_TRUE(log.Has("Dado 6: "));
 
-    boy.Id = 13;
+    boy.ClipsByToken = true;
     boy.ReadDialogue(sheet);
     EXPECT_EQ(boy.VoiceId[5], "5");
 }

@@ -1,20 +1,66 @@
 #include "server/Server.h"
 
+#include "server/Quotas.h"
 #include "server/TelemetryLog.h"
 #include "services/telemetry/AnalyticsBatch.h"
 #include "support/Headless.h"
+#include "support/Memory.h"
 
+#include <arpa/inet.h>
 #include <fstream>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace
 {
 namespace fs = std::filesystem;
+using heartwick::PeakBytes;
+using heartwick::PeakIsMeaningful;
+using heartwick::ResetPeak;
 using nlohmann::json;
 using namespace std::chrono_literals;
 
 constexpr int Success = -2;
+constexpr int BadRequest = 47;
+constexpr int ExceededCallLimit = 5;
+
+std::string Base64Url(std::string_view bytes)
+{
+    std::string text(bytes.size() / 3 * 4 + 5, '\0');
+    text.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                                reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size())));
+    std::ranges::replace(text, '+', '-');
+    std::ranges::replace(text, '/', '_');
+    std::erase(text, '=');
+    return text;
+}
+
+// A connection that sends what it is told, when it is told.
+class RawConnection
+{
+public:
+    explicit RawConnection(int port) : socket(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        connected = connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    RawConnection(const RawConnection&) = delete;
+    ~RawConnection() { close(socket); }
+
+    bool Connected() const { return connected; }
+    void Send(std::string_view bytes) const { send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+private:
+    int socket;
+    bool connected = false;
+};
 
 class ServerTest : public testing::Test
 {
@@ -26,6 +72,7 @@ protected:
         Write("rules/coupons.json", R"({"gift": [{"ItemId": "game.diamond5", "Quantity": 2, "Consumable": true}]})");
         Write("rules/catalog.json", R"([{"ItemID": "game.voices", "Price": 499}, {"ItemID": "other.voices"},
             {"ItemID": "game.diamond9", "Consumable": true, "Metadata": {"AdditionalItems": ["game.hat"]}}])");
+        Write("rules/event-rewards.json", R"({"pes1": {"0": "game.outfit", "3": "game.diamond5"}})");
         Write("content/Android/art_1f", "bytes");
         Launch();
     }
@@ -39,6 +86,19 @@ protected:
     }
 
     const fs::path& Root() const { return folder.Path(); }
+
+    // A token that this server's key signs, with any claims at all.
+    std::string Sign(const json& claims) const
+    {
+        Token("makes the key");
+        const std::string key = Read("data/token.key");
+        const std::string text = Base64Url(R"({"alg":"HS256","typ":"JWT"})") + "." + Base64Url(claims.dump());
+        std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+        unsigned int length = 0;
+        HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+             reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data(), &length);
+        return text + "." + Base64Url(std::string_view(reinterpret_cast<const char*>(digest.data()), length));
+    }
 
     void Write(const std::string& name, const std::string& text) const
     {
@@ -158,6 +218,20 @@ TEST_F(ServerTest, ForgedAndExpiredTokensAreRefused)
     EXPECT_EQ(status(mine), 401);
 }
 
+TEST_F(ServerTest, ASignedTokenWithAnIdThatIsNoPlayerNumberIsRefusedLikeAForgedOne)
+{
+    const auto status = [&](const json& claims) {
+        return Post("client/GetUserInventory", "{}", {{"X-Authorization", Sign(claims)}})->status;
+    };
+    const json later = std::chrono::system_clock::to_time_t(now.load() + 24h);
+    EXPECT_EQ(status({{"ID", "1"}, {"exp", later}, {"flags", 0}}), 200);
+    for (const json& id : {json("player"), json("12345678901234567890123"), json("-1"), json("1x"), json(""), json(1)})
+        EXPECT_EQ(status({{"ID", id}, {"exp", later}, {"flags", 0}}), 401) << id;
+    EXPECT_EQ(status({{"ID", "1"}, {"exp", "never"}, {"flags", 0}}), 401);
+    EXPECT_EQ(status({{"ID", "1"}}), 401);
+    EXPECT_EQ(status(json::array()), 401);
+}
+
 TEST_F(ServerTest, TheTokenAloneDecidesWhoseDataIsTouched)
 {
     const json victim = Login("victim");
@@ -182,6 +256,24 @@ TEST_F(ServerTest, TimeTitleDataCounterAndCatalogueNeedNoToken)
 
     running->SetMaintenance(true);
     EXPECT_EQ(ErrorOf("", "client/GetTime"), 23);
+}
+
+TEST_F(ServerTest, AnEventsBitsGiveTheirItemsOnceEachAndArePlayersOwn)
+{
+    const std::string token = Token("one");
+    const auto update = [&](const std::string& player, const json& event, const json& bitmap) {
+        return Call(player, "events/v1/UpdateEventBitmap", {{"EventId", event}, {"Bitmap", bitmap}});
+    };
+    EXPECT_EQ(update(token, "pes1", 0b0011)["ItemIDs"], (json{"game.outfit"}));
+    EXPECT_EQ(update(token, "pes1", 0b1011)["ItemIDs"], (json{"game.diamond5"})) << "only the new bit pays";
+    EXPECT_EQ(update(token, "pes1", 0b1001)["ItemIDs"], json::array()) << "and a bit once set stays";
+    EXPECT_EQ(Inventory(token), (Ids{"game.outfit", "game.diamond5"}));
+    EXPECT_EQ(update(Token("two"), "pes1", 0b1)["ItemIDs"], (json{"game.outfit"}));
+    EXPECT_EQ(update(token, "other", 0b1)["ItemIDs"], json::array()) << "an event without a mapping gives nothing";
+
+    for (const auto& [event, bitmap] : {std::pair<json, json>{"", 1}, {"pes1", -1}, {"pes1", 1LL << 32}, {"pes1", "1"}})
+        EXPECT_EQ(ErrorOf(token, "events/v1/UpdateEventBitmap", {{"EventId", event}, {"Bitmap", bitmap}}), 47)
+            << event << " " << bitmap;
 }
 
 TEST_F(ServerTest, ACouponPaysOnceAndItsItemIsConsumedOnce)
@@ -275,6 +367,114 @@ TEST_F(ServerTest, GoesOnServingAfterHostileBodies)
     EXPECT_EQ(Client().Put("/client/GetTime", "{}", "application/json")->status, 405);
     EXPECT_EQ(Client().Get("/content/Android/art_1f", {{"Range", "bytes=0-,0-,0-"}})->status, 416);
     EXPECT_EQ(ErrorOf(token, "client/GetUserInfo"), Success);
+}
+
+TEST_F(ServerTest, ABodyLongerThanItsOperationNeedsOrNestedDeepIsMalformed)
+{
+    const std::string token = Token("one");
+    const std::string padding(100 << 10, 'x');
+    EXPECT_EQ(ErrorOf("", "login/LoginWithAndroid", {{"DeviceId", "two"}, {"CreateAccount", true}, {"Pad", padding}}),
+              BadRequest);
+    EXPECT_EQ(Login("two", false)["Error"]["ErrorType"], 11);
+    // A save may be long.
+    EXPECT_EQ(ErrorOf(token, "client/SetUserData", {{"Data", {{"hw_save", padding}}}}), Success);
+
+    json nested = json::array();
+    for (int depth = 0; depth < 40; ++depth)
+        nested = json::array({nested});
+    EXPECT_EQ(ErrorOf(token, "tracking/v1/TrackEvent", nested), BadRequest);
+    EXPECT_EQ(
+        ErrorOf(token, "tracking/v1/TrackEvent", json::array({{{"eventType", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["}}})),
+        Success);
+}
+
+TEST_F(ServerTest, DeepBracketsTakeLittleMemory)
+{
+    constexpr std::size_t Allowed = 50 << 20;
+    const std::string token = Token("one");
+    const std::string deep(4 << 20, '[');
+    ResetPeak();
+    const std::size_t before = PeakBytes();
+    for (int repeat = 0; repeat < 3; ++repeat)
+    {
+        for (const auto& [path, key] :
+             {std::pair<std::string, std::string>("login/LoginWithAndroid", ""), {"tracking/v1/TrackEvent", token}})
+        {
+            const auto reply = Post(path, deep, {{"X-Authorization", key}});
+            ASSERT_TRUE(reply) << path;
+            EXPECT_EQ(reply->body, R"({"Error":{"ErrorType":47}})") << path;
+        }
+    }
+    if (PeakIsMeaningful)
+    {
+        EXPECT_LT(PeakBytes(), before + Allowed);
+    }
+    EXPECT_EQ(ErrorOf(token, "client/GetUserInfo"), Success);
+}
+
+TEST_F(ServerTest, OneAddressOpensAccountsOnlySoFastAndOneAccountHoldsOnlySoMuch)
+{
+    int opened = 0;
+    while (opened < 100 && !Login(fmt::format("device {}", opened)).contains("Error"))
+        ++opened;
+    EXPECT_EQ(opened, static_cast<int>(server::AccountQuota::Burst));
+    EXPECT_EQ(Login("one more")["Error"]["ErrorType"], ExceededCallLimit);
+    EXPECT_EQ(Login("device 0", false)["Created"], false);
+    now = now.load() + server::AccountQuota::Refill;
+    EXPECT_EQ(Login("one more")["Created"], true);
+
+    const std::string token = Login("device 1", false)["AuthToken"];
+    json many = json::object();
+    for (int key = 0; key < server::UserDataQuota::MaxEntries; ++key)
+        many[fmt::format("k{}", key)] = "v";
+    EXPECT_EQ(ErrorOf(token, "client/SetUserData", {{"Data", many}}), Success);
+    EXPECT_EQ(ErrorOf(token, "client/SetUserData", {{"Data", {{"k0", "changed"}}}}), Success);
+    EXPECT_EQ(ErrorOf(token, "client/SetUserData", {{"Data", {{"too many", "v"}}}}), ExceededCallLimit);
+    EXPECT_EQ(Call(token, "client/GetUserData")["Data"].size(), std::size_t{server::UserDataQuota::MaxEntries});
+    EXPECT_EQ(Call(token, "client/GetUserData", {{"Keys", {"k0"}}})["Data"]["k0"], "changed");
+
+    const std::string big(3 << 20, 'x');
+    int stored = 0;
+    while (stored < 10 &&
+           ErrorOf(token, "client/SetUserData", {{"Data", {{fmt::format("k{}", stored), big}}}}) == Success)
+        ++stored;
+    EXPECT_EQ(stored, server::UserDataQuota::MaxBytes / std::ssize(big));
+}
+
+TEST_F(ServerTest, IdleAndTricklingConnectionsLeaveOrdinaryRequestsAnswered)
+{
+    constexpr int Idle = 200;
+    constexpr int Trickling = 20;
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int connection = 0; connection < Idle; ++connection)
+        idle.push_back(std::make_unique<RawConnection>(running->Port()));
+    ASSERT_TRUE(std::ranges::all_of(idle, &RawConnection::Connected));
+
+    std::atomic<bool> done = false;
+    std::vector<std::jthread> tricklers;
+    for (int client = 0; client < Trickling; ++client)
+        tricklers.emplace_back([this, &done] {
+            const RawConnection connection(running->Port());
+            const std::string_view request = "POST /client/GetTime HTTP/1.1\r\nHost: x\r\n";
+            for (std::size_t sent = 0; sent < request.size() && !done; ++sent)
+            {
+                connection.Send(request.substr(sent, 1));
+                std::this_thread::sleep_for(300ms);
+            }
+        });
+
+    for (int request = 0; request < 20; ++request)
+    {
+        std::this_thread::sleep_for(100ms);
+        httplib::Client client = Client();
+        client.set_connection_timeout(1s);
+        client.set_read_timeout(1s);
+        client.set_write_timeout(1s);
+        const auto reply = client.Post("/client/GetTime", "{}", "application/json");
+        ASSERT_TRUE(reply) << "request " << request << ": " << httplib::to_string(reply.error());
+        EXPECT_EQ(json::parse(reply->body)["Time"], "2027-01-04T12:00:00.000Z");
+    }
+    done = true;
 }
 
 TEST_F(ServerTest, TheRelayUnpacksBatchesIntoABoundedLog)

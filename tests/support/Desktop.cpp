@@ -1,5 +1,6 @@
 #include "support/Desktop.h"
 
+#include "driver/Driver.h"
 #include "engine/storage/Files.h"
 
 #include <csignal>
@@ -33,15 +34,33 @@ Desktop::~Desktop()
     server.Wait();
 }
 
-void Desktop::StartGame(const std::filesystem::path& dataFolder)
+void Desktop::StartGame(const std::filesystem::path& dataFolder, GameStart start)
 {
     game.reset();
+    std::vector<std::string> command{start.Program.empty() ? BuiltProgram("heartwick") : start.Program, "--data-dir",
+                                     dataFolder};
+    if (start.Verbose)
+        command.emplace_back("--verbose");
+    // The game's notifications stay away from the desktop of whoever runs the tests.
+    command.insert(command.end(), {"--notification-bus", "none", "--notification-scheduler", ""});
     // The X libraries keep memory to the end, which the leak check would hold against the game.
-    game.emplace(std::vector<std::string>{BuiltProgram("heartwick"), "--verbose", "--data-dir", dataFolder},
-                 std::vector<std::string>{display, "SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software",
-                                          "SDL_FRAMEBUFFER_ACCELERATION=0", "SDL_AUDIODRIVER=none",
-                                          "ASAN_OPTIONS=detect_leaks=0"},
-                 folder.Path() / "log");
+    // The player's own configuration file stays out of it.
+    std::vector<std::string> settings{display,
+                                      "XDG_CONFIG_HOME=" + (folder.Path() / "config").string(),
+                                      "SDL_VIDEODRIVER=x11",
+                                      "SDL_RENDER_DRIVER=software",
+                                      "SDL_FRAMEBUFFER_ACCELERATION=0",
+                                      "ASAN_OPTIONS=detect_leaks=0"};
+    if (!start.Sound)
+        settings.emplace_back("SDL_AUDIODRIVER=none");
+    game.emplace(command, settings, folder.Path() / "log");
+}
+
+Vec2 Desktop::TermsAcceptButton()
+{
+    Driver title;
+    title.Wait(2);
+    return title.Find("Popups/Terms Of Use Popup/Dialog/Accept Button")->WorldRect().Center();
 }
 
 std::string Desktop::GameLog() const
@@ -59,6 +78,20 @@ void Desktop::Click(Vec2 point) const
     const auto pixel = [](float units) { return std::to_string(std::lround(units * WindowScale)); };
     Command({"mousemove", "--window", "%1", pixel(CanvasWidth / 2 + point.x), pixel(CanvasHeight / 2 - point.y),
              "click", "1"});
+}
+
+void Desktop::Press(const std::string& keys)
+{
+    // Without a window manager the window has to be given the focus first, which fails while it is not yet mapped.
+    const std::vector<std::string> command{"xdotool", "search", "--name", "^Heartwick$",      "windowfocus",
+                                           "--sync",  "%1",     "key",    "--clearmodifiers", keys};
+    // A key that ends the game may leave the command to fail on a window that has just gone.
+    const auto pressed = [&] {
+        return Process(command, {display}, folder.Path() / "xdotool").Wait() == 0 || (game && game->WaitFor(0.5));
+    };
+    if (!Eventually(pressed, 10))
+        throw std::runtime_error("xdotool could not press " + keys + ": " +
+                                 ReadFile(folder.Path() / "xdotool").value_or(""));
 }
 
 void Desktop::TakeFocusAway() const

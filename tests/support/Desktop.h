@@ -8,6 +8,14 @@
 namespace heartwick
 {
 
+// How the game starts: which program, whether it prints its whole log, and whether it looks for a sound device.
+struct GameStart
+{
+    std::string Program;
+    bool Verbose = true;
+    bool Sound = false;
+};
+
 // A virtual X display on which the real game runs in its real window, drawn in software and without a sound device.
 class Desktop
 {
@@ -15,7 +23,9 @@ public:
     Desktop();
     ~Desktop();
 
-    void StartGame(const std::filesystem::path& dataFolder);
+    void StartGame(const std::filesystem::path& dataFolder, GameStart start = {});
+    // Where the title's "Accept" of the terms is, in world space.
+    static Vec2 TermsAcceptButton();
     Process& RunningGame() { return *game; }
     // Waits for a piece of text in the game's log.
     bool Logs(std::string_view text) const;
@@ -23,6 +33,8 @@ public:
 
     // The point is in world space.
     void Click(Vec2 point) const;
+    // Presses keys in the game's window, such as "F11" or "ctrl+q".
+    void Press(const std::string& keys);
     void TakeFocusAway() const;
     // Runs an xdotool command on the game's window, such as "windowunmap".
     void Command(const std::vector<std::string>& words) const;

@@ -71,6 +71,8 @@ void RunTestFrame(Runtime& runtime, double seconds, Renderer* renderer)
 Headless::Headless()
 {
     platform::GetConfig().DataDir = folder.Path();
+    platform::GetConfig().NotificationBus = "none";
+    platform::GetConfig().NotificationScheduler.clear();
     Clock::UseVirtual(Driver::DefaultStart());
     Random::Seed(1);
     headlessGame.emplace();

@@ -50,10 +50,18 @@ void Process::Signal(int number) const
 
 int Process::Wait()
 {
-    int status = 0;
     if (id > 0)
         waitpid(std::exchange(id, 0), &status, 0);
     return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+std::optional<int> Process::WaitFor(double seconds)
+{
+    const bool ended = Eventually([this] { return id <= 0 || waitpid(id, &status, WNOHANG) == id; }, seconds);
+    if (!ended)
+        return std::nullopt;
+    id = 0;
+    return Wait();
 }
 
 double Process::CpuSeconds() const

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,13 @@ public:
     void Signal(int number) const;
     // The exit code, or 128 plus the signal that ended it.
     int Wait();
+    // The same, unless the program is still running after this long.
+    std::optional<int> WaitFor(double seconds);
     double CpuSeconds() const;
 
 private:
     int id = 0;
+    int status = 0;
 };
 
 // One of the programs that were built beside the running one.

@@ -10,7 +10,8 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
 from build_content import build
-from builder.assets import Collector, ContentError
+from builder.assets import Collector, ContentError, read_text
+from builder.packages import MAX_ASSET_BYTES
 from builder.cache import Cache
 
 SQUARE = '<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>'
@@ -85,6 +86,21 @@ class BuildContentTest(unittest.TestCase):
                 spoil(content)
                 self.build(content)
         self.assertEqual(self.files(), before)
+
+    def test_a_package_too_large_for_the_game_is_named(self):
+        content = sample()
+        content.sound("late/audio", "long", beep, MAX_ASSET_BYTES + 1)
+        with self.assertRaisesRegex(ContentError, '"long.wav" in "late/audio"'):
+            self.build(content)
+
+    def test_text_that_is_not_utf8_is_named_by_file_and_line(self):
+        table = self.root / "Jobs.txt"
+        for data, line, byte in ((b"Name`Id\nBaker`1\nCaf\xe9`2\n", 3, 4), (b"\xff", 1, 1), (b"ok\n\xe2\x82", 2, 1)):
+            table.write_bytes(data)
+            with self.subTest(data), self.assertRaisesRegex(ContentError, f"Jobs.txt:{line}: byte {byte} of"):
+                read_text(table)
+        table.write_bytes("Name`Id\nCafé`1\n".encode())
+        self.assertEqual(read_text(table), "Name`Id\nCafé`1\n")
 
 
 if __name__ == "__main__":

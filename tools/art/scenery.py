@@ -21,6 +21,8 @@ class Hour:
     haze: str
     depth: float
     dark: bool = False
+    # Whether the windows are lit, after dark.
+    lamps: bool = True
 
     def lit(self, colour, distance=0):
         return c.mix(colour, self.haze, min(1, self.depth + distance))
@@ -29,6 +31,8 @@ class Hour:
 DAY = Hour(("#9FD4F7", "#D9F0FB", c.CREAM), "#7CCBE3", "#E9F3FA", 0.12)
 SUNSET = Hour(("#B9A0EC", "#FBA9BE", "#FFDDA8"), "#D79BCB", "#F7B3BC", 0.28)
 NIGHT = Hour(("#33296B", "#6A4CA0", "#D781AE"), "#4C4293", "#51408F", 0.6, dark=True)
+# The night the lantern went out, and every light with it.
+BLACKOUT = Hour(("#1F1A45", "#3B2E6B", "#6A4C8F"), "#2E2A5E", "#2F2858", 0.7, dark=True, lamps=False)
 
 
 def sky(width, horizon, hour):
@@ -68,7 +72,7 @@ def tree(x, base, size, hour):
 
 
 def _house(width, height, wall, roof, hour):
-    pane = c.LEMON if hour.dark else c.tint(hour.sky[0], 0.5)
+    pane = c.LEMON if hour.dark and hour.lamps else c.tint(hour.sky[0], 0.5)
     windows = "".join(
         band(x - 11, y, 22, 32, pane, 9) for x in (width * 0.29, width * 0.71) for y in range(20 - height, -75, 52)
     )
@@ -92,17 +96,18 @@ def street(left, right, base, hour, scale=1.0, seed=1):
     return place("".join(houses), left, base, scale)
 
 
-def great_lantern(x, base, size, hour):
-    """The tower that the town is named after."""
+def great_lantern(x, base, size, hour, lit=True):
+    """The tower that the town is named after. Put out, its glass is cold and nothing glows."""
     stone, iron = hour.lit(c.CREAM), hour.lit(c.VIOLET)
+    glass = "#FFF3C4" if lit else hour.lit(c.SLATE, 0.2)
     tower = (
-        glow(0, -335, 190, c.LEMON, 0.75)
+        (glow(0, -335, 190, c.LEMON, 0.75) if lit else "")
         + flat("M-58 0L-38 -280H38L58 0", stone)
         + flat("M58 0L38 -280H18L30 0", c.INK, 0.1)
         + flat("M-52 -80L-48 -135H48L52 -80", hour.lit(c.ROSE))
         + flat("M-44 -190L-41 -240H41L44 -190", hour.lit(c.ROSE))
-        + flat("M-36 -290L-44 -375H44L36 -290", "#FFF3C4")
-        + m.heart(0, -332, 26)
+        + flat("M-36 -290L-44 -375H44L36 -290", glass)
+        + m.heart(0, -332, 26, c.ROSE if lit else hour.lit(c.WINE, 0.3))
         + pair(stroke("M36 -290L44 -375", iron, 7))
         + band(-54, -294, 108, 18, iron, 7)
         + flat("M-60 -372L0 -425L60 -372", iron)

@@ -222,11 +222,12 @@ def lantern_night():
     return picture(INTRO_WIDTH, INTRO_HEIGHT, _night_square() + lantern + steps + crowd)
 
 
-def introduction(look, mood):
+def introduction(look, mood, setting):
+    """He stands where his introduction says he is met; `setting` draws that place."""
     return picture(
         INTRO_WIDTH,
         INTRO_HEIGHT,
-        _night_square()
+        setting()
         + glow(540, 700, 560, c.PINK, 0.6)
         + _smoke(540, 1060, 1.5)
         + place(portraits.standing(look, "animal", mood), 540, 1150, 1.02),

@@ -25,6 +25,17 @@ class Asset:
     make: Callable[[], bytes]
 
 
+def read_text(path):
+    """A file of the content as text. A byte that is not UTF-8 is named by its line, as any other fault is."""
+    data = path.read_bytes()
+    try:
+        return data.decode("utf-8")
+    except UnicodeDecodeError as error:
+        line = data.count(b"\n", 0, error.start) + 1
+        column = error.start - data.rfind(b"\n", 0, error.start)
+        raise ContentError(f"{path}:{line}: byte {column} of the line is not UTF-8") from None
+
+
 def render_svg(svg):
     result = subprocess.run(["rsvg-convert"], input=svg.encode(), capture_output=True)
     if result.returncode != 0:

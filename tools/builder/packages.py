@@ -4,11 +4,15 @@ import io
 import zipfile
 from dataclasses import dataclass
 
+from .assets import ContentError
 from .fingerprint import digest
 
 NAME_ENTRY = "package.name"
 FIXED_TIME = (1980, 1, 1, 0, 0, 0)
 TEXT_SUFFIXES = (".txt", ".json")
+# The game refuses a package with an asset, or a whole, larger than these (engine/storage/Package.h).
+MAX_ASSET_BYTES = 16 << 20
+MAX_PACKAGE_BYTES = 96 << 20
 
 
 @dataclass(frozen=True)
@@ -21,7 +25,16 @@ class Package:
     ships: bool
 
 
+def _check_sizes(name, files):
+    for file, data in files:
+        if len(data) > MAX_ASSET_BYTES:
+            raise ContentError(f'"{file}" in "{name}" is {len(data)} bytes, more than the game takes')
+    if (total := sum(len(data) for _, data in files)) > MAX_PACKAGE_BYTES:
+        raise ContentError(f'"{name}" unpacks to {total} bytes, more than the game takes')
+
+
 def _archive(name, assets, cache):
+    _check_sizes(name, [(asset.file, cache.read(asset.key)) for asset in assets])
     buffer = io.BytesIO()
     with zipfile.ZipFile(buffer, "w") as archive:
         archive.writestr(zipfile.ZipInfo(NAME_ENTRY, FIXED_TIME), name)

@@ -1,6 +1,6 @@
 """Every picture of every character, in the packages that the romance screen and the album ask for."""
 
-from art import dates, story
+from art import dates, places, story
 from art.cast import moods, portraits, wardrobe
 from art.cast.portraits import STAGES
 from art.cast.roster import CAST
@@ -76,7 +76,9 @@ def _introductions(out):
     for note in sorted({row[NOTE_CELL] for row in localization_rows()}):
         name, _, mood = note.partition("_")
         if mood in moods.EXPRESSIONS:
-            out.svg("images/intros_mobile", note, story.introduction(_look(name), mood))
+            if name not in places.PLACES:
+                raise ContentError(f'"{note}": {name} has no place to be met in tools/art/places.py')
+            out.svg("images/intros_mobile", note, story.introduction(_look(name), mood, places.PLACES[name]))
         elif mood == "square":
             out.svg("images/intros_mobile", note, story.lantern_night())
 

@@ -8,7 +8,7 @@ import itertools
 from pathlib import Path
 from typing import NamedTuple
 
-from builder.assets import ContentError
+from builder.assets import ContentError, read_text
 
 FOLDER = Path(__file__).resolve().parents[2] / "assets" / "dialogue"
 EXPRESSIONS = ("happy", "mad", "neutral", "shy", "tickle", "square")
@@ -106,7 +106,7 @@ def read_sections(path):
         raise ContentError(f"{path}: no such script")
     sections = {}
     lines = None
-    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+    for number, line in enumerate(read_text(path).splitlines(), 1):
         line = line.strip()
         if not line or line.startswith("#"):
             continue

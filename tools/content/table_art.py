@@ -22,6 +22,7 @@ ACHIEVEMENT_EMBLEMS = {
     "totalhearts": "heart",
     "totalboys": "crowd",
     "allhobbies": "medal",
+    "revuvdate": "lifebuoy",
 }
 # The store has bonus icons for these too, though nobody wears them yet.
 UNWORN_OUTFITS = {"goth": "halloween", "glamrock": "drag"}

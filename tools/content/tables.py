@@ -4,7 +4,7 @@ import datetime
 import itertools
 from pathlib import Path
 
-from builder.assets import ContentError
+from builder.assets import ContentError, read_text
 
 from . import dialogue
 
@@ -38,7 +38,7 @@ SHARED_LANGUAGES = {"es-MX": "es-ES"}
 def read_table(name):
     """The rows of a table in assets/tables, header first."""
     path = ASSETS / "tables" / f"{name}.txt"
-    rows = [line.split("`") for line in path.read_text(encoding="utf-8").rstrip("\n").split("\n")]
+    rows = [line.split("`") for line in read_text(path).rstrip("\n").split("\n")]
     for number, row in enumerate(rows, 1):
         if len(row) != len(rows[0]):
             raise ContentError(f"{path}:{number}: {len(row)} cells, but the header has {len(rows[0])}")
@@ -95,7 +95,7 @@ def collect_translations(out):
     files = {path.stem: path for path in sorted((ASSETS / "translations").glob("*.txt"))}
     files |= {code: files[source] for code, source in SHARED_LANGUAGES.items() if source in files}
     for code, path in files.items():
-        out.text(f"lang/{code.lower()}", code, path.read_text(encoding="utf-8"))
+        out.text(f"lang/{code.lower()}", code, read_text(path))
 
 
 def collect(out):

@@ -7,6 +7,7 @@
 #include "platform/BuildInfo.h"
 #include "platform/Config.h"
 #include "platform/Device.h"
+#include "presentation/language/Language.h"
 #include "presentation/language/SystemLocaleSelector.h"
 #include "services/mobile/GooglePlayWrapper.h"
 

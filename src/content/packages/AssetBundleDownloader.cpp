@@ -76,6 +76,7 @@ AsyncTask AssetBundleDownloader::Download(DownloadCommandPtr command, int retryC
         ReportProgress(*command, std::min(share, MaxUnfinishedProgress), manager);
     };
     WebRequestWrapper request("GET", url);
+    request.SaveTo(PackageCache::DownloadFile(), PackageCache::MaxDownloadBytes);
     co_await request.Download(MaxStuckTimeoutSeconds, onProgress);
 
     if (request.IsStalled())
@@ -90,6 +91,8 @@ AsyncTask AssetBundleDownloader::Download(DownloadCommandPtr command, int retryC
     }
     else
         Finish(attempt, request);
+    std::error_code error;
+    std::filesystem::remove(request.SavedFile(), error);
 }
 
 std::string AssetBundleDownloader::UrlOf(const AssetBundleDownloadCommand& command) const
@@ -101,16 +104,18 @@ std::string AssetBundleDownloader::UrlOf(const AssetBundleDownloadCommand& comma
 void AssetBundleDownloader::Finish(const Attempt& attempt, const WebRequestWrapper& request)
 {
     AssetBundleDownloadCommand& command = *attempt.Command;
-    const PackagePtr package =
-        request.IsError() ? nullptr : PackageCache::Admit(command.BundleName, command.Hashes.front(), request.Body());
-    if (package)
+    const PackageCache::Admission admission =
+        request.IsError() ? PackageCache::Admission{nullptr, request.Error()}
+                          : PackageCache::Admit(command.BundleName, command.Hashes.front(), request.SavedFile());
+    if (admission.Package)
     {
         ReportProgress(command, 1, attempt.Manager);
-        command.OnComplete(package);
+        command.OnComplete(admission.Package);
         return;
     }
-    if (!decorated)
-        LogFailure(UrlOf(command), fmt::format("[{}]", request.IsError() ? request.Error() : "Not a whole package"));
+    // The next server may well have the package.
+    AssetBundleManager::Log(fmt::format("Error downloading [{}]: [{}]", UrlOf(command), admission.Refusal),
+                            decorated ? ELoggingLevel::Warning : ELoggingLevel::Error);
     PassOn(attempt);
 }
 

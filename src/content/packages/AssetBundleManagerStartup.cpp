@@ -37,9 +37,12 @@ AssetBundleManager& AssetBundleManager::SetBaseUri(const std::string& uri)
 
 AssetBundleManager& AssetBundleManager::SetBaseUri(const std::vector<std::string>& uris)
 {
-    Log(baseUri.empty() ? fmt::format("Setting base uri to [{}].", Join(uris, ","))
-                        : fmt::format("Overriding base uri from [{}] to [{}].", Join(baseUri, ","), Join(uris, ",")),
-        ELoggingLevel::Warning);
+    // The first address is the ordinary course of a start; only a change of it deserves a warning.
+    if (baseUri.empty())
+        Log(fmt::format("Setting base uri to [{}].", Join(uris, ",")), ELoggingLevel::Info);
+    else
+        Log(fmt::format("Overriding base uri from [{}] to [{}].", Join(baseUri, ","), Join(uris, ",")),
+            ELoggingLevel::Warning);
     baseUri.clear();
     for (const std::string& uri : uris | std::views::reverse)
         baseUri.push_back(fmt::format("{}{}/", WithTrailingSlash(uri), PlatformName));

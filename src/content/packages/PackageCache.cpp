@@ -23,12 +23,6 @@ bool IsNamed(const PackagePtr& package, std::string_view bundleName)
     return package && EqualsIgnoreCase(package->Name(), bundleName);
 }
 
-// Reading an asset checks it against the archive's checksum.
-bool IsWhole(const Package& package)
-{
-    return std::ranges::all_of(package.AssetNames(),
-                               [&](const std::string& asset) { return package.LoadText(asset).has_value(); });
-}
 } // namespace
 
 std::optional<AssetHash> GetCachedHash(std::string_view bundleName, std::span<const AssetHash> hashes)
@@ -56,13 +50,71 @@ PackagePtr Load(std::string_view bundleName, const AssetHash& version)
     return nullptr;
 }
 
-PackagePtr Admit(std::string_view bundleName, const AssetHash& version, const std::string& bytes)
+std::filesystem::path DownloadFile()
 {
-    PackagePtr package = Package::FromBytes(bytes);
-    if (!IsNamed(package, bundleName) || !IsWhole(*package))
-        return nullptr;
-    if (const auto file = FileOf(bundleName, version); file && !WriteFileAtomically(*file, bytes))
-        AssetBundleManager::Log(fmt::format("Could not write [{}].", file->string()), ELoggingLevel::Warning);
-    return package;
+    static int downloads = 0;
+    const std::filesystem::path folder = Application::DataFolder() / "downloads";
+    std::error_code error;
+    if (downloads == 0)
+        std::filesystem::remove_all(folder, error);
+    std::filesystem::create_directories(folder, error);
+    return folder / fmt::format("{}.part", ++downloads);
 }
+
+std::optional<std::string> ContentHash(const std::filesystem::path& file)
+{
+    // The content build hashes each part followed by a zero byte, and keeps 128 bits.
+    constexpr std::size_t HashDigits = 32;
+    const std::optional<std::string> hash = Sha256OfFile(file, std::string_view("", 1));
+    return hash ? std::optional(hash->substr(0, HashDigits)) : std::nullopt;
+}
+
+Admission Admit(std::string_view bundleName, const AssetHash& version, const std::filesystem::path& download)
+{
+    // Whatever happens, the download is gone afterwards.
+    struct Removal
+    {
+        const std::filesystem::path& File;
+        ~Removal()
+        {
+            std::error_code error;
+            std::filesystem::remove(File, error);
+        }
+    } removal{download};
+
+    const auto file = FileOf(bundleName, version);
+    if (!file)
+    {
+        // Not kept, so held in memory.
+        PackagePtr package = Package::FromBytes(ReadFile(download).value_or(""));
+        return IsNamed(package, bundleName) ? Admission{package, ""} : Admission{nullptr, "Not a whole package"};
+    }
+    if (ContentHash(download) != ToLower(version.Hash))
+        return {nullptr, "Its bytes are not the version asked for"};
+    if (const PackagePtr package = Package::Open(download); !IsNamed(package, bundleName) || !package->ReadsWhole())
+        return {nullptr, "Not a whole package"};
+
+    std::error_code error;
+    std::filesystem::create_directories(file->parent_path(), error);
+    std::filesystem::rename(download, *file, error);
+    if (error)
+    {
+        AssetBundleManager::Log(fmt::format("Could not write [{}].", file->string()), ELoggingLevel::Warning);
+        // The download itself is still good to use for this run.
+        return {Package::FromBytes(ReadFile(download).value_or("")), ""};
+    }
+    PackagePtr kept = Load(bundleName, version);
+    return {kept, kept ? "" : "Not a whole package"};
+}
+
+int Clear()
+{
+    std::error_code error;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Application::DataFolder() / "packages", error))
+        if (entry.is_regular_file(error) && std::filesystem::remove(entry.path(), error))
+            removed += 1;
+    return removed;
+}
+
 } // namespace heartwick::PackageCache

@@ -26,6 +26,14 @@ void CountdownBehaviour::Awake()
     });
 }
 
+void CountdownBehaviour::SetFormat(std::string key, std::string english)
+{
+    translationKey = std::move(key);
+    Format = std::move(english);
+    localizedFormat = ReplaceAll(Translations::GetTranslation(translationKey, Format), "\\n", "\n");
+    tick = 1;
+}
+
 void CountdownBehaviour::Update()
 {
     if (EndDate == DateTime{} || !VantrelClient::LoggedIn || awaitingServerTime)

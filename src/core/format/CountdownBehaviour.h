@@ -19,6 +19,9 @@ public:
     bool TimePostFix = false;
     bool HideSeconds = false;
 
+    // A new format and its translation, which takes effect at the next second.
+    void SetFormat(std::string key, std::string english);
+
     void Describe(Fields& fields) override;
     void Awake() override;
     void Update() override;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "romance/models/GirlName.h"
-
+#include <cstdint>
 #include <string>
 
 namespace heartwick
 {
 
 struct TaskData;
+enum class GirlName : std::int32_t;
 
 namespace Utilities
 {

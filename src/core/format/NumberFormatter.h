@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/language/Language.h"
+#include "core/data/Language.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@
 namespace heartwick::NumberFormatter
 {
 
-void UpdatePrefixes(Translations::Language lang);
+void UpdatePrefixes(Language lang);
 
 // The digits are cut, never rounded, so the player is never shown more than they have.
 std::string ToPrefixedNumber(double number, bool shortHand = false, bool addShortSpace = false);

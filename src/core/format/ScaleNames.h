@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/language/Language.h"
+#include "core/data/Language.h"
 
 #include <span>
 #include <string_view>
@@ -16,6 +16,6 @@ struct ScaleNames
     std::span<const std::string_view> Short;
 };
 
-ScaleNames ScaleNamesOf(Translations::Language language);
+ScaleNames ScaleNamesOf(Language language);
 
 } // namespace heartwick

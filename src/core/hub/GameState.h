@@ -4,6 +4,8 @@
 #include "core/hub/ProgressReason.h"
 #include "core/values/QueuedReactiveProperty.h"
 
+#include <span>
+
 namespace heartwick
 {
 
@@ -24,6 +26,7 @@ class Voiceover;
 struct BundleEventData;
 struct FeedbackPopupData;
 struct GetDynamoUserSessionResponse;
+struct HubField;
 struct SpeedBoosts;
 enum class GirlName : std::int32_t;
 
@@ -129,6 +132,8 @@ public:
     void RetryLoading();
 
     // GameStateClock.cpp
+    // The hub's own values in the save, in the order in which they load (GameStateFields.cpp).
+    static std::span<const HubField> SavedFields();
     static void RegisterUpdate(IUpdateable* object);
     static void UnregisterUpdate(IUpdateable* object);
     static float PurchasedMultiplier();
@@ -200,6 +205,10 @@ public:
     static void HideHobbyNotification();
     static void CheckNewJobsUnlocked();
     static bool SpeedDatingEnabled();
+    // A test device's day of the events: one back, one on, or today (GameStateTestDay.cpp).
+    static void PrevLTEDay();
+    static void NextLTEDay();
+    static void ResetLTEDay();
     void CheckCellphoneUnlock();
     AsyncTask LoadAlbumPinups();
     void SetNavigationButtonState(bool enable);

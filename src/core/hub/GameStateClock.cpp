@@ -27,6 +27,7 @@
 #include "services/ads/AdsConfig.h"
 #include "services/notifications/MobileNotificationsManager.h"
 #include "tutorial/IntroScreen.h"
+#include "tutorial/TutorialProgress.h"
 
 namespace heartwick
 {
@@ -36,7 +37,6 @@ namespace
 constexpr int MinutesBetweenSaves = 5;
 constexpr int FramesBetweenBadgeChecks = 60;
 constexpr int UnfocusedFrameRate = 10;
-constexpr int HobbyChapterSeen = 0x400;
 
 // An update may start or stop any object, itself included, so the walk checks its place after each.
 template <class Kind = IUpdateable>
@@ -241,7 +241,7 @@ void GameState::RevealNewHobbies()
 {
     if (unlockedHobbies == UnlockedHobbies)
         return;
-    if (unlockedHobbies <= 0 && (PlayerPrefs::GetInt("Tutorial") & HobbyChapterSeen) == 0)
+    if (unlockedHobbies <= 0 && !TutorialProgress::Saved().HasSeen(GuideChapter::HobbyUnlocked))
         GetIntroScreen()->HobbyStart();
     const Node& rows = *GetHobbiesContentPanel();
     for (int i = std::max(unlockedHobbies, 0); i < std::min(UnlockedHobbies, rows.ChildCount()); ++i)

@@ -3,6 +3,7 @@
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
 #include "core/hub/GameState.h"
+#include "core/hub/HubField.h"
 #include "core/hub/SceneLoader.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/save/Settings.h"
@@ -44,11 +45,12 @@ void ClearRowStates(const Ref<Node>& list)
             row->ClearState(true);
 }
 
+// The hub's own keys go by its list of fields; these belong to the screens.
 void DeleteRunKeys()
 {
     constexpr int SkillKeyCount = 12;
-    for (const char* key :
-         {"GameStatePendingMultiplier", "GameStateHobbies", "GirlsUnlocked", "GameStateMoney", "CurrentGirl"})
+    DeletePrestigeKeys();
+    for (const char* key : {"GirlsUnlocked", "CurrentGirl"})
         PlayerPrefs::DeleteKey(key);
     for (int i = 0; i < SkillKeyCount; ++i)
         PlayerPrefs::DeleteKey("Skill" + std::to_string(i));
@@ -67,10 +69,7 @@ void GameState::PrepareReset()
     Hobby2::AvailableHobbies.clear();
     GetStatScreen()->Reset();
     FreeTime::Reset();
-    LoverRequirementCount = 0;
-    PlayerResources::SetCash(0);
-
-    UnlockedHobbies = unlockedHobbies = -1;
+    RestartFields(*this, false);
     Initialized = false;
     IntroScreen::SetTutorialState(IntroScreen::State::GirlsActive);
     Notifications::Clear();
@@ -129,10 +128,7 @@ void GameState::ResetAll()
 {
     PrepareReset();
     TaskManager::CompletedEvents = EventBits{0};
-    IntroScreen::TimeblockTutorialState = 0;
-    GiftCount = DateCount = TotalTime = 0;
-    HeartCount.Set(0);
-    PlayerResources::SetDiamonds(0);
+    RestartFields(*this, true);
     TimeMultiplier.Set(1);
     GetAchievements()->Clear();
     Girl::Reset(false);

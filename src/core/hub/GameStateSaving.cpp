@@ -1,13 +1,12 @@
 // The hub's own keys in the save store, and when the store goes to disk.
 
-#include "content/backend/VantrelClient.h"
 #include "content/integration/VantrelIntegration.h"
 #include "core/data/Universe.h"
 #include "core/economy/PlayerResources.h"
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
+#include "core/hub/HubField.h"
 #include "core/save/PlayerPrefs.h"
-#include "core/time/SavedDate.h"
 #include "core/time/ServerClock.h"
 #include "engine/app/Application.h"
 #include "engine/storage/KeyValueStore.h"
@@ -17,43 +16,17 @@
 #include "progression/jobs/Job2.h"
 #include "romance/screen/Girls.h"
 #include "services/telemetry/AnalyticsManager.h"
-#include "tutorial/IntroScreen.h"
 
 namespace heartwick
 {
 namespace
 {
 
-constexpr int SaveVersion = 2;
 constexpr float SaveDelaySeconds = 5;
 // Each change restarts the delay, so a player who never stops tapping would otherwise never be saved.
 constexpr float LongestSaveDelaySeconds = 60;
 constexpr double SecondsBetweenCloudSaves = 300;
 constexpr double QuickCloudSaveDelay = 2;
-constexpr double LongestBoostHours = 48;
-
-constexpr std::pair<const char*, DateTime GameState::*> EndTimes[] = {
-    {"GameStateBoost2EndTime", &GameState::Boost2EndTime},
-    {"GameStateBoost4EndTime", &GameState::Boost4EndTime},
-    {"GameStateBoost8EndTime", &GameState::Boost8EndTime},
-    {"GameStateTimeSkip2EndTime", &GameState::TimeSkip2EndTime},
-    {"GameStateIncreaseIncome2EndTime", &GameState::IncreaseIncome2EndTime},
-    {"GameStateAdBoost2EndTime", &GameState::AdBoost2EndTime},
-    {"GameStatePhoneFlingAdCooldownTime", &GameState::PhoneFlingAdCooldownTime},
-};
-
-constexpr std::pair<const char*, int*> PlainCounters[] = {
-    {"GameStateDateCount", &GameState::DateCount},
-    {"GameStateLoverRequirementCount", &GameState::LoverRequirementCount},
-    {"GameStateTotalTime", &GameState::TotalTime},
-    {"GameStatePurchases", &GameState::Purchases},
-};
-
-void StoreDateAsText(std::string_view key, DateTime date)
-{
-    PlayerPrefs::SetString(key, std::to_string(SavedDate::ToBinary(date)));
-}
-
 void LimitEndTime(DateTime& endTime, DateTime now, double hours)
 {
     endTime = std::min(endTime, now.AddHours(hours));
@@ -140,28 +113,7 @@ void GameState::StoreState()
 {
     if (!UniverseReady.Value())
         return;
-    using namespace PlayerPrefs;
-    SetInt("GameStateVer", SaveVersion);
-    SetString("GameStateBuild", BuildDetails);
-    SetDouble("GameStateMoney", PlayerResources::Cash());
-    SetInt("GameStateDiamonds", PlayerResources::Diamonds());
-    SetDouble("GameStateTotalIncome", TotalIncome.Value());
-    // An event runs on the server's clock, which only its frames know.
-    if (const std::optional<DateTime> now = Universe::PES ? lastTime : Clock::UtcNow())
-        StoreDateAsText("GameStateDate", *now);
-    StoreDateAsText("GameStateLoginDate", VantrelClient::LoginTime);
-    SetInt("GameStateHobbies", unlockedHobbies);
-    SetLong("GameStateGiftCount", GiftCount);
-    SetLong("GameStateHeartCount", HeartCount.Value());
-    SetFloat("GameStateSeconds", seconds);
-    SetInt("GameStatePurchasedSpeedBoosts", PurchasedSpeedBoosts);
-    SetFloat("GameStatePendingMultiplier", PendingPrestige.Value());
-    SetInt("GameStateVaruzaPF", VaruzaPFTrigger ? 1 : 0);
-    SetInt("TimeblockTutorialState", IntroScreen::TimeblockTutorialState);
-    for (const auto& [key, counter] : PlainCounters)
-        SetInt(key, *counter);
-    for (const auto& [key, endTime] : EndTimes)
-        SetLong(key, SavedDate::ToBinary(this->*endTime));
+    StoreFields(*this);
 
     for (IUpdateable* object : FrameUpdates)
     {
@@ -186,31 +138,7 @@ void GameState::LoadState()
 
 void GameState::LoadCounters()
 {
-    using namespace PlayerPrefs;
-    PlayerResources::SetDiamonds(GetInt("GameStateDiamonds"));
-    PlayerResources::SetCash(GetDouble("GameStateMoney"));
-    RepairCash();
-    TotalIncome.Set(GetDouble("GameStateTotalIncome"));
-    UnlockedHobbies = unlockedHobbies = GetInt("GameStateHobbies");
-    GiftCount = GetLong("GameStateGiftCount");
-    // A negative count is one that overflowed.
-    const std::int64_t hearts = GetLong("GameStateHeartCount");
-    HeartCount.Set(hearts < 0 ? std::numeric_limits<std::int64_t>::max() : hearts);
-    seconds = GetFloat("GameStateSeconds");
-    PurchasedSpeedBoosts = GetInt("GameStatePurchasedSpeedBoosts");
-    PendingPrestige.Set(GetFloat("GameStatePendingMultiplier"));
-    VaruzaPFTrigger = GetInt("GameStateVaruzaPF") == 1;
-    IntroScreen::TimeblockTutorialState = GetInt("TimeblockTutorialState", IntroScreen::TimeblockTutorialState);
-    LatestPromotionPurchase = GetString("LatestPromotionPurchase");
-    VantrelIntegration::FlingPurchases = static_cast<PhoneFlingPurchases>(GetLong("VantrelFlingPurchases"));
-    for (const auto& [key, counter] : PlainCounters)
-        *counter = GetInt(key);
-    TotalTime = std::max(TotalTime, 0);
-
-    for (const auto& [key, endTime] : EndTimes)
-        this->*endTime = SavedDate::FromBinary(GetLong(key));
-    for (DateTime* endTime : {&Boost2EndTime, &Boost4EndTime, &Boost8EndTime})
-        LimitEndTime(*endTime, Clock::UtcNow(), LongestBoostHours);
+    LoadFields(*this);
 }
 
 // Hobbies come first: skills unlock characters, and both unlock jobs.

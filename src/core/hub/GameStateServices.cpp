@@ -20,6 +20,7 @@
 #include "services/ads/AdManager.h"
 #include "services/ads/Adwatch.h"
 #include "services/toasts/Notifications.h"
+#include "tutorial/TutorialProgress.h"
 
 namespace heartwick
 {
@@ -88,7 +89,7 @@ void GameState::OnAdsInitialized(bool initialized)
     if (!initialized)
         return;
     AdManager::OnInitialized.RemoveListener(this, &GameState::OnAdsInitialized);
-    AdManager::SetAdButtons(Universe::PES || Girl::GetLove(GirlName::Dado) > 1 || PlayerPrefs::GetInt("Tutorial") != 0);
+    AdManager::SetAdButtons(Universe::PES || Girl::GetLove(GirlName::Dado) > 1 || TutorialProgress::Saved().HasBegun());
     Adwatch::CheckUpdateAdState();
 }
 

@@ -30,6 +30,7 @@
 #include "tutorial/GenericIntroduction.h"
 #include "tutorial/IntroProvider.h"
 #include "tutorial/IntroScreen.h"
+#include "tutorial/TutorialProgress.h"
 
 namespace heartwick
 {
@@ -107,6 +108,8 @@ void DimTab(Node& tab)
 void GameState::Awake()
 {
     currentState = this;
+    // The last scene's start-up may have finished in the frame that asked for this one, and its characters are gone.
+    UniverseReady.Set(false);
     Init();
     inInit = false;
 }
@@ -232,7 +235,7 @@ void GameState::PostInit()
     MobileFeaturesUtil::StartReview(true);
     // The tutorial is about the first character, so it waits for as long as damaged tables lack him.
     const Ref<Girl> first = Girl::FindGirl(GirlName::Dado);
-    const bool isNewGame = first && first->Love() <= 1 && PlayerPrefs::GetInt("Tutorial") == 0 && !Universe::PES;
+    const bool isNewGame = first && first->Love() <= 1 && !TutorialProgress::Saved().HasBegun() && !Universe::PES;
     if (isNewGame)
         StartNewGame();
     else
@@ -280,7 +283,7 @@ void GameState::StartNewGame()
         if (tab->SiblingIndex() > 0)
             DimTab(*tab);
 
-    PlayerPrefs::SetInt("Tutorial", 1);
+    TutorialProgress::Begin();
     GetGirlScreen()->StoreState();
     QueueSave();
 }

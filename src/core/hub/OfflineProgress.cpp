@@ -8,6 +8,7 @@
 #include "core/hub/GameState.h"
 #include "presentation/language/Translations.h"
 #include "services/ads/AdManager.h"
+#include "services/privacy/PrivacySettings.h"
 
 namespace heartwick
 {
@@ -78,8 +79,8 @@ void OfflineProgress::OfferDoubling(const Report& report)
 {
     StopWatchingAds();
     const bool canDouble = reason == Offline && !Universe::PES;
-    // TODO(ads): without an ad service the button could never be pressed, so it is left out.
-    At(WatchAdButton).SetActive(canDouble && AdManager::HasInstance());
+    // Without the ad service, or with ads switched off, the button could never be pressed.
+    At(WatchAdButton).SetActive(canDouble && AdManager::HasInstance() && !PrivacySettings::AdsDisabled);
     if (canDouble)
     {
         offered = report;

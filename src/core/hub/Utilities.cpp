@@ -89,7 +89,7 @@ bool IsValidEmail(std::string_view email)
 
 GirlName GetGirlFromString(std::string_view name)
 {
-    for (int position = 0; position < GirlNameCount; ++position)
+    for (int position = 0; position < RosterSize(); ++position)
         if (const auto girl = static_cast<GirlName>(position); EqualsIgnoreCase(EnumName(girl), name))
             return girl;
     return GirlName::Unknown;

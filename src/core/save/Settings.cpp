@@ -63,8 +63,9 @@ void SaveState()
 {
     const Data data = GetData();
     for (const auto& [key, flag] : Flags)
-        // An event has no full voices to choose, so the main game's choice stands.
-        if (flag != &Data::FullVoicesEnabled || !Universe::PES)
+        // An event has no full voices to choose, so the main game's choice stands. The ads opt-out belongs to the
+        // privacy dialog, which stores it itself.
+        if ((flag != &Data::FullVoicesEnabled || !Universe::PES) && flag != &Data::AdsDisabled)
             PlayerPrefs::SetInt(key, data.*flag ? 1 : 0, Shared);
     for (const auto& [key, volume] : Volumes)
         PlayerPrefs::SetFloat(key, data.*volume, Shared);
@@ -81,6 +82,7 @@ Data GetData()
 {
     if (!current)
         LoadState();
+    current->AdsDisabled = PrivacySettings::AdsDisabled;
     return *current;
 }
 

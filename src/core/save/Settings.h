@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/language/Language.h"
+#include "core/data/Language.h"
 
 // The player's preferences. They are loaded on first use and shared by all universes.
 // A screen edits a copy from GetData, hands it to SetData and calls SaveState.

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Registry.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -34,6 +35,7 @@ void RegisterBuiltIns(Registry& registry)
     registry.Add<ParticleSystem>("ParticleSystem");
     registry.Add<ScrollView>("ScrollView");
     registry.Add<SizeFitter>("SizeFitter");
+    registry.Add<SkeletonGraphic>("SkeletonGraphic");
     registry.Add<SliderBar>("SliderBar");
     registry.Add<TextField>("TextField");
     registry.Add<Toggle>("Toggle");

@@ -102,6 +102,8 @@ void Runtime::NotifyQuit()
     SetPaused(false);
     process.Quitting = true;
     World::Instance().Broadcast("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
+    // What the game itself did not save, such as the window's size on the title, goes out on any ordinary end.
+    KeyValueStore::Instance().Save();
     Http::WaitForLoopback(LastUploadSeconds);
 }
 

@@ -22,6 +22,8 @@ constexpr std::array UprightHeights{640, 800, 960, 1280, 1600, 1920};
 constexpr int FrameHeight = 48;
 
 std::weak_ptr<SDL_Window> openWindow;
+// The size to go back to from a full screen; the default one when the game started in a full screen.
+Resolution lastWindow = DefaultWindow;
 Resolution pretendResolution = DefaultWindow;
 Mode pretendMode = Mode::Windowed;
 int verticalSyncCount = 1;
@@ -124,6 +126,15 @@ void SetResolution(Resolution resolution, Mode mode)
     SDL_SetWindowFullscreen(window.get(), flags.at(static_cast<std::size_t>(mode)));
     if (mode == Mode::Windowed)
         SDL_SetWindowSize(window.get(), resolution.Width, resolution.Height);
+}
+
+void ToggleFullScreen()
+{
+    if (CurrentMode() != Mode::Windowed)
+        return SetResolution(lastWindow, Mode::Windowed);
+    lastWindow = Current();
+    const Resolution display = Displays().at(static_cast<std::size_t>(CurrentDisplay()));
+    SetResolution({display.Width, display.Height, 0}, Mode::FullScreenWindow);
 }
 
 std::vector<Resolution> Resolutions()

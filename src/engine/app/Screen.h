@@ -32,6 +32,8 @@ Resolution Current();
 Mode CurrentMode();
 // A refresh rate of 0 means any.
 void SetResolution(Resolution resolution, Mode mode);
+// A window fills its display, without changing the display's mode; a full screen becomes the window that it was.
+void ToggleFullScreen();
 // What the window's display offers, and some upright sizes for a window; smallest first.
 std::vector<Resolution> Resolutions();
 // The desktop size of each display.

@@ -13,7 +13,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <alsa/asoundlib.h>
 #include <chrono>
+#include <cstdarg>
 #include <thread>
 
 namespace engine
@@ -41,6 +43,21 @@ void SetIcon(SDL_Window* window, const std::string& spriteName)
     SDL_FreeSurface(icon);
 }
 
+// Without a sound card the sound library prints its search for one to the terminal, a dozen lines at every start. The
+// first goes to the log instead, beside the mixer's own word that the game plays without sound.
+void LogSoundLibraryError(const char* file, int line, const char* function, int, const char* format, ...)
+{
+    static bool logged = false;
+    if (std::exchange(logged, true))
+        return;
+    std::array<char, 512> text{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    Log::Info("Sound library, {}:{} ({}): {}", file, line, function, text.data());
+}
+
 } // namespace
 
 Window::Window(Runtime& engine, const std::string& title, const std::string& iconSprite) : runtime(engine)
@@ -59,6 +76,7 @@ Window::Window(Runtime& engine, const std::string& title, const std::string& ico
     window = Screen::OpenWindow(title);
     SetIcon(window.get(), iconSprite);
     renderer = std::make_unique<Renderer>(window.get());
+    snd_lib_error_set_handler(&LogSoundLibraryError);
     Mixer::Open();
 }
 
@@ -178,11 +196,16 @@ void Window::HandleKey(const SDL_Event& event)
 {
     InputRouter& input = InputRouter::Instance();
     const SDL_Keycode key = event.key.keysym.sym;
-    if (key == SDLK_ESCAPE && !event.key.repeat)
+    const bool isEnter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+    if ((key == SDLK_F11 || (isEnter && (event.key.keysym.mod & KMOD_ALT))) && !event.key.repeat)
+        Screen::ToggleFullScreen();
+    else if (key == SDLK_q && (event.key.keysym.mod & KMOD_CTRL))
+        Application::Quit();
+    else if (key == SDLK_ESCAPE && !event.key.repeat)
         input.Back();
     else if (key == SDLK_BACKSPACE)
         input.Backspace();
-    else if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+    else if (isEnter)
         input.Enter();
     else if (key == SDLK_v && (event.key.keysym.mod & KMOD_CTRL))
         input.Type(Application::ClipboardText());

@@ -12,18 +12,21 @@ namespace
 {
 
 constexpr std::size_t MaxFileBytes = 1 << 20;
+// A player who reports a problem has the log up to a second before it.
+constexpr std::chrono::seconds FlushInterval{1};
 
 struct Output
 {
     Output()
     {
-        Logger.set_pattern("%H:%M:%S %^%l%$: %v");
+        Logger->set_pattern("%H:%M:%S %^%l%$: %v");
         Console->set_level(spdlog::level::warn);
-        Logger.flush_on(spdlog::level::warn);
+        Logger->flush_on(spdlog::level::warn);
+        spdlog::register_logger(Logger);
     }
 
     spdlog::sink_ptr Console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
-    spdlog::logger Logger{"game", Console};
+    std::shared_ptr<spdlog::logger> Logger = std::make_shared<spdlog::logger>("game", Console);
     std::function<void(Level, std::string_view)> Observer;
 };
 
@@ -44,7 +47,7 @@ spdlog::level::level_enum ToLibraryLevel(Level level)
 void Write(Level level, std::string_view text)
 {
     Output& output = GetOutput();
-    output.Logger.log(ToLibraryLevel(level), text);
+    output.Logger->log(ToLibraryLevel(level), text);
     if (output.Observer)
         output.Observer(level, text);
 }
@@ -70,8 +73,10 @@ void AddFile(const std::string& path)
 {
     try
     {
-        GetOutput().Logger.sinks().push_back(
+        GetOutput().Logger->sinks().push_back(
             std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, MaxFileBytes, 1));
+        // The library's own thread flushes what is registered with it; it starts once the sinks are in place.
+        spdlog::flush_every(FlushInterval);
     }
     catch (const spdlog::spdlog_ex& error)
     {

@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <chrono>
+#include <cstdio>
 #include <curl/curl.h>
 
 namespace engine::Http
@@ -12,7 +13,6 @@ namespace engine::Http
 namespace
 {
 
-constexpr std::size_t MaxReplyBytes = 256 << 20;
 constexpr long ReceiveBufferBytes = 512 << 10;
 constexpr int PollMilliseconds = 20;
 
@@ -25,6 +25,8 @@ struct Job
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> Headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> Handle{nullptr, curl_easy_cleanup};
     std::string Received;
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> File{nullptr, std::fclose};
+    std::int64_t BytesReceived = 0;
     std::string Failure;
     bool Finished = false;
     // A request that has outlasted one wait is not waited for again.
@@ -33,10 +35,20 @@ struct Job
 
 std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* target)
 {
-    std::string& received = *static_cast<std::string*>(target);
-    if (received.size() + count > MaxReplyBytes)
+    Job& job = *static_cast<Job*>(target);
+    if (job.BytesReceived + std::ssize(std::string_view(bytes, count)) > job.Request.MaxBytes)
+    {
+        job.Failure = fmt::format("The reply is longer than {} bytes", job.Request.MaxBytes);
         return 0;
-    received.append(bytes, count);
+    }
+    if (job.Request.SaveTo.empty())
+        job.Received.append(bytes, count);
+    else if (!job.File || std::fwrite(bytes, 1, count, job.File.get()) != count)
+    {
+        job.Failure = fmt::format("Can't write {}", job.Request.SaveTo.string());
+        return 0;
+    }
+    job.BytesReceived += std::ssize(std::string_view(bytes, count));
     return count;
 }
 
@@ -51,7 +63,7 @@ void Configure(Job& job, bool loopback)
     curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, ReceiveBufferBytes);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Receive);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &job.Received);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &job);
     if (loopback)
     {
         curl_easy_setopt(handle, CURLOPT_NOPROXY, "*");
@@ -78,7 +90,7 @@ void Publish(Job& job)
     HttpTransfer& transfer = *job.Transfer;
     curl_off_t length = 0;
     curl_easy_getinfo(job.Handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    transfer.BytesReceived = std::ssize(job.Received);
+    transfer.BytesReceived = job.BytesReceived;
     if (length > 0)
         transfer.Progress = static_cast<float>(transfer.BytesReceived) / static_cast<float>(length);
     if (!job.Finished)
@@ -109,6 +121,8 @@ public:
         Job& job = *jobs.emplace_back(std::make_unique<Job>());
         job.Request = std::move(request);
         job.OnDone = std::move(onDone);
+        if (!job.Request.SaveTo.empty())
+            job.File.reset(std::fopen(job.Request.SaveTo.c_str(), "wb"));
         job.Handle.reset(curl_easy_init());
         job.WorthWaiting = IsLoopback(job.Request.Url);
         Configure(job, job.WorthWaiting);
@@ -170,8 +184,21 @@ private:
     void Finish(Job& job, std::string failure)
     {
         job.Finished = true;
-        job.Failure = std::move(failure);
+        // Our own reason for ending a transfer says more than the library's.
+        if (job.Failure.empty())
+            job.Failure = std::move(failure);
         curl_multi_remove_handle(multi.get(), job.Handle.get());
+        if (!job.Request.SaveTo.empty())
+        {
+            const bool written = job.File && std::fclose(job.File.release()) == 0;
+            if (!written && job.Failure.empty())
+                job.Failure = fmt::format("Can't write {}", job.Request.SaveTo.string());
+            if (!job.Failure.empty())
+            {
+                std::error_code ignored;
+                std::filesystem::remove(job.Request.SaveTo, ignored);
+            }
+        }
     }
 
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{nullptr, curl_multi_cleanup};

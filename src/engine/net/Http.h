@@ -3,6 +3,7 @@
 #include "engine/base/Callback.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,18 @@ namespace engine
 
 struct HttpRequest
 {
+    // What is held of a reply in memory.
+    static constexpr std::int64_t MaxReplyBytes = 16 << 20;
+
     std::string Method = "GET";
     std::string Url;
     std::vector<std::pair<std::string, std::string>> Headers;
     std::string Body;
+    // When given, the reply's body goes to this file as it comes, and not into memory. The file is made anew, and
+    // removed again when the transfer fails.
+    std::filesystem::path SaveTo;
+    // A longer reply ends the transfer with a network error.
+    std::int64_t MaxBytes = MaxReplyBytes;
 };
 
 // A request under way. It changes only between frames, on the main thread.
@@ -23,6 +32,7 @@ struct HttpTransfer
     bool IsDone = false;
     // 0 when no reply came.
     int Status = 0;
+    // Empty for a reply that went to a file.
     std::string Body;
     // Why the network failed, a reply cut short included; empty when a whole reply came, whatever its status.
     std::string NetworkError;

@@ -163,6 +163,24 @@ void Painter::DrawText(const DrawState& state, float scale, const std::string& t
     Add(quad);
 }
 
+void Painter::DrawPart(const DrawState& state, const Sprite& picture, const Rect& part, const Affine& toLocal,
+                       Color tint)
+{
+    if (tint.A * state.Tint.A <= Invisible || part.IsEmpty())
+        return;
+    const Vec2 pixels = WholePixels(picture.Size());
+    const Rect clip = toWindow.Bounds(state.Clip);
+    Quad quad{.Source = &cache.Get(KeyBuilder(picture.Id(), pixels, std::string("whole")).Key(),
+                                   [&] { return RasterizeSprite(picture, pixels, 1, Color::White()); }),
+              .Tint = state.Tint * tint,
+              .Clip = {Rounded(clip.Min), Rounded(clip.Max)},
+              .Sorting = {state.Layer, state.Order}};
+    const Vec2 corner = quad.Source->Area.Min;
+    quad.ToWindow = toWindow * state.ToWorld * toLocal * Affine{.Origin = -corner};
+    quad.Part = {part.Min + corner, part.Max + corner};
+    Add(quad);
+}
+
 std::vector<Quad> Painter::TakeQuads()
 {
     std::ranges::stable_sort(quads, {}, &Quad::Sorting);

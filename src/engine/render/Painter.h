@@ -54,6 +54,8 @@ public:
     void DrawSolid(const DrawState& state, const Rect& box, const SpriteLook& look);
     void DrawSprite(const DrawState& state, const Rect& box, float scale, const Sprite& sprite, const SpriteLook& look);
     void DrawText(const DrawState& state, float scale, const std::string& text, const TextStyle& style, Color color);
+    // Draws a part of a picture at its own pixels, mapped by `toLocal` from them into the node's space.
+    void DrawPart(const DrawState& state, const Sprite& picture, const Rect& part, const Affine& toLocal, Color tint);
 
     // In drawing order.
     std::vector<Quad> TakeQuads();

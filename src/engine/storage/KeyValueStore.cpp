@@ -3,7 +3,11 @@
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 
+#include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
+#include <utility>
 
 namespace engine
 {
@@ -57,12 +61,17 @@ public:
         return bytes ? std::string(bytes, sqlite3_column_bytes(statement.get(), column)) : std::string();
     }
 
-    KeyValueStore::Value Value(int column) const
+    // Nothing for an integer too wide for its kind, which only another program or damage can have written.
+    std::optional<KeyValueStore::Value> Value(int column) const
     {
         switch (sqlite3_column_type(statement.get(), column))
         {
-        case SQLITE_INTEGER:
-            return sqlite3_column_int(statement.get(), column);
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 number = sqlite3_column_int64(statement.get(), column);
+            if (!std::in_range<int>(number))
+                return std::nullopt;
+            return static_cast<int>(number);
+        }
         case SQLITE_FLOAT:
             return ToFloat(sqlite3_column_double(statement.get(), column));
         case SQLITE_NULL: // This is how the database keeps a NaN.
@@ -91,7 +100,42 @@ std::shared_ptr<sqlite3> Connect(const std::filesystem::path& path)
     if (result != SQLITE_OK)
         throw DatabaseError(result, sqlite3_errstr(result));
     sqlite3_busy_timeout(opened, BusyTimeoutMilliseconds);
+    // A rollback journal whose deletion, the moment a save is done, is synced too: with the default, a power cut
+    // soon after a save could bring the journal back, and with it the save before.
+    Statement(opened, "PRAGMA journal_mode = DELETE").Step();
+    Statement(opened, "PRAGMA synchronous = EXTRA").Step();
     return database;
+}
+
+// Makes a rename in the folder survive a power cut.
+void SyncFolder(const std::filesystem::path& folder)
+{
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        throw std::runtime_error(fmt::format("Can't open {}: {}", folder.string(), std::strerror(errno)));
+    const int synced = fsync(descriptor);
+    close(descriptor);
+    if (synced != 0)
+        throw std::runtime_error(fmt::format("Can't sync {}: {}", folder.string(), std::strerror(errno)));
+}
+
+void WriteRows(sqlite3* database, const std::map<std::string, KeyValueStore::Value>& values,
+               const std::set<std::string>& keys)
+{
+    Statement(database, "BEGIN IMMEDIATE").Step();
+    Statement(database, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)").Step();
+    Statement write(database, "INSERT OR REPLACE INTO prefs VALUES(?, ?)");
+    Statement erase(database, "DELETE FROM prefs WHERE key = ?");
+    for (const std::string& key : keys)
+    {
+        const auto found = values.find(key);
+        Statement& statement = found == values.end() ? erase : write;
+        statement.Bind(1, key);
+        if (found != values.end())
+            std::visit([&write](const auto& value) { write.Bind(2, value); }, found->second);
+        statement.Step();
+    }
+    Statement(database, "COMMIT").Step();
 }
 
 std::filesystem::path UnusedName(const std::filesystem::path& path)
@@ -155,11 +199,16 @@ void KeyValueStore::Load()
     Statement check(database.get(), "PRAGMA quick_check(1)");
     if (check.Step() && check.Text(0) != "ok")
         throw DatabaseError(SQLITE_CORRUPT, check.Text(0).c_str());
-    // A first save that was cut short leaves a database without tables.
-    if (!Statement(database.get(), "SELECT 1 FROM sqlite_master").Step())
-        return;
+    // A save is written whole before it takes the file's name, so an empty file, or one without the table, is damage.
+    if (!Statement(database.get(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'").Step())
+        throw DatabaseError(SQLITE_CORRUPT, "it holds no saved game");
     for (Statement rows(database.get(), "SELECT key, value FROM prefs"); rows.Step();)
-        values.emplace(rows.Text(0), rows.Value(1));
+    {
+        if (std::optional<Value> value = rows.Value(1))
+            values.emplace(rows.Text(0), std::move(*value));
+        else
+            Log::Warning("The saved value of {} is damaged ({}), so it starts again", rows.Text(0), rows.Text(1));
+    }
 }
 
 void KeyValueStore::Close()
@@ -233,25 +282,27 @@ void KeyValueStore::WriteChanges()
     if (!std::filesystem::exists(path))
     {
         database.reset();
-        for (const auto& [key, value] : values)
-            changed.insert(key);
+        WriteWhole();
+        return;
     }
     if (!database)
         database = Connect(path);
-    Statement(database.get(), "BEGIN IMMEDIATE").Step();
-    Statement(database.get(), "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)").Step();
-    Statement write(database.get(), "INSERT OR REPLACE INTO prefs VALUES(?, ?)");
-    Statement erase(database.get(), "DELETE FROM prefs WHERE key = ?");
-    for (const std::string& key : changed)
-    {
-        const auto found = values.find(key);
-        Statement& statement = found == values.end() ? erase : write;
-        statement.Bind(1, key);
-        if (found != values.end())
-            std::visit([&write](const auto& value) { write.Bind(2, value); }, found->second);
-        statement.Step();
-    }
-    Statement(database.get(), "COMMIT").Step();
+    WriteRows(database.get(), values, changed);
+}
+
+// The first save, and one whose file is gone, is made aside and renamed into place once it is whole.
+void KeyValueStore::WriteWhole()
+{
+    const std::filesystem::path unfinished = path.parent_path() / ("unfinished-" + path.filename().string());
+    const std::filesystem::path journal = unfinished.string() + "-journal";
+    std::filesystem::remove(journal);
+    std::filesystem::remove(unfinished);
+    std::set<std::string> keys;
+    for (const auto& [key, value] : values)
+        keys.insert(key);
+    WriteRows(Connect(unfinished).get(), values, keys);
+    std::filesystem::rename(unfinished, path);
+    SyncFolder(path.parent_path());
 }
 
 } // namespace engine

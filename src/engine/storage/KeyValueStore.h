@@ -15,7 +15,7 @@ namespace engine
 {
 
 // Ints, floats and texts that outlive the process. Changes, deletions too, gather in memory, and `Save` writes them
-// in one transaction.
+// in one transaction, which is on the disk, synced, when `Save` returns.
 class KeyValueStore
 {
 public:
@@ -52,6 +52,7 @@ public:
 private:
     void Load();
     void WriteChanges();
+    void WriteWhole();
 
     std::filesystem::path path;
     std::shared_ptr<sqlite3> database;

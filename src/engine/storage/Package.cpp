@@ -4,6 +4,8 @@
 #include "engine/base/Strings.h"
 #include "engine/storage/Files.h"
 
+#include <glib.h>
+#include <utility>
 #include <zip.h>
 
 namespace engine
@@ -13,8 +15,6 @@ namespace
 {
 
 constexpr std::string_view NameEntry = "package.name";
-constexpr std::uint64_t MaxAssetBytes = 64 << 20;
-constexpr std::uint64_t MaxPackageBytes = 512 << 20;
 
 } // namespace
 
@@ -42,8 +42,7 @@ PackagePtr Package::FromBytes(std::string bytes)
     package->archive.reset(opened, zip_discard);
 
     // Bytes from outside are read through once, so that a damaged entry is found before the file is kept.
-    const auto isWhole = [&](const auto& entry) { return package->Read(entry.second).has_value(); };
-    return package->ReadDirectory() && std::ranges::all_of(package->entries, isWhole) ? package : nullptr;
+    return package->ReadDirectory() && package->ReadsWhole() ? package : nullptr;
 }
 
 bool Package::ReadDirectory()
@@ -52,11 +51,17 @@ bool Package::ReadDirectory()
     for (zip_int64_t i = 0, count = zip_get_num_entries(archive.get(), 0); i < count; ++i)
     {
         zip_stat_t info;
-        if (zip_stat_index(archive.get(), i, 0, &info) != 0 || !IsSafeRelativePath(info.name) ||
-            info.size > MaxAssetBytes || (total += info.size) > MaxPackageBytes)
+        // The sizes are those that the directory claims; reading an entry stops one byte past its claim.
+        if (zip_stat_index(archive.get(), i, 0, &info) != 0 || !IsSafeRelativePath(info.name))
             return false;
+        if (info.size > MaxAssetBytes || (total += info.size) > MaxPackageBytes)
+        {
+            Log::Warning("A package holds {}, which unpacks to more than a package may", info.name);
+            return false;
+        }
         const std::string fileName = info.name;
-        entries.try_emplace(ToLower(fileName), Entry{info.index, info.size, fileName.substr(0, fileName.rfind('.'))});
+        entries.try_emplace(ToLower(fileName),
+                            Entry{info.index, info.size, fileName.substr(0, fileName.rfind('.')), fileName});
         if (fileName != NameEntry)
             assetNames.push_back(fileName);
     }
@@ -99,7 +104,20 @@ bool Package::Contains(std::string_view asset) const
 std::optional<std::string> Package::LoadText(std::string_view asset) const
 {
     const Entry* entry = FindEntry(asset, {".txt", ".json"});
-    return entry ? Read(*entry) : std::nullopt;
+    std::optional<std::string> text = entry ? Read(*entry) : std::nullopt;
+    const char* end = nullptr;
+    if (!text || g_utf8_validate_len(text->data(), text->size(), &end))
+        return text;
+    // Whoever reads it gets the rest, with the faulty bytes replaced, and the editor is told where to look.
+    const auto line = std::count(std::as_const(*text).data(), end, '\n') + 1;
+    Log::ErrorOnce(fmt::format("{}/{}:{}: the text is not UTF-8", name, entry->File, line));
+    const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(text->data(), std::ssize(*text)), g_free);
+    return std::string(valid.get());
+}
+
+bool Package::ReadsWhole() const
+{
+    return std::ranges::all_of(entries, [this](const auto& entry) { return Read(entry.second).has_value(); });
 }
 
 template <class Asset, class Decode>

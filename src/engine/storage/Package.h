@@ -21,6 +21,11 @@ using PackagePtr = std::shared_ptr<Package>;
 class Package
 {
 public:
+    // What one asset, and a whole package, may unpack to: a few times the most that the content build makes, which
+    // it checks against these same figures.
+    static constexpr std::uint64_t MaxAssetBytes = 16 << 20;
+    static constexpr std::uint64_t MaxPackageBytes = 96 << 20;
+
     // Both give nothing for a file that is missing, damaged, or holds an unsafe name or an absurd size.
     static PackagePtr Open(const std::filesystem::path& file);
     static PackagePtr FromBytes(std::string bytes);
@@ -31,7 +36,10 @@ public:
     const std::vector<std::string>& AssetNames() const { return assetNames; }
     bool Contains(std::string_view asset) const;
 
+    // Text that is not UTF-8 is logged with its line, and handed over with the faulty bytes replaced.
     std::optional<std::string> LoadText(std::string_view asset) const;
+    // Whether every entry reads back whole, its checksum passing.
+    bool ReadsWhole() const;
     // The same sprite or clip again for as long as somebody holds it.
     SpritePtr LoadSprite(std::string_view asset) const;
     AudioClipPtr LoadAudio(std::string_view asset) const;
@@ -42,6 +50,7 @@ private:
         std::uint64_t Index;
         std::uint64_t Size;
         std::string Stem;
+        std::string File;
         mutable std::weak_ptr<const void> Loaded;
     };
 

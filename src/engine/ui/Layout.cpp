@@ -122,6 +122,24 @@ void LayoutGroup::SetPadding(Insets value)
     GetNode().InvalidateLayout();
 }
 
+void LinearGroup::SetSpacing(float value)
+{
+    spacing = value;
+    GetNode().InvalidateLayout();
+}
+
+void GridGroup::SetCell(Vec2 value)
+{
+    cell = value;
+    GetNode().InvalidateLayout();
+}
+
+void GridGroup::SetSpacing(Vec2 value)
+{
+    spacing = value;
+    GetNode().InvalidateLayout();
+}
+
 void LinearGroup::Describe(Fields& fields)
 {
     LayoutGroup::Describe(fields);

@@ -38,6 +38,7 @@ protected:
 class LinearGroup : public LayoutGroup
 {
 public:
+    void SetSpacing(float value);
     float PreferredSize(int axis) const override;
     void Arrange(int axis) override;
     void Describe(Fields& fields) override;
@@ -71,6 +72,9 @@ public:
 class GridGroup final : public LayoutGroup
 {
 public:
+    Vec2 Cell() const { return cell; }
+    void SetCell(Vec2 value);
+    void SetSpacing(Vec2 value);
     float PreferredSize(int axis) const override;
     void Arrange(int axis) override;
     void Describe(Fields& fields) override;

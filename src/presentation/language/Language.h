@@ -1,29 +1,13 @@
 #pragma once
 
+#include "core/data/Language.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace heartwick
 {
-
-// A language of the game. The value is what the settings save.
-enum class Language : int
-{
-    English,
-    Chinese,
-    French,
-    German,
-    Italian,
-    Polish,
-    Portuguese,
-    BrazilianPortuguese,
-    Russian,
-    Spanish,
-    Japanese,
-    Hindi,
-    MexicanSpanish,
-};
 
 namespace Translations
 {

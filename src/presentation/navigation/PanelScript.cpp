@@ -12,7 +12,9 @@
 #include "services/toasts/Notifications.h"
 #include "store/Store2.h"
 #include "store/StoreUI.h"
+#include "tutorial/GuideStep.h"
 #include "tutorial/IntroScreen.h"
+#include "tutorial/TutorialProgress.h"
 
 namespace heartwick
 {
@@ -22,7 +24,6 @@ namespace
 using Stage = IntroScreen::State;
 
 // The guide's step that waits for a tap on the characters' tab.
-constexpr int StepThatPointsAtGirlsTab = 3;
 
 // The tabs of the store's three categories.
 constexpr int DiamondsPage = 0;
@@ -119,7 +120,7 @@ void PanelScript::Open(const Ref<Node>& panel, Tab tab)
 void PanelScript::LoadStartupScreen()
 {
     HideAll(false);
-    if (PlayerPrefs::GetInt("Tutorial") == 0)
+    if (!TutorialProgress::Saved().HasBegun())
         return;
     GirlPanel->SetActive(true);
     SetShown(StarterPack, true);
@@ -129,7 +130,7 @@ void PanelScript::ClickGirl()
 {
     const auto guide = GameState::GetIntroScreen();
     const auto girls = GameState::GetGirlScreen();
-    if (guide->IntroState() == StepThatPointsAtGirlsTab)
+    if (guide->IntroState() == GuideStep::OfferGirlsButton)
         guide->NextButton();
     if (GirlPanel->ActiveInHierarchy())
     {

@@ -8,7 +8,7 @@ namespace heartwick
 
 // Whether a speaker of this type uses his full voice package rather than his short set of sounds.
 bool SpeaksInFull(GirlType type, bool fullVoicesWanted);
-// Evens out speakers who are louder or softer than the rest.
+// Evens out speakers who are louder or softer than the rest, as their blocks in the main universe say.
 float VoiceVolumeFactor(GirlName speaker, bool fullVoices);
 
 } // namespace heartwick

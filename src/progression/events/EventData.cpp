@@ -62,6 +62,12 @@ std::optional<EventRewardType> RewardTypeOfOutfit(std::string_view outfitKind)
     return std::nullopt;
 }
 
+std::string_view RewardTypeName(EventRewardType rewardType)
+{
+    const auto index = static_cast<std::size_t>(rewardType);
+    return index < std::size(RewardNames) ? RewardNames[index] : std::string_view{};
+}
+
 EventData::EventData(const Row& row) : EpicTask(Universe::Tasks.Find(TaskData::TokenTaskId))
 {
     if (row.size() != ColumnCount)

@@ -24,6 +24,8 @@ enum class EventRewardType : std::uint8_t
 
 // The reward that consists of outfits with this sprite key, such as "rpg"; empty when there is none.
 std::optional<EventRewardType> RewardTypeOfOutfit(std::string_view outfitKind);
+// The member's name, as the table writes it; empty for a value that is no member.
+std::string_view RewardTypeName(EventRewardType rewardType);
 
 // One row of the "LTE_Events_Mobile" table: a limited-time event.
 struct EventData : LocalizedModel

@@ -18,6 +18,7 @@ namespace
 {
 
 constexpr std::string_view CompletedEventsKey = "CompletedEvents";
+constexpr std::string_view SavedEventKey = "EventID";
 
 // The ids of the events that share each package.
 std::map<std::string, std::set<short>> equivalentEvents;
@@ -139,6 +140,15 @@ void TaskManager::CheckEventCallback(bool validTime, bool loadEvent)
     for (const EventData& event : Universe::Events)
         if (!currentEvent && event.IsRunningAt(now))
             currentEvent = &event;
+    // Events follow each other, so one older than the event whose tasks are saved means that the clock went back.
+    // Playing it would wipe the later event's tasks, and pay its own again at every return; it waits instead.
+    if (const int saved = PlayerPrefs::GetInt(SavedEventKey); currentEvent && currentEvent->EventID < saved)
+    {
+        static bool reported = false;
+        if (!std::exchange(reported, true))
+            Log::Warning("The clock is before event {}, whose tasks are saved; no event runs until it is past.", saved);
+        currentEvent = nullptr;
+    }
 
     if (!currentEvent || currentEvent == previous || !loadEvent)
         return;

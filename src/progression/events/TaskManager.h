@@ -2,11 +2,14 @@
 
 #include "progression/events/EventBits.h"
 #include "progression/events/EventData.h"
+#include "progression/events/Task.h"
 
 namespace heartwick
 {
 
-// Runs the limited-time events, and keeps the record of those whose reward the player holds.
+// Runs the limited-time events, and keeps the record of those whose reward the player holds. It sits on the event
+// panel, "Popups/Task System": the panel's files are TaskManagerPanel.cpp, the daily tasks TaskManagerTasks.cpp and
+// the rewards TaskManagerClaims.cpp.
 class TaskManager : public Component
 {
 public:
@@ -42,28 +45,98 @@ public:
     void CheckEventCallback(bool validTime, bool loadEvent);
     void OnLteUpdate() const;
 
-    // The event panel, its daily tasks and its claims.
+    // The panel.
     static bool HasLTEPanel();
     void OpenLTEPanel();
+    void LoadEventInternal();
+    Ref<Node> GetTaskTransform(int taskNumber);
+    void SetTask(Task* task, Node& ui);
+    int UpdateDayIcons();
+    void UpdateMissedRewardIcon(EventRewardType previousEventRewardType, std::string_view prefix);
+    void UpdateAdButton(Node& ui, bool enabled, std::int64_t remaining);
+    void ClaimTaskUI(Task& task, Node& ui);
+    // The rewarded-ad skip of a card; the button shows only while the ad service runs.
+    void WatchSkipAd(int taskNumber);
+
+    // Rewards.
+    void Claim(const TaskData& task);
+    void ClaimUI(const TaskData& task, std::string_view rewardText);
     void Claim(int eventId, bool displayPopup, bool loadReward, bool updateVantrel);
+    void InstaFinish(int tokens, bool updateVantrel, bool displayPopup);
+    static void UnlockBoysOutfit(int girlId, int giftId);
+    static void UnlockNewBoy(int girlId);
     void DebugClaim(int eventId);
-    void Prestige();
+
+    // Daily tasks.
+    void GetTasks();
+    void LoadState();
     void StoreState();
-    void RefundTokens();
+    void Prestige();
+    void UpdateTask(Task& task, Node& ui);
+    void EnableTask(int i, Node& ui);
+    void EnableTask(Task& task, Node& ui);
+    void EnableTaskUI(Task& task, Node& ui);
+    void CompleteTask(Task& task, Node& ui);
+    void ClaimTask(Task& task, Node& ui);
+    void PurchaseTask(int i, Node& ui);
     void AdSkipTask(int taskNumber, int minutes);
+    void UpdateTimeBlockRequirement();
+    void RefundTokens();
     int GetTaskId(int taskNumber) const;
     int GetClaimedEventTokens() const;
     bool IsDailyTaskCompleted() const;
+    void DebugResetAll();
+    // Today's slot of a card, or null on a day without tasks.
+    Task* TodaysTask(int taskNumber);
+
+    void Describe(Fields& fields) override;
+    void Start() override;
+    void Update() override;
 
     Event<> OnCurrentEventLoaded;
     // Tokens to hand back, set by inventory grants.
     int EventTokenRefund = 0;
+    // The template of a day icon.
+    Ref<Node> TaskDay;
+    std::vector<Task> EventTasks;
 
 private:
-    void LoadEventInternal();
+    static AsyncTask LoadLTEData(Ref<TaskManager> self);
+    static AsyncTask LoadRewardsImage(Ref<TaskManager> self);
+    // The once-a-second step.
+    void Step();
+    void LeaveEventWindow();
     void ShowNextEventTimer(TimeSpan remaining);
+    void ShowTimers(TimeSpan remaining);
+    void ShowToday(int firstSlot);
+    void CatchUpEarlierDays(int firstSlot);
+    void LoadEventIntoPanel();
+    void ShowMissedOffer(int previousId);
+    bool RewardAlreadyHeld(const EventData& event) const;
+    std::string PanelPath(std::string_view path) const;
+    void ShowStartLook(Task& task, Node& ui);
+    void ShowClaimableLook(Task& task, Node& ui);
+    void ShowWaitLook(Node& ui);
+    void ShowRunningLook(const Task& task, Node& ui);
+    void PayEventReward(const EventData& reward);
+    void ShowEventPopup(int eventId, const EventData& reward);
+    int WholeDayTokens() const;
+    int SlotOfToday(int taskNumber);
 
     const EventData* currentEvent = nullptr;
+    Ref<Label> nextEventTimer, newDailyTasksTimer, offerExpiresTimer;
+    std::string previousLTEBundle;
+    bool runningCoroutine = false;
+    SpritePtr rewardSprite;
+    std::vector<SpritePtr> taskIcons, eventIcons;
+    SpritePtr completeSprite, epicSprite, standardSprite, claimSprite;
+    float tick = 1;
+    bool initialized = false;
+    std::array<Ref<Node>, 3> taskTransforms;
+    // The slot last shown on the first card, by its number; -1 before any.
+    int task1 = -1;
+    // The tokens of the last day-icon refresh.
+    int shownTokens = 0;
 };
 
 } // namespace heartwick

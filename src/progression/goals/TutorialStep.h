@@ -1,6 +1,6 @@
 #pragma once
 
-#include "romance/models/LocalizationContext.h"
+#include "core/data/LocalizationContext.h"
 
 #include <string>
 

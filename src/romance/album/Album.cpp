@@ -27,6 +27,8 @@ namespace
 // The row that shows the page, and the copy of it that slides out.
 constexpr std::string_view ShownRow = "Dialog/Slider Mask/Images 1";
 constexpr std::string_view LeavingRow = "Dialog/Slider Mask/Images 2";
+// In each slot: him, laid over a date picture.
+constexpr std::string_view ThumbnailOverlay = "Girl Overlay";
 constexpr float SlideDistance = 1100;
 constexpr float SlideSeconds = 0.5f;
 constexpr int MostPinupPages = 6;
@@ -162,7 +164,12 @@ void Album::InitGirlPage()
         ShowSlot(row, slot, Has(picture) ? SpriteAt(AlbumSprites(), picture) : nullptr);
     }
     for (int date = 0; StoryPictureCount + date < PicturesPerPage; ++date)
-        ShowSlot(row, StoryPictureCount + date, Has(DatePictureId(shownPage, date)) ? SpriteAt(Dates, date) : nullptr);
+    {
+        const bool seen = Has(DatePictureId(shownPage, date));
+        ShowSlot(row, StoryPictureCount + date, seen ? SpriteAt(Dates, date) : nullptr);
+        if (seen)
+            ShowDateThumbnail(date);
+    }
     NameText->SetText(Translations::TranslateBoyName(static_cast<GirlName>(shownPage)));
 }
 
@@ -176,10 +183,32 @@ void Album::InitMiscPage(int pinupPage)
     NameText->SetText(GetTranslation("uielement_548", "Pin-Ups"));
 }
 
+// The thumbnail shows him on the date, as the full picture does.
+void Album::ShowDateThumbnail(int dateIndex)
+{
+    const Ref<Girl> girl = ShownGirl();
+    if (!girl)
+        return;
+    const auto show = [this, dateIndex, request = pageRequest](PackagePtr package, SpritePtr sprite) {
+        GameState::AssetManager->UnloadBundle(package);
+        if (request == pageRequest)
+            ShowOverlay(At(ShownRow), StoryPictureCount + dateIndex, sprite);
+    };
+    girl->GetDateImage(dateIndex, {this, show});
+}
+
+void Album::ShowOverlay(Node& row, int slot, const SpritePtr& picture)
+{
+    Node& overlay = row.Child(slot).At(ThumbnailOverlay);
+    overlay.Get<Image>()->SetSprite(picture);
+    overlay.SetActive(picture != nullptr);
+}
+
 // Without a picture the slot is locked.
 void Album::ShowSlot(Node& row, int slot, const SpritePtr& picture) const
 {
     Node& node = row.Child(slot);
+    node.At(ThumbnailOverlay).SetActive(false);
     node.Get<Image>()->SetSprite(picture ? picture : UnknownPicture);
     node.SetSize(picture ? UnlockedSlotSize : LockedSlotSize);
     node.SetScale(1);
@@ -223,8 +252,11 @@ void Album::SwapImages()
 {
     for (int slot = 0; slot < PicturesPerPage; ++slot)
     {
-        const SpritePtr& picture = At(ShownRow).Child(slot).Get<Image>()->GetSprite();
+        const Node& shown = At(ShownRow).Child(slot);
+        const SpritePtr& picture = shown.Get<Image>()->GetSprite();
         ShowSlot(At(LeavingRow), slot, picture == UnknownPicture ? nullptr : picture);
+        if (const Node& overlay = shown.At(ThumbnailOverlay); overlay.ActiveSelf())
+            ShowOverlay(At(LeavingRow), slot, overlay.Get<Image>()->GetSprite());
     }
     ClearRow(At(ShownRow));
 }

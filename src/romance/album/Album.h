@@ -101,6 +101,8 @@ private:
     void InitGirlPage();
     void InitMiscPage(int pinupPage);
     void ShowSlot(Node& row, int slot, const SpritePtr& picture) const;
+    void ShowDateThumbnail(int dateIndex);
+    static void ShowOverlay(Node& row, int slot, const SpritePtr& picture);
     void ClearRow(Node& row) const;
     void OnSlotClicked(const Image& image, int slot);
     void OpenStoryPicture(const SpritePtr& picture, GirlName girl, int slot);

@@ -73,7 +73,7 @@ void Album::AddDate(Requirement::DateType date, int girlIndex)
 
 std::vector<SpritePtr>& Album::AlbumSprites()
 {
-    static std::vector<SpritePtr> albumSprites(GirlNameCount * StoryPictureCount);
+    static std::vector<SpritePtr> albumSprites(static_cast<std::size_t>(GirlNameCount * StoryPictureCount));
     return albumSprites;
 }
 
@@ -102,7 +102,12 @@ void Album::SetupBoyPinups(const Package& bundle, GirlName girlName)
         if (kind != std::end(StoryKinds))
         {
             this->*kind->second = sprite;
-            AlbumSprites().at(StoryPictureId(girlName, static_cast<int>(kind - StoryKinds))) = sprite;
+            // A character whom only the tables know lies beyond the enumerated roster.
+            const int slot = StoryPictureId(girlName, static_cast<int>(kind - StoryKinds));
+            if (slot >= std::ssize(AlbumSprites()))
+                AlbumSprites().resize(static_cast<std::size_t>(slot) + 1);
+            if (slot >= 0)
+                AlbumSprites()[static_cast<std::size_t>(slot)] = sprite;
         }
         else if (Contains(stem, "transformation"))
             Transformation = sprite;

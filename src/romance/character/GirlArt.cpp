@@ -4,6 +4,7 @@
 #include "core/data/Universe.h"
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "romance/album/Album.h"
 #include "romance/character/CharacterPackages.h"
 
@@ -12,16 +13,9 @@ namespace heartwick
 namespace
 {
 
+constexpr std::string_view PosePath = "Girls/Girl Information/Girl Popup/Girl Popup Pose";
 constexpr std::string_view AnimatedPath = "Girls/Girl Information/Girl Popup/Girl Popup Pose/Animated";
-
-// In roster order.
-constexpr std::array<int, 5> DateOffsets[GirlNameCount]{
-    {0, 17, -38, 68, 0},   {38, 0, -15, 106, 0},  {61, 109, 99, 117, 0},  {16, 55, 49, 87, 0},  {-30, 33, 15, 91, 0},
-    {0, -16, -7, 105, 0},  {0, -14, 60, 52, 0},   {30, -12, 56, 76, 0},   {0, 1, -15, 100, 0},  {0, 1, -68, 136, 0},
-    {0, 22, 53, 104, 0},   {83, 100, -1, -29, 0}, {-53, -22, -38, 53, 0}, {0, 106, 30, 45, 0},  {-23, 0, 39, 84, 0},
-    {-20, 51, 24, 67, 0},  {-65, 10, 97, 90, 0},  {-15, 0, -36, 97, 0},   {0, 0, 9, 80, 0},     {5, 0, -15, 115, 0},
-    {45, 108, 23, 118, 0}, {41, 15, 32, 35, 0},   {-12, 53, -6, -17, 0},  {-20, 60, 7, 65, 20}, {4, -5, 0, 83, 0},
-    {15, 45, 17, 92, 0},   {0, 75, 115, 107, 0},  {15, 19, -26, 95, 0}};
+constexpr std::string_view AnimatedPortraitAnimation = "animation";
 
 void Release(const PackagePtr& package)
 {
@@ -118,13 +112,63 @@ bool Girl::ShowAnimatedPortrait() const
     const bool animated =
         outfitBundle && Contains(outfitBundle->Name(), "animated") && GetAnimatedAssetsFromBundle(*outfitBundle);
     GameState::currentState->At(AnimatedPath).SetActive(animated);
+    // The moving portrait stands in for the still one, which keeps taking the taps.
+    if (const Ref<Image> still = GameState::currentState->Find<Image>(PosePath))
+        still->SetAlpha(animated ? 0 : 1);
     return animated;
 }
 
-// TODO(date-scene): build the skeleton from the package's json, txt and png. Until then the still picture is shown.
-bool Girl::GetAnimatedAssetsFromBundle(const Package&) const
+// The last of the package's skeletons, atlases and pictures: the still portraits come before them by name.
+bool Girl::GetAnimatedAssetsFromBundle(const Package& package) const
 {
-    return false;
+    const auto last = [&package](std::string_view ending) -> std::optional<std::string> {
+        const auto& names = package.AssetNames();
+        const auto found = std::ranges::find_if(names.rbegin(), names.rend(),
+                                                [ending](const std::string& name) { return name.ends_with(ending); });
+        return found == names.rend() ? std::nullopt : std::optional(*found);
+    };
+    const auto json = last("json"), atlas = last("txt"), texture = last("png");
+    const auto skeleton = json ? package.LoadText(*json) : std::nullopt;
+    const auto atlasText = atlas ? package.LoadText(*atlas) : std::nullopt;
+    const SpritePtr page = texture ? package.LoadSprite(*texture) : nullptr;
+    if (!skeleton || !atlasText || !page)
+    {
+        Log::Error("Could not load needed assets for animated girl: {}", Data->Name);
+        return false;
+    }
+    Node& animated = GameState::currentState->At(AnimatedPath);
+    const Ref<SkeletonGraphic> graphic = animated.Get<SkeletonGraphic>();
+    if (!graphic)
+        return false;
+    // The same portrait again is left to go on moving.
+    const bool same = graphic->HasData() && graphic->Data()->Atlas().Pages().front().Texture == page &&
+                      graphic->StartingAnimation == AnimatedPortraitAnimation;
+    if (!same)
+    {
+        try
+        {
+            auto pages = std::make_shared<TextureAtlas>(TextureAtlas::Parse(*atlasText));
+            pages->SetTexture(0, page);
+            graphic->SetSkeletonData(SkeletonData::Parse(*skeleton, std::move(pages)));
+        }
+        catch (const SkeletonFormatError& error)
+        {
+            Log::Error("{} of {}: {}", package.Name(), Data->Name, error.what());
+            return false;
+        }
+        graphic->StartingAnimation = AnimatedPortraitAnimation;
+        graphic->StartingLoop = true;
+        graphic->Initialize();
+    }
+    if (const Ref<Node> placement = GameState::currentState->Find(Format("{0}/{1}", PosePath, Data->Name)))
+    {
+        animated.SetAnchors(placement->AnchorMin(), placement->AnchorMax());
+        animated.SetPivot(placement->Pivot());
+        animated.SetAnchoredPosition(placement->AnchoredPosition());
+        animated.SetSizeDelta(placement->SizeDelta());
+        animated.SetScale(placement->Scale());
+    }
+    return true;
 }
 
 void Girl::GetDateImage(int dateIndex, SpriteCallback callback)
@@ -143,13 +187,13 @@ void Girl::GetDateImage(int dateIndex, SpriteCallback callback)
 
 std::array<int, 5> Girl::GetDateOffsets(GirlName name)
 {
-    const auto position = static_cast<std::size_t>(name);
-    return position < std::size(DateOffsets) ? DateOffsets[position] : std::array{0, 1, 2, 3, 4};
+    const BoyModel* boy = MainUniverseModel(name);
+    return boy && boy->DateOffsets ? *boy->DateOffsets : std::array{0, 1, 2, 3, 4};
 }
 
 int Girl::GetDateOffset(int dateIndex) const
 {
-    const auto offsets = Universe::PES && Data->PesDateOffsets ? *Data->PesDateOffsets : GetDateOffsets(GetGirlName());
+    const auto offsets = Universe::PES && Data->DateOffsets ? *Data->DateOffsets : GetDateOffsets(GetGirlName());
     return offsets.at(static_cast<std::size_t>(dateIndex));
 }
 
@@ -205,6 +249,10 @@ void Girl::UnloadOutfit()
     if (package &&
         std::erase_if(loadedBundles, [&package](const auto& record) { return record.second == package; }) > 0)
         Release(package);
+    // The moving portrait goes with its outfit.
+    if (package && GameState::currentState)
+        if (const Ref<SkeletonGraphic> graphic = GameState::currentState->Find<SkeletonGraphic>(AnimatedPath))
+            graphic->Clear();
 }
 
 void Girl::UnloadBundles()

@@ -16,16 +16,8 @@ namespace heartwick
 
 Color Girl::GetIconColor(GirlName name)
 {
-    // In roster order.
-    static constexpr int colors[GirlNameCount]{0xCD791F, 0x349ACD, 0x265757, 0xB90A72, 0x094B7E, 0x571712, 0x683112,
-                                               0x355E39, 0x255376, 0x956D3C, 0x375232, 0x313335, 0xCA4686, 0x6F4A00,
-                                               0x297674, 0x156F30, 0x70043B, 0x7B3826, 0x3B7115, 0x763910, 0xA1273D,
-                                               0x186A8F, 0x2A669B, 0xAA2A4F, 0x009778, 0x935022, 0x2D3050, 0xA30E28};
-    const auto position = static_cast<std::size_t>(name);
-    if (position >= std::size(colors))
-        return Color::Black();
-    const int rgb = colors[position];
-    return Color::FromBytes(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    const BoyModel* boy = MainUniverseModel(name);
+    return boy ? boy->TextColor : Color::Black();
 }
 
 void Girl::SetUpRow()

@@ -15,13 +15,6 @@ constexpr std::size_t BoyCellCount = 17;
 constexpr std::size_t KeyCell = 2;
 constexpr std::size_t ValueCell = 3;
 
-// The main universe gives these characters away through their phone conversations, whatever their blocks say.
-constexpr short FirstMobileEdgeCaseId = 15;
-constexpr short LastMobileEdgeCaseId = 17;
-
-// His clips are named after their tokens.
-constexpr short TokenVoicedBoyId = 13;
-
 std::optional<GirlType> TypeOfKey(std::string_view key)
 {
     static constexpr std::pair<std::string_view, GirlType> types[]{
@@ -45,14 +38,28 @@ Color ColorFromText(const std::string& text)
     return {channel(0), channel(1), channel(2), 1};
 }
 
-// The cell holds two sets of offsets; the second is ours.
+// The cell holds one set of offsets, or two of which the second is ours.
 std::array<int, 5> GetPlatformSpecificOffsets(const std::string& text)
 {
     const Row parts = Split(text, ',');
     std::array<int, 5> offsets{};
-    for (std::size_t i = 0; i < offsets.size() && offsets.size() + i < parts.size(); ++i)
-        offsets[i] = NumberCell<int>(parts, offsets.size() + i);
+    const std::size_t first = parts.size() == offsets.size() ? 0 : offsets.size();
+    for (std::size_t i = 0; i < offsets.size() && first + i < parts.size(); ++i)
+        offsets[i] = NumberCell<int>(parts, first + i);
     return offsets;
+}
+
+// "full,brief", or one factor for both.
+VoiceLevel VoiceLevelFromText(const std::string& text)
+{
+    const Row parts = Split(text, ',');
+    if (parts.empty() || parts.size() > 2)
+    {
+        Log::Error("Failed to read voice level {}", text);
+        return {};
+    }
+    const auto full = NumberCell<float>(parts, 0);
+    return {full, parts.size() == 2 ? NumberCell<float>(parts, 1) : full};
 }
 
 int FirstEventRewarding(short boyId)
@@ -79,11 +86,18 @@ BoyModel::BoyModel(const Package& gamedata, const UniverseData& universe, Rows s
     Name = states.front()[0];
     Id = NumberCell<short>(states.front(), 1);
     GirlName = Utilities::GetGirlFromString(Name);
+    if (GirlName == GirlName::Unknown && universe.Id == Universe::UNIVERSE_ID_MAIN)
+        GirlName = EnrolCharacter(Name, Id);
 
     EndlessTuning tuning;
+    bool givenByPhone = false;
     for (const Row& row : states)
+    {
         ReadSetting(universe, row, tuning);
-    if (!Universe::PES && Id >= FirstMobileEdgeCaseId && Id <= LastMobileEdgeCaseId)
+        givenByPhone = givenByPhone || Cell(row, KeyCell) == "MobileEdgeCase";
+    }
+    // The main universe gives these characters away through their phone conversations, whatever their type says.
+    if (!Universe::PES && givenByPhone)
         GirlType = GirlType::MobileEdgeCase;
     if (IsAnyOf(GirlType, GirlType::LTE | GirlType::MobileEdgeCase))
         LowestEquivalentNewGirlEvent = FirstEventRewarding(Id);
@@ -94,6 +108,16 @@ BoyModel::BoyModel(const Package& gamedata, const UniverseData& universe, Rows s
         ReadDialogue(ReadTable(*sheet));
     else
         Log::Error("There was no text sheet for {}", Name);
+}
+
+bool BoyModel::KnowsSetting(std::string_view key)
+{
+    static constexpr std::string_view others[]{
+        "UnlockHobby",  "UnlockLevel",    "UnlockBoy",        "Color",        "IntroColor",
+        "DateOffsets",  "OutfitType",     "PortraitOffset",   "VoiceLevel",   "GiftsFromStrangers",
+        "ClipsByToken", "MobileEdgeCase", "PrestigePerLevel", "EndlessHeart", "GiftXOffset",
+        "GiftXDiv",     "DateMultiplier"};
+    return TypeOfKey(key) || std::ranges::find(others, key) != std::end(others);
 }
 
 void BoyModel::ReadSetting(const UniverseData& universe, const Row& row, EndlessTuning& tuning)
@@ -118,7 +142,15 @@ void BoyModel::ReadSetting(const UniverseData& universe, const Row& row, Endless
     else if (key == "IntroColor")
         IntroColor = ColorFromText(value);
     else if (key == "DateOffsets")
-        PesDateOffsets = GetPlatformSpecificOffsets(value);
+        DateOffsets = GetPlatformSpecificOffsets(value);
+    else if (key == "PortraitOffset")
+        PortraitOffset = NumberCell<float>(row, ValueCell);
+    else if (key == "VoiceLevel")
+        Voice = VoiceLevelFromText(value);
+    else if (key == "GiftsFromStrangers")
+        TakesGiftsFromStrangers = true;
+    else if (key == "ClipsByToken")
+        ClipsByToken = true;
     else if (key == "OutfitType")
         PesOutfitKey = value;
     else if (key == "PrestigePerLevel")
@@ -165,8 +197,13 @@ void BoyModel::ReadDialogue(const Table& sheet)
         const auto index = static_cast<std::size_t>(*token);
         Text[index] = row[LineCell];
         if (row.size() > VoiceCell)
-            VoiceId[index] = row[Id == TokenVoicedBoyId ? TokenCell : VoiceCell];
+            VoiceId[index] = row[ClipsByToken ? TokenCell : VoiceCell];
     }
+}
+
+const BoyModel* MainUniverseModel(heartwick::GirlName name)
+{
+    return name == GirlName::Unknown ? nullptr : Universe::MainUniverse.Boys.Find(BoyIdOf(name));
 }
 
 const BoyModel::BoyLevel& BoyModel::Level(int love) const

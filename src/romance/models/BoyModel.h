@@ -31,6 +31,15 @@ struct EndlessTuning
     int DateMultiplier = 0;
 };
 
+// How loud a character's clips play beside the others', with his full voice package and with his short set of sounds.
+struct VoiceLevel
+{
+    float Full = 0.5f;
+    float Brief = 0.4f;
+
+    bool operator==(const VoiceLevel&) const = default;
+};
+
 // Everything fixed about one courted character: his block of the "Boys" table and his dialogue sheet.
 // A rejected block leaves Id 0.
 class BoyModel
@@ -67,6 +76,9 @@ public:
     BoyModel() = default;
     BoyModel(const Package& gamedata, const UniverseData& universe, Rows states);
 
+    // Whether the Key column may hold this; a block is read without the others.
+    static bool KnowsSetting(std::string_view key);
+
     // A level that the character does not have is empty.
     const BoyLevel& Level(int love) const;
     const std::vector<BoyLevel>& GetLevels() const { return Levels; }
@@ -101,15 +113,28 @@ public:
 
     std::array<std::string, TokenCount> Text;
     std::array<std::string, TokenCount> VoiceId;
-    Color TextColor;
+    // His name in the list and on his card; black where his block has none.
+    Color TextColor = Color::Black();
     Color IntroColor;
 
     std::string PesOutfitKey = "None";
-    std::optional<std::array<int, 5>> PesDateOffsets;
+    // How far each of his five date pictures is moved, where his block says.
+    std::optional<std::array<int, 5>> DateOffsets;
+    // How much further right than the others his portrait stands.
+    float PortraitOffset = 0;
+    VoiceLevel Voice;
+    // He accepts gifts before he is a friend.
+    bool TakesGiftsFromStrangers = false;
+    // His voice clips are named after their tokens rather than in the sheet's clip column.
+    bool ClipsByToken = false;
 
 private:
     void ReadSetting(const UniverseData& universe, const Row& row, EndlessTuning& tuning);
     void BuildLevels(const UniverseData& universe, Rows states, const EndlessTuning& tuning);
 };
+
+// The character's block in the main universe, which gives him his looks and his voice in a parallel event too; null
+// before the tables are loaded, or for a name they lack.
+const BoyModel* MainUniverseModel(heartwick::GirlName name);
 
 } // namespace heartwick

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/data/LocalizedModel.h"
 #include "core/data/Table.h"
 #include "progression/requirements/Requirement.h"
-#include "romance/models/LocalizedModel.h"
 
 #include <cstdint>
 #include <optional>

@@ -40,6 +40,7 @@ enum class GirlName : std::int32_t
     Virevidozure,
 };
 
+// The enumerated characters. Others come from the tables (`EnrolCharacter`).
 inline constexpr int GirlNameCount = 28;
 
 constexpr int RosterPosition(GirlName name)
@@ -57,7 +58,14 @@ constexpr GirlName GirlNameOfId(int boyId)
     return static_cast<GirlName>(boyId - 1);
 }
 
-// The enumerator as it is spelt above, whatever the tables call the character; "Unknown" outside the roster.
+// The enumerator as it is spelt above, whatever the tables call the character; "Unknown" outside the roster. A
+// character that only the tables know is spelt as his block in the main universe names him.
 std::string_view EnumName(GirlName name);
+
+// Gives a character of the main universe's tables who has no enumerator above the value of his id, so that he joins
+// the roster by data alone. Ids of the enumerated characters, and names taken already, give Unknown.
+GirlName EnrolCharacter(std::string_view name, int boyId);
+// One more than the highest roster position, enrolled characters included.
+int RosterSize();
 
 } // namespace heartwick

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/LocalizedModel.h"
 #include "core/data/Table.h"
-#include "romance/models/LocalizedModel.h"
 
 #include <string>
 #include <vector>

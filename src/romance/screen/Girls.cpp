@@ -15,6 +15,7 @@
 #include "romance/screen/Payouts.h"
 #include "tutorial/IntroProvider.h"
 #include "tutorial/IntroScreen.h"
+#include "tutorial/TutorialProgress.h"
 
 namespace heartwick
 {
@@ -25,9 +26,6 @@ namespace
 constexpr float TalkCooldown = 20;
 constexpr float PokeCooldown = 3;
 constexpr float GiftCooldown = 30;
-
-// Up to this value of "Tutorial", the guide has not yet explained the first character's screen.
-constexpr int TutorialBeforeFirstBoy = 9;
 
 float InUniverse(float cooldown)
 {
@@ -60,7 +58,7 @@ void RememberSelection(const Girl& girl)
 
 bool NeedsFirstBoyChapter(const Girl& girl)
 {
-    return girl.GetGirlName() == GirlName::Dado && PlayerPrefs::GetInt("Tutorial") <= TutorialBeforeFirstBoy &&
+    return girl.GetGirlName() == GirlName::Dado && TutorialProgress::Saved().IsBeforeFirstBoy() &&
            !GameState::GetIntroProvider()->GetNode().ActiveSelf();
 }
 
@@ -165,7 +163,7 @@ void Girls::SetGirlInternal(Girl& girl, Interaction interaction, std::int64_t he
 
 void Girls::UpdateControls(const Girl& girl)
 {
-    const bool takesGiftsFromStrangers = girl.GetGirlName() >= GirlName::Seth || Universe::PES;
+    const bool takesGiftsFromStrangers = girl.Data->TakesGiftsFromStrangers || Universe::PES;
     GiftButton->SetInteractable(takesGiftsFromStrangers || girl.Love() >= LoveLevel::Frenemy);
     DateButton->SetInteractable(true);
     UpdateGifts();

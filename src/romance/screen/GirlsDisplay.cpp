@@ -38,15 +38,10 @@ constexpr float ShakeSize = 5;
 constexpr int FastestHeartbeatLevel = 10;
 constexpr std::int64_t MostHeartParticles = 25;
 
-// These stand a little further right than the others.
 float PortraitOffset(GirlName name)
 {
-    static constexpr std::pair<GirlName, float> boyOffsets[]{
-        {GirlName::Rirezed, 100}, {GirlName::Mac, 50}, {GirlName::Albert, 61}};
-    for (const auto& [boy, offset] : boyOffsets)
-        if (boy == name)
-            return offset;
-    return 0;
+    const BoyModel* boy = MainUniverseModel(name);
+    return boy ? boy->PortraitOffset : 0;
 }
 
 void DoCooldown(const Button& button, std::string_view key, std::string_view english, const Cooldown& cooldown)

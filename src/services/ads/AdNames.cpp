@@ -24,4 +24,12 @@ AdNames NamesOf(AdManager::AdType type)
         return {"UnknownPlacement", "UnknownPlacement", "Unknown", "Skip 30 Minutes", ""};
     }
 }
+std::string_view NameOf(AdManager::AdType type)
+{
+    static constexpr std::string_view Names[] = {
+        "Skip30Minutes", "Add2xBoost", "DoubleOfflineProgress", "PhoneFlingsSkip", "TotalMoneyIncrease", "AdsDisabled",
+        "SkipLTE1",      "SkipLTE2"};
+    const auto index = static_cast<std::size_t>(type);
+    return index < std::size(Names) ? Names[index] : "Unknown";
+}
 } // namespace heartwick

@@ -18,4 +18,6 @@ struct AdNames
 };
 
 AdNames NamesOf(AdManager::AdType type);
+// The kind's own name, as telemetry and attribution write it.
+std::string_view NameOf(AdManager::AdType type);
 } // namespace heartwick

@@ -42,8 +42,8 @@ void DeeplinkManager::OpenPanelByName(const std::string& name)
         {"cellphone", &PanelScript::ClickTexts}, {"lte", &PanelScript::ClickLTE}};
 
     Log::Info("[DeeplinkManager] OpenPanelByName " + name);
-    // TODO(phone), TODO(events): these two would open on an empty screen.
-    if (name == "cellphone" || name == "lte")
+    // TODO(phone): this would open on an empty screen.
+    if (name == "cellphone")
         return;
     if (const auto panel = Panels.find(name); panel != Panels.end())
         std::invoke(panel->second, *Get<PanelScript>());

@@ -1,12 +1,26 @@
 #pragma once
 
+#include "core/Prelude.h"
+
 namespace heartwick
 {
-// Push messages from the maker.
-// TODO(notifications): no messaging service is wired in, so starting the client does nothing.
-class FirebaseClient
+
+// The push-messaging client: it starts the service and hands the device's push token to the attribution service.
+// It stays silent while analytics is switched off.
+class FirebaseClient final : public Component
 {
 public:
-    static void Init() {}
+    static FirebaseClient& Instance();
+    // The title screen makes the client, and with it the forwarders of marketing events.
+    static void Init();
+    static bool Ready() { return ready; }
+
+    void Start() override;
+
+private:
+    void OnDependencies(const std::string& status);
+
+    static inline bool ready = false;
 };
+
 } // namespace heartwick

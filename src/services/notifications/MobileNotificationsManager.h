@@ -1,24 +1,62 @@
 #pragma once
 
-#include "services/notifications/ScheduledNotification.h"
-
-#include <cstdint>
-#include <vector>
+#include "core/Prelude.h"
+#include "services/notifications/NotificationData.h"
 
 namespace heartwick
 {
-// Reminders that the device shows while the game is closed.
-// TODO(notifications): nothing is scheduled yet, so nothing needs cancelling.
-class MobileNotificationsManager
+
+// Reminders that the device shows while the game is closed: one when the player has been away two days, one for
+// each phone contact whose next message is still on its way, and the announcements that the server schedules. It
+// keeps what it scheduled, by kind, so that it can withdraw it; it moves fire times out of the night; and it posts
+// nothing while the player has switched notifications off. The form for a platform says how a notification is
+// posted there.
+class MobileNotificationsManager : public Component
 {
 public:
-    static void Init() {}
-    static void DoOnApplicationPause(bool /*pauseState*/) {}
-    static void CancelAllNotifications() {}
-    // TODO(notifications): withdraw the kinds to cancel, then post the back-end's schedule.
-    static void HandleScheduledNotifications(const std::vector<ScheduledNotification>& /*notifications*/,
-                                             const std::vector<std::int32_t>& /*toCancel*/)
-    {
-    }
+    static constexpr const char* KeyHasShownPermissionPopupBefore = "DO-NOT-BACKUPMNM_SEEN_PP";
+    static constexpr const char* KeyPrefixNotificationID = "MNM_ID_TYPE_";
+    static constexpr const char* PermissionStateKey = "SettingsNotifications";
+    static constexpr int EarliestNotificationHour = 8;
+    static constexpr int LatestNotificationHour = 20;
+
+    // The one manager of the scene, if there is one.
+    static Ref<MobileNotificationsManager> Current();
+    // What the hub calls: at start-up, at every pause and resume, and when notifications are switched off.
+    static void Init();
+    static void DoOnApplicationPause(bool pauseState);
+    static void CancelAllNotifications();
+
+    virtual void InitManager();
+    virtual bool ShouldShowPopup() const;
+    bool HasPermission() const;
+    virtual bool HasNativePermission() const { return true; }
+    virtual void AskForPermission(Callback<bool> callback);
+    void SaveLocalPermissionState(bool newPermissionState);
+    void ShowPopup();
+
+    void AddNotification(const NotificationData& data);
+    virtual void CancelNotification(MobileNotificationType type);
+    void CancelRemoteNotifications();
+    void CancelBuiltInNotifications();
+    void CancelEverything();
+    virtual void CancelAllScheduledNotifications() {}
+    void HandleScheduledNotifications(const std::vector<ScheduledNotification>* notifications,
+                                      const std::vector<MobileNotificationType>* notificationsToCancel);
+    void OnPause(bool pauseState);
+    void AddPhoneFlingNotifications();
+    static int GetVersion();
+    void Test_PrintIDs() const;
+
+    void Start() override;
+
+protected:
+    virtual void AddNativeNotification(const NotificationData& data) = 0;
+    virtual void CancelNativeNotification(int32_t id) = 0;
+    void SaveID(MobileNotificationType type, int32_t id);
+
+private:
+    std::vector<int32_t> LoadIDs(MobileNotificationType type) const;
 };
+
 } // namespace heartwick

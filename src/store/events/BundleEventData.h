@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/backend/WireRecord.h"
-#include "services/notifications/ScheduledNotification.h"
+#include "services/notifications/NotificationData.h"
 #include "store/events/PESData.h"
 #include "store/events/RequirementData.h"
 #include "store/events/SaleData.h"
@@ -29,7 +29,7 @@ struct BundleEventData
     std::optional<std::vector<RequirementData>> Popups;
     std::optional<std::vector<RequirementData>> Requirements;
     std::optional<std::vector<ScheduledNotification>> Notifications;
-    std::optional<std::vector<std::int32_t>> NotificationsToCancel;
+    std::optional<std::vector<MobileNotificationType>> NotificationsToCancel;
     std::optional<heartwick::SaleData> SaleData;
     // The single event of older records; Validate moves it into EventData.
     std::optional<heartwick::PESData> PESData;
@@ -56,7 +56,7 @@ struct BundleEventData
     void UpdateAssetBundle(const RequirementData& popup) { AddToArray(Popups, popup, false); }
     void UpdateAssetBundle(const EventRequirements& popup) { AddToArray(Requirements, popup.Requirements, false); }
     void SetNotifications(std::vector<ScheduledNotification> list) { Notifications = std::move(list); }
-    void SetNotificationsToCancel(std::vector<std::int32_t> list) { NotificationsToCancel = std::move(list); }
+    void SetNotificationsToCancel(std::vector<MobileNotificationType> list) { NotificationsToCancel = std::move(list); }
 
     // A record for trying events out: this one's popups and sale, and one or two events starting in a few seconds.
     std::shared_ptr<BundleEventData> WithDebugPES(const std::string& pesAssetBundle1,

@@ -28,6 +28,18 @@ const std::vector<T>& OrEmpty(const std::optional<std::vector<T>>& list)
     return list ? *list : none;
 }
 
+template <class T>
+const std::vector<T>* OrNull(const std::optional<std::vector<T>>& list)
+{
+    return list ? &*list : nullptr;
+}
+
+void HandOverNotifications(const BundleEventData& record)
+{
+    if (const Ref<MobileNotificationsManager> notifications = MobileNotificationsManager::Current())
+        notifications->HandleScheduledNotifications(OrNull(record.Notifications), OrNull(record.NotificationsToCancel));
+}
+
 } // namespace
 
 std::string EventsPopup::PopupName(std::string_view packageName)
@@ -52,8 +64,7 @@ void EventsPopup::InitEventPopup(std::shared_ptr<BundleEventData> record, Callba
 
 void EventsPopup::ApplyNotificationsAndSale(const BundleEventData& record)
 {
-    MobileNotificationsManager::HandleScheduledNotifications(OrEmpty(record.Notifications),
-                                                             OrEmpty(record.NotificationsToCancel));
+    HandOverNotifications(record);
     if (!record.SaleData)
         return;
     if (record.SaleData->SaleString && !record.SaleData->SaleString->empty())
@@ -111,8 +122,7 @@ AsyncTask EventsPopup::ShowBundleEventData(Ref<EventsPopup> self, Callback<> onC
     if (self && self->bundleEventData)
     {
         const BundleEventData& record = *self->bundleEventData;
-        MobileNotificationsManager::HandleScheduledNotifications(OrEmpty(record.Notifications),
-                                                                 OrEmpty(record.NotificationsToCancel));
+        HandOverNotifications(record);
         for (const RequirementData& entry : OrEmpty(record.Popups))
         {
             if (!entry.asset || !EventDataResolver::IsEventValid(&entry, *entry.asset) ||

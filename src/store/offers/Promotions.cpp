@@ -76,8 +76,9 @@ void GameState::CheckShowEvents()
     const std::string& url = VantrelIntegration::JsonDataUrl;
     if (!url.empty() && url != NoEvents)
         GetNode().Add<EventsPopup>().InitEventPopup(url);
-    else if (VantrelIntegration::IsTestDevice())
-        MobileNotificationsManager::HandleScheduledNotifications({}, {});
+    else if (const Ref<MobileNotificationsManager> notifications = MobileNotificationsManager::Current();
+             notifications && VantrelIntegration::IsTestDevice())
+        notifications->HandleScheduledNotifications(nullptr, nullptr);
 }
 
 AsyncTask GameState::WaitForPromotion()

@@ -53,7 +53,7 @@ std::optional<std::string> OutfitTypeIn(std::string_view id)
 
 bool NamesCharacter(std::string_view key)
 {
-    for (int position = 0; position < GirlNameCount; ++position)
+    for (int position = 0; position < RosterSize(); ++position)
     {
         const std::string name = ToLower(EnumName(static_cast<GirlName>(position)));
         if (key == name || key == name + "boy")

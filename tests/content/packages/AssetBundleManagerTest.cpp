@@ -1,3 +1,4 @@
+#include "content/packages/PackageCache.h"
 #include "content/packages/PackageFixture.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -65,15 +66,29 @@ TEST_F(AssetBundleManagerTest, ADownloadWaitsForConsentAndIsCachedForTheNextStar
     EXPECT_EQ(server.Requests().size(), 1U);
 }
 
+TEST_F(AssetBundleManagerTest, AClearedCacheFetchesAgain)
+{
+    Launch();
+    Requester requester;
+    manager->GetBundle("remote", true, requester.Listen());
+    StartTask(manager->ProcessPendingDownloadsAsync());
+    game->Run(0.2);
+    ASSERT_TRUE(manager->IsCached("remote"));
+
+    EXPECT_EQ(PackageCache::Clear(), 1);
+    EXPECT_FALSE(manager->IsCached("remote"));
+    EXPECT_EQ(PackageCache::Clear(), 0);
+}
+
 TEST_F(AssetBundleManagerTest, AnOlderCachedVersionBeatsADownloadUnlessItIsDamaged)
 {
-    server.On("Android/remote_b1", {{Pack("remote", "older")}});
+    server.On("Android/" + OlderRemote(), {{Pack("remote", "older")}});
     Launch();
-    EXPECT_EQ(Fetch("remote_b1"), Texts{"older"});
+    EXPECT_EQ(Fetch(OlderRemote()), Texts{"older"});
     Launch();
     EXPECT_EQ(Fetch("remote"), Texts{"older"});
 
-    WriteFileAtomically(game->DataFolder() / "packages/remote_b1.bundle", "rot");
+    WriteFileAtomically(game->DataFolder() / "packages" / (OlderRemote() + ".bundle"), "rot");
     Launch();
     EXPECT_EQ(Fetch("remote"), Texts{"downloaded"});
     EXPECT_TRUE(log.Has("Error downloading Asset Bundle from Cache"));
@@ -103,7 +118,7 @@ TEST_F(AssetBundleManagerTest, ABadDownloadIsParkedAndNeverCached)
 TEST_F(AssetBundleManagerTest, ABusyServerIsTriedFourTimesAndConsentTriesAgain)
 {
     const StubServer::Reply busy{"", 503};
-    server.On(Remote, {busy, busy, busy, busy, {Pack("remote", "at last")}});
+    server.On(RemoteAs("at last"), {busy, busy, busy, busy, {Pack("remote", "at last")}});
     Launch();
     Requester requester;
     manager->GetBundle("remote", true, requester.Listen());
@@ -121,7 +136,7 @@ TEST_F(AssetBundleManagerTest, ABusyServerIsTriedFourTimesAndConsentTriesAgain)
 TEST_F(AssetBundleManagerTest, AStalledTransferIsGivenUpAfterThreeSecondsAndRetried)
 {
     const std::string whole = Pack("remote", "second try");
-    server.On(Remote, {{whole, 200, true}, {whole}});
+    server.On(RemoteAs("second try"), {{whole, 200, true}, {whole}});
     Launch();
     Requester requester;
     manager->GetBundle("remote", true, requester.Listen());
@@ -178,9 +193,11 @@ TEST_F(AssetBundleManagerTest, UnknownAndUnsafeNamesCompleteWithNothing)
 
 TEST_F(AssetBundleManagerTest, AnOverrideManifestUpdatesShippedPackagesUnaskedAndIsKeptForThisBuild)
 {
-    server.On("Android/manifest_overrides/manifest_m-1.json",
-              {{R"({"shipped2": [{"Name": "d1"}], "shipped": [{"Name": "a2", "Size": 20}]})"}});
-    server.On("Android/shipped_a2", {{Pack("shipped", "newer")}});
+    const std::string newer = VersionOf(Pack("shipped", "newer"));
+    server.On(
+        "Android/manifest_overrides/manifest_m-1.json",
+        {{fmt::format(R"({{"shipped2": [{{"Name": "d1"}}], "shipped": [{{"Name": "{}", "Size": 20}}]}})", newer)}});
+    server.On("Android/shipped_" + newer, {{Pack("shipped", "newer")}});
     Launch("m-1");
     EXPECT_EQ(manager->ManifestSource, ManifestOrigin::Vantrel_Override);
     EXPECT_EQ(manager->GetBundlesWithName("ship"), (Texts{"shipped", "shipped2"}));

@@ -81,7 +81,7 @@ TEST_F(DownloadContentTest, AFailedTransferEndsInTheFailureStateAndNotInCompleti
 
 TEST_F(DownloadContentTest, AStallAndItsRetryKeepThePopupOpenUntilThePackageIsThere)
 {
-    const std::string whole = Pack("remote", "second try");
+    const std::string whole = Pack("remote", "downloaded");
     server.On(Remote, {{whole, 200, true}, {whole}});
     manager->GetBundle("remote", false, requester.Listen());
     Press("Accept Button");
@@ -90,7 +90,7 @@ TEST_F(DownloadContentTest, AStallAndItsRetryKeepThePopupOpenUntilThePackageIsTh
     EXPECT_EQ(actions, Texts{});
     game->Run(1);
     EXPECT_EQ(actions, Texts{"complete"});
-    EXPECT_EQ(requester.Got, Texts{"second try"});
+    EXPECT_EQ(requester.Got, Texts{"downloaded"});
 }
 
 TEST_F(DownloadContentTest, ClosingItMidwayLeavesTheRestToBeAskedForAgain)

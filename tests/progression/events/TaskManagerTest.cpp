@@ -2,7 +2,9 @@
 
 #include "content/integration/VantrelIntegration.h"
 #include "core/data/Universe.h"
+#include "core/economy/FreeTime.h"
 #include "core/save/PlayerPrefs.h"
+#include "engine/ui/Layout.h"
 #include "progression/Fixtures.h"
 #include "romance/album/Album.h"
 #include "support/Headless.h"
@@ -24,6 +26,7 @@ Row EventRow(int id, std::string_view window, std::string_view package = "p",
 const EventData& AddEvent(const Row& row)
 {
     const auto event = std::make_shared<EventData>(row);
+    event->Validate();
     return *Universe::Events.Add(event->EventID, event);
 }
 
@@ -153,6 +156,182 @@ TEST_F(TaskManagerTest, RerunsShareTheirRewardAndOnePlaceInTheAlbum)
     EXPECT_TRUE(Album::IsPinupUnlocked(0, 1));
     EXPECT_FALSE(Album::IsPinupUnlocked(0, -1));
     EXPECT_FALSE(Album::IsPinupUnlocked(0, 2));
+}
+
+// The panel's parts that loading an event fills in.
+constexpr const char* Panel = R"(<Node name="Task System">
+  <Node name="Task Day" active="false"><Image/><Node name="Day"><Label/></Node>
+    <Node name="Complete"/><Node name="Missed"/></Node>
+  <Node name="Title"><Node name="Text"><Label/></Node></Node>
+  <Node name="Dialog">
+    <Node name="Rewards">
+      <Node name="Image"><Image/><Node name="Already Owned"/></Node>
+      <Node name="Next Event Timer"><Label/></Node>
+      <Node name="Days"><GridGroup/></Node>
+      <Node name="Progress Text"><Label/></Node>
+      <Node name="Purchase Now"><Image/><Button/><Node name="Cost"><Label/></Node></Node>
+    </Node>
+    <Node name="Miss Reward">
+      <Node name="Icon"><Image/></Node><Node name="Text"><Label/></Node><Node name="Offer Ends"><Label/></Node>
+      <Node name="Purchase Last Event"><Image/><Button/><Node name="Cost"><Label/></Node></Node>
+      <Node name="Upcoming Events"/>
+    </Node>
+    <Node name="Tasks"><Node name="Layout">
+      <Node name="Information"><Node name="New Tasks Timer"><Label/></Node></Node>
+      <Node name="Task 1" prefab="progression/task_card"/><Node name="Task 2" prefab="progression/task_card"/>
+      <Node name="Task 3" prefab="progression/task_card"/>
+    </Node></Node>
+  </Node>
+</Node>)";
+
+void AddTask(std::string_view line)
+{
+    const auto task = std::make_shared<TaskData>(RowOf(line));
+    Universe::Tasks.Add(static_cast<short>(task->TaskID), task);
+}
+
+// The token task and the tasks of the first days of July, whatever the month.
+void AddTasks()
+{
+    for (const char* line : {"Tend`0`3`EventToken`1`6`0`0", "Bunting`8`1`Hobby`30`0`30`0", "Kite`16`1`Job`60`0`45`0",
+                             "Sweep`14`1`Cash`3`0`20`0", "Glass`20`2`Diamond`1`2`0`0"})
+        AddTask(line);
+}
+
+struct TaskPanelTest : testing::Test
+{
+    Headless engine;
+    Node& panel = engine.Build(Panel);
+    TaskManager& manager = panel.Add<TaskManager>();
+
+    TaskPanelTest()
+    {
+        manager.TaskDay = panel.Find("Task Day");
+        AddTasks();
+    }
+
+    // Makes the event that holds `now` current, and loads it into the panel.
+    void OpenAt(DateTime now)
+    {
+        Clock::UseVirtual(now);
+        manager.CheckEventCallback(true, false);
+        manager.LoadEventInternal();
+    }
+    bool Shown(std::string_view path) const { return panel.At(path).ActiveSelf(); }
+};
+
+TEST_F(TaskPanelTest, TheTaskKeysAreWrittenOnlyWhileAnEventsSlotsAreLoaded)
+{
+    PlayerPrefs::SetInt("EventID", 3);
+    PlayerPrefs::SetLong("Task4Start", 42);
+    PlayerPrefs::SetInt("Task4Claimed", 1);
+    PlayerPrefs::SetInt("Event3Tokens", 2);
+    PlayerPrefs::SetInt("Event2Tokens", 1);
+    // Offline there is no event, and a prestige or a purchase stores the state all the same.
+    manager.Prestige();
+    manager.StoreState();
+    EXPECT_EQ(PlayerPrefs::GetInt("EventID"), 3);
+    EXPECT_EQ(PlayerPrefs::GetLong("Task4Start"), 42);
+    EXPECT_EQ(PlayerPrefs::GetInt("Task4Claimed"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Event3Tokens"), 2);
+
+    // A new event starts its slots afresh, and writes them from then on.
+    const EventData& week = AddEvent(EventRow(4, JulyWeek));
+    OpenAt(week.StartTimeUTC.AddHours(1));
+    EXPECT_EQ(PlayerPrefs::GetInt("EventID"), 4);
+    EXPECT_EQ(PlayerPrefs::GetInt("Task4Claimed"), 0);
+    EXPECT_EQ(PlayerPrefs::GetLong("Task4Start"), 0);
+    manager.EventTasks[0].Claimed = manager.EventTasks[0].Complete = true;
+    manager.StoreState();
+    EXPECT_EQ(PlayerPrefs::GetInt("Task0Claimed"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Event4Tokens"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("Event2Tokens")) << "only the current and the previous event keep tokens";
+    EXPECT_EQ(PlayerPrefs::GetInt("Event3Tokens"), 2);
+}
+
+TEST_F(TaskPanelTest, TheDayIconsCountTheTokensOfEachDay)
+{
+    const EventData& week = AddEvent(EventRow(4, JulyWeek));
+    OpenAt(week.StartTimeUTC.AddDays(3.5));
+    ASSERT_EQ(manager.EventTasks.size(), 21U);
+    for (const int day : {0, 2, 3})
+        manager.EventTasks[3 * day].Claimed = true;
+    EXPECT_EQ(manager.UpdateDayIcons(), 3);
+
+    Node& days = panel.At("Dialog/Rewards/Days");
+    ASSERT_EQ(days.ChildCount(), 7);
+    const auto icon = [&](int day, std::string_view part) { return days.Child(day).At(part).ActiveSelf(); };
+    for (const int day : {0, 2, 3})
+        EXPECT_TRUE(icon(day, "Complete")) << day;
+    EXPECT_TRUE(icon(1, "Missed"));
+    EXPECT_FALSE(icon(1, "Complete"));
+    for (const int day : {4, 5, 6})
+        EXPECT_TRUE(icon(day, "Day") && !icon(day, "Missed")) << day;
+    EXPECT_EQ(days.Child(6).At<Label>("Day").Text(), "7");
+    EXPECT_EQ(days.Child(3).At<Image>(".").GetColor(), (Color{174 / 255.0f, 1, 180 / 255.0f, 1}));
+    EXPECT_EQ(days.Child(4).At<Image>(".").GetColor(), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(panel.At<Label>("Dialog/Rewards/Progress Text").Text(), "Progress: 3/5");
+    EXPECT_EQ(days.Get<GridGroup>()->Cell(), (Vec2{130, 130}));
+    EXPECT_EQ(panel.At<Label>("Title/Text").Text(), "Fair\nCollect All 5 Tokens!");
+}
+
+TEST_F(TaskPanelTest, APreviousEventThatTheTableLacksCountsAsNothingMissed)
+{
+    const EventData& week = AddEvent(EventRow(6, JulyWeek));
+    OpenAt(week.StartTimeUTC.AddHours(1));
+    EXPECT_TRUE(Shown("Dialog/Miss Reward/Upcoming Events"));
+    EXPECT_FALSE(Shown("Dialog/Miss Reward/Purchase Last Event"));
+
+    // With the previous event in the table and not held, its reward is offered, less the tokens saved for it.
+    AddEvent(EventRow(5, "2024`6`26`0`0`2024`7`3`0`0"));
+    PlayerPrefs::SetInt("Event5Tokens", 2);
+    manager.LoadEventInternal();
+    EXPECT_FALSE(Shown("Dialog/Miss Reward/Upcoming Events"));
+    EXPECT_TRUE(Shown("Dialog/Miss Reward/Purchase Last Event"));
+    EXPECT_EQ(panel.At<Label>("Dialog/Miss Reward/Purchase Last Event/Cost").Text(), "30");
+    EXPECT_EQ(panel.At<Label>("Dialog/Miss Reward/Text").Text(), "You missed the event!");
+}
+
+TEST_F(TaskPanelTest, ALastPartDayHasNoTasksAndHoldsNoBlocks)
+{
+    // Two and a half days give two days of tasks.
+    const EventData& shortEvent = AddEvent(EventRow(4, "2024`7`1`0`0`2024`7`3`12`0"));
+    OpenAt(shortEvent.StartTimeUTC.AddDays(1.25));
+    ASSERT_EQ(manager.EventTasks.size(), 6U);
+    ASSERT_NE(manager.TodaysTask(0), nullptr);
+    EXPECT_EQ(manager.GetTaskId(1), 16);
+    manager.EventTasks[3].DateStart = Clock::UtcNow().Ticks;
+    manager.UpdateTimeBlockRequirement();
+    EXPECT_EQ(FreeTime::EventTime(), 3);
+
+    Clock::UseVirtual(shortEvent.StartTimeUTC.AddDays(2.25));
+    for (int card = 0; card < 3; ++card)
+        EXPECT_EQ(manager.TodaysTask(card), nullptr) << card;
+    EXPECT_EQ(manager.GetTaskId(0), -1);
+    EXPECT_FALSE(manager.IsDailyTaskCompleted());
+    manager.UpdateTimeBlockRequirement();
+    EXPECT_EQ(FreeTime::EventTime(), 0) << "yesterday's task holds nothing";
+    EXPECT_TRUE(manager.EventTasks[3].Running()) << "and it never completes";
+}
+
+TEST_F(TaskPanelTest, AClaimMarksTheEarliestRerunAndSkipsWhatTheTableLacks)
+{
+    AddEvent(EventRow(142, JulyWeek, "fair"));
+    AddEvent(EventRow(150, JulyWeek, "fair"));
+    manager.Claim(150, false, false, false);
+    EXPECT_TRUE(TaskManager::IsCompletedEventSet(142));
+    EXPECT_TRUE(TaskManager::IsCompletedEventSet(150));
+    EXPECT_EQ(PlayerPrefs::GetString("CompletedEvents").size(), 28U) << "19 bytes, written";
+
+    manager.Claim(77, true, true, true);
+    EXPECT_FALSE(TaskManager::IsCompletedEventSet(77));
+
+    // Inside a parallel event nothing is claimed.
+    TaskManager::CompletedEvents = {0};
+    Universe::PES = true;
+    manager.Claim(142, false, false, false);
+    Universe::PES = false;
+    EXPECT_FALSE(TaskManager::IsCompletedEventSet(142));
 }
 
 } // namespace

@@ -111,5 +111,13 @@ TEST(DeeplinkManager, TheLaunchLinkOpensItsPanelOnce)
     GameState::currentState->Prestige();
     game.Play("wait 1\nready\nwait 1\nexpect hidden Jobs");
 }
+
+TEST(DeeplinkManager, TheEventLinkOpensTheEventsPanel)
+{
+    platform::GetConfig().DeepLink = "https://play.heartwick.example/?p=lte";
+    Driver game;
+    game.Play("include after-tutorial.inc\nuntil \"Popups/Task System/Dialog/Tasks\" 5\n"
+              "expect text \"Popups/Task System/Title/Text\" = \"Harbour Regatta\\nCollect All 5 Tokens!\"");
+}
 } // namespace
 } // namespace heartwick

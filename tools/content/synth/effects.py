@@ -62,6 +62,8 @@ EFFECTS = {
     "cling": (QUIET, 0.1, lambda: _run(bell, "E6", ring=0.6)),
     "coins": (0.3, 0.05, lambda: _run(bell, "A5 E6", 0.06, 0.25)),
     "complete1": (CLEAR, 0.12, lambda: _fanfare("E5 G5", "C4 G4 C6")),
+    "date_mooddown": (CLEAR, 0.06, lambda: _slide("A4", "E4", 0.14) + _slide("E4", "C4", 0.26, 0.15)),
+    "date_moodup": (CLEAR, 0.14, lambda: _run(bell, "C6 E6 G6", 0.06, 0.7)),
     "ding": (QUIET, 0.1, lambda: _run(bell, "C6", ring=0.8)),
     "ding1": (QUIET, 0.1, lambda: _run(bell, "G5", ring=0.8)),
     "drip00": (QUIET, 0.08, lambda: _slide("A4", "A5", 0.09)),

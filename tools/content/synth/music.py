@@ -1,4 +1,4 @@
-"""The music: three loops, the main theme's lead-in and the title jingle.
+"""The music: four loops, the main theme's lead-in and the title jingle.
 
 A score is a list of bars, each a chord and a melody. A melody has one word per eighth note:
 a pitch, "-" to hold the note before, or "." for a rest.
@@ -31,6 +31,8 @@ CHORDS = {
     "Fm": "F2 Ab3 C4 D4",
     "G": "G2 G3 B3 D4",
     "G7": "G2 B3 D4 F4",
+    "Gm7": "G2 F3 Bb3 D4",
+    "Bb": "Bb2 F3 Bb3 D4",
 }
 
 
@@ -72,6 +74,24 @@ SONGS = {
             ("Fm", "G5 - - F5 D5 - C5 -"),
             ("Dm7", "D5 - - - . . A4 C5"),
             ("G7", "D5 - - - . . . ."),
+        ),
+    ),
+    "date": Song(
+        tempo=92,
+        figure="0 . 1 2 1 .",
+        accompaniment=piano,
+        leads=(marimba, music_box),
+        brush_cutoff=4200,
+        swing=0.1,
+        bars=(
+            ("F", "A5 - C6 - A5 -"),
+            ("Dm7", "F5 - - E5 D5 -"),
+            ("Gm7", "D5 - F5 - A5 -"),
+            ("C", "G5 - - - . ."),
+            ("F", "A5 - C6 - D6 -"),
+            ("Am7", "C6 - A5 - E5 -"),
+            ("Bb", "D5 - F5 - G5 -"),
+            ("C", "F5 - - - . ."),
         ),
     ),
     "halloween": Song(

@@ -63,3 +63,21 @@ def utterance(speaker, lowest, highest, mood):
         track.add(at, _syllable(vowel, *tune, seconds * pace, throat))
         at += seconds * pace + 0.012
     return track.wav(_PEAK)
+
+
+def line(speaker, lowest, highest, mood, syllables):
+    """A spoken line of about `syllables` syllables: the mood's tune, carried on by chatter, so that a mouth can move
+    for as long as the words would take."""
+    character = random.Random(speaker)
+    own_pitch = character.uniform(lowest, highest)
+    pace, liveliness, throat = (character.uniform(*span) for span in ((0.85, 1.2), (0.7, 1.15), (0.9, 1.15)))
+    chatter = MOODS["chat"] + MOODS["chat2"]
+    sounds = list(MOODS[mood])
+    while len(sounds) < syllables:
+        sounds.insert(len(sounds) - 1, chatter[len(sounds) % len(chatter)])
+    track, at = Track(), 0.0
+    for vowel, start, end, seconds in sounds:
+        tune = (own_pitch + start * liveliness, own_pitch + end * liveliness)
+        track.add(at, _syllable(vowel, *tune, seconds * pace, throat))
+        at += seconds * pace + 0.03
+    return track.wav(_PEAK)

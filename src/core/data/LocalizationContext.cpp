@@ -1,4 +1,4 @@
-#include "romance/models/LocalizationContext.h"
+#include "core/data/LocalizationContext.h"
 
 #include "core/Prelude.h"
 #include "presentation/language/Translations.h"

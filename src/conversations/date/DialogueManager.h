@@ -1,0 +1,98 @@
+#pragma once
+
+#include "conversations/date/AnimationData.h"
+#include "conversations/date/DialogueNode.h"
+#include "core/Prelude.h"
+#include "romance/models/GirlName.h"
+
+#include <set>
+
+namespace heartwick
+{
+
+class AudioManager;
+class Fader;
+class LoadingScreen;
+class ResponseButton;
+class SceneDescription;
+
+// The hub of a date scene. It loads the first setting behind the loading screen, reads the script, and plays it:
+// each line typed out with its tags applied, a tap to go on, and the player's choices. When the conversation is over
+// it leaves the date's result where the main scene finds it.
+class DialogueManager final : public Component
+{
+public:
+    // What the last finished date earned, until the main scene pays it out.
+    static inline std::int64_t AwardedAffection = 0;
+    static inline GirlName AwardBoyName = GirlName::Unknown;
+    // What a date at the top mood is worth. Nothing sets it, so dates pay achievements only.
+    static inline std::int64_t MaxAffection = 0;
+    // Created by the first date scene; emptied when each dialogue starts and by the payout.
+    static inline std::optional<std::set<std::int16_t>> AwardedAchievements;
+
+    float CharacterDelay = 0.03f;
+    int MaxMood = 10;
+    std::string ReturnScene = "HeartwickPortrait";
+    // Written by name in the scene.
+    GirlName BoyName = GirlName::Unknown;
+    Ref<AudioManager> Voices;
+    // Resources of the game, by path.
+    std::string English;
+    std::string SfwScriptTemplate;
+    std::string NsfwScriptTemplate;
+    std::string Animations;
+    Ref<Label> CharacterName;
+    Ref<Node> CharacterNameContainer;
+    Ref<Label> MainDialogue;
+    Ref<Node> ResponseContainer;
+    Vec2 ResponseContainerOnscreenPosition;
+    Vec2 ResponseContainerOffscreenPosition;
+    Ref<Node> NextButton;
+    Ref<heartwick::Fader> ScreenFader;
+    Ref<heartwick::LoadingScreen> Loading;
+    std::vector<Ref<SceneDescription>> SceneDescriptions;
+    Prefab ResponseButtonPrefab;
+    // Shown when the script can't be read.
+    Ref<Node> ScriptErrorPopup;
+
+    Event<const AnimationData::Info&> OnAnimationChange;
+    Event<int> OnMoodChange;
+    Trigger OnDateEnd;
+
+    std::int64_t Affection() const;
+    int CurrentMood() const { return currentMood; }
+    bool HasScript() const { return script.has_value(); }
+
+    void OnNextClicked() { moveNext = true; }
+    // Fades out and goes back to the main scene; once, however often it is asked.
+    void Leave();
+    AsyncTask LoadReturnScene();
+
+    void Describe(Fields& fields) override;
+    void Awake() override;
+    void Start() override;
+
+private:
+    AsyncTask InitialLoad();
+    void StartDialogue();
+    AsyncTask PlayDialogue();
+    AsyncTask ShowDialogueText(const DialogueText* text);
+    AsyncTask TransitionTo(std::string scene);
+    AsyncTask GetResponse(std::vector<DialogueResponse> responses);
+    Ref<ResponseButton> GetResponseButton(std::size_t index);
+    void ApplyTags(const DialogueText& text);
+
+    std::optional<DialogueScript> script;
+    bool dateEnded = false;
+    std::optional<AnimationData> animations;
+    bool moveNext = false;
+    std::vector<Ref<ResponseButton>> responseButtonPool;
+    Ref<Node> currentSceneContainer;
+    int currentMood = 0;
+    double affectionMultiplier = 0;
+    std::size_t chosenResponse = 0;
+    bool leaving = false;
+    std::string boyNameText;
+};
+
+} // namespace heartwick

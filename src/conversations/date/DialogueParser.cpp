@@ -1,0 +1,283 @@
+#include "conversations/date/DialogueParser.h"
+
+#include "engine/base/Strings.h"
+
+#include <fmt/format.h>
+
+namespace heartwick
+{
+namespace
+{
+
+constexpr std::string_view JumpTag = "jump";
+constexpr std::string_view LabelTag = "label";
+constexpr std::string_view MultiselectTag = "multiselect";
+constexpr std::string_view EndTarget = "END";
+constexpr std::string_view ResponseMark = "- ";
+constexpr std::string_view VoiceoverKey = "voiceover";
+
+bool IsBlank(std::string_view line)
+{
+    return engine::Trim(line).empty();
+}
+
+bool IsReserved(std::string_view name)
+{
+    return engine::EqualsIgnoreCase(name, JumpTag) || engine::EqualsIgnoreCase(name, LabelTag) ||
+           engine::EqualsIgnoreCase(name, MultiselectTag);
+}
+
+// The text between the braces of a tag line, already trimmed.
+std::optional<std::string_view> TagContent(std::string_view trimmed)
+{
+    if (trimmed.size() < 3 || trimmed.front() != '{' || trimmed.back() != '}')
+        return std::nullopt;
+    return trimmed.substr(1, trimmed.size() - 2);
+}
+
+struct Speech
+{
+    std::string_view Name;
+    std::string_view Text;
+};
+
+std::optional<Speech> SpeechParts(std::string_view trimmed)
+{
+    if (!trimmed.starts_with('['))
+        return std::nullopt;
+    // The name is at least one character long, and ends at the first "]: ".
+    const std::size_t end = trimmed.find("]: ", 2);
+    if (end == std::string_view::npos)
+        return std::nullopt;
+    return Speech{trimmed.substr(1, end - 1), trimmed.substr(end + 3)};
+}
+
+struct Jump
+{
+    DialogueNode* Node;
+    std::string Target;
+};
+
+// One parse: the lines, the cursor, and what the nodes registered on the way.
+class ScriptReader
+{
+public:
+    explicit ScriptReader(std::string_view source) : lines(engine::Split(source, '\n')) {}
+
+    DialogueScript Run()
+    {
+        DialogueNode* previous = nullptr;
+        do
+        {
+            DialogueNode& node = ParseNode(0);
+            if (previous)
+                previous->Next = &node;
+            else
+                script.SetRoot(node);
+            previous = &node;
+        } while (cursor < lines.size());
+        previous->IsTerminal = true;
+        ResolveJumps();
+        return std::move(script);
+    }
+
+private:
+    struct Tag
+    {
+        std::string Name;
+        std::string Body;
+        // 1-based.
+        std::size_t Line;
+    };
+
+    int Number() const { return static_cast<int>(cursor) + 1; }
+
+    void SkipBlank()
+    {
+        while (cursor < lines.size() && IsBlank(lines[cursor]))
+            ++cursor;
+    }
+
+    // Consumes a tag line at exactly this depth, after any blank lines.
+    std::optional<Tag> TryParseTag(int depth)
+    {
+        SkipBlank();
+        if (cursor >= lines.size() || DialogueParser::CountTabs(lines[cursor]) != depth)
+            return std::nullopt;
+        const auto content = TagContent(engine::Trim(lines[cursor]));
+        if (!content)
+            return std::nullopt;
+        auto [name, body] = DialogueParser::ParseMetaTagParts(*content);
+        ++cursor;
+        return Tag{std::move(name), std::move(body), cursor};
+    }
+
+    static void AddMeta(DialogueText::Metadata& pending, const Tag& tag)
+    {
+        if (!pending.try_emplace(tag.Name, tag.Body).second)
+            throw DialogueParserException(fmt::format("Duplicate metadata key {} on line {}", tag.Name, tag.Line));
+    }
+
+    DialogueNode& ParseNode(int depth)
+    {
+        std::optional<Tag> label;
+        bool multiselect = false;
+        DialogueText::Metadata pending;
+        while (const std::optional<Tag> tag = TryParseTag(depth))
+        {
+            if (tag->Name == LabelTag)
+                label = tag;
+            else if (tag->Name == MultiselectTag)
+                multiselect = true;
+            else if (tag->Name == JumpTag)
+                throw DialogueParserException(
+                    fmt::format("Unexpected reserved meta tag {}, expected {} or {} on line {}", JumpTag, LabelTag,
+                                MultiselectTag, tag->Line));
+            else
+                AddMeta(pending, *tag);
+        }
+
+        std::vector<DialogueText> texts = ParseTexts(depth, std::move(pending));
+
+        if (const std::optional<Tag> tag = TryParseTag(depth); tag && tag->Name == JumpTag)
+        {
+            if (multiselect)
+                throw DialogueParserException("Multiselect node cannot also contain a jump");
+            DialogueNode& node = script.Add();
+            node.Text = std::move(texts);
+            Register(label, node);
+            jumps.push_back({&node, tag->Body});
+            return node;
+        }
+
+        std::vector<DialogueResponse> responses = ParseResponses(depth);
+        if (multiselect && (texts.empty() || responses.empty()))
+            throw DialogueParserException("Multiselect nodes must contain text and responses");
+        DialogueNode& node = script.Add();
+        node.Text = std::move(texts);
+        node.Responses = std::move(responses);
+        node.IsMultiselect = multiselect;
+        Register(label, node);
+        return node;
+    }
+
+    std::vector<DialogueText> ParseTexts(int depth, DialogueText::Metadata pending)
+    {
+        std::vector<DialogueText> texts;
+        for (SkipBlank(); cursor < lines.size(); SkipBlank())
+        {
+            const std::string_view line = lines[cursor];
+            const int tabs = DialogueParser::CountTabs(line);
+            if (tabs < depth)
+                break;
+            if (tabs > depth)
+                throw DialogueParserException(
+                    fmt::format("Invalid indentation on line {} while parsing dialogue text", Number()));
+            const std::string_view trimmed = engine::Trim(line);
+            if (const auto content = TagContent(trimmed))
+            {
+                auto [name, body] = DialogueParser::ParseMetaTagParts(*content);
+                if (IsReserved(name))
+                    break;
+                AddMeta(pending, {std::move(name), std::move(body), cursor + 1});
+                ++cursor;
+            }
+            else if (const auto speech = SpeechParts(trimmed))
+            {
+                std::string text(speech->Text);
+                for (++cursor; cursor < lines.size() && !IsBlank(lines[cursor]) &&
+                               DialogueParser::CountTabs(lines[cursor]) == depth + 1;
+                     ++cursor)
+                    text += fmt::format(" {}", engine::Trim(lines[cursor]));
+                texts.push_back(DialogueText::CharacterText(std::string(speech->Name), std::move(text),
+                                                            std::exchange(pending, {})));
+            }
+            else
+            {
+                if (pending.contains(VoiceoverKey))
+                    throw DialogueParserException(
+                        fmt::format("Non-character text cannot contain voiceovers (on line {})", Number()));
+                if (trimmed.starts_with(ResponseMark))
+                    break;
+                texts.push_back(DialogueText::ExpositionText(std::string(trimmed), std::exchange(pending, {})));
+                ++cursor;
+            }
+        }
+        // Tags after the last line belong to nothing.
+        return texts;
+    }
+
+    std::vector<DialogueResponse> ParseResponses(int depth)
+    {
+        std::vector<DialogueResponse> responses;
+        for (SkipBlank(); cursor < lines.size(); SkipBlank())
+        {
+            const std::string_view line = lines[cursor];
+            const int tabs = DialogueParser::CountTabs(line);
+            if (tabs < depth)
+                break;
+            if (tabs > depth)
+                throw DialogueParserException(
+                    fmt::format("Invalid indentation on line {} while parsing dialogue response", Number()));
+            const std::string_view trimmed = engine::Trim(line);
+            if (!trimmed.starts_with(ResponseMark))
+                break;
+            std::string text(trimmed.substr(ResponseMark.size()));
+            ++cursor;
+            const DialogueNode& child = ParseNode(depth + 1);
+            responses.push_back({std::move(text), &child});
+        }
+        return responses;
+    }
+
+    void Register(const std::optional<Tag>& label, DialogueNode& node)
+    {
+        if (label && !labels.try_emplace(label->Body, &node).second)
+            throw DialogueParserException(fmt::format("Duplicate node label {} on line {}", label->Body, label->Line));
+    }
+
+    void ResolveJumps()
+    {
+        for (const auto& [node, target] : jumps)
+        {
+            if (engine::EqualsIgnoreCase(target, EndTarget))
+            {
+                node->IsTerminal = true;
+                continue;
+            }
+            const auto found = labels.find(target);
+            if (found == labels.end())
+                throw DialogueParserException(fmt::format("Invalid jump label {}", target));
+            node->Next = found->second;
+        }
+    }
+
+    std::vector<std::string> lines;
+    std::size_t cursor = 0;
+    DialogueScript script;
+    std::map<std::string, DialogueNode*, std::less<>> labels;
+    std::vector<Jump> jumps;
+};
+
+} // namespace
+
+DialogueScript DialogueParser::Parse(std::string_view source)
+{
+    return ScriptReader(source).Run();
+}
+
+int DialogueParser::CountTabs(std::string_view line)
+{
+    const std::size_t first = line.find_first_not_of('\t');
+    return static_cast<int>(first == std::string_view::npos ? line.size() : first);
+}
+
+std::pair<std::string, std::string> DialogueParser::ParseMetaTagParts(std::string_view tag)
+{
+    const std::size_t space = tag.find(' ');
+    if (space == std::string_view::npos)
+        return {engine::ToLower(tag), {}};
+    return {engine::ToLower(tag.substr(0, space)), std::string(engine::Trim(tag.substr(space + 1)))};
+}
+
+} // namespace heartwick

@@ -1,0 +1,156 @@
+#include "content/backend/VantrelClient.h"
+#include "content/packages/PackageCache.h"
+#include "core/economy/FreeTime.h"
+#include "core/economy/PlayerResources.h"
+#include "core/format/Text.h"
+#include "core/hub/Diamonds.h"
+#include "core/hub/GameState.h"
+#include "core/hub/ResetPage.h"
+#include "core/save/PlayerPrefs.h"
+#include "devmenu/DebugCanvasController.h"
+#include "progression/hobbies/Hobby2.h"
+#include "progression/jobs/Job2.h"
+#include "romance/character/Girl.h"
+#include "romance/screen/Girls.h"
+#include "store/Store2.h"
+#include "tutorial/IntroScreen.h"
+
+namespace heartwick
+{
+namespace
+{
+
+constexpr int SpeedrunTimeBlocks = 1000;
+constexpr int SpeedrunDiamonds = 50000;
+constexpr int CheatDiamonds = 10000;
+
+void AddTimeBlocks(int blocks)
+{
+    FreeTime::SetPurchasedTime(FreeTime::PurchasedTime() + blocks);
+}
+
+template <class Row>
+void UnlockRows(const Ref<Node>& panel)
+{
+    if (panel)
+        for (const Ref<Row>& row : panel->GetAllInChildren<Row>(true))
+            row->DebugUnlock();
+}
+
+void UnlockHobbiesAndJobs()
+{
+    UnlockRows<Job2>(GameState::GetJobsContentPanel());
+    UnlockRows<Hobby2>(GameState::GetHobbiesContentPanel());
+}
+
+void UpdateStore()
+{
+    if (const Ref<Store2> store = GameState::GetStore())
+        store->UpdateUI();
+}
+
+void SetPrestige(float multiplier)
+{
+    if (!GameState::currentState)
+        return;
+    GameState::currentState->TimeMultiplier.Set(multiplier);
+    if (const Ref<ResetPage> page = GameState::currentState->Find<ResetPage>("Reset"))
+        page->UpdateSpeedBoost();
+    GameState::QueueSave();
+}
+
+// Hides the speed-dating buttons of every requirement row but the first, the hearts.
+void HideSpeedButtons()
+{
+    const Ref<Girls> screen = GameState::GetGirlScreen();
+    if (!screen || !Girls::CurrentGirl)
+        return;
+    const std::size_t count = Girls::CurrentGirl->Requirements.size();
+    for (std::size_t row = 1; row <= count && row < screen->Requirements.size(); ++row)
+        if (const Ref<Node> speed = screen->Requirements[row]->Find("Speed"))
+            speed->SetActive(false);
+}
+
+void LevelUpCurrent()
+{
+    const Ref<Girls> screen = GameState::GetGirlScreen();
+    if (Girls::CurrentGirl)
+        Girls::CurrentGirl->AdvanceRelationship();
+    if (screen)
+    {
+        screen->OnClickAccept();
+        if (Girls::CurrentGirl)
+            screen->SetGirl(*Girls::CurrentGirl);
+    }
+}
+
+} // namespace
+
+void DebugCanvasController::CreateMiscPanel(Node& grid)
+{
+    Node& panel = CreatePanel(*PanelToActivate, "Miscellaneous");
+    AddVerticalLayout(panel, DebugRules::RowSpacing);
+    Node& content = Content(panel);
+
+    // TODO(parallel-events): the rows that start, clear and replay the test events and their introductions.
+    MakeDebugButton(content, "Init PES Tutorial", [] {
+        if (const Ref<IntroScreen> intro = GameState::GetIntroScreen())
+            intro->PESStart();
+    });
+    MakeDebugButton(content, "PES Speedrun Resources", [] {
+        AddTimeBlocks(SpeedrunTimeBlocks);
+        UnlockHobbiesAndJobs();
+        Utilities::AwardDiamonds(SpeedrunDiamonds, false);
+        if (const Ref<Store2> store = GameState::GetStore())
+            store->UpdateDiamonds();
+    });
+    MakeDebugButton(content, "Clear Asset Cache",
+                    [] { Log::Info("Removed {0} downloaded packages", PackageCache::Clear()); });
+    MakeDebugButton(content, "Toggle Speed Dating", [] {
+        GameState::DebugSpeedDating = !GameState::DebugSpeedDating;
+        if (!GameState::SpeedDatingEnabled())
+            HideSpeedButtons();
+    });
+    MakeDebugButton(content, "Add 1k timeblocks", [] { AddTimeBlocks(SpeedrunTimeBlocks); });
+    MakeDebugButton(content, "Clear Vantrel Auth", [] { VantrelClient::Instance().ResetAuthToken(); });
+    MakeDebugButton(content, "Clear Purchased Boost", [] {
+        if (!GameState::currentState)
+            return;
+        // The boosts run on the device's clock, whatever day a tester has moved the events to.
+        GameState& state = *GameState::currentState;
+        state.PurchasedSpeedBoosts = 0;
+        state.Boost2EndTime = state.Boost4EndTime = state.Boost8EndTime = Clock::UtcNow();
+        UpdateStore();
+    });
+    MakeDebugButton(content, "Max Out Reset Boost", [] { SetPrestige(GameState::MaximumPrestige); });
+    MakeDebugButton(content, "Reset Boost to 1.0", [] { SetPrestige(1); });
+    // TODO(phone): the rows that reset the phone's chats and its purchases.
+    MakeDebugButton(content, "Unlock Hobbies/Jobs", [] {
+        if (GameState::currentState)
+            UnlockHobbiesAndJobs();
+    });
+    MakeDebugButton(content, "Add 10k Diamonds", [] {
+        if (GameState::currentState)
+            Utilities::AwardDiamonds(CheatDiamonds, false);
+    });
+    MakeDebugButton(content, "Clear Diamonds", [] {
+        if (!GameState::currentState)
+            return;
+        PlayerResources::SetDiamonds(0);
+        GameState::QueueQuickSave();
+    });
+    MakeDebugButton(content, "Level Up Boy", &LevelUpCurrent);
+    MakeDebugButton(content, "Switch Test Type", [] {
+        Type = Type == TestType::A ? TestType::B : TestType::A;
+        Log::Info("Debugger Test Type is now: {0}", Type == TestType::A ? "A" : "B");
+        UpdateStore();
+    });
+    MakeDebugButton(content, "Erase Has Seen Review Prefs.", [] {
+        PlayerPrefs::SetInt("Review", 0);
+        PlayerPrefs::Save();
+    });
+    MakeDebugButton(
+        grid, "Misc.", [panel = Ref<Node>(panel)] { panel->SetActive(true); }, true);
+}
+
+} // namespace heartwick

@@ -1,0 +1,162 @@
+#include "conversations/date/DialogueManager.h"
+#include "app/Game.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Resources.h"
+#include "presentation/language/Translations.h"
+#include "support/Headless.h"
+
+#include <gtest/gtest.h>
+
+namespace heartwick
+{
+namespace
+{
+
+// A date scene cut down to what the dialogue needs, over scripts of the test's own.
+struct DialogueManagerTest : testing::Test
+{
+    DialogueManagerTest()
+    {
+        std::vector<std::filesystem::path> folders = FindFolders().Resources;
+        folders.insert(folders.begin(), engine.DataFolder());
+        Resources::SetFolders(folders);
+        Write("fixture.en.txt", "k_hello Hello there.\nk_bye Goodbye.\nk_yes Yes\nk_no No\n");
+        Write("fixture.animations.txt", "wave``nod`happy`wave\n");
+        DialogueManager::AwardedAffection = 0;
+        DialogueManager::AwardBoyName = GirlName::Unknown;
+    }
+
+    void Write(const std::string& name, std::string_view text) const
+    {
+        WriteFileAtomically(engine.DataFolder() / name, text);
+    }
+
+    // Builds the scene over the script, with the first setting's package as given, and lets it load.
+    void Start(std::string_view script, std::string_view resource = "")
+    {
+        Write("fixture.txt", script);
+        Node& root = engine.Build(fmt::format(R"xml(<Node name="Date" anchor="stretch">
+            <DialogueManager CharacterDelay="0.01" MaxMood="10" BoyName="Revuv" English="fixture.en.txt"
+                SfwScriptTemplate="fixture.txt" Animations="{}" CharacterName="Box/Plate/Name"
+                CharacterNameContainer="Box/Plate" MainDialogue="Box/Text" ResponseContainer="Responses"
+                NextButton="Next" Fader="Fader" LoadingScreen="Loading" SceneDescriptions="Setting"
+                ResponseButtonPrefab="dates/response_button" ScriptErrorPopup="Error" OnDateEnd="Node.Show(End)"/>
+            <Node name="Setting" anchor="stretch"><SceneDescription Resource="{}" Loader="SpineResourceLoader"/></Node>
+            <Node name="Next" anchor="stretch"><Image/><Button/></Node>
+            <Node name="Box" size="1000 400">
+              <Node name="Plate" size="300 80" active="false"><Node name="Name" anchor="stretch"><Label/></Node></Node>
+              <Node name="Text" anchor="stretch"><Label/></Node>
+            </Node>
+            <Node name="Responses" size="900 600" active="false"><VerticalGroup/></Node>
+            <Node name="Error" active="false"/>
+            <Node name="End" active="false"/>
+            <Node name="Loading" anchor="stretch">
+              <LoadingScreen ProgressText="Text" ProgressSlider="Bar"/>
+              <Node name="Text"><Label/></Node>
+              <Node name="Bar"><SliderBar/></Node>
+            </Node>
+            <Node name="Fader" anchor="stretch">
+              <Fader Jukebox="Jukebox" FadeImage="Black"/>
+              <Node name="Jukebox"><AudioSource/></Node>
+              <Node name="Black" anchor="stretch"><Image solid="true"/></Node>
+            </Node>
+          </Node>)xml",
+                                              animations, resource));
+        manager = root.Get<DialogueManager>();
+        date = &root;
+        engine.Run(2);
+    }
+
+    std::string Shown() const { return date->At<Label>("Box/Text").Text(); }
+    bool Showing(std::string_view path) const { return date->At(path).ActiveSelf(); }
+    void TapNext()
+    {
+        manager->OnNextClicked();
+        engine.Run(1);
+    }
+
+    Headless engine;
+    ErrorLog log;
+    std::string animations = "fixture.animations.txt";
+    Ref<DialogueManager> manager;
+    Node* date = nullptr;
+};
+
+TEST_F(DialogueManagerTest, StartsWhenTheFirstSettingHasNothingToLoad)
+{
+    Start("[Revuv]: k_hello\nk_bye");
+    EXPECT_FALSE(Showing("Loading"));
+    EXPECT_EQ(Shown(), "Hello there.");
+    EXPECT_TRUE(Showing("Box/Plate"));
+    EXPECT_EQ(date->At<Label>("Box/Plate/Name").Text(), "Revuv");
+    TapNext();
+    EXPECT_EQ(Shown(), "Goodbye.");
+    EXPECT_FALSE(Showing("Box/Plate"));
+    EXPECT_FALSE(Showing("End"));
+    TapNext();
+    EXPECT_TRUE(Showing("End"));
+    EXPECT_EQ(DialogueManager::AwardBoyName, GirlName::Revuv);
+    EXPECT_EQ(DialogueManager::AwardedAffection, 0) << "dates pay achievements only";
+    EXPECT_TRUE(log.Errors.empty());
+}
+
+TEST_F(DialogueManagerTest, StartsWhenTheFirstSettingCantBeHad)
+{
+    Start("k_hello", "nobody/nothing");
+    EXPECT_TRUE(log.Has("AssetManager is null"));
+    EXPECT_FALSE(Showing("Loading"));
+    EXPECT_EQ(Shown(), "Hello there.");
+}
+
+TEST_F(DialogueManagerTest, ShowsEnglishWhereALanguageLacksALine)
+{
+    Translations::SetSelectedLanguage(Language::French);
+    Start("k_hello");
+    EXPECT_EQ(Shown(), "Hello there.");
+    Translations::SetSelectedLanguage(Language::English);
+}
+
+TEST_F(DialogueManagerTest, RefusesAFaultyScriptAndSendsThePlayerBackWithNothing)
+{
+    DialogueManager::AwardedAffection = 5;
+    Start("k_hello\n- k_yes\n\t\tk_no");
+    EXPECT_TRUE(log.Has("fixture.txt: Invalid indentation on line 3 while parsing dialogue text"));
+    EXPECT_TRUE(Showing("Error"));
+    EXPECT_FALSE(Showing("End"));
+    EXPECT_EQ(DialogueManager::AwardedAffection, 5) << "what the last date earned still waits for the main scene";
+    EXPECT_EQ(DialogueManager::AwardBoyName, GirlName::Unknown);
+}
+
+TEST_F(DialogueManagerTest, LogsTagsItCannotUseAndGoesOnWithTheLine)
+{
+    animations = "no such table.txt";
+    Start("{mood lots}\n{animation wave}\nk_hello\n{mood 3}\nk_bye\n{transition Nowhere}\nk_yes");
+    EXPECT_TRUE(log.Has("Invalid mood lots"));
+    EXPECT_TRUE(log.Has("Invalid animation ID wave"));
+    EXPECT_EQ(Shown(), "Hello there.");
+    EXPECT_EQ(manager->CurrentMood(), 0);
+    TapNext();
+    EXPECT_EQ(manager->CurrentMood(), 3);
+    TapNext();
+    EXPECT_TRUE(log.Has("Invalid transition to Nowhere"));
+    EXPECT_EQ(Shown(), "Yes");
+}
+
+TEST_F(DialogueManagerTest, OffersTheResponsesAndFollowsTheChosenOne)
+{
+    Start("k_hello\n- k_yes\n\t{mood 2}\n\tk_bye\n- k_no\n\tk_no\nk_yes");
+    EXPECT_TRUE(Showing("Responses"));
+    EXPECT_FALSE(Showing("Next"));
+    ASSERT_EQ(date->At("Responses").ChildCount(), 2);
+    EXPECT_EQ(date->At<Label>("Responses/[0]/Text").Text(), "Yes");
+    EXPECT_EQ(date->At<Label>("Responses/[1]/Text").Text(), "No");
+    date->At("Responses/[0]").Get<Button>()->OnClick.Invoke();
+    engine.Run(1);
+    EXPECT_FALSE(Showing("Responses"));
+    EXPECT_TRUE(Showing("Next"));
+    EXPECT_EQ(Shown(), "Goodbye.");
+    EXPECT_EQ(manager->CurrentMood(), 2);
+}
+
+} // namespace
+} // namespace heartwick
