@@ -14,7 +14,7 @@ namespace
 {
 
 constexpr const char* EnterButton =
-    "Store Revamp/Content/Bundles Content/Regular Bundles Scroll View/Content/PES Storebundle/Enter PES Button";
+    "Store Revamp/Content/Bundles Content/Value Bundles Scroll View/Content/PES Storebundle/Enter PES Button";
 // The portal's sting plays for this long whatever the machine; the budgets below leave room for it.
 constexpr double StingMilliseconds = 450;
 

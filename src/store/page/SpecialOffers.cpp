@@ -153,7 +153,9 @@ void SpecialOffers::RefreshTimeBlocks()
     {
         Button& button = store.At(StorePath::TimeBlocksTab).At<Button>(paths[size]);
         Node& face = button.At("Background");
-        const std::uint32_t blocks = TimeBlocks.Offers[size].Quantity;
+        // The labels tell what is sold, which inside an event is the catalogue's quantity.
+        const Offer offer = OfferOf(TimeBlocks, size);
+        const std::uint32_t blocks = offer.value_or(TimeBlocks.Offers[size]).Quantity;
         face.At<Label>("Title").SetText(blocks == 1
                                             ? GetTranslation("uielement_187", "1 Time Block")
                                             : Format(GetTranslation("uielement_63", "{0} Time Blocks"), blocks));
@@ -161,7 +163,7 @@ void SpecialOffers::RefreshTimeBlocks()
             .SetText(blocks == 1
                          ? GetTranslation("uielement_482", "Adds 1 Time Block to total capacity.")
                          : Format(GetTranslation("uielement_492", "Adds {0} Time Blocks to total capacity."), blocks));
-        Sell(button, face, TimeBlocks, size, OfferOf(TimeBlocks, size));
+        Sell(button, face, TimeBlocks, size, offer);
     }
 }
 

@@ -15,7 +15,7 @@ inline constexpr std::string_view StarterPack =
 
 // From the store page.
 inline constexpr std::string_view PesStoreBundle =
-    "Content/Bundles Content/Regular Bundles Scroll View/Content/PES Storebundle";
+    "Content/Bundles Content/Value Bundles Scroll View/Content/PES Storebundle";
 inline constexpr std::string_view BundlesTab = "Content/Bundles Content";
 inline constexpr std::string_view BoostsTab = "Content/Special Content/Speed Boosts";
 inline constexpr std::string_view SpeedBoostsPanel =

@@ -10,7 +10,7 @@ namespace
 {
 
 constexpr const char* EnterButton =
-    "Store Revamp/Content/Bundles Content/Regular Bundles Scroll View/Content/PES Storebundle/Enter PES Button";
+    "Store Revamp/Content/Bundles Content/Value Bundles Scroll View/Content/PES Storebundle/Enter PES Button";
 
 using Values = std::map<std::string, KeyValueStore::Value>;
 
