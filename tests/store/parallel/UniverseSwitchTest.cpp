@@ -1,3 +1,4 @@
+#include "store/parallel/UniverseSwitch.h"
 #include "core/data/Universe.h"
 #include "core/hub/HubFixture.h"
 #include "core/save/PlayerPrefs.h"
@@ -74,6 +75,65 @@ TEST_F(UniverseSwitchTest, ARoundTripLeavesEveryNameOfTheMainGameAsItWas)
 
     game.Play("ready");
     EXPECT_EQ(PesManager::ActivePES, nullptr);
+}
+
+TEST_F(UniverseSwitchTest, AWipeTakesTheWholeEventAndItsCharactersAndNothingElse)
+{
+    BuyAndStart();
+    PlayerPrefs::SetLong("hw_pes1GameStateHeartCount", 8589934593, true);
+    PlayerPrefs::SetInt("hw_pes1GirlRirezedLove", 3, true);
+    PlayerPrefs::SetInt("hw_pes1GirlDadoHearts", 9, true);
+    PlayerPrefs::SetDouble("hw_pes2GameStateMoney", 5, true);
+    PlayerPrefs::SetInt("GameStateDiamonds", 37, true);
+    PlayerPrefs::Save();
+    UniverseSwitch::ResetPesById(1);
+    for (const char* gone : {"hw_pes1GameStateHeartCount", "hw_pes1GirlRirezedLove", "hw_pes1GirlDadoHearts"})
+        EXPECT_FALSE(PlayerPrefs::HasKey(gone, true)) << gone;
+    EXPECT_TRUE(PlayerPrefs::HasKey("hw_pes2GameStateMoney", true));
+    EXPECT_EQ(PlayerPrefs::GetInt("GameStateDiamonds", 0, true), 37);
+    // Both halves of a long are gone from the disk too.
+    for (const auto& [key, value] : KeyValueStore::Instance().All())
+        EXPECT_FALSE(key.starts_with(ToBase64("hw_pes1GameStateHeartCount").substr(0, 20))) << key;
+}
+
+TEST_F(UniverseSwitchTest, AnEventWhosePackageIsMissingLeavesThePlayerOutsideWithHisButtons)
+{
+    Start();
+    game.Play("allow \"absent|PES bundle|could not be loaded\"");
+    auto broken = std::make_shared<PesManager>();
+    broken->Id = "hw_pes9";
+    broken->RootAssetBundleName = "universe/pes/absent";
+    const Ref<Node> hud = Hub().Find("Girls/HUD Container");
+    UniverseSwitch::EnablePES(broken);
+    game.Wait(2);
+    EXPECT_FALSE(Universe::PES);
+    EXPECT_EQ(PesManager::ActivePES, nullptr);
+    EXPECT_EQ(Scene::CurrentName(), "HeartwickPortrait");
+    for (const Ref<Button>& button : hud->GetAllInChildren<Button>(true))
+        EXPECT_TRUE(button->Interactable()) << button->GetNode().Path();
+}
+
+TEST_F(UniverseSwitchTest, AScheduleGoesOnPastAMissingEventAndSparesTheSavesOfOnesItCannotRead)
+{
+    Start();
+    game.Play("allow \"absent|PesManager\"");
+    PlayerPrefs::SetString("LastPesId0", "hw_pes7", true);
+    PlayerPrefs::SetDouble("hw_pes7GameStateMoney", 5, true);
+    std::vector<PESData> schedule{{.AssetBundle = "universe/pes/absent"},
+                                  {.AssetBundle = "universe/pes/murder_mystery"},
+                                  {.AssetBundle = "universe/pes/lantern_regatta"}};
+    PesManager::Initialized = false;
+    Hub().StartTask(PesManager::LoadPes(schedule));
+    for (int frame = 0; frame < 300 && !PesManager::Initialized; ++frame)
+        game.Frame();
+    ASSERT_TRUE(PesManager::Initialized);
+    ASSERT_EQ(PesManager::LoadedPES.size(), 3);
+    EXPECT_FALSE(PesManager::LoadedPES[0]->HasMetadata);
+    EXPECT_EQ(PesManager::LoadedPES[1]->Id, "hw_pes1");
+    EXPECT_EQ(PesManager::LoadedPES[2]->Id, "hw_pes2");
+    // The unreadable event kept its slot's old id, and so its save.
+    EXPECT_EQ(PlayerPrefs::GetString("LastPesId0", "", true), "hw_pes7");
+    EXPECT_TRUE(PlayerPrefs::HasKey("hw_pes7GameStateMoney", true));
 }
 
 } // namespace
