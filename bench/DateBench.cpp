@@ -91,8 +91,11 @@ double PlainSkeletonMilliseconds(TwoSkeletons& scene)
                                                                        {scene.Figure, "revuv_date"}};
     for (const auto& [graphic, name] : graphics)
     {
-        const std::string png = package->LoadText(name + ".png").value_or("");
+        const SpritePtr picture = package->LoadSprite(name + ".png");
+        const std::string& png = std::get<Picture>(picture->GetSource()).Png;
         SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
+        if (!surface)
+            throw std::runtime_error(fmt::format("{}.png can't be read: {}", name, SDL_GetError()));
         pages[graphic->GetSkeleton()] = SDL_CreateTextureFromSurface(renderer, surface);
         SDL_SetTextureBlendMode(pages[graphic->GetSkeleton()], SDL_BLENDMODE_BLEND);
         SDL_FreeSurface(surface);

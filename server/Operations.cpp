@@ -86,11 +86,17 @@ Json Login(const Call& call, const Credential& credential)
 {
     const Time now = call.Config.Now();
     std::optional<PlayerId> known = call.Accounts.Find(credential);
-    // A deletion whose time has come is carried out before anything else, so the device finds no account.
-    if (known && call.Accounts.DeleteIfDue(*known, now))
+    // A deletion whose time has come is carried out before anything else, so the device finds no account. The
+    // refusal that may follow is answered rather than thrown, which would undo the deletion.
+    const bool deleted = known && call.Accounts.DeleteIfDue(*known, now);
+    if (deleted)
         known.reset();
     if (!known && !Field<bool>(call, "CreateAccount"))
+    {
+        if (deleted)
+            return {{"Error", {{"ErrorType", static_cast<int>(ServiceError::UnknownUser)}}}};
         throw ServiceError::UnknownUser;
+    }
     if (!known && !call.NewAccounts.Take(call.Address, now))
         throw ServiceError::ExceededCallLimit;
     const PlayerId player = known ? *known : call.Accounts.Create(credential, now);
@@ -259,6 +265,48 @@ Json TrackEvents(const Call& call)
     return Done();
 }
 
+// Each player has this many votes in every poll.
+constexpr std::int64_t VotesPerPlayer = 5;
+
+const std::vector<std::string>& FindPoll(const Call& call)
+{
+    const auto poll = call.Offers.Polls.find(std::to_string(IntegerField(call, "Id")));
+    if (poll == call.Offers.Polls.end())
+        throw ServiceError::InvalidItemId;
+    return poll->second;
+}
+
+Json GetPoll(const Call& call)
+{
+    const std::vector<std::string>& answers = FindPoll(call);
+    const std::string poll = std::to_string(IntegerField(call, "Id"));
+    const auto tally = call.Accounts.Tally(poll);
+    Json reply = {{"Questions", answers},
+                  {"Responses", Json::array()},
+                  {"ImageUrls", Json::array()},
+                  {"QuestionIds", Json::array()},
+                  {"VoteStatus", call.Accounts.VotesCast(call.Player, poll)}};
+    for (std::size_t index = 0; index < answers.size(); ++index)
+    {
+        const auto question = static_cast<std::int64_t>(index) + 1;
+        reply["QuestionIds"].push_back(question);
+        reply["Responses"].push_back(tally.contains(question) ? tally.at(question) : 0);
+    }
+    return reply;
+}
+
+// Question 0 is a vote for no listed answer; it still counts as one of the player's votes.
+Json VoteForPoll(const Call& call)
+{
+    const std::vector<std::string>& answers = FindPoll(call);
+    const std::int64_t question = IntegerField(call, "QuestionId");
+    if (question < 0 || question > static_cast<std::int64_t>(answers.size()))
+        throw ServiceError::BadRequest;
+    if (!call.Accounts.CastVote(call.Player, std::to_string(IntegerField(call, "Id")), question, VotesPerPlayer))
+        throw ServiceError::InvalidInventoryQuantity;
+    return Done();
+}
+
 // The report is written where the player's own files are, under a name that only his id makes.
 Json RequestData(const Call& call)
 {
@@ -306,6 +354,8 @@ constexpr Operation Operations[] = {
     {.Path = "client/RedeemCoupon", .Run = RedeemCoupon, .ChangesInventory = true},
     {.Path = "purchase/RecordPurchase", .Run = RecordPurchase, .ChangesInventory = true},
     {.Path = PurchasePrefix, .Run = PurchaseWithDiamonds, .ChangesInventory = true},
+    {"poll/GetPoll", GetPoll},
+    {"poll/VoteForPoll", VoteForPoll},
     {"client/RequestGDPRData", RequestData},
     {"client/RequestAccountDeletion", RequestDeletion},
     {"client/CancelAccountDeletion", CancelDeletion},

@@ -22,6 +22,9 @@ constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS used_coupons(player INTEGER, code TEXT, PRIMARY KEY(player, code));
     CREATE TABLE IF NOT EXISTS user_data(player INTEGER, key TEXT, value TEXT NOT NULL, PRIMARY KEY(player, key));
     CREATE TABLE IF NOT EXISTS counters(name TEXT PRIMARY KEY, count INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS poll_votes(poll TEXT, player INTEGER, votes INTEGER NOT NULL, PRIMARY KEY(poll, player));
+    CREATE TABLE IF NOT EXISTS poll_tally(poll TEXT, question INTEGER, votes INTEGER NOT NULL,
+        PRIMARY KEY(poll, question));
     CREATE TABLE IF NOT EXISTS event_bitmaps(
         player INTEGER, event TEXT, bitmap INTEGER NOT NULL, PRIMARY KEY(player, event));
     COMMIT;
@@ -175,6 +178,33 @@ void Players::Count(std::string_view counter)
     if (!database.Change("UPDATE counters SET count = count + 1 WHERE name = ?", {counter}))
         database.Change("INSERT INTO counters SELECT ?, 1 WHERE (SELECT count(*) FROM counters) < ?",
                         {counter, MaxCounters});
+}
+
+std::int64_t Players::VotesCast(PlayerId player, std::string_view poll)
+{
+    const auto rows = database.Query("SELECT votes FROM poll_votes WHERE poll = ? AND player = ?", {poll, player});
+    return rows.empty() ? 0 : rows[0][0].Number;
+}
+
+std::map<std::int64_t, std::int64_t> Players::Tally(std::string_view poll)
+{
+    std::map<std::int64_t, std::int64_t> tally;
+    for (const auto& row : database.Query("SELECT question, votes FROM poll_tally WHERE poll = ?", {poll}))
+        tally[row[0].Number] = row[1].Number;
+    return tally;
+}
+
+// Operations run in a transaction of their own, so the two changes land together.
+bool Players::CastVote(PlayerId player, std::string_view poll, std::int64_t question, std::int64_t votesPerPlayer)
+{
+    if (VotesCast(player, poll) >= votesPerPlayer)
+        return false;
+    database.Change("INSERT INTO poll_votes VALUES(?, ?, 1) ON CONFLICT(poll, player) DO UPDATE SET votes = votes + 1",
+                    {poll, player});
+    database.Change(
+        "INSERT INTO poll_tally VALUES(?, ?, 1) ON CONFLICT(poll, question) DO UPDATE SET votes = votes + 1",
+        {poll, question});
+    return true;
 }
 
 std::int64_t Players::MergeEventBitmap(PlayerId player, std::string_view event, std::int64_t bitmap)

@@ -63,6 +63,11 @@ public:
 
     void Count(std::string_view counter);
 
+    // The votes that the player has cast in a poll, and each question's votes from everybody.
+    std::int64_t VotesCast(PlayerId player, std::string_view poll);
+    std::map<std::int64_t, std::int64_t> Tally(std::string_view poll);
+    // False when the player has no votes left.
+    bool CastVote(PlayerId player, std::string_view poll, std::int64_t question, std::int64_t votesPerPlayer);
     // A deletion waits this long, so that the player can change his mind.
     static constexpr std::chrono::days DeletionDelay{14};
     // Throws AlreadyRequestedDeletion, or NoPendingDeletion.

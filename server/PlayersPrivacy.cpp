@@ -47,13 +47,14 @@ bool Players::DeleteIfDue(PlayerId player, Time now)
     const auto due = DeletionSeconds(now - DeletionDelay);
     if (rows.empty() || rows[0][0].Number > due)
         return false;
-    database.Transaction([&] {
-        for (const char* sql : {"DELETE FROM credentials WHERE player = ?", "DELETE FROM inventory WHERE player = ?",
-                                "DELETE FROM used_coupons WHERE player = ?", "DELETE FROM user_data WHERE player = ?",
-                                "DELETE FROM event_bitmaps WHERE player = ?", "DELETE FROM deletions WHERE player = ?",
-                                "DELETE FROM players WHERE id = ?"})
-            database.Change(sql, {player});
-    });
+    // Each operation is one transaction already, so the deletion is whole or not at all. The account's row stays,
+    // emptied, so that its number is never handed to a new player, whom an old token would then open.
+    for (const char* sql : {"DELETE FROM credentials WHERE player = ?", "DELETE FROM inventory WHERE player = ?",
+                            "DELETE FROM used_coupons WHERE player = ?", "DELETE FROM user_data WHERE player = ?",
+                            "DELETE FROM event_bitmaps WHERE player = ?", "DELETE FROM deletions WHERE player = ?",
+                            "UPDATE players SET created = 0, last_login = 0, purchases = 0, session = 0, save = '' "
+                            "WHERE id = ?"})
+        database.Change(sql, {player});
     return true;
 }
 

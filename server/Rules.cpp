@@ -45,6 +45,9 @@ Rules Rules::Load(const std::filesystem::path& folder)
     LoadFile(folder / "title-data.json", rules.TitleData);
     LoadFile(folder / "coupons.json", rules.Coupons);
     LoadFile(folder / "purchases.json", rules.Purchases);
+    // A back-end may run no polls at all.
+    if (std::filesystem::exists(folder / "polls.json"))
+        LoadFile(folder / "polls.json", rules.Polls);
     if (const std::filesystem::path ads = folder / "ads-config.json"; std::filesystem::exists(ads))
     {
         json config;

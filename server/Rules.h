@@ -37,6 +37,8 @@ struct Rules
     std::map<std::string, std::vector<Grant>> Coupons;
     // From the name after "heartwick/Purchase" to the item id that the purchase leaves in the inventory.
     std::map<std::string, std::string> Purchases;
+    // By poll id, the names of its answers; the answer at index k has the question id k + 1. From "polls.json", if any.
+    std::map<std::string, std::vector<std::string>> Polls;
     // The ad configuration that a login hands out, as the file has it; empty when there is no ads-config.json.
     std::string AdsConfig;
     // For each event, the item that each bit of its bit map gives once it is set: {"event": {"3": "item"}}.

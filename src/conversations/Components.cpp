@@ -5,6 +5,7 @@
 #include "conversations/date/DateAnimator.h"
 #include "conversations/date/DateAudioWidgets.h"
 #include "conversations/date/DatePopups.h"
+#include "conversations/date/DebugBootstrapper.h"
 #include "conversations/date/DialogueManager.h"
 #include "conversations/date/HeartsController.h"
 #include "conversations/date/PostDateAffectionAward.h"
@@ -12,6 +13,7 @@
 #include "conversations/date/SceneDescription.h"
 #include "conversations/date/StillWhileLoading.h"
 #include "conversations/phone/Cellphone.h"
+#include "conversations/phone/PendingReply.h"
 #include "engine/scene/Registry.h"
 
 namespace heartwick
@@ -19,14 +21,21 @@ namespace heartwick
 
 void RegisterConversations(Registry& registry)
 {
-    registry.Add<Cellphone>("Cellphone");
-
+    registry.Add<Cellphone>("Cellphone")
+        .Action("BackArrow", &Cellphone::BackArrow)
+        .Action("Fullscreen", &Cellphone::Fullscreen)
+        .Action("OpenGallery", &Cellphone::OpenGallery)
+        .Action("Purchase", &Cellphone::Purchase)
+        .Action("ResetCurrentGirl", &Cellphone::ResetCurrentGirl)
+        .Action("MakeContactsInteractable", &Cellphone::MakeContactsInteractable);
+    registry.Add<PendingReply>("PendingReply");
     registry.Add<AchievementStatTracker>("AchievementStatTracker");
     registry.Add<AudioClipFetch>("AudioClipFetch");
     registry.Add<AudioManager>("AudioManager");
     registry.Add<AudioMixer>("AudioMixer");
     registry.Add<DateAnimator>("DateAnimator").Action("Play", &DateAnimator::Play);
     registry.Add<DateEndPopup>("DateEndPopup").Action("OnExit", &DateEndPopup::OnExit);
+    registry.Add<DebugBootstrapper>("DebugBootstrapper");
     registry.Add<DialogueManager>("DialogueManager")
         .Action("OnNextClicked", &DialogueManager::OnNextClicked)
         .Action("Leave", &DialogueManager::Leave);

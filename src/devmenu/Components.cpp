@@ -15,7 +15,11 @@ void RegisterDevmenu(Registry& registry)
     registry.Add<DebugInitController>("DebugInitController");
     registry.Add<DebugCanvasController>("DebugCanvasController")
         .Action("HideFeedbackPopup", &DebugCanvasController::HideFeedbackPopup)
-        .Action("DisablePanel", &DebugCanvasController::DisablePanel);
+        .Action("DisablePanel", &DebugCanvasController::DisablePanel)
+        .Action("AddScheduledNotification", &DebugCanvasController::AddScheduledNotification)
+        .Action("RemoveScheduledNotification", &DebugCanvasController::RemoveScheduledNotification)
+        .Action("ScheduleDebugNotifications", &DebugCanvasController::ScheduleDebugNotifications)
+        .Action("ShowNotificationsHelp", &DebugCanvasController::ShowNotificationsHelp);
     registry.Add<DebugButton>("DebugButton");
     registry.Add<FramerateCounter>("FramerateCounter");
     registry.Add<DevelopmentBuildOnly>("DevelopmentBuildOnly");

@@ -1,4 +1,5 @@
 #include "devmenu/DebugCanvasController.h"
+#include "conversations/phone/Cellphone.h"
 #include "core/format/Text.h"
 #include "core/save/PlayerPrefs.h"
 
@@ -46,6 +47,8 @@ void DebugCanvasController::Awake()
     CreateLtePanel(grid);
     CreateRuntimePanel(grid);
     CreateMiscPanel(grid);
+    CreateAdWatchPanel(grid);
+    CreateNotificationsPanel(grid);
     CreateGameDataPanel(grid);
     CreateDangerZone(grid);
     HideFeedbackPopup();
@@ -69,7 +72,9 @@ void DebugCanvasController::Automate()
 {
     if (Clock::FrameCount() % AutomationFrames != 0)
         return;
-    // TODO(phone): skipping the phone's typing delays needs the phone's chats.
+    if (cellphoneSkipMessage)
+        if (const Ref<Cellphone> phone = GameState::GetCellphone())
+            phone->Debug_SkipMessage();
     if (girlsAutoBumpAffection)
         if (const Ref<Girls> screen = GameState::GetGirlScreen())
             screen->BumpAffection();

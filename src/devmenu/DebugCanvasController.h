@@ -14,6 +14,8 @@ class GridGroup;
 namespace heartwick
 {
 class CheckBox;
+struct ScheduledNotification;
+enum class MobileNotificationType : std::int32_t;
 
 // The developer menu of test devices: a grid of panels of commands, built at run time from the templates of its
 // prefab, with a feedback popup and short-lived popups that other features use on test devices too.
@@ -84,6 +86,16 @@ public:
     void EraseSave(int slot);
     void EraseLTE();
 
+    // The scheduled-notifications popup (DebugNotifications.cpp).
+    void AddScheduledNotification();
+    void RemoveScheduledNotification();
+    void ScheduleDebugNotifications();
+    void ShowNotificationsHelp();
+    // The developer's schedule that replaces the server's, if one is stored and readable.
+    std::optional<std::vector<ScheduledNotification>> GetScheduledNotificationsBundleData();
+    void ShowScheduledNotifications(const std::vector<ScheduledNotification>& notifications,
+                                    const std::vector<MobileNotificationType>& toCancel, std::string_view suffix);
+
     // The text of a save slot, empty for none.
     const std::string& SlotText(int slot) const { return slot == 1 ? saveSlot1 : saveSlot2; }
     int MainPanelButtonCount() const { return mainPanelButtonCount; }
@@ -117,6 +129,10 @@ private:
     void SetWidgetButton(std::string_view path, std::string_view label, std::function<void()> action, bool isToggle);
     void EnableLTEWidget();
     void EnableRuntimeAutomationsWidget();
+    void CreateAdWatchPanel(Node& grid);
+    void ResetAllAds();
+    void CreateNotificationsPanel(Node& grid);
+    std::optional<ScheduledNotification> GetScheduledNotification(Node& entry) const;
     void CreateGameDataPanel(Node& grid);
     void LoadGameData(Node& layout);
     void CreateDangerZone(Node& grid);
@@ -130,6 +146,7 @@ private:
     bool hasInit = false;
     int mainPanelButtonCount = 0;
     DebugRules::PopupStack temporaryPopups;
+    std::vector<Ref<Node>> NotificationsList;
 };
 
 } // namespace heartwick

@@ -1,5 +1,9 @@
 #include "content/backend/VantrelClient.h"
+#include "content/integration/ServerItem.h"
+#include "content/integration/VantrelIntegration.h"
 #include "content/packages/PackageCache.h"
+#include "conversations/phone/Cellphone.h"
+#include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
 #include "core/format/Text.h"
@@ -47,6 +51,12 @@ void UpdateStore()
 {
     if (const Ref<Store2> store = GameState::GetStore())
         store->UpdateUI();
+}
+
+void HidePhone()
+{
+    if (const Ref<Cellphone> phone = GameState::GetCellphone())
+        phone->GetNode().SetActive(false);
 }
 
 void SetPrestige(float multiplier)
@@ -124,7 +134,19 @@ void DebugCanvasController::CreateMiscPanel(Node& grid)
     });
     MakeDebugButton(content, "Max Out Reset Boost", [] { SetPrestige(GameState::MaximumPrestige); });
     MakeDebugButton(content, "Reset Boost to 1.0", [] { SetPrestige(1); });
-    // TODO(phone): the rows that reset the phone's chats and its purchases.
+    MakeDebugButton(content, "Reset Phone Flings", [] {
+        for (PhoneModel& contact : Universe::CellphoneGirls())
+        {
+            contact.DatePref.DeleteKey();
+            contact.PathPref.DeleteKey();
+        }
+        HidePhone();
+    });
+    MakeDebugButton(content, "Clear PF Purchases", [] {
+        HidePhone();
+        VantrelIntegration::FlingPurchases = PhoneFlingPurchases::Unknown;
+        PlayerPrefs::SetLong("VantrelFlingPurchases", 0);
+    });
     MakeDebugButton(content, "Unlock Hobbies/Jobs", [] {
         if (GameState::currentState)
             UnlockHobbiesAndJobs();

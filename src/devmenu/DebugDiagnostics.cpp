@@ -1,4 +1,5 @@
 #include "content/packages/AssetBundleManager.h"
+#include "conversations/phone/Cellphone.h"
 #include "core/format/Text.h"
 #include "core/hub/DeviceInfo.h"
 #include "core/hub/GameState.h"
@@ -80,7 +81,7 @@ void DebugCanvasController::CreateRuntimePanel(Node& grid)
     Node& content = Content(panel);
     MakeTitle(content, "Runtime", ColorBrownDarker);
     MakeCheckboxButton(content, "Auto Bump Affection", [this](bool on) { girlsAutoBumpAffection = on; });
-    // TODO(phone): "Skip Phone Messages" cuts the phone's typing delays.
+    MakeCheckboxButton(content, "Skip Phone Messages", [this](bool on) { cellphoneSkipMessage = on; });
     CreateSpacing(content, WidgetsSpacing);
     MakeTitle(content, "Widgets", ColorBrownDark);
     MakeRadioButton(content, "Skip LTE", [this] { EnableLTEWidget(); });
@@ -175,7 +176,15 @@ void DebugCanvasController::EnableRuntimeAutomationsWidget()
     widget.At<Label>("Label").SetText("Automations");
     SetWidgetButton(
         "Up Button", "Bump Love", [this] { girlsAutoBumpAffection = !girlsAutoBumpAffection; }, true);
-    // TODO(phone): "Auto Skip Msgs" and "Skip Next Msg" cut the phone's typing delays.
+    SetWidgetButton(
+        "Left Button", "Auto Skip Msgs", [this] { cellphoneSkipMessage = !cellphoneSkipMessage; }, true);
+    SetWidgetButton(
+        "Right Button", "Skip Next Msg",
+        [] {
+            if (const Ref<Cellphone> phone = GameState::GetCellphone())
+                phone->Debug_SkipMessage();
+        },
+        false);
     SetWidgetButton("UpRight Button", "Level Up Girl", &LevelUpGirl, false);
     SetWidgetButton("Down Button", "Previous Girl", &PreviousGirl, false);
     widget.SetActive(true);

@@ -118,4 +118,11 @@ std::string Push::RequestToken()
         return {};
     return fresh;
 }
+void Push::LogEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& parameters)
+{
+    std::string line = "event " + name;
+    for (const auto& [key, value] : parameters)
+        line += fmt::format(" {}={}", key, value);
+    Write("push", line);
+}
 } // namespace platform::Marketing

@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The outside services that a phone game reports marketing events to: an attribution service, a social app-events
 // service and a push-messaging service. On the desktop each writes what it would send, a line at a time, to a log of
@@ -39,5 +41,7 @@ namespace Push
 void CheckDependencies(const std::function<void(const std::string&)>& onStatus);
 // The device's token, made once and kept in the data folder.
 std::string RequestToken();
+// An event of the app-analytics side of the same service, its parameters in the order given.
+void LogEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& parameters);
 } // namespace Push
 } // namespace platform::Marketing

@@ -13,6 +13,7 @@
 #include "progression/jobs/Job2.h"
 #include "progression/jobs/JobAvatar.h"
 #include "progression/jobs/JobPanel.h"
+#include "progression/polls/Voting.h"
 #include "progression/profile/Skills.h"
 #include "progression/requirements/RequirementFill.h"
 
@@ -38,6 +39,7 @@ void RegisterProgression(Registry& registry)
     registry.Add<Achievements>("Achievements");
     registry.Add<AchievementPage>("AchievementPage");
     registry.Add<platform::AchievementList>("AchievementList");
+    registry.Add<Voting>("Voting").Action("OnVoteButtonClicked", &Voting::OnVoteButtonClicked);
     registry.Add<Skills>("Skills")
         .Action("UpdateGender", &Skills::UpdateGender)
         .Action("ToggleSummary", &Skills::ToggleSummary)

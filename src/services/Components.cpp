@@ -6,6 +6,7 @@
 #include "services/mobile/DeeplinkManager.h"
 #include "services/mobile/PlatformSpecificActive.h"
 #include "services/notifications/DesktopNotificationsManager.h"
+#include "services/notifications/MobileNotificationProxy.h"
 #include "services/notifications/NotificationPermission.h"
 #include "services/privacy/GDPR.h"
 #include "services/privacy/PrivacySettings.h"
@@ -28,6 +29,7 @@ void RegisterServices(Registry& registry)
         .Action("InitLTESkip2", &Adwatch::InitLTESkip2);
     registry.Add<AdWatchNotificationController>("AdWatchNotificationController");
     registry.Add<DesktopNotificationsManager>("DesktopNotificationsManager");
+    registry.Add<MobileNotificationProxy>("MobileNotificationProxy");
     registry.Add<NotificationPermission>("NotificationPermission")
         .Action("Accept", &NotificationPermission::Accept)
         .Action("Decline", &NotificationPermission::Decline)

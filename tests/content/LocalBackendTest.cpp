@@ -77,6 +77,38 @@ TEST(LocalBackend, ADeviceThatHasAnAccountIsLinkedToAnotherOnlyByForce)
     std::_Exit(0);
 }
 
+// Every player has five votes in a poll, and the standings count them by question.
+TEST(LocalBackend, CountsFiveVotesAPlayerInThePoll)
+{
+    Driver game;
+    game.Play("include after-tutorial.inc\nwait 1");
+    VantrelClient& client = VantrelClient::Instance();
+    // Replies may come in any order, so the votes are counted rather than lined up.
+    int accepted = 0;
+    for (int vote = 0; vote < 6; ++vote)
+        client.VoteForPoll({{}, 14, vote == 0 ? 0u : 3u, vote > 0},
+                           {Static, [&](const VantrelResponse& reply) { accepted += reply.Error ? 0 : 1; }});
+    game.Wait(1);
+    EXPECT_EQ(accepted, 5);
+    std::vector<bool> refused;
+    for (const std::uint32_t poll : {14u, 7u})
+        client.VoteForPoll({{}, poll, poll == 14 ? 99u : 1u, false},
+                           {Static, [&](const VantrelResponse& reply) { refused.push_back(bool(reply.Error)); }});
+    game.Wait(1);
+    EXPECT_EQ(refused, (std::vector<bool>{true, true}));
+
+    GetPollResponse poll;
+    client.GetPoll({{}, 14}, {Static, [&](const GetPollResponse& reply) { poll = reply; }});
+    game.Wait(1);
+    ASSERT_FALSE(poll.Error);
+    ASSERT_EQ(poll.Questions.size(), 15u);
+    EXPECT_EQ(poll.Questions[2], "Ace");
+    EXPECT_EQ(poll.Responses[2], 4u);
+    EXPECT_EQ(poll.Responses[0], 0u);
+    EXPECT_EQ(poll.QuestionIds.front(), 1u);
+    EXPECT_EQ(poll.VoteStatus, 5);
+}
+
 TEST(LocalBackend, ACloudSaveComesBackIntoAnEmptyFolderWithTheSameDeviceId)
 {
     const TemporaryFolder lost;

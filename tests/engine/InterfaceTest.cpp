@@ -290,3 +290,32 @@ TEST_F(InterfaceTest, RepaintingOnlyTheChangesGivesTheSamePictureAndAStillFrameD
 
 } // namespace
 } // namespace heartwick
+
+namespace heartwick
+{
+namespace
+{
+
+// The typewriter of the date scenes writes a line's rest in a clear colour, so that its words keep their places.
+TEST_F(InterfaceTest, AClearColourInATextDrawsNothing)
+{
+    Node& root = engine.Build(R"(<Node anchor="stretch"><Image solid="true" color="#fff"/>
+        <Node name="Text" size="1000 400"><Label size="200" color="#000"/></Node></Node>)");
+    Renderer renderer(108, 192);
+    const auto darkPixels = [&renderer] {
+        int dark = 0;
+        for (int y = 0; y < 192; ++y)
+            for (int x = 0; x < 108; ++x)
+                dark += (renderer.RgbAt(x, y) & 0xFF) < 0x80;
+        return dark;
+    };
+    root.At<Label>("Text").SetText("<color=#00000000>WWWW</color>");
+    renderer.Draw();
+    EXPECT_EQ(darkPixels(), 0);
+    root.At<Label>("Text").SetText("<color=#000000>WWWW</color>");
+    renderer.Draw();
+    EXPECT_GT(darkPixels(), 100);
+}
+
+} // namespace
+} // namespace heartwick

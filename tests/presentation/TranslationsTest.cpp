@@ -2,6 +2,7 @@
 #include "content/integration/VantrelIntegration.h"
 #include "conversations/phone/PhoneModel.h"
 #include "core/data/Universe.h"
+#include "core/data/UniverseData.h"
 #include "driver/Driver.h"
 #include "engine/storage/Package.h"
 #include "engine/text/FallbackFont.h"
@@ -212,7 +213,8 @@ TEST(TextBuilders, SayWhatUnlocksACharacterOrAContact)
     EXPECT_EQ(GetGirlRequirement(GirlName::Rur), "<b>Requires:</b> Рур\nBundle & Completed\nPhone Fling");
 
     Universe::Hobbies().Add(2, std::make_shared<HobbyModel>())->Name = "Knitting";
-    PhoneModel& contact = *Universe::CellphoneGirls().Add(7, std::make_shared<PhoneModel>(Package(), Row()));
+    PhoneModel& contact =
+        *Universe::CellphoneGirls().Add(7, std::make_shared<PhoneModel>(Package(), Row(), UniverseData("main")));
     contact.Id = 7;
     contact.UnlockData = {{PhoneModel::UnlockType::HobbyLevel, 2, 15}};
     EXPECT_EQ(GetCellphoneName(contact), "Рур");

@@ -163,21 +163,19 @@ TEST_F(StorePage, AnEventCharacterIsSoldUntilBothHisEventsAreWon)
     EXPECT_FALSE(Hub().At<Button>(button).Interactable());
 }
 
-TEST_F(StorePage, SellsNobodyWhoCannotBeMetAndShowsNoEmptyTab)
+// The phone brings the boys of the flings tab, so the shipped data offers them; without them the tab hides.
+TEST_F(StorePage, SellsThePhonesBoysAndShowsNoEmptyTab)
 {
     const std::string flingsTab = "Store Revamp/Top/Parent/Tabs/Parent/Tab 0";
     const std::string regularBundles = "Store Revamp/Content/Bundles Content/Regular Bundles Scroll View";
-    const std::string shipped = VantrelIntegration::StoreBundleData;
     Open(StoreCategories::Bundles, 0);
-    EXPECT_FALSE(game.IsShown(flingsTab));
-    EXPECT_TRUE(game.IsShown(regularBundles));
-
-    OfferPhoneCharacters();
     EXPECT_TRUE(game.IsShown(flingsTab));
     EXPECT_EQ(TextAt(flings + "/Content/Rur Bundle/Button/Price"), "<sprite index=4>150");
 
-    VantrelIntegration::StoreBundleData = shipped;
+    VantrelIntegration::StoreBundleData =
+        ReplaceAll(VantrelIntegration::StoreBundleData, "Rur.Vudevo.Seth.Vezuz.Rizev.Ace.", "");
     Store().UpdateUI();
+    Open(StoreCategories::Bundles, 0);
     EXPECT_FALSE(game.IsShown(flingsTab));
     EXPECT_FALSE(game.IsShown(flings));
     EXPECT_TRUE(game.IsShown(regularBundles));

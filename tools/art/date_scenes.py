@@ -80,7 +80,7 @@ def _head(look, mood):
 
 def _mouth(look, tilt):
     """The talking mouth, over whichever mouth the expression has."""
-    patch = oval(0, 2, 40, 22, look.skin, False)
+    patch = oval(0, 10, 47, 30, look.skin, False)
     return _head_space(place(patch + faces.open_mouth(56, 32), faces.TURN, 93), tilt)
 
 

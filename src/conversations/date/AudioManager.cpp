@@ -72,28 +72,28 @@ AsyncTask AudioManager::LoadClips()
     }
     if (Loading)
         loadId = Loading->AddLoad(1);
-    const std::vector<std::string> names = audioBundle->AssetNames();
-    for (std::size_t i = 0; i < names.size(); ++i)
+    // A frame for the loading screen to show its entry.
+    co_await NextFrame{};
+    TakeClips(*audioBundle);
+    if (Loading)
+        Loading->CompleteLoad(loadId);
+}
+
+void AudioManager::TakeClips(const Package& package)
+{
+    for (const std::string& name : package.AssetNames())
     {
-        const std::string& name = names[i];
         if (name.ends_with(".wav") || name.ends_with(".ogg"))
         {
-            if (const AudioClipPtr clip = audioBundle->LoadAudio(name))
+            if (const AudioClipPtr clip = package.LoadAudio(name))
                 audioClips[ToLower(Stem(name))] = clip;
         }
         else
-            Log::Warning("Invalid asset type when loading {}: {}", AssetBundleName, AssetTypeName(name));
-        if (Loading && i % 8 == 7)
-        {
-            Loading->UpdateLoad(loadId, float(i + 1) / float(names.size()));
-            co_await NextFrame{};
-        }
+            Log::Warning("Invalid asset type when loading {}: {}", package.Name(), AssetTypeName(name));
     }
     loaded = true;
     for (const ClipRequest& request : std::exchange(clipRequests, {}))
         Answer(request);
-    if (Loading)
-        Loading->CompleteLoad(loadId);
 }
 
 void AudioManager::Answer(const ClipRequest& request) const

@@ -32,6 +32,8 @@ public:
     // callback.
     void RequestClip(const std::string& id, ClipCallback callback);
     bool IsLoaded() const { return loaded; }
+    // Takes the clips of the voice package, and answers the requests that waited for them.
+    void TakeClips(const Package& package);
 
     void Describe(Fields& fields) override;
     void Awake() override;

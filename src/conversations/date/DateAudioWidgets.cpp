@@ -2,6 +2,7 @@
 
 #include "conversations/date/AudioManager.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "presentation/widgets/ButtonFeedback.h"
 
 namespace heartwick
 {
@@ -18,11 +19,12 @@ void UISounds::Describe(Fields& fields)
     fields("HoverSound", HoverSound);
 }
 
+// A button that sounds by itself already is left to it, so that one tap is not heard twice.
 void UISounds::Start()
 {
     for (const Ref<Button>& button : Scene::FindAll<Button>(true))
-        if (!button->GetNode().Get<PointerSounds>())
-            button->GetNode().Add<PointerSounds>().Sounds = this;
+        if (Node& node = button->GetNode(); !node.Get<PointerSounds>() && !node.Get<ButtonAudio>())
+            node.Add<PointerSounds>().Sounds = this;
 }
 
 void UISounds::PlayClick() const

@@ -75,7 +75,6 @@ std::int64_t DialogueManager::Affection() const
 void DialogueManager::Awake()
 {
     BoyName = Utilities::GetGirlFromString(boyNameText);
-    affectionMultiplier = MaxMood != 0 ? static_cast<double>(MaxAffection) / MaxMood : 0;
     if (!AwardedAchievements)
         AwardedAchievements.emplace();
     Log::Guard("DialogueManager", [this] {
@@ -146,7 +145,6 @@ void DialogueManager::StartDialogue()
 AsyncTask DialogueManager::PlayDialogue()
 {
     ScreenFader->StartTask(ScreenFader->FadeIn());
-    dateEnded = false;
     if (!SceneDescriptions.empty() && SceneDescriptions[0])
         currentSceneContainer = &SceneDescriptions[0]->Container();
     if (!script)
@@ -174,7 +172,6 @@ AsyncTask DialogueManager::PlayDialogue()
             walker.Choose(chosenResponse);
         }
     }
-    dateEnded = true;
     AwardedAffection = Affection();
     AwardBoyName = BoyName;
     OnDateEnd.Invoke();

@@ -83,13 +83,11 @@ private:
     void ApplyTags(const DialogueText& text);
 
     std::optional<DialogueScript> script;
-    bool dateEnded = false;
     std::optional<AnimationData> animations;
     bool moveNext = false;
     std::vector<Ref<ResponseButton>> responseButtonPool;
     Ref<Node> currentSceneContainer;
     int currentMood = 0;
-    double affectionMultiplier = 0;
     std::size_t chosenResponse = 0;
     bool leaving = false;
     std::string boyNameText;

@@ -40,8 +40,6 @@ void HeartsController::Awake()
         return;
     }
     Manager->OnMoodChange.AddListener(this, &HeartsController::OnMoodChanged);
-    const float width = GetNode().Size().x;
-    widthFactor = Manager->MaxMood > 0 ? (width - MinFillWidth) / static_cast<float>(Manager->MaxMood) : 0;
     lastMood = 0;
     UpdateFill(0);
 }

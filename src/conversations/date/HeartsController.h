@@ -40,7 +40,6 @@ private:
     void UpdateFill(float width);
     AsyncTask RemoveLater(Ref<Node> node);
 
-    float widthFactor = 0;
     TaskHandle resizeRoutine;
     int lastMood = 0;
 };

@@ -98,15 +98,24 @@ AsyncTask ResourceLoaders::SpineTextureResourceLoader(Ref<SceneDescription> desc
         Log::Error("Scene container is missing skeleton graphic!");
         co_return;
     }
-    if (!graphic->Data() || textures.size() != graphic->Data()->Atlas().Pages().size())
+    std::vector<SpritePtr> pictures;
+    for (const Result<SpritePtr>& texture : textures)
+        pictures.push_back(*texture);
+    SwapTextures(*graphic, pictures);
+}
+
+bool ResourceLoaders::SwapTextures(SkeletonGraphic& graphic, const std::vector<SpritePtr>& textures)
+{
+    if (!graphic.Data() || textures.size() != graphic.Data()->Atlas().Pages().size())
     {
         Log::Error("Length mismatch for skeleton atlases");
-        co_return;
+        return false;
     }
     for (std::size_t i = 0; i < textures.size(); ++i)
-        if (*textures[i])
-            graphic->Data()->MutableAtlas().SetTexture(i, *textures[i]);
-    graphic->Initialize();
+        if (textures[i])
+            graphic.Data()->MutableAtlas().SetTexture(i, textures[i]);
+    graphic.Initialize();
+    return true;
 }
 
 ResourceLoader ResourceLoaders::Find(std::string_view name)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 
 namespace heartwick
 {
@@ -20,6 +21,10 @@ namespace ResourceLoaders
 AsyncTask SpineResourceLoader(Ref<SceneDescription> description, Ref<LoadingScreen> loadingScreen);
 // New pictures for the skeleton that the setting's graphic already shows: one a page of its atlas, in order.
 AsyncTask SpineTextureResourceLoader(Ref<SceneDescription> description, Ref<LoadingScreen> loadingScreen);
+
+// Gives the pages of the graphic's atlas their new pictures, in order, and builds it anew; false, logged, when the
+// number of pictures is not the number of pages.
+bool SwapTextures(SkeletonGraphic& graphic, const std::vector<SpritePtr>& textures);
 
 // None for a name that no loader has.
 ResourceLoader Find(std::string_view name);

@@ -145,7 +145,8 @@ void LoadPlayableContent(const Package& package, UniverseData& universe)
 
 void LoadCellphone(const Package& package, UniverseData& universe)
 {
-    ForEachNamedRow(Open(package, "Cellphone"), [&](const Row& row) { Build(universe.CellphoneGirls, package, row); });
+    ForEachNamedRow(Open(package, "Cellphone"),
+                    [&](const Row& row) { Build(universe.CellphoneGirls, package, row, universe); });
     LogCount(universe.CellphoneGirls.Count(), "cellphone characters");
 }
 

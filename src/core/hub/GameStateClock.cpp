@@ -215,6 +215,9 @@ void GameState::RefreshBadges()
 {
     if (Clock::FrameCount() % FramesBetweenBadgeChecks != 0)
         return;
+    // A job or hobby level may have unlocked the first contact.
+    if (!cellphoneUnlocked)
+        CheckCellphoneUnlock();
     if (cellphoneUnlocked)
         GetCellphone()->UpdateNotifications();
     if (Universe::PES && Find("Goals"))

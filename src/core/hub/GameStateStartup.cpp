@@ -82,6 +82,8 @@ void LoadTimeBlocks()
     FreeTime::InitArrays();
     FreeTime::SetTimeSlotsQuiet(GameState::initialTimeBlocks + earned);
     FreeTime::LoadPurchasedTime();
+    // Before the rows take theirs, and whether or not the server's time has come.
+    TaskManager::HoldSavedTaskBlocks();
 }
 
 void OnEventsLoaded(bool loaded)
@@ -209,8 +211,9 @@ void GameState::FinishLoading()
     for (PhoneModel& contact : Universe::CellphoneGirls())
         contact.PathPref.LoadState();
 
-    CheckCellphoneUnlock();
     LoadState();
+    // After the saved levels, which the contacts' unlock rules read.
+    CheckCellphoneUnlock();
     PostInit();
     StartTask(LoadAlbumPinups());
     AdManager::OnInitialized.AddListener(this, &GameState::OnAdsInitialized);

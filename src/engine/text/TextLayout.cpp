@@ -144,6 +144,15 @@ void TextLayout::SetFontSize(float size)
         attribute->start_index = static_cast<guint>(span.Begin);
         attribute->end_index = static_cast<guint>(span.End);
         pango_attr_list_insert(attributes, attribute);
+        // A colour's opacity is an attribute of its own, in which Pango reads 0 as none: 1 is as clear as it gets.
+        if (span.What == RichText::Kind::Color && span.Tint.A < 1)
+        {
+            const auto opacity = std::max<guint16>(1, static_cast<guint16>(Clamp01(span.Tint.A) * G_MAXUINT16));
+            PangoAttribute* alpha = pango_attr_foreground_alpha_new(opacity);
+            alpha->start_index = attribute->start_index;
+            alpha->end_index = attribute->end_index;
+            pango_attr_list_insert(attributes, alpha);
+        }
     }
     pango_layout_set_attributes(layout.get(), attributes);
     pango_attr_list_unref(attributes);

@@ -149,6 +149,8 @@ void TaskManager::CheckEventCallback(bool validTime, bool loadEvent)
             Log::Warning("The clock is before event {}, whose tasks are saved; no event runs until it is past.", saved);
         currentEvent = nullptr;
     }
+    if (EventTasks.empty())
+        HoldSavedTaskBlocks();
 
     if (!currentEvent || currentEvent == previous || !loadEvent)
         return;

@@ -81,6 +81,9 @@ public:
     void PurchaseTask(int i, Node& ui);
     void AdSkipTask(int taskNumber, int minutes);
     void UpdateTimeBlockRequirement();
+    // While no event's slots are loaded (before the server's time answers, or with the clock before the event whose
+    // tasks are saved), the blocks that the saved slots hold stay held, so that jobs cannot take them meanwhile.
+    static void HoldSavedTaskBlocks();
     void RefundTokens();
     int GetTaskId(int taskNumber) const;
     int GetClaimedEventTokens() const;

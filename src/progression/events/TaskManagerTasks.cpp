@@ -46,6 +46,50 @@ int SlotOf(const std::vector<Task>& tasks, const Task& task)
     return static_cast<int>(&task - tasks.data());
 }
 
+// The slots of an event's days, each day its token task, then its small and its medium task; a task that the table
+// lacks leaves its slot without a row.
+std::vector<Task> SlotsOf(const EventData& event, bool reportMissing)
+{
+    std::vector<Task> tasks;
+    const int days = EventRules::TaskDays(event);
+    tasks.reserve(static_cast<std::size_t>(days) * EventRules::TasksPerDay);
+    for (int day = 0; day < days; ++day)
+    {
+        tasks.push_back({event.EpicTask});
+        for (int size = 0; size < 2; ++size)
+        {
+            const short id = event.TaskIDs[2 * day + size];
+            const TaskData* data = Universe::Tasks.Find(id);
+            if (!data && reportMissing)
+                Log::Error("Event {} names task {}, which does not exist.", event.EventID, id);
+            tasks.push_back({data});
+        }
+    }
+    return tasks;
+}
+
+void ReadSavedSlots(std::vector<Task>& tasks)
+{
+    for (int slot = 0; slot < std::ssize(tasks); ++slot)
+    {
+        Task& task = tasks[slot];
+        task.DateStart = PlayerPrefs::GetLong(SlotKey(slot, "Start"), task.DateStart);
+        task.Complete = PlayerPrefs::GetInt(SlotKey(slot, "Complete")) == 1;
+        task.Claimed = PlayerPrefs::GetInt(SlotKey(slot, "Claimed")) == 1;
+    }
+}
+
+// The time blocks that a day's started tasks hold until they complete.
+int HeldOnDay(const std::vector<Task>& tasks, int day)
+{
+    int held = 0;
+    for (int card = 0; card < EventRules::TasksPerDay && day >= 0; ++card)
+        if (const int slot = card + EventRules::TasksPerDay * day; slot < std::ssize(tasks))
+            if (const Task& task = tasks[slot]; task.Data && task.Started() && !task.Complete)
+                held += task.Data->TimeBlockRequirement;
+    return held;
+}
+
 } // namespace
 
 void TaskManager::Update()
@@ -91,7 +135,8 @@ void TaskManager::Step()
                 UpdateTask(*task, *ui);
 }
 
-// Once, when the window is left: what the event held goes back, and the next event, if any, is looked for.
+// Once, when the window is left: what the event held goes back once it is over, and the next event, if any, is looked
+// for.
 void TaskManager::LeaveEventWindow()
 {
     if (!currentEvent && EventTasks.empty())
@@ -102,7 +147,7 @@ void TaskManager::LeaveEventWindow()
     currentEvent = nullptr;
     EventTasks.clear();
     task1 = -1;
-    FreeTime::SetEventTime(0);
+    HoldSavedTaskBlocks();
     LoadEventInternal();
     // With no event after it, the panel has nothing left to show.
     if (!currentEvent && GetNode().ActiveSelf() && GameState::currentState)
@@ -288,11 +333,25 @@ void TaskManager::AdSkipTask(int taskNumber, int minutes)
 
 void TaskManager::UpdateTimeBlockRequirement()
 {
-    int held = 0;
-    for (int card = 0; card < EventRules::TasksPerDay; ++card)
-        if (const Task* task = TodaysTask(card); task && task->Data && task->Started() && !task->Complete)
-            held += task->Data->TimeBlockRequirement;
-    FreeTime::SetEventTime(held);
+    FreeTime::SetEventTime(HeldOnDay(EventTasks, CurrentDay()));
+}
+
+void TaskManager::HoldSavedTaskBlocks()
+{
+    const EventData* saved =
+        Universe::Events.Find(SaturateCast<short>(static_cast<double>(PlayerPrefs::GetInt(EventIdKey, -1))));
+    if (!saved)
+        return FreeTime::SetEventTime(0);
+    std::vector<Task> slots = SlotsOf(*saved, false);
+    ReadSavedSlots(slots);
+    int lastDayPlayed = -1;
+    for (int slot = 0; slot < std::ssize(slots); ++slot)
+        if (slots[slot].Started())
+            lastDayPlayed = slot / EventRules::TasksPerDay;
+    // Tasks start on their own day only, so no day before the last one played on is the event's today: a clock
+    // before it has gone back, and the blocks stay with that day's tasks until it is past.
+    const int day = std::max(saved->DayAt(Utilities::ServerNow()), lastDayPlayed);
+    FreeTime::SetEventTime(HeldOnDay(slots, day));
 }
 
 void TaskManager::RefundTokens()
@@ -322,22 +381,8 @@ void TaskManager::GetTasks()
 {
     EventTasks.clear();
     task1 = -1;
-    if (!currentEvent)
-        return;
-    const int days = EventRules::TaskDays(*currentEvent);
-    EventTasks.reserve(static_cast<std::size_t>(days) * EventRules::TasksPerDay);
-    for (int day = 0; day < days; ++day)
-    {
-        EventTasks.push_back({currentEvent->EpicTask});
-        for (int size = 0; size < 2; ++size)
-        {
-            const short id = currentEvent->TaskIDs[2 * day + size];
-            const TaskData* data = Universe::Tasks.Find(id);
-            if (!data)
-                Log::Error("Event {} names task {}, which does not exist.", currentEvent->EventID, id);
-            EventTasks.push_back({data});
-        }
-    }
+    if (currentEvent)
+        EventTasks = SlotsOf(*currentEvent, true);
 }
 
 void TaskManager::LoadState()
@@ -348,13 +393,7 @@ void TaskManager::LoadState()
         return;
     if (PlayerPrefs::GetInt(EventIdKey) == currentEvent->EventID)
     {
-        for (int slot = 0; slot < std::ssize(EventTasks); ++slot)
-        {
-            Task& task = EventTasks[slot];
-            task.DateStart = PlayerPrefs::GetLong(SlotKey(slot, "Start"), task.DateStart);
-            task.Complete = PlayerPrefs::GetInt(SlotKey(slot, "Complete")) == 1;
-            task.Claimed = PlayerPrefs::GetInt(SlotKey(slot, "Claimed")) == 1;
-        }
+        ReadSavedSlots(EventTasks);
         UpdateTimeBlockRequirement();
         return;
     }

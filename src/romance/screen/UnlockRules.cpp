@@ -21,7 +21,7 @@ bool HasHobbyLevel(const BoyModel& boy)
 bool HasFinishedPhoneConversation(const BoyModel& boy)
 {
     const PhoneModel* contact = Universe::CellphoneGirls().Find(static_cast<short>(boy.PhoneId));
-    return contact && contact->PathPref.NumMessages >= contact->MessageCount;
+    return contact && contact->PathPref.Pref().NumMessages >= contact->MessageCount;
 }
 
 // The three foxes introduce one another.

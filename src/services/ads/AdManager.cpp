@@ -12,6 +12,7 @@
 #include "core/save/PlayerPrefs.h"
 #include "core/time/ServerClock.h"
 #include "platform/Config.h"
+#include "platform/MarketingServices.h"
 #include "platform/Offerwall.h"
 #include "progression/events/TaskManager.h"
 #include "romance/character/Girl.h"
@@ -72,8 +73,11 @@ std::optional<std::string> PlacementDetail(AdManager::AdType type)
         if (const Ref<TaskManager> tasks = GameState::GetTaskManager())
             return fmt::format("task_{}", tasks->GetTaskId(type == SkipLTE1 ? 1 : 2));
         return std::nullopt;
+    case PhoneFlingsSkip:
+        if (const PhoneModel::PhoneMessage* next = Cellphone::NextQueuedMessage; next && next->Girl)
+            return fmt::format("cellphone_girl_{} message_{}", next->Girl->Id, next->Id);
+        return std::nullopt;
     default:
-        // The phone's queue belongs to the phone. TODO(phone): name its next queued message here.
         return std::nullopt;
     }
 }
@@ -220,6 +224,9 @@ void AdManager::ShowAd(AdType type)
     manager.lastAdType = type;
     manager.cachedMoney = PlayerResources::Cash();
     manager.awaitingReward = true;
+    if (type == PhoneFlingsSkip)
+        if (const Ref<Cellphone> phone = GameState::GetCellphone())
+            phone->CacheCurrentGirl();
     const AdNames names = NamesOf(type);
     manager.adProvider->ShowRewardedVideo(std::string(Universe::PES ? names.EventPlacement : names.Placement));
     AdjustEventManager::QueueEvent("ad_start", {}, AdEvent("rewarded", names.ContextOfOffer));
@@ -292,7 +299,8 @@ void AdManager::Pay(AdType adType)
             report->DoubleOfflineProgress();
         break;
     case PhoneFlingsSkip:
-        // TODO(phone): the phone skips the remembered contact's wait here, once it has contacts to wait for.
+        if (const Ref<Cellphone> phone = GameState::GetCellphone())
+            phone->TimeSkipAd();
         recheck();
         if (const Ref<OfflineProgress> report = ProgressReport())
             report->Init(0, 0, 0, 0, 0, ProgressReason::KongregateAdPhoneFlingSkip);
@@ -395,6 +403,17 @@ void AdManager::OnImpressionData(const platform::AdProviderImpressionData& data)
         add("conversionValue", std::to_string(*data.conversionValue));
     Log::Info("[AdManager] OnImpressionData {}", data.allData);
     FacebookEventManager::QueueEvent("ad_revenue", {}, parameters);
+
+    std::vector<std::pair<std::string, std::string>> impression = {{"ad_platform", "AppLovin"}};
+    for (const auto& [name, value] :
+         {std::pair{"ad_source", data.adNetwork}, std::pair{"ad_unit_name", data.instanceName.value_or("")},
+          std::pair{"ad_format", data.adUnit}})
+        if (!value.empty())
+            impression.emplace_back(name, value);
+    impression.emplace_back("currency", "USD");
+    if (data.revenue)
+        impression.emplace_back("value", fmt::format("{}", *data.revenue));
+    platform::Marketing::Push::LogEvent("ad_impression", impression);
 }
 
 void AdManager::SetAdButtons(bool enabled)

@@ -1,4 +1,5 @@
 #include "services/ads/Adwatch.h"
+#include "conversations/phone/Cellphone.h"
 
 #include "content/integration/VantrelIntegration.h"
 #include "core/data/Universe.h"
@@ -24,10 +25,11 @@ constexpr const char* StuckWatchButton = "Dialog/Footer/Stuck Watch Button";
 constexpr const char* Panels[] = {"Time Skip Panel", "Speed Boost Panel", "Money Increase Panel",
                                   "Phone Flings Skip Panel", "Skip LTE Panel"};
 
-// The phone's count of skip ads left for the open contact. TODO(phone): ask the phone, once it has contacts.
+// The phone's count of skip ads left for the open contact.
 int PhoneAdsLeft()
 {
-    return 0;
+    const Ref<Cellphone> phone = GameState::GetCellphone();
+    return phone ? phone->AdsAvailable() : 0;
 }
 
 const AdsConfig& Config()

@@ -42,8 +42,8 @@ void DeeplinkManager::OpenPanelByName(const std::string& name)
         {"cellphone", &PanelScript::ClickTexts}, {"lte", &PanelScript::ClickLTE}};
 
     Log::Info("[DeeplinkManager] OpenPanelByName " + name);
-    // TODO(phone): this would open on an empty screen.
-    if (name == "cellphone")
+    // The phone opens once its tab has appeared.
+    if (name == "cellphone" && !GameState::currentState->cellphoneUnlocked)
         return;
     if (const auto panel = Panels.find(name); panel != Panels.end())
         std::invoke(panel->second, *Get<PanelScript>());

@@ -7,6 +7,7 @@
 #include "core/save/PlayerPrefs.h"
 #include "core/save/Settings.h"
 #include "core/time/SavedDate.h"
+#include "devmenu/DebugCanvasController.h"
 #include "presentation/language/Translations.h"
 #include "progression/events/TaskManager.h"
 #include "services/mobile/MobileFeaturesUtil.h"
@@ -20,6 +21,7 @@ using enum MobileNotificationType;
 
 constexpr bool IgnorePes = true;
 constexpr const char* DeveloperScheduleKey = "DO-NOT-BACKUPscheduledNotificationsJson";
+const std::vector<MobileNotificationType> NoKinds;
 constexpr MobileNotificationType RemoteKinds[] = {LteGirl, LteOutfits, LtePinup, NewGirl, NewPhoneFlingAvailable, Sale};
 // The two lists of an event package, as the developer menu stores them.
 struct DeveloperSchedule
@@ -204,6 +206,9 @@ void MobileNotificationsManager::HandleScheduledNotifications(
         notifications = &developer->Notifications;
         notificationsToCancel = &developer->NotificationsToCancel;
     }
+    if (const Ref<DebugCanvasController> menu = DebugCanvasController::Current(); menu && notifications)
+        menu->ShowScheduledNotifications(*notifications, notificationsToCancel ? *notificationsToCancel : NoKinds,
+                                         developer ? "- Debug" : "- Remote");
     if (notificationsToCancel)
         for (const MobileNotificationType type : *notificationsToCancel)
             CancelNotification(type);

@@ -84,7 +84,7 @@ void CollectLevels(Payload& state)
 {
     state.texts_level.resize(Universe::CellphoneGirls().Count());
     for (const PhoneModel& contact : Universe::CellphoneGirls())
-        SetById(state.texts_level, contact.Id, contact.PathPref.NumMessages);
+        SetById(state.texts_level, contact.Id, contact.PathPref.Pref().NumMessages);
 
     state.jobs_level.resize(Universe::Jobs().Count());
     for (const Ref<Job2>& job : Job2::ActiveJobs)

@@ -115,6 +115,8 @@ void BundleListings::Refresh()
     for (const BoyModel& boy : Universe::Boys())
         if (IsAnyOf(boy.GirlType, GirlType::DLC | GirlType::LTE | GirlType::MobileEdgeCase))
             ListCharacter(boy);
+    if (!Universe::PES)
+        ListPhoneContacts();
     ListTimelord();
     ListDeluxeDate();
     EnableButtons();

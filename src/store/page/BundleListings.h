@@ -38,6 +38,8 @@ private:
                            ServerItem owned, std::int64_t downloadSize);
     void ListOutfitBundle(PurchaseType type);
     void ListCharacter(const BoyModel& boy);
+    // The phone numbers of the Lovers, which the phone sells too.
+    void ListPhoneContacts();
     Ref<Node> FindListing(const BoyModel& boy) const;
     void HandleInfoButton(const Node& listing, const BoyModel& boy);
     void BuyTimelord(int price);

@@ -6,10 +6,12 @@
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "driver/Driver.h"
+#include "engine/storage/Files.h"
 #include "platform/AdMediation.h"
 #include "platform/Config.h"
 #include "services/ads/AdsConfig.h"
 #include "services/ads/AppLovinAdProviderMultiAdBasic.h"
+#include "services/privacy/PrivacySettings.h"
 #include "store/parallel/PesManager.h"
 
 namespace heartwick
@@ -123,6 +125,31 @@ TEST_F(Ads, TheFifthAdIsCountedAndTheBarStopsAtFour)
     AdManager::CollectDiamond();
     EXPECT_EQ(Utilities::GetDiamonds(), diamonds + 1);
     EXPECT_EQ(AdManager::Instance().Diamonds(), 0);
+}
+
+std::string ServiceLog(std::string_view service)
+{
+    return ReadFile(std::filesystem::path(platform::GetConfig().DataDir) / (std::string(service) + ".log"))
+        .value_or("");
+}
+
+// The revenue of a watched ad goes to the social and app-analytics services, unless analytics is off.
+TEST_F(Ads, RevenueIsReportedWhileAnalyticsIsOn)
+{
+    Start();
+    Watch(SkipLTE2);
+    EXPECT_NE(ServiceLog("push").find("event ad_impression ad_platform=AppLovin ad_source=Heartwick ad_format="
+                                      "5e1f0a2b3c4d6e7f currency=USD value=0"),
+              std::string::npos)
+        << ServiceLog("push");
+    EXPECT_NE(ServiceLog("social").find("event ad_revenue adNetwork=Heartwick"), std::string::npos)
+        << ServiceLog("social");
+
+    PrivacySettings::AnalyticsDisabled = true;
+    const std::string before = ServiceLog("push");
+    Watch(SkipLTE2);
+    EXPECT_EQ(ServiceLog("push"), before);
+    PrivacySettings::AnalyticsDisabled = false;
 }
 
 TEST_F(Ads, InsideAnEventAdsPayTheEventsValuesAndFillNoBar)

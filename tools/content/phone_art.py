@@ -1,0 +1,66 @@
+"""The phone's pictures: each contact's icon in "cellphone/common", and his portrait and photos in "cellphone/<name>"."""
+
+from art import colours as c
+from art import scenery
+from art.cast import portraits
+from art.cast.phone_roster import PHONE_CAST
+from art.cast.roster import CAST
+from art.props import drawing, icon
+from art.svg import dot, picture, place
+from builder.assets import ContentError
+
+from .phone_chats import chats, contacts
+from .tables import records
+
+PHOTO_WIDTH, PHOTO_HEIGHT = 640, 800
+PORTRAIT_WIDTH, PORTRAIT_HEIGHT = 800, 1000
+PHOTO_MOODS = ("happy", "likesyou", "tickle", "shy", "neutral")
+
+
+def _settings(width, height):
+    return (
+        lambda: scenery.harbour(width, height, int(height * 0.52), scenery.DAY, 0.7),
+        lambda: scenery.park(width, height, int(height * 0.58), scenery.SUNSET),
+        lambda: scenery.town_square(width, height, int(height * 0.62), scenery.NIGHT) + scenery.lanterns(width, 0, 30),
+        lambda: scenery.park(width, height, int(height * 0.5), scenery.DAY),
+        lambda: scenery.harbour(width, height, int(height * 0.55), scenery.SUNSET, 0.7),
+    )
+
+
+def _look(name):
+    key = name.lower()
+    if key in CAST:
+        return CAST[key]
+    if key in PHONE_CAST:
+        return PHONE_CAST[key]
+    raise ContentError(f'Cellphone: "{name}" has no look in tools/art/cast/roster.py or phone_roster.py')
+
+
+def _stage(name, contact_id, characters):
+    """The bought contacts are Lovers, and so men; the others are met as the curse left them."""
+    if contact_id > 20:
+        return "human"
+    return "animal" if name.lower() in characters else "hybrid"
+
+
+def _photo(look, stage, number, width, height, scale):
+    setting = _settings(width, height)[number % 5]()
+    mood = PHOTO_MOODS[number % len(PHOTO_MOODS)]
+    figure = place(portraits.standing(look, stage, mood), width / 2, height, scale)
+    return picture(width, height, setting + figure, line=6)
+
+
+def collect(out):
+    characters = {row["Name"].lower() for row in records("Boys") if row["Id"]}
+    pictures = {chat.name: chat.pictures for chat in chats()}
+    for row in contacts():
+        name, contact_id = row["Name"], int(row["Id"])
+        look, stage = _look(name), _stage(name, contact_id, characters)
+        out.svg("cellphone/common", f"Icon_{name.lower()}", portraits.icon(look, stage))
+        package = f"cellphone/{name.lower()}"
+        out.svg(package, name.capitalize(), _photo(look, stage, contact_id, PORTRAIT_WIDTH, PORTRAIT_HEIGHT, 0.9))
+        for sprite in sorted(set(pictures[name])):
+            number = int(sprite[len(name) :])
+            out.svg(package, sprite, _photo(look, stage, contact_id + number, PHOTO_WIDTH, PHOTO_HEIGHT, 0.7))
+    out.svg(None, "tab_phone_new", icon(drawing("phone") + dot(80, 20, 17, c.WHITE) + dot(80, 20, 13, c.ROSE), 128))
+    out.svg(None, "phone_unknown", portraits.locked_icon(PHONE_CAST["felix"], "hybrid"))
