@@ -50,6 +50,19 @@ Json SelectData(const Call& call, std::map<std::string, std::string> data)
     return {{"Data", data}};
 }
 
+// Without event popups, the promotion does not announce the parallel events either.
+Json TitleData(const Call& call)
+{
+    constexpr std::string_view EventPopupMarker = "pespopup.";
+    std::map<std::string, std::string> data = call.Offers.TitleData;
+    if (!call.Config.EventPopups)
+        for (auto& [key, value] : data)
+            if (key.ends_with("Promotion"))
+                for (std::size_t at; (at = value.find(EventPopupMarker)) != std::string::npos;)
+                    value.erase(at, EventPopupMarker.size());
+    return SelectData(call, std::move(data));
+}
+
 Credential ReadCredential(const Call& call, std::string_view provider, const char* member)
 {
     Credential credential{provider, Field<std::string>(call, member)};
@@ -324,7 +337,7 @@ constexpr Operation Operations[] = {
     {"login/LoginWithAndroid", [](const Call& call) { return Login(call, DeviceCredential(call)); }, Public},
     {"login/LoginWithGooglePlay", [](const Call& call) { return Login(call, GamesServicesCredential(call)); }, Public},
     {"client/GetTime", GetTime, Public},
-    {"client/GetTitleData", [](const Call& call) { return SelectData(call, call.Offers.TitleData); }, Public},
+    {"client/GetTitleData", TitleData, Public},
     {"client/ApiCount", CountApiCall, Public},
     {"purchase/GetCatalog", GetCatalog, Public},
     {"purchase/GetFilteredCatalog", GetCatalog, Public},

@@ -1,6 +1,7 @@
 #include "Server.h"
 
 #include "Api.h"
+#include "EventRecord.h"
 #include "Files.h"
 #include "HttpServer.h"
 #include "Operations.h"
@@ -135,6 +136,12 @@ void Server::Start()
     Configure(*next);
     next->Get("/content/(.+)", [this](const httplib::Request& request, httplib::Response& response) {
         ServeContent(settings.ContentDir, request.matches[1], response);
+    });
+    next->Get("/events/record.json", [this](const httplib::Request&, httplib::Response& response) {
+        if (const auto record = EventRecord(settings.RulesDir, settings.UpdatePrompt, settings.EventPopups))
+            response.set_content(*record, "application/json");
+        else
+            response.status = NotFound;
     });
     next->Get("/purchase/GetCatalog", [this](const httplib::Request& request, httplib::Response& response) {
         Send(api->Handle({request.path.substr(1), "", "{}", request.remote_addr}), response);

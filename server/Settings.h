@@ -14,7 +14,7 @@ struct Settings
 {
     // Holds the database, the signing key and the telemetry log. Created when missing.
     std::filesystem::path DataDir;
-    // Holds catalog.json, title-data.json, coupons.json and purchases.json.
+    // Holds catalog.json, title-data.json, coupons.json, purchases.json and event-rewards.json.
     std::filesystem::path RulesDir;
     // Served below "/content/".
     std::filesystem::path ContentDir;
@@ -28,6 +28,10 @@ struct Settings
     bool TestDevices = false;
     // Names the manifest in "<platform>/manifest_overrides" that games should prefer to their built-in one.
     std::string ManifestHash;
+    // Asks every game that reads the event record to update: 1 when it likes, 2 before it plays on.
+    int UpdatePrompt = 0;
+    // Whether the event record announces its popups.
+    bool EventPopups = true;
     std::chrono::seconds TokenLifetime = std::chrono::days(30);
 
     // Called from the server's threads.

@@ -60,6 +60,9 @@ int main(int argc, char** argv)
     app.add_option("--manifest-hash", settings.ManifestHash, "The override manifest that games should use");
     app.add_flag("--maintenance", settings.Maintenance, "Answer every operation with the maintenance error");
     app.add_flag("--test-devices", settings.TestDevices, "Mark every device as a test device");
+    app.add_option("--event-popups", settings.EventPopups, "Whether the event record lists its popups")
+        ->capture_default_str();
+    app.add_option("--update-prompt", settings.UpdatePrompt, "Ask games to update: 1 when they like, 2 at once");
     CLI11_PARSE(app, argc, argv);
 
     try

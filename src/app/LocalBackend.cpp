@@ -28,6 +28,8 @@ server::Settings SettingsFor(const platform::Config& config)
     settings.Maintenance = config.Maintenance;
     settings.TestDevices = config.TestDevice;
     settings.ManifestHash = config.ManifestHash;
+    settings.UpdatePrompt = config.UpdatePrompt;
+    settings.EventPopups = config.EventPopups;
     settings.Now = Now;
     return settings;
 }

@@ -38,6 +38,11 @@ void AddBackendOptions(CLI::App& app, platform::Config& config)
         ->group(BackendGroup);
     app.add_option("--manifest-hash", config.ManifestHash, "The override manifest that the built-in back-end names")
         ->group(BackendGroup);
+    app.add_option("--event-popups", config.EventPopups, "Whether the built-in back-end announces event popups")
+        ->capture_default_str()
+        ->group(BackendGroup);
+    app.add_option("--update-prompt", config.UpdatePrompt, "Have the built-in back-end ask for an update: 1 or 2")
+        ->group(BackendGroup);
 }
 
 void AddPhoneOptions(CLI::App& app, platform::Config& config)
@@ -57,6 +62,8 @@ void AddPhoneOptions(CLI::App& app, platform::Config& config)
     phone(app.add_option("--placeholder-token", config.PlaceholderToken, "The token that a token reset installs"));
     phone(app.add_option("--authorized-host", config.AuthorizedHost, "The domain whose deep links are followed"));
     phone(app.add_option("--store-listing-id", config.StoreListingId, "The game's id in the app store"));
+    phone(app.add_option("--api-level", config.ApiLevel, "The Android SDK level that the game reports")
+              ->capture_default_str());
     phone(app.add_option("--ad-fill", config.AdFill, "How the ad network answers: normal, none, fail or stall")
               ->check(CLI::IsMember({"normal", "none", "fail", "stall"})));
     phone(app.add_option("--ad-unit", config.AdUnitId, "The ad unit asked when the back-end names none"));

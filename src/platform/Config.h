@@ -29,6 +29,10 @@ struct Config
     bool Maintenance = false;
     bool TestDevice = false;
     std::string ManifestHash;
+    // Has the built-in server's event record ask for an update: 1 when the player likes, 2 at once.
+    int UpdatePrompt = 0;
+    // Whether the built-in server's event record lists its popups.
+    bool EventPopups = true;
 
     // Stands in for a games-services account; empty means signed out.
     std::string GamesServicesCode;
@@ -38,6 +42,8 @@ struct Config
     std::string AuthorizedHost = "heartwick.example";
     std::string StoreListingId = "ca.quillmere.heartwick";
     std::string DeepLink;
+    // The Android SDK level that a phone would report, for what is shown to some devices only.
+    int ApiLevel = 34;
     bool Verbose = false;
 
     // The desktop's ad network: "normal", or "none", "fail" or "stall" for one that never pays.

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/storage/Files.h"
+#include "platform/Config.h"
 
 #include <cstdlib>
 #include <random>
@@ -95,6 +96,6 @@ std::optional<std::string> SystemLanguage()
 
 std::optional<int> ApiLevel()
 {
-    return std::nullopt;
+    return GetConfig().ApiLevel;
 }
 } // namespace platform::Device

@@ -5,6 +5,8 @@
 #include "progression/events/TaskCountdown.h"
 #include "progression/events/TaskManager.h"
 #include "progression/gilding/HobbyGild.h"
+#include "progression/goals/Goals.h"
+#include "progression/goals/StrongFinish.h"
 #include "progression/hobbies/Hobby2.h"
 #include "progression/hobbies/HobbyAvatar.h"
 #include "progression/hobbies/HobbyPanel.h"
@@ -30,6 +32,8 @@ void RegisterProgression(Registry& registry)
     registry.Add<HobbyGild>("HobbyGild").Action("AcceptPurchase", &HobbyGild::AcceptPurchase);
 
     registry.Add<RequirementFill>("RequirementFill");
+    registry.Add<StrongFinish>("StrongFinish");
+    registry.Add<Goals>("Goals").Action("Previous", &Goals::Previous).Action("Next", &Goals::Next);
     registry.Add<TaskManager>("TaskManager").Action("OpenLTEPanel", &TaskManager::OpenLTEPanel);
     registry.Add<TaskCountdown>("TaskCountdown");
     registry.Add<Achievements>("Achievements");

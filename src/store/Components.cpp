@@ -8,7 +8,10 @@
 #include "store/offers/StarterPack.h"
 #include "store/page/StoreItem.h"
 #include "store/page/StoreUIDiamondsController.h"
+#include "store/parallel/PesRewards.h"
+#include "store/parallel/PesStoreBundleUi.h"
 #include "store/parallel/Portal.h"
+#include "store/parallel/UniverseSwitch.h"
 
 namespace heartwick
 {
@@ -26,6 +29,10 @@ void RegisterStore(Registry& registry)
     registry.Add<LocalizedPrice>("LocalizedPrice");
     registry.Add<ProductPlacement>("ProductPlacement").Action("RecordAction", &ProductPlacement::RecordAction);
     registry.Add<Portal>("Portal");
+    registry.Add<PortalSparkles>("PortalSparkles");
+    registry.Add<PesStoreBundleUi>("PesStoreBundleUi");
+    registry.Add<PesRewards>("PesRewards");
+    registry.Add<UniverseSwitch>("UniverseSwitch").Action("Leave", &UniverseSwitch::Leave);
     registry.Add<platform::PaymentDialog>("PaymentDialog").Action("Buy", &platform::PaymentDialog::Buy);
 }
 

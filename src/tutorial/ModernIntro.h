@@ -2,20 +2,52 @@
 
 #include "core/Prelude.h"
 #include "core/data/IntroData.h"
+#include "engine/storage/Package.h"
+
+#include <map>
 
 namespace heartwick
 {
 
 class Girl;
+class SillyLoadingSpinner;
 
-// The story popup of a parallel event.
+// The story popup of a parallel event: pages with a backdrop, up to two figures, the speaker's name and a line,
+// advanced by a button, and a fade at the end.
 class ModernIntro final : public Component
 {
 public:
     using IntroData = heartwick::IntroData;
 
-    // TODO(parallel-events): play the pages.
-    void Init(Ref<Girl> /*girl*/, const std::vector<IntroData>& /*pages*/, bool /*setCurrentGirl*/) {}
+    void Init(Ref<Girl> girl, const std::vector<IntroData>& pages, bool setCurrentGirl);
+    void Skip();
+    void SetIntroPage(std::size_t page);
+
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    void FindChildren();
+    AsyncTask LoadArt();
+    AsyncTask LoadSprite(std::string path);
+    SpritePtr Loaded(const std::string& path) const;
+    void PlaceCharacter(std::size_t figure, const SpritePtr& sprite, int x, bool twoFigures, std::size_t page);
+    void SetAlpha(float alpha);
+
+    Ref<SillyLoadingSpinner> loadingSpinner;
+    Ref<Label> text, name;
+    Ref<Node> crush, blackBox1, blackBox2, backdrop, acceptButton, textBox;
+    Ref<Image> background;
+    std::vector<Ref<Image>> characters;
+    float blackBoxAlpha = 0.7f;
+    Ref<Girl> girl;
+    bool setCurrentGirl = false;
+    std::vector<IntroData> pages;
+    std::vector<PackagePtr> loadedBundles;
+    std::map<std::string, SpritePtr, std::less<>> loadedSprites;
+    bool skipping = false;
+    float currentTime = 0;
+    bool found = false;
 };
 
 } // namespace heartwick

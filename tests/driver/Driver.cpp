@@ -79,6 +79,8 @@ Driver::Driver(DateTime now, std::uint64_t seed) : state(std::make_unique<State>
     // No browser opens during a test.
     if (config.UrlOpener == platform::Config().UrlOpener)
         config.UrlOpener = "true";
+    // An announcement would cover whatever a script taps next; `backend popups` lets them show.
+    config.EventPopups = false;
     // Nor does the developer's desktop get the game's notifications.
     config.NotificationBus = "none";
     config.NotificationScheduler.clear();

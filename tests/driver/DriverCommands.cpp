@@ -164,7 +164,13 @@ private:
 
     void Backend()
     {
-        Require(words[0] == "up" || words[0] == "down", "expected up or down");
+        Require(words[0] == "up" || words[0] == "down" || words[0] == "popups", "expected up, down or popups");
+        if (words[0] == "popups")
+        {
+            Require(!driver.state->Running, "the game is already running");
+            platform::GetConfig().EventPopups = true;
+            return;
+        }
         LocalBackend::SetReachable(words[0] == "up");
     }
 

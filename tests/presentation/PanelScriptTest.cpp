@@ -42,7 +42,7 @@ TEST_F(Tabs, EachDoorLightsTheButtonAtItsPlace)
         EXPECT_TRUE(button->Find("Touch")) << button->Name();
     }
     EXPECT_EQ(names, (std::vector<std::string>{"GirlsBTN", "JobsBTN", "HobbyBTN", "SkillsBTN", "ResetBTN", "GoalsBTN",
-                                               "StoreBTN", "FlingsBTN", "EventsBTN"}));
+                                               "StoreBTN", "FlingsBTN", "EventsBTN", "ReturnBTN"}));
 
     const std::tuple<void (PanelScript::*)(), const char*, const char*> doors[] = {
         {&PanelScript::ClickJob, "JobsBTN", "Jobs"},

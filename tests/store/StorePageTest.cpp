@@ -374,6 +374,10 @@ TEST_F(StorePage, AnEventsPacksAreGrantedOnce)
 TEST_F(StorePage, AnEventOfferWithoutAPriceIsNotForSale)
 {
     game.Play("allow \"Failed to get price and quantity\"");
+    // Only the offers of this test are in the catalogue.
+    std::erase_if(*Store2::DefaultBundleItems, [](const VantrelItem& item) {
+        return Contains(item.Id, "boost.") || Contains(item.Id, "timeskip.") || Contains(item.Id, "timeblocks.");
+    });
     Store2::DefaultBundleItems->emplace_back("a.permanentboost.small", 5, 3);
     Store2::DefaultBundleItems->emplace_back("a.permanentboost.large", 5, 0);
     Universe::PES = true;

@@ -7,6 +7,7 @@
 #include "core/hub/GameState.h"
 #include "core/time/ServerClock.h"
 #include "devmenu/DebugInitController.h"
+#include "platform/Config.h"
 #include "presentation/language/ScreenTexts.h"
 #include "presentation/sound/Audio.h"
 #include "services/ads/AdManager.h"
@@ -84,6 +85,9 @@ void ApplyTitleData(const GetTitleDataResponse& titleData, const LoginResponse& 
     Promotion = titleData.Entry(Keys::PromotionKey);
     StoreBundleData = titleData.Entry(Keys::StoreBundlesKey);
     JsonDataUrl = titleData.Entry(Keys::EventJsonKey);
+    // A path is the back-end's own.
+    if (!JsonDataUrl.empty() && !JsonDataUrl.starts_with("http") && JsonDataUrl != "No Events")
+        JsonDataUrl = platform::GetConfig().BackendUrl + JsonDataUrl;
 
     if (login.AdsConfig)
     {

@@ -17,6 +17,7 @@ class Cellphone;
 class Girls;
 class IntroProvider;
 class IntroScreen;
+class PesManager;
 class PlatformAchievements;
 class Skills;
 class Store2;
@@ -218,10 +219,20 @@ public:
 
     // Sales, promotions and parallel events: defined in the store's folder.
     void LaunchPromotion();
+    // Lets the event popups show once more in this run.
+    static void ResetShownPromo();
+    // Shows the event record's popups.
+    void CheckShowEvents();
     void CheckForSale();
     void CheckShowPESPromo();
     void SetupPESUI();
     void OnEventDataReadyPES(const std::shared_ptr<BundleEventData>& data);
+    // Builds the popups and buttons of the loaded parallel events.
+    void ProcessPESPopups();
+    // Once an event has ended: the way to its rewards, if its goals won any.
+    void ShowPESRewards(Node& container, const std::shared_ptr<PesManager>& pes);
+    bool HasProcessedPES = false;
+    bool hasLaunchedPromotions = false;
 
     void Describe(Fields& fields) override;
     void Awake() override;

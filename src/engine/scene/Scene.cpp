@@ -20,6 +20,22 @@ const std::string& CurrentName()
     return World::Instance().SceneName();
 }
 
+void LoadHeld(const std::string& name)
+{
+    World::Instance().LoadSceneHeld(name);
+}
+
+float HeldProgress()
+{
+    constexpr float Built = 0.9f;
+    return World::Instance().HasHeldScene() ? Built : 1;
+}
+
+void AllowActivation()
+{
+    World::Instance().AllowHeldActivation();
+}
+
 Node& Top()
 {
     return World::Instance().Top();

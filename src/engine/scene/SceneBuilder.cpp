@@ -111,7 +111,8 @@ public:
         return root;
     }
 
-    void Finish()
+    // Without `activate`, the roots that would have been activated are handed back instead.
+    std::vector<Node*> Finish(bool activate = true)
     {
         for (const auto& [component, element] : unread)
         {
@@ -122,7 +123,10 @@ public:
             element.ReadInto(fields, component->GetNode());
             component->SetEnabled(enabled);
         }
+        if (!activate)
+            return activeRoots;
         World::ActivateTogether(activeRoots);
+        return {};
     }
 
 private:
@@ -186,15 +190,21 @@ Node& BuildExpanded(Element element, Node& parent)
 
 } // namespace
 
-void BuildSceneFile(const std::string& name, Node& parent)
+namespace
+{
+
+std::vector<Node*> BuildScene(const std::string& name, Node& parent, bool activate)
 {
     const std::string path = fmt::format("scenes/{}.xml", name);
     const auto xml = Resources::LoadText(path);
     if (!xml)
-        return Log::Error("There is no file \"{}\"", path);
+    {
+        Log::Error("There is no file \"{}\"", path);
+        return {};
+    }
     std::optional<Element> scene = ParseElement(*xml, path);
     if (!scene)
-        return;
+        return {};
 
     Expand(*scene);
     Builder builder;
@@ -205,7 +215,19 @@ void BuildSceneFile(const std::string& name, Node& parent)
         else
             child.Where.Report(fmt::format("{} stands outside any node", child.Tag));
     }
-    builder.Finish();
+    return builder.Finish(activate);
+}
+
+} // namespace
+
+void BuildSceneFile(const std::string& name, Node& parent)
+{
+    BuildScene(name, parent, true);
+}
+
+std::vector<Node*> BuildSceneFileHeld(const std::string& name, Node& parent)
+{
+    return BuildScene(name, parent, false);
 }
 
 Node& BuildNode(const std::string& xml, Node& parent)

@@ -52,6 +52,8 @@ void World::Update()
             node->DestroyNow();
     if (const auto name = std::exchange(requestedScene, std::nullopt))
         LoadScene(*name);
+    else if (held && held->Allowed)
+        ActivateHeldScene();
     StartNewComponents();
     Layout::Flush();
 }
@@ -167,10 +169,48 @@ void World::DestroyScene()
 
 void World::LoadScene(const std::string& name)
 {
+    held.reset();
     DestroyScene();
     sceneName = name;
     Clock::MarkSceneLoaded();
     BuildSceneFile(name, top);
+}
+
+void World::LoadSceneHeld(const std::string& name)
+{
+    const std::size_t before = top.children.size();
+    const std::vector<Node*> active = BuildSceneFileHeld(name, top);
+    HeldScene scene{.Name = name};
+    for (std::size_t i = before; i < top.children.size(); ++i)
+        scene.Roots.emplace_back(top.children[i].get());
+    for (Node* root : active)
+        scene.ActiveRoots.emplace_back(root);
+    held = std::move(scene);
+}
+
+void World::AllowHeldActivation()
+{
+    if (held)
+        held->Allowed = true;
+}
+
+void World::ActivateHeldScene()
+{
+    HeldScene scene = std::move(*std::exchange(held, std::nullopt));
+    std::erase_if(kept, [](const Ref<Node>& node) { return !node; });
+    std::vector<Node*> roots;
+    for (const auto& root : top.children)
+        if (!root->dying && std::ranges::find(kept, root.get()) == kept.end() &&
+            std::ranges::find(scene.Roots, root.get()) == scene.Roots.end())
+            roots.push_back(root.get());
+    DestroyTogether(roots);
+    sceneName = scene.Name;
+    Clock::MarkSceneLoaded();
+    std::vector<Node*> active;
+    for (const Ref<Node>& root : scene.ActiveRoots)
+        if (root)
+            active.push_back(root.Pointer());
+    ActivateTogether(active);
 }
 
 void World::Clear()

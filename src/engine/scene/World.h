@@ -50,6 +50,11 @@ public:
 
     void RequestScene(std::string name) { requestedScene = std::move(name); }
     void LoadScene(const std::string& name);
+    // Builds the next scene beside the current one, all of it inactive, so that nothing of it runs yet.
+    void LoadSceneHeld(const std::string& name);
+    bool HasHeldScene() const { return held.has_value(); }
+    // At the end of the frame the current scene goes and the held one starts.
+    void AllowHeldActivation();
     const std::string& SceneName() const { return sceneName; }
     void Keep(Node& root) { kept.emplace_back(root); }
     // Destroys everything, kept nodes too.
@@ -78,6 +83,15 @@ private:
     std::vector<Ref<Node>> kept;
     std::string sceneName;
     std::optional<std::string> requestedScene;
+    struct HeldScene
+    {
+        std::string Name;
+        std::vector<Ref<Node>> Roots;
+        std::vector<Ref<Node>> ActiveRoots;
+        bool Allowed = false;
+    };
+    std::optional<HeldScene> held;
+    void ActivateHeldScene();
     bool needsRedraw = true;
 };
 

@@ -150,8 +150,27 @@ SpritePtr FindSprite(const std::string& name)
     return found == Loaded().Sprites.end() ? nullptr : found->second;
 }
 
+namespace
+{
+std::map<int, SpritePtr>& TextSpriteOverrides()
+{
+    static std::map<int, SpritePtr> overrides;
+    return overrides;
+}
+} // namespace
+
+void OverrideTextSprite(int index, SpritePtr sprite)
+{
+    if (sprite)
+        TextSpriteOverrides()[index] = std::move(sprite);
+    else
+        TextSpriteOverrides().erase(index);
+}
+
 SpritePtr TextSprite(int index)
 {
+    if (const auto overridden = TextSpriteOverrides().find(index); overridden != TextSpriteOverrides().end())
+        return overridden->second;
     const auto found = Loaded().TextSprites.find(index);
     return found == Loaded().TextSprites.end() ? nullptr : found->second;
 }

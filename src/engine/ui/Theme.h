@@ -18,6 +18,8 @@ const std::string& FontFamilies(const std::string& font);
 SpritePtr FindSprite(const std::string& name);
 // What <sprite=N> shows.
 SpritePtr TextSprite(int index);
+// Shows another sprite for <sprite=N> from now on; none goes back to the theme's.
+void OverrideTextSprite(int index, SpritePtr sprite);
 // Higher is on top; 0 for the default layer and for an unknown name.
 int LayerIndex(std::string_view name);
 

@@ -138,8 +138,9 @@ std::string GetDialogueTranslation(std::string_view text, GirlName girlName, int
 
 void InitLanguage(Language language, Callback<> onSuccess)
 {
+    // Inside an event the game's table stays as it is, and the event's own one speaks.
     if (Universe::PES && language != Language::English)
-        return;
+        return LoadPesLocalizations(language, false);
     translations.Clear();
     Log::Info("Loading translations...");
     const int load = ++latestLoad;
@@ -178,10 +179,14 @@ void LoadPesLocalizations(Language language, bool forceDownload)
     const std::string code = ToLower(GetLanguageId(language));
     auto bundles =
         PesManager::ActivePES ? PesManager::ActivePES->GetLocalizationBundles() : std::map<std::string, std::string>{};
+    // An event without this language stays in English, and leaves the game's table alone.
     if (!bundles.contains(code))
-        return InitLanguage(Language::English);
-    FetchText(bundles[code], code + ".txt", forceDownload,
-              [](const std::optional<std::string>& source) { pesTranslations.Load(source.value_or("")); });
+        return;
+    FetchText(bundles[code], code + ".txt", forceDownload, [language](const std::optional<std::string>& source) {
+        pesTranslations.Load(source.value_or(""));
+        if (Universe::PES && !pesTranslations.IsEmpty())
+            FinishInit(language);
+    });
 }
 
 Language GetDeviceLanguage()

@@ -5,12 +5,32 @@
 namespace heartwick
 {
 
-// The store's panel for the pack that helps to finish a parallel event.
+// The four time skips of an event's finish pack, used one at a time: two of an hour, one of four and one of twelve.
+// Bit i of the saved "StrongFinish" says that skip i is still there.
 class StrongFinish : public Component
 {
 public:
-    // TODO(parallel-events): show the buy button, or the skips that the pack granted.
-    void UpdateState() {}
+    static constexpr int SkipCount = 4;
+    static constexpr float SkipSeconds[SkipCount] = {3600, 3600, 14400, 43200};
+
+    void Init();
+    void UpdateState();
+    // Throws std::out_of_range for a skip that does not exist.
+    void UseSkip(int i);
+
+    void Start() override;
+    void OnEnable() override { UpdateState(); }
+
+    // For the scene's buttons.
+    void UseSkip0() { UseSkip(0); }
+    void UseSkip1() { UseSkip(1); }
+    void UseSkip2() { UseSkip(2); }
+    void UseSkip3() { UseSkip(3); }
+
+private:
+    Ref<Node> buttonBackground, button, timeSkipInventory;
+    std::vector<Ref<Button>> skips;
+    bool initialized = false;
 };
 
 } // namespace heartwick

@@ -3,7 +3,11 @@
 #include "core/hub/GameState.h"
 #include "core/time/ServerClock.h"
 #include "presentation/sound/Audio.h"
+#include "services/notifications/MobileNotificationsManager.h"
 #include "store/Store2.h"
+#include "store/events/EventsPopup.h"
+#include "store/parallel/PesManager.h"
+#include "tutorial/IntroProvider.h"
 #include "tutorial/IntroScreen.h"
 
 namespace heartwick
@@ -14,17 +18,38 @@ namespace
 constexpr float LongestPromotionWait = 60;
 // The promotion picks the track, so the music waits for it, but not for a back-end that stays silent.
 constexpr float LongestMusicWait = 3;
+constexpr int MinutesBeforeEventPopups = 15;
+constexpr const char* NoEvents = "No Events";
+
+// The event popups are started once a run.
+bool shownEventPopups = false;
 
 bool HasPromotionArrived()
 {
     return VantrelIntegration::VantrelLoaded.Value() && !VantrelIntegration::Promotion.empty();
 }
 
+AsyncTask WaitForEventUrl(Ref<GameState> hub)
+{
+    for (float waited = 0; waited < LongestPromotionWait && VantrelIntegration::JsonDataUrl.empty();
+         waited += Clock::DeltaTime())
+        co_await NextFrame{};
+    if (hub && !VantrelIntegration::JsonDataUrl.empty())
+        hub->CheckShowEvents();
+}
+
 } // namespace
+
+void GameState::ResetShownPromo()
+{
+    shownEventPopups = false;
+}
 
 void GameState::LaunchPromotion()
 {
-    // TODO(parallel-events): build the popups and buttons of the loaded events.
+    hasLaunchedPromotions = true;
+    if (!PesManager::LoadedPES.empty() && !HasProcessedPES)
+        Log::Guard("ProcessPESPopups", [this] { ProcessPESPopups(); });
     if (!HasPromotionArrived())
     {
         if (!std::exchange(waitingForPromotion, true))
@@ -33,7 +58,32 @@ void GameState::LaunchPromotion()
     }
     CheckForSale();
     StartTask(GetAudio()->InitMusic());
-    // TODO(event-popups): show the scheduled popups, once a run, to a player who is past the tutorial.
+
+    const Ref<IntroScreen> guide = GetIntroScreen();
+    const Ref<IntroProvider> introduction = GetIntroProvider();
+    const bool busy = (guide && guide->GetNode().ActiveInHierarchy()) ||
+                      (introduction && introduction->GetNode().ActiveInHierarchy()) ||
+                      IntroScreen::TutorialState() < IntroScreen::State::AllActive || Universe::PES ||
+                      TotalTime < MinutesBeforeEventPopups || IsOfflinePopupEnabled();
+    if (busy || shownEventPopups)
+        return;
+    shownEventPopups = true;
+    if (VantrelIntegration::JsonDataUrl.empty())
+        StartTask(WaitForEventUrl(this));
+    else
+        CheckShowEvents();
+}
+
+void GameState::CheckShowEvents()
+{
+    if (!IsActiveAndEnabled())
+        return;
+    const std::string& url = VantrelIntegration::JsonDataUrl;
+    if (!url.empty() && url != NoEvents)
+        GetNode().Add<EventsPopup>().InitEventPopup(url);
+    else if (const Ref<MobileNotificationsManager> notifications = MobileNotificationsManager::Current();
+             notifications && VantrelIntegration::IsTestDevice())
+        notifications->HandleScheduledNotifications(nullptr, nullptr);
 }
 
 AsyncTask GameState::WaitForPromotion()

@@ -17,6 +17,7 @@
 #include "store/page/Downloads.h"
 #include "store/page/StorePath.h"
 #include "store/page/Widgets.h"
+#include "store/parallel/PesStoreBundleUi.h"
 #include "store/purchases/Effects.h"
 
 namespace heartwick
@@ -50,12 +51,22 @@ bool OwnsCharacter(const BoyModel& boy)
     return TaskManager::IsCompletedEventSet(firstEvent) && TaskManager::IsCompletedEventSet(firstEvent + 1);
 }
 
-// The label's own text is the pattern, so it keeps the first size that it is given.
+// The label's own text is the pattern. It is kept aside the first time, so that a later size fills it anew.
+std::string SizePattern(Label& label)
+{
+    static std::vector<std::pair<Ref<Label>, std::string>> patterns;
+    std::erase_if(patterns, [](const auto& entry) { return !entry.first; });
+    for (const auto& [known, pattern] : patterns)
+        if (known == &label)
+            return pattern;
+    return patterns.emplace_back(&label, label.Text()).second;
+}
+
 void ShowSize(Label& label, std::int64_t bytes)
 {
     label.GetNode().SetActive(bytes > 0);
     if (bytes > 0)
-        label.SetText(Format(label.Text(), NumberFormatter::ToSizePrefix(static_cast<double>(bytes))));
+        label.SetText(Format(SizePattern(label), NumberFormatter::ToSizePrefix(static_cast<double>(bytes))));
 }
 
 bool IsPinupReleased(const BoyModel& boy)
@@ -99,6 +110,7 @@ void BundleListings::Refresh()
         ListFullVoices();
         for (const PurchaseType type : OutfitBundleTypes)
             ListOutfitBundle(type);
+        ListEventBundle();
     }
     for (const BoyModel& boy : Universe::Boys())
         if (IsAnyOf(boy.GirlType, GirlType::DLC | GirlType::LTE | GirlType::MobileEdgeCase))
@@ -108,6 +120,17 @@ void BundleListings::Refresh()
     ListTimelord();
     ListDeluxeDate();
     EnableButtons();
+}
+
+void BundleListings::ListEventBundle()
+{
+    const Ref<PesStoreBundleUi> listing = store.Find<PesStoreBundleUi>(StorePath::PesStoreBundle);
+    if (!listing)
+        return;
+    if (Store2::PesStoreBundleItem)
+        listing->Init(*Store2::PesStoreBundleItem);
+    else
+        listing->GetNode().SetActive(false);
 }
 
 void BundleListings::Offer(Node& listing, const VantrelItem& item, std::string_view priceText,

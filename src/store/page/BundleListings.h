@@ -32,6 +32,8 @@ private:
     void ListFullVoices();
     void ListDeluxeDate();
     void ListTimelord();
+    // The built-in parallel event, which is sold outside any event.
+    void ListEventBundle();
     void ListCharacterPack(std::string_view path, std::string_view idFragment, std::string_view marker,
                            ServerItem owned, std::int64_t downloadSize);
     void ListOutfitBundle(PurchaseType type);

@@ -2,6 +2,7 @@
 
 #include "core/data/Universe.h"
 #include "core/format/Countdown.h"
+#include "core/format/Numbers.h"
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
 #include "presentation/language/Translations.h"
@@ -152,7 +153,9 @@ void SpecialOffers::RefreshTimeBlocks()
     {
         Button& button = store.At(StorePath::TimeBlocksTab).At<Button>(paths[size]);
         Node& face = button.At("Background");
-        const std::uint32_t blocks = TimeBlocks.Offers[size].Quantity;
+        // The labels tell what is sold, which inside an event is the catalogue's quantity.
+        const Offer offer = OfferOf(TimeBlocks, size);
+        const std::uint32_t blocks = offer.value_or(TimeBlocks.Offers[size]).Quantity;
         face.At<Label>("Title").SetText(blocks == 1
                                             ? GetTranslation("uielement_187", "1 Time Block")
                                             : Format(GetTranslation("uielement_63", "{0} Time Blocks"), blocks));
@@ -160,7 +163,7 @@ void SpecialOffers::RefreshTimeBlocks()
             .SetText(blocks == 1
                          ? GetTranslation("uielement_482", "Adds 1 Time Block to total capacity.")
                          : Format(GetTranslation("uielement_492", "Adds {0} Time Blocks to total capacity."), blocks));
-        Sell(button, face, TimeBlocks, size, OfferOf(TimeBlocks, size));
+        Sell(button, face, TimeBlocks, size, offer);
     }
 }
 
@@ -206,7 +209,18 @@ void SpecialOffers::UpdateSpeedBoosts()
     const std::string currently = GetTranslation("uielement_568", "Currently x{0} Speed");
     tab.At<Label>("Speed Boosts/Current").SetText(Format(currently, permanentFactor));
     tab.At<Label>("Consumable Boosts/Current").SetText(Format(currently, timedFactor));
-    // TODO(parallel-events): write the event's own summary of its boosts.
+    if (Universe::PES)
+    {
+        // "n0": whole numbers, grouped, halves away from zero.
+        const auto whole = [](double value) {
+            return FormatGroupedInteger(static_cast<std::int64_t>(std::round(value)), Translations::CultureContext);
+        };
+        const double purchased = GameState::PurchasedMultiplier();
+        const double goals = game.TimeMultiplier.Value();
+        tab.At<Label>("PES Boosts/Current")
+            .SetText(Format(GetTranslation("uielement_657", "Purchased Boost x{0}\nGoals Boost x{1}\nTotal Boost x{2}"),
+                            whole(purchased), whole(goals), whole(purchased * goals)));
+    }
 
     const bool canSkipReset = game.TimeMultiplier.Value() < GameState::MaximumPrestige;
     Button& skipReset = store.At(StorePath::SkipResetTab).At<Button>(StorePath::SkipResetButton);

@@ -14,6 +14,8 @@ inline constexpr std::string_view StarterPack =
     "Store Revamp/Content/Bundles Content/Regular Bundles Scroll View/Content/Starter Pack";
 
 // From the store page.
+inline constexpr std::string_view PesStoreBundle =
+    "Content/Bundles Content/Value Bundles Scroll View/Content/PES Storebundle";
 inline constexpr std::string_view BundlesTab = "Content/Bundles Content";
 inline constexpr std::string_view BoostsTab = "Content/Special Content/Speed Boosts";
 inline constexpr std::string_view SpeedBoostsPanel =

@@ -142,7 +142,7 @@ void StoreUICategoryData::SetTab(int index)
     }
     lastTabIndex = index;
     HandleOffline();
-    // TODO(parallel-events): lay out the event currency's tab, too.
+    // The event's currency tab has no offer walls to make room for.
     if (category == StoreCategories::Currency && index == DiamondsTabIndex)
         HandleDiamondsPage();
     frame.QueuePageReport();

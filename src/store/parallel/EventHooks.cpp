@@ -1,26 +1,86 @@
+#include "content/integration/VantrelIntegration.h"
+#include "core/data/Universe.h"
 #include "core/hub/GameState.h"
+#include "core/save/PlayerPrefs.h"
+#include "core/time/ServerClock.h"
 #include "store/Store2.h"
+#include "store/events/BundleEventData.h"
+#include "store/parallel/PesManager.h"
+#include "store/parallel/PesSchedule.h"
+#include "store/parallel/UniverseSwitch.h"
 
-// Where the hub and the store hand over to a parallel event. None of these has anything to do in the main game.
+// Where the hub and the store hand over to a parallel event.
 namespace heartwick
 {
+namespace
+{
 
-// TODO(parallel-events): offer the event's starter pack or finish pack.
-void GameState::CheckShowPESPromo() {}
+constexpr const char* TestDurationKey = "testMMPesDurationMinutes";
 
-// TODO(parallel-events): dress the interface in the event's look.
-void GameState::SetupPESUI() {}
+// One schedule is processed at a time; the newest that arrives meanwhile follows. A task ends with the hub that runs
+// it, so a hub that is gone runs none.
+Ref<GameState> scheduleRunner;
+std::optional<std::vector<PESData>> nextSchedule;
 
-// TODO(parallel-events): load the events that the schedule lists.
-void GameState::OnEventDataReadyPES(const std::shared_ptr<BundleEventData>&) {}
+TimeSpan MurderMysteryDuration()
+{
+    const float testMinutes = PlayerPrefs::GetFloat(TestDurationKey, 0, true);
+    if (VantrelIntegration::IsTestDevice() && testMinutes > 0)
+        return TimeSpan::FromMinutes(testMinutes);
+    return TimeSpan::FromDays(PesSchedule::MurderMysteryDays);
+}
 
-// TODO(parallel-events): swap the starter pack for the finish pack when its time is up.
-void Store2::CheckPESPacks() {}
+AsyncTask RunSchedules(std::vector<PESData> schedule)
+{
+    for (std::optional<std::vector<PESData>> next = std::move(schedule); next; next = std::exchange(nextSchedule, {}))
+        co_await PesManager::LoadPes(std::move(*next));
+    scheduleRunner = nullptr;
+}
 
-// TODO(parallel-events): show the shared diamonds in the navigation bar.
-void Store2::UpdateDiamonds() {}
+} // namespace
 
-// TODO(parallel-events): fill the event's currency and special tabs, and its store bundle.
-void Store2::UpdatePESUI() {}
+void GameState::OnEventDataReadyPES(const std::shared_ptr<BundleEventData>& data)
+{
+    if (!IsActiveAndEnabled())
+        return;
+    if (!Universe::PES && std::exchange(UniverseSwitch::CollectRewards, false))
+        VantrelIntegration::ConsumeVantrelInventory();
+    BundleEventData record = data ? *data : BundleEventData();
+    record.Validate();
+    std::vector<PESData> schedule = record.EventData.value_or(std::vector<PESData>{});
+    PesSchedule::MaybeAddMurderMystery(schedule, PlayerPrefs::GetLong(UniverseSwitch::Pes1StartKey, 0, true),
+                                       Utilities::ServerNow(), MurderMysteryDuration());
+    if (schedule.empty() || Universe::PES)
+        return;
+    Utilities::CheckCachedServerTime({this, [this, schedule](bool) {
+                                          if (scheduleRunner)
+                                              nextSchedule = schedule;
+                                          else
+                                          {
+                                              scheduleRunner = this;
+                                              StartTask(RunSchedules(schedule));
+                                          }
+                                      }});
+}
+
+void Store2::CheckPESPacks()
+{
+    const std::shared_ptr<PesManager> pes = PesManager::ActivePES;
+    const Ref<Node> content = Find("Content/Special Content/PES Special/Content");
+    if (!Universe::PES || !pes || !pes->IsPesLoaded || !content || !content->Find("Starter Pack"))
+        return;
+    Utilities::CheckCachedServerTime({this, [this, pes](bool valid) {
+                                          const Ref<Node> packs = Find("Content/Special Content/PES Special/Content");
+                                          if (!valid || !packs)
+                                              return;
+                                          const bool finishDue =
+                                              Utilities::ServerNow() > pes->StarterpackAvailableUntil &&
+                                              !pes->FinishpackItemId.empty();
+                                          if (const Ref<Node> starter = packs->Find("Starter Pack"))
+                                              starter->SetActive(!finishDue);
+                                          if (const Ref<Node> finish = packs->Find("Strong Finish"))
+                                              finish->SetActive(finishDue);
+                                      }});
+}
 
 } // namespace heartwick

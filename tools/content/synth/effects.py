@@ -91,6 +91,7 @@ EFFECTS = {
     "phonebubble": (QUIET, 0.03, lambda: _slide("E5", "C6", 0.07)),
     "phonering": (CLEAR, 0.06, lambda: _tap("E5 G5 E5 G5", 0.08) + _run(marimba, "E5 G5 E5 C6", 0.08, at=0.55)),
     "phonevibrate": (QUIET, 0, lambda: _slide("C3", "C3", 0.18, 0, 1.5) + _slide("C3", "C3", 0.18, 0.24, 1.5)),
+    "portalsting": (CLEAR, 0.3, lambda: _whoosh(0.5) + _run(bell, "A4 E5 A5 C6 E6", 0.05, 0.7, 0.08)),
     "poke": (QUIET, 0, lambda: _slide("C4", "C5", 0.11)),
     "purchase": (CLEAR, 0.14, lambda: _run(bell, "G5 C6 E6 G6", 0.06, 0.7)),
     "qparrives": (CLEAR, 0.2, lambda: _whoosh(0.3) + _run(bell, "G5 A5 C6 E6", 0.06, 0.6, 0.1)),

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace server
+{
+// The event record that games fetch: the popups, sale, reminders and parallel events of "event-data.json". With an
+// update prompt of 1 (optional) or 2 (mandatory), every client version is asked to update; without popups, the
+// record lists none.
+std::optional<std::string> EventRecord(const std::filesystem::path& rulesDir, int updatePrompt, bool popups);
+} // namespace server

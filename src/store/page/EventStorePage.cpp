@@ -1,0 +1,118 @@
+// The store page inside a parallel event: packs of the event's currency for shared diamonds, and its prices.
+
+#include "core/data/Universe.h"
+#include "core/format/Numbers.h"
+#include "core/format/Text.h"
+#include "core/hub/Diamonds.h"
+#include "core/hub/GameState.h"
+#include "presentation/language/Translations.h"
+#include "store/Store2.h"
+#include "store/page/EventPacks.h"
+#include "store/page/StoreItem.h"
+#include "store/parallel/PesManager.h"
+
+namespace heartwick
+{
+namespace
+{
+
+constexpr std::string_view EventCurrencyTab = "Content/Currency Content/Event Currency/Content/Diamonds Tab";
+constexpr std::string_view EventPackPaths[] = {
+    "Row 1/First Panel 1/Small Diamond Purchase 1",
+    "Row 1/First Panel 1/Small Diamond Purchase 2",
+    "Row 1/Large Diamond Purchase 1",
+    "Row 2/First Panel 2/Small Diamond Purchase 1",
+    "Row 2/First Panel 2/Small Diamond Purchase 2",
+    "Row 2/Large Diamond Purchase 2",
+};
+constexpr std::string_view PricedTabs[] = {"Content/Special Content/Time Blocks",
+                                           "Content/Special Content/Speed Boosts",
+                                           "Content/Special Content/Time Skips"};
+constexpr std::size_t EventPackCount = 6;
+constexpr float LongTitleSize = 40;
+constexpr std::uint32_t LongTitle = 999;
+
+} // namespace
+
+int EventPackBonus(std::uint32_t quantity, std::uint32_t price, double firstRatio)
+{
+    if (price == 0 || firstRatio <= 0)
+        return 0;
+    // Halves go to the even neighbour.
+    return static_cast<int>(std::nearbyint(static_cast<double>(quantity) / price * 100 / firstRatio - 100));
+}
+
+void Store2::UpdateDiamonds()
+{
+    if (!Universe::PES)
+        return;
+    if (const Ref<Label> count = Find<Label>("Top/Parent/Nav Bar/Parent/Diamond Count/Text"))
+    {
+        count->SetText(FormatGroupedInteger(Utilities::GetDiamonds()));
+        count->GetNode().Parent()->SetActive(true);
+    }
+}
+
+void Store2::UpdatePESUI()
+{
+    if (!Universe::PES || !PesManager::ActivePES)
+        return;
+    UpdateDiamonds();
+    const Ref<GameState> hub = GameState::currentState;
+    const Ref<Image> currencyIcon =
+        hub ? hub->Find<Image>("Popups/Confirm Purchase/Dialog/Pay Button/Alternate Icon") : nullptr;
+    if (currencyIcon && currencyIcon->GetSprite())
+        for (const std::string_view tab : PricedTabs)
+            if (const Ref<Node> panel = Find(tab))
+                for (const Ref<Image>& image : panel->GetAllInChildren<Image>(true))
+                    if (image->GetNode().Parent() && image->GetNode().Parent()->Name() == "Currency")
+                        image->SetSprite(currencyIcon->GetSprite());
+
+    const Ref<Node> packsTab = Find(EventCurrencyTab);
+    if (!packsTab || !PesCurrencyItems || PesCurrencyItems->size() < EventPackCount)
+        return;
+    const std::vector<VantrelItem>& packs = *PesCurrencyItems;
+    const double firstRatio = packs[0].Price ? static_cast<double>(packs[0].Quantity) / packs[0].Price : 0;
+    const std::shared_ptr<PesManager> pes = PesManager::ActivePES;
+    for (std::size_t i = 0; i < EventPackCount; ++i)
+    {
+        const VantrelItem& item = packs[i];
+        Node& button = packsTab->At(EventPackPaths[i]);
+        if (const Ref<StoreItem> tag = button.Get<StoreItem>())
+            tag->ItemId = item.Id;
+        else
+            Log::Info("[Store2] {} is missing the StoreItem component", button.Name());
+        if (const SpritePtr icon = pes->GetDiamondIcon(i))
+            button.At<Image>("Art/Diamonds/Pile").SetSprite(icon);
+        Label& title = button.At<Label>("Title");
+        title.SetText(std::to_string(item.Quantity));
+        if (item.Quantity > LongTitle && i != 2 && i != 5)
+            title.SetFontSize(LongTitleSize);
+        button.At<Label>("Button/Price").SetText(fmt::format("<sprite=6> {}", item.Price));
+        Node& discount = button.At("Discount");
+        discount.SetActive(i > 0);
+        if (i > 0)
+            discount.At<Label>("Text").SetText(Format(Translations::GetTranslation("uielement_2", "{0}% Bonus"),
+                                                      EventPackBonus(item.Quantity, item.Price, firstRatio)));
+        Button& buy = button.At<Button>(".");
+        buy.OnClick.RemoveAllListeners();
+        buy.OnClick.AddListener(this, [this, item] {
+            Utilities::ConfirmPurchase(static_cast<int>(item.Price),
+                                       {this,
+                                        [this, item] {
+                                            Utilities::AwardDiamondsPlayerInitiated(static_cast<int>(item.Quantity),
+                                                                                    "store_bundle", item.Id);
+                                            UpdateDiamonds();
+                                        }},
+                                       {.Description = "", .ItemType = item.Id, .ForceDiamonds = true});
+        });
+    }
+    for (const char* path : {"Content/Special Content/Speed Boosts/Speed Boosts",
+                             "Content/Special Content/Speed Boosts/Consumable Boosts"})
+        if (const Ref<Node> panel = Find(path))
+            panel->SetActive(false);
+    if (const Ref<Node> boosts = Find("Content/Special Content/Speed Boosts/PES Boosts"))
+        boosts->SetActive(true);
+}
+
+} // namespace heartwick

@@ -1,0 +1,156 @@
+// How the main scene dresses itself inside a parallel event. Everything that differs comes from the event's own
+// data: its colours, its currency's art and names.
+
+#include "content/packages/AssetBundleManager.h"
+#include "core/data/Universe.h"
+#include "core/format/Text.h"
+#include "core/hub/GameState.h"
+#include "presentation/language/Translations.h"
+#include "presentation/navigation/PanelScript.h"
+#include "store/Store2.h"
+#include "store/StoreUI.h"
+#include "store/parallel/PesManager.h"
+#include "tutorial/IntroScreen.h"
+
+#include "engine/ui/Theme.h"
+
+namespace heartwick
+{
+namespace
+{
+
+constexpr int CurrencyTextSprite = 4;
+
+// The images that show the event's currency in place of diamonds.
+constexpr const char* CurrencyImages[] = {
+    "Top UI/Diamonds Button/Icon",
+    "Popups/Confirm Purchase/Dialog/Pay Button/Alternate Icon",
+    "Popups/Diamonds Popup/Dialog/Alternate Icon",
+    "Hobbies/Hobby Viewer/HobbyViewer Overlay/Image/Diamond",
+    "Jobs/Job Viewer/JobViewer Overlay/Image/Diamond",
+    "Girls/Popups/Date Overlay/Dialog/Progress Container/Again Button/Diamond Image",
+    "Popups/Skip Level Popup/Dialog/Pay Button/Icon",
+};
+
+// Sprites of the event's art package, by the image that takes each.
+constexpr std::pair<const char*, const char*> ReskinnedImages[] = {
+    {"Girls/Girl Information/Affection Bar", "affectionmeter"},
+    {"Top UI/Free Time", "pes_topbar"},
+    {"Hobbies/Hobby Viewer/HobbyViewer Overlay/Image", "hobbygild"},
+    {"Jobs/Job Viewer/JobViewer Overlay/Image", "jobgild"},
+    {"Background", "background"},
+    {"Top UI/Diamonds Button", "pes_currencybar"},
+    {"Top UI/Money Background", "pes_moneybar"},
+};
+
+void SetImage(const GameState& hub, std::string_view path, const SpritePtr& sprite, std::optional<Color> tint = {})
+{
+    if (!sprite)
+        return;
+    if (const Ref<Node> node = hub.Find(path))
+        if (const Ref<Image> image = node->Get<Image>())
+        {
+            image->SetSprite(sprite);
+            if (tint)
+                image->SetColor(*tint);
+        }
+}
+
+void Tint(const GameState& hub, std::string_view path, Color color)
+{
+    if (const Ref<Node> node = hub.Find(path))
+        if (const Ref<Image> image = node->Get<Image>())
+            image->SetColor(color);
+}
+
+void SetLabelColor(const GameState& hub, std::string_view path, Color color)
+{
+    if (const Ref<Label> label = hub.Find<Label>(path))
+        label->SetColor(color);
+}
+
+void ApplyArt(GameState& hub, const Package& art)
+{
+    const SpritePtr currency = art.LoadSprite("diamond");
+    for (const char* path : CurrencyImages)
+        SetImage(hub, path, currency);
+    for (const char* list : {"Hobbies", "Jobs"})
+        if (const Ref<Node> rows = hub.Find(list))
+            for (const Ref<Image>& image : rows->GetAllInChildren<Image>(true))
+            {
+                const std::string& name = image->GetNode().Name();
+                if (name == "Diamond" || (name == "Plus Button" && std::string_view(list) == "Hobbies"))
+                    image->SetSprite(currency);
+            }
+    if (const Ref<IntroScreen> guide = GameState::GetIntroScreen())
+        guide->PESParticle = currency;
+    Theme::OverrideTextSprite(CurrencyTextSprite, art.LoadSprite("EmojiOne"));
+    // Pictures are tinted white, so that they show as drawn.
+    for (const auto& [path, sprite] : ReskinnedImages)
+        SetImage(hub, path, art.LoadSprite(sprite), Color::White());
+    if (const Ref<StoreUI> store = hub.Find<StoreUI>("Store Revamp"))
+    {
+        store->SetPesCurrency(currency);
+        store->SetSpecialEventTab();
+    }
+    if (const Ref<Button> wallet = hub.Find<Button>("Top UI/Diamonds Button"))
+    {
+        wallet->OnClick.RemoveAllListeners();
+        wallet->OnClick.AddListener(&hub, [] { GameState::currentState->Get<PanelScript>()->ClickPESCurrency(); });
+    }
+}
+
+} // namespace
+
+void GameState::SetupPESUI()
+{
+    const std::shared_ptr<PesManager> pes = PesManager::ActivePES;
+    if (!Universe::PES || !pes || !pes->IsPesLoaded)
+    {
+        Theme::OverrideTextSprite(CurrencyTextSprite, nullptr);
+        return;
+    }
+    if (const Ref<Store2> store = GetStore())
+        store->SelectTabOnLoad = Store2::StoreTab::PesCurrency;
+    AssetManager->GetBundle(pes->DataAssetBundleName, true, {this, [this](PackagePtr art) {
+                                                                 if (!art)
+                                                                     return;
+                                                                 ApplyArt(*this, *art);
+                                                                 AssetManager->UnloadBundle(art);
+                                                             }});
+
+    for (const char* path : {"Bottom UI/SkillsBTN", "Bottom UI/ResetBTN", "Girls/Popups/Statistics/Memory Album"})
+        Show(path, false);
+    for (const char* path : {"Bottom UI/GoalsBTN", "Bottom UI/ReturnBTN"})
+        Show(path, true);
+
+    const std::string plural = Translations::GetTranslation("currency_name_p", pes->CurrencyNamePlural);
+    const std::string singular = Translations::GetTranslation("currency_name", pes->CurrencyNameSingular);
+    if (const Ref<Label> gild = Find<Label>("Popups/Gild Popup/Dialog/Box 2/Text 1"))
+        gild->SetText(Format(
+            Translations::GetTranslation("uielement_669", "Spend {0} to apply a permanent x5 output to this job?"),
+            plural));
+    for (const char* path :
+         {"Girls/Popups/Gift Buy Popup/Dialog/General Text", "Girls/Popups/Gift Buy Popup/Dialog/General Text/Shadow"})
+        if (const Ref<Label> label = Find<Label>(path))
+            label->SetText(Format(Translations::GetTranslation("uielement_670", "or use {0}"), singular));
+
+    for (const char* text : {"Free Text", "Job Text", "Hobby Text", "Date Text"})
+        SetLabelColor(*this, fmt::format("Top UI/Free Time/Icons/{}", text), Color::Black());
+    SetLabelColor(*this, "Top UI/Saving/Text", Color::White());
+
+    for (const char* bar : {"Bottom UI BG", "Bottom UI", "Top UI BG", "Top UI"})
+        Tint(*this, bar, pes->BottomNavColor);
+    if (const Ref<PanelScript> panels = Get<PanelScript>())
+    {
+        panels->BottomColor = pes->BottomNavColor;
+        panels->BottomSelectedColor = pes->BottomNavSelectedColor;
+    }
+    Tint(*this, "Top UI/Pink Background", pes->TopBarSecondaryColor);
+    Tint(*this, "Popups/Modern Intro/Background", pes->IntroBackgroundColor);
+
+    if (const Ref<Label> boost = Find<Label>("Popups/Max Speed Boost/Dialog/Text"))
+        boost->SetText(ReplaceAll(boost->Text(), "x2", "x4"));
+}
+
+} // namespace heartwick

@@ -1,0 +1,143 @@
+"""The look of the manor of the murder-mystery weekend: its currency, its bars, its goal track and its rooms."""
+
+from .svg import band, box, disc, gradient, picture, place, shape, stroke, text
+
+PLUM = "#5B3A8C"
+DUSK = "#3F2A63"
+NIGHT = "#1F1430"
+MIST = "#E6DCF2"
+CANDLE = "#FFC24B"
+PAPER = "#FFF6EC"
+CLARET = "#9C2F4E"
+
+
+def _clue(size=128):
+    """The currency: a magnifying glass over a folded note."""
+    return picture(size, size, place(
+        box(18, 30, 62, 74, PAPER, 6) + stroke("M30 50 H68 M30 64 H62 M30 78 H56", DUSK, 4)
+        + disc(78, 54, 28, MIST, opacity=1) + disc(78, 54, 20, "#FFFFFF", opacity=0.6)
+        + shape("M96 72 L118 100 L108 110 L86 82", CLARET), scale=size / 128), line=4)
+
+
+def _icon(glyph, fill, size=128):
+    return picture(size, size, disc(64, 64, 56, fill) + text(64, 86, glyph, 64, PAPER), line=4)
+
+
+def _bar(width, height, fill, accent):
+    return picture(width, height, box(4, 4, width - 8, height - 8, fill, height // 2 - 4)
+                   + band(12, height // 2 - 2, width - 24, 4, accent, 2, 0.6), line=3)
+
+
+def _pill(width, height):
+    """A light pill under the wallet's numbers, which are dark."""
+    return picture(width, height, box(3, 3, width - 6, height - 6, MIST, height // 2 - 3), line=3)
+
+
+def _room(name, wall, floor, feature):
+    """A backdrop of the manor, 1080 by 1920."""
+    return picture(1080, 1920, gradient(0, 0, 1080, 1300, NIGHT, wall) + band(0, 1300, 1080, 620, floor)
+                   + feature + text(540, 1860, name, 40, MIST), line=6)
+
+
+def _hall():
+    stairs = "".join(band(240 + step * 30, 1300 - step * 60, 600 - step * 60, 60, CLARET) for step in range(8))
+    return _room("", DUSK, "#2A1B3D", stairs + disc(540, 300, 90, CANDLE, opacity=0.5))
+
+
+def _kitchen():
+    pots = "".join(disc(200 + i * 230, 900, 70, "#B0A0C0") for i in range(4))
+    return _room("", "#4A2F3A", "#3A2530", box(120, 1000, 840, 300, "#6B4B3E", 12) + pots)
+
+
+def _library():
+    shelves = "".join(band(100, 500 + row * 180, 880, 20, "#6B4B3E") for row in range(5))
+    books = "".join(band(120 + i * 70, 420 + (i % 5) * 180, 40, 80, [PLUM, CLARET, CANDLE][i % 3]) for i in range(12))
+    return _room("", "#2E2340", "#241B33", shelves + books)
+
+
+def sprites(palette):
+    """The event's art; `palette` swaps the manor's colours for another event's."""
+    art = {
+        "diamond": _clue(),
+        "activeGoalContainerSprite": picture(920, 640, box(6, 6, 908, 628, PAPER, 56), line=8),
+        "watermarkIconSprite": _icon("?", PLUM, 256),
+        "topUiButtonSprite": _icon("M", PLUM),
+        "goalArrowSprite": picture(64, 64, shape("M16 8 L52 32 L16 56", CANDLE), line=4),
+        "goalsDecorationSprite": _bar(1000, 80, DUSK, CANDLE),
+        "goalsPopupSprite": picture(1000, 1400, box(8, 8, 984, 1384, MIST, 48), line=6),
+        "pesTopUiIcon": _icon("?", CLARET),
+        "goalBackgroundSprite1": _icon("", CANDLE, 96),
+        "affectionmeter": _bar(600, 48, CLARET, CANDLE),
+        "pes_topbar": _bar(1040, 120, DUSK, PLUM),
+        "hobbygild": _bar(400, 400, MIST, CANDLE),
+        "jobgild": _bar(400, 400, MIST, CANDLE),
+        "background": _hall(),
+        "pes_currencybar": _pill(338, 84),
+        "pes_moneybar": _pill(560, 84),
+        "EmojiOne": _clue(64),
+        "reward_money": _icon("$", "#58C9A5"),
+        "reward_clue": _clue(),
+        "reward_boost": _icon("x2", CANDLE),
+        "reward_timeskip": _icon("»", "#6DB8F2"),
+        "reward_timeblock": _icon("+", PLUM),
+        "manor_hall": _hall(),
+        "manor_kitchen": _kitchen(),
+        "manor_library": _library(),
+    }
+    for number in range(1, 7):
+        art[f"diamondBundleSprite{number}"] = picture(160, 160, "".join(
+            place(_clue_shape(), 10 + i * 14, 40 - i * 6) for i in range(min(number, 4))), line=4)
+    for number, colour in enumerate((PLUM, CLARET, DUSK, "#6D4FA3"), 1):
+        art[f"goalDaySprite{number}"] = picture(160, 160, box(8, 8, 144, 144, colour, 24), line=4)
+    for name, svg in art.items():
+        for old, new in palette.items():
+            svg = svg.replace(old, new).replace(old.lower(), new)
+        art[name] = svg
+    return art
+
+
+def _clue_shape():
+    return box(18, 30, 62, 74, PAPER, 6) + disc(70, 54, 22, MIST)
+
+
+def song(name):
+    from content.synth.music import Song, marimba, music_box, piano
+
+    if name == "regatta":
+        return Song(
+            tempo=104,
+            figure="0 . 2 . 1 . 3 .",
+            accompaniment=marimba,
+            leads=(music_box, marimba),
+            brush_cutoff=4200,
+            swing=0.12,
+            bars=(
+                ("C", "E5 - G5 - C6 - G5 -"),
+                ("F", "A5 - G5 - F5 - E5 -"),
+                ("G", "D5 - G5 - B5 - A5 G5"),
+                ("C", "E5 - - - . . . ."),
+                ("Am", "C5 - E5 - A5 - G5 -"),
+                ("F", "F5 - A5 - C6 - A5 -"),
+                ("G7", "B5 - A5 - G5 - F5 D5"),
+                ("C", "C5 - - - . . . ."),
+            ),
+        )
+    return Song(
+        tempo=76,
+        figure="0 . 2 . 1 . 3 .",
+        accompaniment=piano,
+        leads=(music_box, marimba),
+        brush_cutoff=1800,
+        swing=0.2,
+        bars=(
+            ("Am", "E5 - - C5 A4 - B4 C5"),
+            ("Dm", "D5 - F5 - E5 - D5 -"),
+            ("E7", "B4 - G#4 - E4 - . ."),
+            ("Am", "A4 - C5 - E5 - - ."),
+            ("F", "A5 - G#5 - A5 - F5 -"),
+            ("Dm", "F5 - E5 - D5 - A4 -"),
+            ("E7", "G#4 - B4 - D5 - C5 B4"),
+            ("Am", "A4 - - - . . . ."),
+        ),
+    )
+
