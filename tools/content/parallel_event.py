@@ -229,7 +229,7 @@ def collect_event(out, event):
 
     from art import manor
 
-    for name, svg in manor.sprites(event.palette).items():
+    for name, svg in manor.sprites(event.palette, data["name"].split()[-1][0]).items():
         out.svg(art, name, svg)
     music.SONGS.setdefault(event.song, manor.song(event.song))
     out.sound(art, data["musicTrack"], music.loop, event.song)
