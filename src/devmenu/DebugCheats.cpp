@@ -3,6 +3,7 @@
 #include "content/integration/VantrelIntegration.h"
 #include "content/packages/PackageCache.h"
 #include "conversations/phone/Cellphone.h"
+#include "core/data/IntroData.h"
 #include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
@@ -17,7 +18,9 @@
 #include "romance/character/Girl.h"
 #include "romance/screen/Girls.h"
 #include "store/Store2.h"
+#include "store/events/BundleEventData.h"
 #include "tutorial/IntroScreen.h"
+#include "tutorial/ModernIntro.h"
 
 namespace heartwick
 {
@@ -94,6 +97,49 @@ void LevelUpCurrent()
     }
 }
 
+constexpr const char* TestEventItem = "ca.quillmere.heartwick.steam.pes1_storebundle";
+constexpr const char* TestIntroPackage = "pes/test_pes/intro";
+
+// The hub hears the event record again, and loads the events that it lists. A listener added twice would load them
+// twice, so it is added once.
+void ListenForEvents()
+{
+    const Ref<GameState> hub = GameState::currentState;
+    if (!hub)
+        return;
+    VantrelIntegration::OnEventDataReady.RemoveListener(hub.Pointer(), &GameState::OnEventDataReadyPES);
+    VantrelIntegration::OnEventDataReady.AddListener(hub.Pointer(), &GameState::OnEventDataReadyPES);
+}
+
+void StartTestEvents(const std::string& first, const std::string& second = {})
+{
+    if (!VantrelIntegration::OnEventDataReady.Value())
+        VantrelIntegration::OnEventDataReady.Set(std::make_shared<BundleEventData>());
+    VantrelIntegration::OnEventDataReady.Set(VantrelIntegration::OnEventDataReady.Value()->WithDebugPES(first, second));
+    ListenForEvents();
+}
+
+void PlayIntroduction(GirlName name, const std::vector<IntroData>& pages)
+{
+    const Ref<GameState> hub = GameState::currentState;
+    const Ref<Girl> girl = Girl::FindGirl(name);
+    if (!hub || !girl)
+        return Log::Warning("No {0} to play the introduction with", EnumName(name));
+    if (const Ref<ModernIntro> intro = hub->Find<ModernIntro>("Popups/Modern Intro"))
+        intro->Init(girl, pages, false);
+}
+
+// The story pages of the event, which only an event has.
+void PlayEventIntroduction(GirlName name, const std::string& key)
+{
+    if (!Universe::PES)
+        return;
+    const auto pages = Universe::ModernIntros.find(key);
+    if (pages == Universe::ModernIntros.end())
+        return Log::Warning("The event has no introduction \"{0}\"", key);
+    PlayIntroduction(name, pages->second);
+}
+
 } // namespace
 
 void DebugCanvasController::CreateMiscPanel(Node& grid)
@@ -102,10 +148,24 @@ void DebugCanvasController::CreateMiscPanel(Node& grid)
     AddVerticalLayout(panel, DebugRules::RowSpacing);
     Node& content = Content(panel);
 
-    // TODO(parallel-events): the rows that start, clear and replay the test events and their introductions.
+    MakeDebugButton(content, "Init Duvudizod PES", [] { StartTestEvents("universe/pes/duvudizod"); });
+    MakeDebugButton(content, "Init Butler PES", [] { StartTestEvents("universe/pes/butler"); });
+    MakeDebugButton(content, "Init Festival PES", [] { StartTestEvents("universe/pes/festival"); });
+    MakeDebugButton(content, "Init Mystery PES", [] { StartTestEvents("universe/pes/murder_mystery"); });
+    MakeDebugButton(content, "Init Mystery + Festival PES",
+                    [] { StartTestEvents("universe/pes/murder_mystery", "universe/pes/festival"); });
+    MakeDebugButton(content, "MM PES: Clear Start Time", [] { PlayerPrefs::DeleteKey("Pes1Start", true); });
+    MakeDebugButton(content, "Food PES: Clear Start Time", [] { PlayerPrefs::DeleteKey("Pes2Start", true); });
+    MakeDebugButton(content, "Butler PES: Clear Start Time", [] { PlayerPrefs::DeleteKey("Pes3Start", true); });
     MakeDebugButton(content, "Init PES Tutorial", [] {
         if (const Ref<IntroScreen> intro = GameState::GetIntroScreen())
             intro->PESStart();
+    });
+    MakeDebugButton(content, "Start PES 1 Event", [] {
+        StartEventRequest request;
+        request.ItemId = TestEventItem;
+        VantrelClient::Instance().StartEvent(std::move(request),
+                                             {Static, [](const StartEventResponse&) { ListenForEvents(); }});
     });
     MakeDebugButton(content, "PES Speedrun Resources", [] {
         AddTimeBlocks(SpeedrunTimeBlocks);
@@ -122,6 +182,16 @@ void DebugCanvasController::CreateMiscPanel(Node& grid)
             HideSpeedButtons();
     });
     MakeDebugButton(content, "Add 1k timeblocks", [] { AddTimeBlocks(SpeedrunTimeBlocks); });
+    MakeDebugButton(content, "Show PES Cheats", [] {
+        if (GameState::currentState)
+            GameState::currentState->At("Top UI/Elapsed Time").SetActive(true);
+    });
+    MakeDebugButton(content, "Test Modern Intro", [] {
+        const std::string withArt = std::string("Zud,") + TestIntroPackage + ",zud/zud_human/human_likesyou,200";
+        PlayIntroduction(GirlName::Zud, {{"This is a modern PES intro!", "", std::string(",") + TestIntroPackage},
+                                         {"This has some character art!", "", withArt},
+                                         {"Zud will now say: a word from the noodle stall.", "", withArt}});
+    });
     MakeDebugButton(content, "Clear Vantrel Auth", [] { VantrelClient::Instance().ResetAuthToken(); });
     MakeDebugButton(content, "Clear Purchased Boost", [] {
         if (!GameState::currentState)
@@ -171,6 +241,9 @@ void DebugCanvasController::CreateMiscPanel(Node& grid)
         PlayerPrefs::SetInt("Review", 0);
         PlayerPrefs::Save();
     });
+    MakeDebugButton(content, "Init Albert Outro", [] { PlayEventIntroduction(GirlName::Albert, "EndingScene"); });
+    MakeDebugButton(content, "Init Butler Viriro",
+                    [] { PlayEventIntroduction(GirlName::Viriro, "Viriro_StoryIntro"); });
     MakeDebugButton(
         grid, "Misc.", [panel = Ref<Node>(panel)] { panel->SetActive(true); }, true);
 }

@@ -140,7 +140,7 @@ void DebugCanvasController::LoadDebugSave(std::string_view text)
         values[ScheduledNotificationsKey] = schedule;
     values.try_emplace("DO-NOT-BACKUPMNM_SEEN_PP", 1);
     values.try_emplace("TermsVersionAccepted", 1);
-    // TODO(event-popups): the promotion's once-a-run flag is cleared here once the event popups exist.
+    GameState::ResetShownPromo();
     PlayerPrefs::Import(values, true);
 }
 

@@ -2,6 +2,7 @@
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
+#include "core/time/ServerClock.h"
 #include "devmenu/DebugCanvasController.h"
 #include "devmenu/DebugNotificationRules.h"
 #include "engine/ui/Dropdown.h"
@@ -82,15 +83,16 @@ void DebugCanvasController::CreateAdWatchPanel(Node& grid)
         grid, "Ad Watch", [panel = Ref<Node>(panel)] { panel->SetActive(true); }, true);
 }
 
-// The ad timers run on the device's clock, so "now" on it ends them whatever the test day.
+// The cooldowns are read against the server's time, which a test day moves by whole days, so they end at its "now".
+// The ad's boost runs on the device's clock as well, so it ends at the earlier of the two.
 void DebugCanvasController::ResetAllAds()
 {
     const Ref<GameState> state = GameState::currentState;
     if (!state)
         return;
-    const DateTime now = Clock::UtcNow();
-    state->AdBoost2EndTime = state->TimeSkip2EndTime = state->IncreaseIncome2EndTime = now;
-    state->PhoneFlingAdCooldownTime = now;
+    const DateTime serverNow = Utilities::ServerNow();
+    state->TimeSkip2EndTime = state->IncreaseIncome2EndTime = state->PhoneFlingAdCooldownTime = serverNow;
+    state->AdBoost2EndTime = std::min(serverNow, Clock::UtcNow());
     for (const char* path : AdButtons)
         if (const Ref<AdWatchNotificationController> badge = state->Find<AdWatchNotificationController>(path))
             badge->UpdateNotifications();

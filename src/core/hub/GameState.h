@@ -219,6 +219,8 @@ public:
 
     // Sales, promotions and parallel events: defined in the store's folder.
     void LaunchPromotion();
+    // Lets the event popups show once more in this run.
+    static void ResetShownPromo();
     // Shows the event record's popups.
     void CheckShowEvents();
     void CheckForSale();

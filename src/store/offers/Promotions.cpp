@@ -40,6 +40,11 @@ AsyncTask WaitForEventUrl(Ref<GameState> hub)
 
 } // namespace
 
+void GameState::ResetShownPromo()
+{
+    shownEventPopups = false;
+}
+
 void GameState::LaunchPromotion()
 {
     hasLaunchedPromotions = true;
