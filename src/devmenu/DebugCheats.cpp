@@ -77,7 +77,7 @@ void HideSpeedButtons()
 {
     const Ref<Girls> screen = GameState::GetGirlScreen();
     if (!screen || !Girls::CurrentGirl)
-        return;
+        return Log::Warning("No current character whose speed-dating buttons could be hidden");
     const std::size_t count = Girls::CurrentGirl->Requirements.size();
     for (std::size_t row = 1; row <= count && row < screen->Requirements.size(); ++row)
         if (const Ref<Node> speed = screen->Requirements[row]->Find("Speed"))
