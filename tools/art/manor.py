@@ -55,13 +55,13 @@ def _library():
     return _room("", "#2E2340", "#241B33", shelves + books)
 
 
-def sprites(palette):
-    """The event's art; `palette` swaps the manor's colours for another event's."""
+def sprites(palette, letter="M"):
+    """The event's art; `palette` swaps the manor's colours for another event's, and `letter` marks its button."""
     art = {
         "diamond": _clue(),
         "activeGoalContainerSprite": picture(920, 640, box(6, 6, 908, 628, PAPER, 56), line=8),
         "watermarkIconSprite": _icon("?", PLUM, 256),
-        "topUiButtonSprite": _icon("M", PLUM),
+        "topUiButtonSprite": _icon(letter, PLUM),
         "goalArrowSprite": picture(64, 64, shape("M16 8 L52 32 L16 56", CANDLE), line=4),
         "goalsDecorationSprite": _bar(1000, 80, DUSK, CANDLE),
         "goalsPopupSprite": picture(1000, 1400, box(8, 8, 984, 1384, MIST, 48), line=6),

@@ -202,6 +202,26 @@ def _event_popup(data):
     )
 
 
+def _starter_pack(data):
+    """The event's starter pack, as its special tab lists it while the first days last."""
+    return (
+        '<Node name="Starter" anchor="top" pos="0 -20" size="1000 560" style="card">'
+        f'<Node name="Title" anchor="top" pos="0 -40" size="900 80"><Label style="title" text="{data["name"]}"/></Node>'
+        '<Node name="Text" anchor="top" pos="0 -130" size="880 110"><Label style="body" color="ink-soft" key="pes_starter_text">'
+        'A head start: 1,000,000 cash, 10 of its currency, 5 time blocks and a faster weekend.</Label></Node>'
+        '<Node name="Hard Currency" anchor="top" pos="0 -250" size="880 70">'
+        f'<Node name="Type" anchor="stretch"><Label style="heading" color="lilac-deep" text="{data["currencyNamePlural"]}"/></Node></Node>'
+        '<Node name="Countdown" anchor="bottom-left" pos="40 50" size="420 70">'
+        '<CountdownBehaviour TimePostFix="true" HideSeconds="true" Format="Ends in {0}" TranslationKey="pes_starter_ends"/>'
+        '<Node name="Text" anchor="stretch"><Label style="body bold left" color="gold-deep" wrap="false"/></Node></Node>'
+        '<Node name="Button" prefab="store/price" anchor="bottom-right" pos="-40 40" size="300 100" style="pressable"><Button/></Node>'
+        '<Node name="Value (1)" anchor="bottom-right" pos="-40 150" size="300 50"><Label style="small bold" color="ink-soft"/></Node>'
+        '<Node name="Unavailable" anchor="stretch" active="false"><Image sprite="rounded" color="white/0.8"/>'
+        '<Node name="Text" anchor="stretch"><Label style="heading" key="pes_starter_over">This offer has ended.</Label></Node></Node>'
+        "</Node>"
+    )
+
+
 def collect_event(out, event):
     data = metadata(event)
     root, art = event.root, event.art
@@ -224,12 +244,11 @@ def collect_event(out, event):
     out.text(root, data["popupPrefab"] + " Mobile", _event_popup(data))
     out.text(root, data["bundlePopupPrefab"] + " Mobile",
              _template(data["currencyNamePlural"], "pes_bundle", "A faster weekend, and more to spend."))
-    out.text(root, data["starterpackBundlePrefab"] + " Mobile",
-             _template(data["name"], "pes_starter", "A head start on the weekend."))
+    out.text(root, data["starterpackBundlePrefab"] + " Mobile", _starter_pack(data))
 
     from art import manor
 
-    for name, svg in manor.sprites(event.palette).items():
+    for name, svg in manor.sprites(event.palette, data["name"].split()[-1][0]).items():
         out.svg(art, name, svg)
     music.SONGS.setdefault(event.song, manor.song(event.song))
     out.sound(art, data["musicTrack"], music.loop, event.song)

@@ -1,10 +1,15 @@
 // The store page inside a parallel event: packs of the event's currency for shared diamonds, and its prices.
 
+#include "content/integration/ServerItem.h"
+#include "content/integration/VantrelIntegration.h"
 #include "core/data/Universe.h"
+#include "core/format/CountdownBehaviour.h"
 #include "core/format/Numbers.h"
 #include "core/format/Text.h"
 #include "core/hub/Diamonds.h"
 #include "core/hub/GameState.h"
+#include "core/time/ServerClock.h"
+#include "engine/scene/SceneBuilder.h"
 #include "presentation/language/Translations.h"
 #include "store/Store2.h"
 #include "store/page/EventPacks.h"
@@ -29,8 +34,80 @@ constexpr std::string_view PricedTabs[] = {"Content/Special Content/Time Blocks"
                                            "Content/Special Content/Speed Boosts",
                                            "Content/Special Content/Time Skips"};
 constexpr std::size_t EventPackCount = 6;
+constexpr std::string_view EventSpecials = "Content/Special Content/PES Special/Content";
+constexpr float StoreLockSeconds = 5;
 constexpr float LongTitleSize = 40;
 constexpr std::uint32_t LongTitle = 999;
+
+// The event's starter pack, built once for the page from the event's own object.
+void SetupPesStarterPack(Store2& store, const PesManager& pes)
+{
+    const Ref<Node> specials = store.Find(EventSpecials);
+    if (!specials || specials->Find("Starter Pack") || pes.StarterpackBundlePrefab.empty())
+        return;
+    for (const Ref<Node>& child : specials->Children())
+        if (child->Name().starts_with("Starter"))
+            child->DestroyNow();
+    Node* pack = nullptr;
+    try
+    {
+        pack = &BuildNode(pes.StarterpackBundlePrefab, *specials);
+    }
+    catch (const std::exception& error)
+    {
+        Log::Warning("[Store2] The event's starter pack could not be built: {}", error.what());
+        return;
+    }
+    pack->SetName("Starter Pack");
+    pack->SetActive(true);
+    const Ref<Node> packRef = pack;
+    const DateTime end = pes.StarterpackAvailableUntil;
+    Utilities::CheckCachedServerTime({pack, [packRef, end](bool valid) {
+                                          if (!packRef)
+                                              return;
+                                          const DateTime now = valid ? Utilities::ServerNow() : Clock::UtcNow();
+                                          const Ref<CountdownBehaviour> countdown =
+                                              packRef->GetInChildren<CountdownBehaviour>(true);
+                                          if (!countdown)
+                                          {
+                                              Log::Info("[Store2] PES Starter Pack is missing countdown behaviour!");
+                                              return;
+                                          }
+                                          if (now > end)
+                                          {
+                                              if (const Ref<Node> over = packRef->Find("Unavailable"))
+                                                  over->SetActive(true);
+                                              else
+                                                  packRef->SetActive(false);
+                                              return;
+                                          }
+                                          countdown->EndDate = end;
+                                      }});
+    store.CheckPESPacks();
+}
+
+void OfferStarterPack(Store2& store, const PesManager& pes)
+{
+    const Ref<Node> pack = store.Find(fmt::format("{}/Starter Pack", EventSpecials));
+    const VantrelItem* item = Store2::BundleContaining(pes.StarterpackItemId);
+    if (!pack || !item)
+        return;
+    Button& button = pack->At<Button>("Button");
+    const bool owned = VantrelIntegration::HasItem(ServerItem::PESStarterPack);
+    button.SetInteractable(!owned);
+    if (const Ref<Label> price = button.Find<Label>("Price"))
+        price->SetText(Store2::PriceToString(*item));
+    if (const Ref<Label> value = pack->Find<Label>("Value (1)"))
+        value->SetText(owned ? Translations::GetTranslation("pes_starter_purchased", "Purchased!") : "");
+    const VantrelItem bought = *item;
+    button.OnClick.RemoveAllListeners();
+    button.OnClick.AddListener(&store, [&store, bought, target = Ref<Button>(&button)] {
+        store.LockButtons();
+        store.PurchaseWithRealMoney(bought);
+        if (target)
+            target->SetInteractable(false);
+    });
+}
 
 } // namespace
 
@@ -67,6 +144,9 @@ void Store2::UpdatePESUI()
                 for (const Ref<Image>& image : panel->GetAllInChildren<Image>(true))
                     if (image->GetNode().Parent() && image->GetNode().Parent()->Name() == "Currency")
                         image->SetSprite(currencyIcon->GetSprite());
+
+    SetupPesStarterPack(*this, *PesManager::ActivePES);
+    OfferStarterPack(*this, *PesManager::ActivePES);
 
     const Ref<Node> packsTab = Find(EventCurrencyTab);
     if (!packsTab || !PesCurrencyItems || PesCurrencyItems->size() < EventPackCount)

@@ -133,9 +133,14 @@ void GameState::ProcessPESPopups()
             Node& enter = group->At("PES");
             Node& soon = group->At("PES Coming Soon");
             Node& rewards = group->At("PES Rewards");
+            // The event's own button art takes the place of the scene's icon.
             for (Node* button : {&enter, &rewards, &soon})
                 if (const Ref<Image> image = button->Get<Image>(); image && pes->TopUiButtonSprite)
+                {
                     image->SetSprite(pes->TopUiButtonSprite);
+                    if (const Ref<Node> icon = button->Find("Icon"))
+                        icon->SetActive(false);
+                }
             const Ref<Node> groupRef = group;
             CountTo(enter, pes->EndTime,
                     inside ? Callback<>{this, [] { UniverseSwitch::DisablePES(); }}

@@ -136,5 +136,21 @@ TEST_F(UniverseSwitchTest, AScheduleGoesOnPastAMissingEventAndSparesTheSavesOfOn
     EXPECT_TRUE(PlayerPrefs::HasKey("hw_pes7GameStateMoney", true));
 }
 
+TEST_F(UniverseSwitchTest, DecliningTheEventsDownloadLeavesThePlayerOutsideWithHisButtons)
+{
+    BuyAndStart();
+    // The weekend, needing a package that is only on the server.
+    auto pes = std::make_shared<PesManager>(*PesManager::FindLoaded("hw_pes1"));
+    pes->Assets = {"events/spring_sale"};
+    UniverseSwitch::EnablePES(pes);
+    game.Play(
+        "until \"Popups/Download Content Popup\"\ntap \"Popups/Download Content Popup/Dialog/Bottom/Later Button\"\n"
+        "wait 2");
+    EXPECT_FALSE(Universe::PES);
+    EXPECT_EQ(Scene::CurrentName(), "HeartwickPortrait");
+    for (const Ref<Button>& button : Hub().At("Girls/HUD Container").GetAllInChildren<Button>(true))
+        EXPECT_TRUE(button->Interactable()) << button->GetNode().Path();
+}
+
 } // namespace
 } // namespace heartwick
