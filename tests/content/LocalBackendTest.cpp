@@ -83,11 +83,15 @@ TEST(LocalBackend, CountsFiveVotesAPlayerInThePoll)
     Driver game;
     game.Play("include after-tutorial.inc\nwait 1");
     VantrelClient& client = VantrelClient::Instance();
-    // Replies may come in any order, so the votes are counted rather than lined up.
+    // The server may take requests that are under way together in any order, so the vote that is not tallied goes
+    // first, and the replies are counted rather than lined up.
     int accepted = 0;
-    for (int vote = 0; vote < 6; ++vote)
-        client.VoteForPoll({{}, 14, vote == 0 ? 0u : 3u, vote > 0},
-                           {Static, [&](const VantrelResponse& reply) { accepted += reply.Error ? 0 : 1; }});
+    const auto count = Callback<const VantrelResponse&>{
+        Static, [&](const VantrelResponse& reply) { accepted += reply.Error ? 0 : 1; }};
+    client.VoteForPoll({{}, 14, 0u, false}, count);
+    game.Wait(1);
+    for (int vote = 1; vote < 6; ++vote)
+        client.VoteForPoll({{}, 14, 3u, true}, count);
     game.Wait(1);
     EXPECT_EQ(accepted, 5);
     std::vector<bool> refused;
