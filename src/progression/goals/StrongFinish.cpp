@@ -1,5 +1,7 @@
 #include "progression/goals/StrongFinish.h"
 
+#include "content/integration/ServerItem.h"
+#include "content/integration/VantrelIntegration.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 
@@ -18,6 +20,7 @@ void StrongFinish::Init()
     buttonBackground = Find("Button Background");
     button = Find("Button");
     timeSkipInventory = Find("Time Skip Inventory");
+    dialog = Find("Dialog");
     skips.clear();
     if (timeSkipInventory)
         if (const Ref<Node> layout = timeSkipInventory->Find("Layout"))
@@ -44,9 +47,12 @@ void StrongFinish::UpdateState()
     for (const Ref<Node>& hidden : {buttonBackground, button})
         if (hidden)
             hidden->SetActive(false);
-    if (timeSkipInventory)
-        timeSkipInventory->SetActive(true);
     const int available = PlayerPrefs::GetInt(SkipsKey);
+    const bool held = available != 0 || VantrelIntegration::HasItem(ServerItem::PESFinishPack);
+    if (timeSkipInventory)
+        timeSkipInventory->SetActive(held || !dialog);
+    if (dialog)
+        dialog->SetActive(!held);
     for (std::size_t i = 0; i < skips.size(); ++i)
     {
         if (!skips[i])

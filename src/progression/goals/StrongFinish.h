@@ -6,7 +6,8 @@ namespace heartwick
 {
 
 // The four time skips of an event's finish pack, used one at a time: two of an hour, one of four and one of twelve.
-// Bit i of the saved "StrongFinish" says that skip i is still there.
+// Bit i of the saved "StrongFinish" says that skip i is still there. Until the pack is held the panel shows its offer
+// ("Dialog", whose buy button the store page wires) in place of the skips.
 class StrongFinish : public Component
 {
 public:
@@ -28,7 +29,7 @@ public:
     void UseSkip3() { UseSkip(3); }
 
 private:
-    Ref<Node> buttonBackground, button, timeSkipInventory;
+    Ref<Node> buttonBackground, button, timeSkipInventory, dialog;
     std::vector<Ref<Button>> skips;
     bool initialized = false;
 };

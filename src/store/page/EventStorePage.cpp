@@ -11,6 +11,7 @@
 #include "core/time/ServerClock.h"
 #include "engine/scene/SceneBuilder.h"
 #include "presentation/language/Translations.h"
+#include "progression/goals/StrongFinish.h"
 #include "store/Store2.h"
 #include "store/page/EventPacks.h"
 #include "store/page/StoreItem.h"
@@ -109,6 +110,33 @@ void OfferStarterPack(Store2& store, const PesManager& pes)
     });
 }
 
+// The finish pack's offer on the panel of its skips; the panel itself swaps offer and skips once it is held.
+void OfferFinishPack(Store2& store, const PesManager& pes)
+{
+    const Ref<Node> panel = store.Find(fmt::format("{}/Strong Finish", EventSpecials));
+    const VantrelItem* item = pes.FinishpackItemId.empty() ? nullptr : Store2::BundleContaining(pes.FinishpackItemId);
+    if (!panel || !item)
+        return;
+    const Ref<Button> button = panel->Find<Button>("Dialog/Button");
+    if (!button)
+        return;
+    button->SetInteractable(!VantrelIntegration::HasItem(ServerItem::PESFinishPack));
+    if (const Ref<Label> price = button->Find<Label>("Price"))
+        price->SetText(Store2::PriceToString(*item));
+    const VantrelItem bought = *item;
+    button->OnClick.RemoveAllListeners();
+    button->OnClick.AddListener(&store, [&store, bought, button] {
+        if (VantrelIntegration::HasItem(ServerItem::PESFinishPack))
+            return;
+        store.LockButtons();
+        store.PurchaseWithRealMoney(bought);
+        if (button)
+            button->SetInteractable(false);
+    });
+    if (const Ref<StrongFinish> skips = panel->Get<StrongFinish>())
+        skips->UpdateState();
+}
+
 } // namespace
 
 int EventPackBonus(std::uint32_t quantity, std::uint32_t price, double firstRatio)
@@ -147,6 +175,7 @@ void Store2::UpdatePESUI()
 
     SetupPesStarterPack(*this, *PesManager::ActivePES);
     OfferStarterPack(*this, *PesManager::ActivePES);
+    OfferFinishPack(*this, *PesManager::ActivePES);
 
     const Ref<Node> packsTab = Find(EventCurrencyTab);
     if (!packsTab || !PesCurrencyItems || PesCurrencyItems->size() < EventPackCount)
