@@ -20,6 +20,7 @@ void RegisterStore(Registry& registry)
 {
     registry.Add<Store2>("Store2")
         .Action("BuyTutorialTimeBlocks", &Store2::BuyTutorialTimeBlocks)
+        .Action("BuyFinishPack", &Store2::BuyFinishPack)
         .Action("UseTimelordSkip", &Store2::UseTimelordSkip);
     registry.Add<StoreUI>("StoreUI");
     registry.Add<StoreItem>("StoreItem");

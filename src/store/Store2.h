@@ -117,6 +117,8 @@ public:
     void CheckPESPacks();
     void UpdateDiamonds();
     void UpdatePESUI();
+    // Buys the active event's finish pack through the ordinary purchase; nothing once it is held.
+    void BuyFinishPack();
 
     void Describe(Fields& fields) override;
     void OnEnable() override;

@@ -226,6 +226,8 @@ public:
     void CheckForSale();
     void CheckShowPESPromo();
     void SetupPESUI();
+    // Shows the active event's mark in the top bar.
+    void InitPesWatermark();
     void OnEventDataReadyPES(const std::shared_ptr<BundleEventData>& data);
     // Builds the popups and buttons of the loaded parallel events.
     void ProcessPESPopups();

@@ -123,13 +123,9 @@ void OfferFinishPack(Store2& store, const PesManager& pes)
     button->SetInteractable(!VantrelIntegration::HasItem(ServerItem::PESFinishPack));
     if (const Ref<Label> price = button->Find<Label>("Price"))
         price->SetText(Store2::PriceToString(*item));
-    const VantrelItem bought = *item;
     button->OnClick.RemoveAllListeners();
-    button->OnClick.AddListener(&store, [&store, bought, button] {
-        if (VantrelIntegration::HasItem(ServerItem::PESFinishPack))
-            return;
-        store.LockButtons();
-        store.PurchaseWithRealMoney(bought);
+    button->OnClick.AddListener(&store, [&store, button] {
+        store.BuyFinishPack();
         if (button)
             button->SetInteractable(false);
     });
@@ -138,6 +134,22 @@ void OfferFinishPack(Store2& store, const PesManager& pes)
 }
 
 } // namespace
+
+void Store2::BuyFinishPack()
+{
+    const std::shared_ptr<PesManager> pes = PesManager::ActivePES;
+    if (!Universe::PES || !pes || pes->FinishpackItemId.empty() ||
+        VantrelIntegration::HasItem(ServerItem::PESFinishPack))
+        return;
+    const VantrelItem* item = BundleContaining(pes->FinishpackItemId);
+    if (!item)
+    {
+        Log::Warning("[Store2] The catalogue has no finish pack \"{}\"", pes->FinishpackItemId);
+        return;
+    }
+    LockButtons();
+    PurchaseWithRealMoney(*item);
+}
 
 int EventPackBonus(std::uint32_t quantity, std::uint32_t price, double firstRatio)
 {

@@ -9,6 +9,7 @@
 #include "presentation/navigation/PanelScript.h"
 #include "store/Store2.h"
 #include "store/StoreUI.h"
+#include "store/offers/LocalizedPrice.h"
 #include "store/parallel/PesManager.h"
 #include "tutorial/IntroScreen.h"
 
@@ -151,6 +152,22 @@ void GameState::SetupPESUI()
 
     if (const Ref<Label> boost = Find<Label>("Popups/Max Speed Boost/Dialog/Text"))
         boost->SetText(ReplaceAll(boost->Text(), "x2", "x4"));
+
+    if (const Ref<Node> finish = Find("Popups/Strong Finish Popup"))
+        if (const Ref<LocalizedPrice> price = finish->GetInChildren<LocalizedPrice>(true))
+            price->SetItemId(pes->FinishpackItemId);
+    InitPesWatermark();
+}
+
+void GameState::InitPesWatermark()
+{
+    const std::shared_ptr<PesManager> pes = PesManager::ActivePES;
+    const Ref<Node> mark = Find("Top UI/PES Watermark");
+    if (!mark || !Universe::PES || !pes)
+        return;
+    if (const Ref<Image> image = mark->Get<Image>())
+        image->SetSprite(pes->WatermarkIcon);
+    mark->SetActive(pes->WatermarkIcon != nullptr);
 }
 
 } // namespace heartwick
