@@ -10,6 +10,7 @@
 #include "core/save/PlayerPrefs.h"
 #include "presentation/language/TextBuilders.h"
 #include "presentation/language/Translations.h"
+#include "presentation/motion/OnEnableEffect.h"
 #include "progression/goals/GoalModel.h"
 #include "progression/goals/GoalRules.h"
 #include "progression/goals/Goals.h"
@@ -25,6 +26,9 @@ namespace
 {
 
 constexpr float SpinnerDegreesPerSecond = -180;
+// Seconds before the first row comes in, and between the rows.
+constexpr float RowEntranceStart = 0.2f;
+constexpr float RowEntranceStep = 0.05f;
 
 std::vector<GoalModel> LoadGoals(const Package& package)
 {
@@ -104,8 +108,9 @@ void PesRewards::Init(const std::shared_ptr<PesManager>& pes)
     dialog.At<Label>("Text").SetText(
         Format(Translations::GetTranslation("pes_rewards_text", "What {0} gave you:"), pes->Name));
     dialog.At("Loading").SetActive(true);
-    GameState::AssetManager->GetBundle(pes->RootAssetBundleName, true, {this, &PesRewards::OnBundleLoaded});
+    // Shown first: a package already at hand answers at once, and the rows start their tasks here.
     At("..").SetActive(true);
+    GameState::AssetManager->GetBundle(pes->RootAssetBundleName, true, {this, &PesRewards::OnBundleLoaded});
 }
 
 void PesRewards::OnBundleLoaded(const PackagePtr& package)
@@ -119,6 +124,8 @@ void PesRewards::OnBundleLoaded(const PackagePtr& package)
     const int mask = PlayerPrefs::GetInt(currentPes->Id + "Goals", 0, true);
     Node& dialog = At("Dialog");
     Node& list = dialog.At("Rewards");
+    // Hidden while the rows come, so that showing it again plays their entrance.
+    list.SetActive(false);
     int order = 0;
     bool consuming = false;
     for (const GoalModel& goal : goals)
@@ -139,6 +146,8 @@ void PesRewards::OnBundleLoaded(const PackagePtr& package)
         if (consuming)
             VantrelIntegration::ConsumeVantrelInventory();
     }
+    if (const Ref<OnEnableEffect> entrance = list.Get<OnEnableEffect>())
+        entrance->MyEffects = list.GetAllInChildren<OnEnableEffectChild>(true);
     dialog.At("Loading").SetActive(false);
     list.SetActive(true);
 }
@@ -155,7 +164,9 @@ void PesRewards::InitPrefab(Node& list, const GoalModel& goal, const std::string
     row.At<Label>("Text").SetText(text);
     row.At("Check").SetActive(owned);
     row.At("Disabled").SetActive(!owned);
-    (void)order;
+    // The rows come in one after the other.
+    for (const Ref<OnEnableEffectChild>& effect : row.GetAllInChildren<OnEnableEffectChild>(true))
+        effect->Offset = RowEntranceStart + RowEntranceStep * static_cast<float>(order);
 }
 
 void PesRewards::Update()
