@@ -103,5 +103,37 @@ TEST(Cellphone, EveryBubbleOfAReopenedChatEndsUpSizedToItsText)
     EXPECT_GT(bubbles, 15);
 }
 
+// A bubble shows the picture's chat-sized copy; a tap on it, and the gallery, show the full picture.
+TEST(Cellphone, ABubbleShowsItsPicturesChatCopyAndATapTheFullPicture)
+{
+    Driver game;
+    game.Play("include phone/phone-player.inc\nset C1P string \"FwAFAPz///8A\"\nset C1D long 5251029602427387904\n"
+              "ready\nwait 1\ndismiss \"Popups/Download Content Popup/Dialog/Bottom/Later Button\"");
+    GameState::currentState->Get<PanelScript>()->ClickTexts();
+    game.Wait(1);
+    GameState::GetCellphone()->OpenContact(1);
+    game.Wait(2);
+
+    Node& content = *game.Find("Cellphone/Phone UI/Messenger/Messages/Content");
+    int index = 0;
+    while (index < content.ChildCount() && !content.Child(index).Find<Image>("Background/Image"))
+        ++index;
+    ASSERT_LT(index, content.ChildCount());
+    const Ref<Image> bubble = content.Child(index).Find<Image>("Background/Image");
+    const Sprite& copy = *bubble->GetSprite();
+    EXPECT_EQ(copy.Name(), "Vudevo01" + std::string(Cellphone::ChatCopySuffix));
+    EXPECT_EQ(copy.Size(), Vec2(320, 400));
+
+    const auto fullPictureIs = [&game](const std::string& path) {
+        game.Play("tap \"" + path + "\"");
+        const SpritePtr& shown = game.Find("Cellphone/Phone UI/Full Image/Image")->Get<Image>()->GetSprite();
+        EXPECT_EQ(shown->Name(), "Vudevo01") << path;
+        EXPECT_EQ(shown->Size(), Vec2(640, 800)) << path;
+    };
+    fullPictureIs(fmt::format("Cellphone/Phone UI/Messenger/Messages/Content/[{}]/Background/Image", index));
+    game.Play("back\ntap \"Cellphone/Phone UI/Messenger/Top/Gallery Icon\"");
+    fullPictureIs("Cellphone/Phone UI/Messenger/Gallery/Content/[0]");
+}
+
 } // namespace
 } // namespace heartwick

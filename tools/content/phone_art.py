@@ -13,6 +13,9 @@ from .phone_chats import chats, contacts
 from .tables import records
 
 PHOTO_WIDTH, PHOTO_HEIGHT = 640, 800
+# The copy that a chat bubble shows, in a box of 406 x 508: as sharp as the photo in windows up to 1600 pixels high.
+CHAT_WIDTH, CHAT_HEIGHT = 320, 400
+CHAT_SUFFIX = "_chat"
 PORTRAIT_WIDTH, PORTRAIT_HEIGHT = 800, 1000
 PHOTO_MOODS = ("happy", "likesyou", "tickle", "shy", "neutral")
 
@@ -43,11 +46,13 @@ def _stage(name, contact_id, characters):
     return "animal" if name.lower() in characters else "hybrid"
 
 
-def _photo(look, stage, number, width, height, scale):
+def _photo(look, stage, number, width, height, scale, shown=None):
+    """`shown` is the size in pixels to render the same drawing at, when smaller."""
     setting = _settings(width, height)[number % 5]()
     mood = PHOTO_MOODS[number % len(PHOTO_MOODS)]
     figure = place(portraits.standing(look, stage, mood), width / 2, height, scale)
-    return picture(width, height, setting + figure, line=6)
+    shown_width, shown_height = shown or (width, height)
+    return picture(shown_width, shown_height, setting + figure, view=(0, 0, width, height), line=6)
 
 
 def collect(out):
@@ -61,6 +66,8 @@ def collect(out):
         out.svg(package, name.capitalize(), _photo(look, stage, contact_id, PORTRAIT_WIDTH, PORTRAIT_HEIGHT, 0.9))
         for sprite in sorted(set(pictures[name])):
             number = int(sprite[len(name) :])
-            out.svg(package, sprite, _photo(look, stage, contact_id + number, PHOTO_WIDTH, PHOTO_HEIGHT, 0.7))
+            photo = (look, stage, contact_id + number, PHOTO_WIDTH, PHOTO_HEIGHT, 0.7)
+            out.svg(package, sprite, _photo(*photo))
+            out.svg(package, sprite + CHAT_SUFFIX, _photo(*photo, shown=(CHAT_WIDTH, CHAT_HEIGHT)))
     out.svg(None, "tab_phone_new", icon(drawing("phone") + dot(80, 20, 17, c.WHITE) + dot(80, 20, 13, c.ROSE), 128))
     out.svg(None, "phone_unknown", portraits.locked_icon(PHONE_CAST["felix"], "hybrid"))

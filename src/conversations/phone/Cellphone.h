@@ -22,6 +22,8 @@ public:
     // Contacts above this one are bought, once their character is a Lover.
     static constexpr short LastEarnedContact = 20;
     static constexpr int ContactPrice = 10;
+    // Added to a picture's name for its copy made at the size a chat bubble shows it.
+    static constexpr std::string_view ChatCopySuffix = "_chat";
 
     // The seconds of waiting that the last phone ad skipped.
     static inline float TimeSkipped = 0;
@@ -108,6 +110,7 @@ private:
     // Whether the picture could be found.
     bool ShowPicture(const PhoneModel::PhoneImage& image);
     SpritePtr FindSprite(const std::string& name) const;
+    SpritePtr FindChatSprite(const std::string& name) const;
     void ShowFullImage(const SpritePtr& sprite);
     void StoreState(bool endOfFling);
     void CheckDisabledMessages();

@@ -430,6 +430,19 @@ SpritePtr Cellphone::FindSprite(const std::string& name) const
     return currentBundle ? currentBundle->LoadSprite(name) : nullptr;
 }
 
+SpritePtr Cellphone::FindChatSprite(const std::string& name) const
+{
+    // A package may hold a copy made at the size a bubble shows it; older ones have only the full picture.
+    const auto copyOrFull = [](const Package& package, const std::string& picture) {
+        SpritePtr copy = package.LoadSprite(picture + std::string(ChatCopySuffix));
+        return copy ? copy : package.LoadSprite(picture);
+    };
+    if (GameState::NSFW && currentBundleNsfw)
+        if (SpritePtr adult = copyOrFull(*currentBundleNsfw, name + "nsfw"))
+            return adult;
+    return currentBundle ? copyOrFull(*currentBundle, name) : nullptr;
+}
+
 bool Cellphone::ShowPicture(const PhoneModel::PhoneImage& image)
 {
     const std::string& name = image.SpriteName2 && LastNonZeroChoice() == -2 ? *image.SpriteName2 : image.SpriteName1;
@@ -439,13 +452,14 @@ bool Cellphone::ShowPicture(const PhoneModel::PhoneImage& image)
         Log::Warning("Could not load sprite {}", name);
         return false;
     }
+    const SpritePtr shown = FindChatSprite(name);
     // Decoded while the rest of the chat is built.
-    sprite->Prepare();
+    shown->Prepare();
     Node& bubble = (image.FromPlayer ? PlayerImageMessage : ImageMessage).Instantiate(*contentPanel);
     bubble.SetScale(1);
     scrollToEnd = true;
     Image& picture = bubble.At<Image>("Background/Image");
-    picture.SetSprite(sprite);
+    picture.SetSprite(shown);
     picture.GetNode().Get<Button>()->OnClick.AddListener(this, [this, sprite] { ShowFullImage(sprite); });
 
     Node& slots = gallery->At("Content");
