@@ -166,6 +166,8 @@ private:
     // the rest are measured over the next frames, the newest first.
     bool measureLater = false;
     std::vector<Ref<Node>> unmeasured;
+    // The frame that first shows a replayed chat measures only what is in the view; the rest starts a frame later.
+    bool holdMeasuring = false;
     // Counts the openings, so that a package that comes after the player has moved on is dropped.
     int openRequest = 0;
 };

@@ -137,6 +137,7 @@ AsyncTask Cellphone::ReplayConversation(DateTime lastOpened, std::string status)
     }
     co_await EndOfFrame{};
     ShowAdButton(false);
+    holdMeasuring = true;
     EnableMessenger();
 }
 

@@ -76,7 +76,10 @@ void Cellphone::Update()
     previousUpdateTime = now;
     if (!messenger || !messenger->ActiveSelf())
         return;
-    FitWaitingBubbles();
+    if (holdMeasuring)
+        holdMeasuring = false;
+    else
+        FitWaitingBubbles();
     CheckDisabledMessages();
     if (scrollToEnd)
     {
