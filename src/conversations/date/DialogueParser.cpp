@@ -161,19 +161,29 @@ private:
         return node;
     }
 
+    // The current line, trimmed, while it stands at `depth`; nothing once the block ends. A deeper line is a slip in
+    // the dialogue's `part` (text or response).
+    std::optional<std::string_view> LineAt(int depth, std::string_view part) const
+    {
+        const std::string_view line = lines[cursor];
+        const int tabs = DialogueParser::CountTabs(line);
+        if (tabs < depth)
+            return std::nullopt;
+        if (tabs > depth)
+            throw DialogueParserException(
+                fmt::format("Invalid indentation on line {} while parsing dialogue {}", Number(), part));
+        return engine::Trim(line);
+    }
+
     std::vector<DialogueText> ParseTexts(int depth, DialogueText::Metadata pending)
     {
         std::vector<DialogueText> texts;
         for (SkipBlank(); cursor < lines.size(); SkipBlank())
         {
-            const std::string_view line = lines[cursor];
-            const int tabs = DialogueParser::CountTabs(line);
-            if (tabs < depth)
+            const std::optional<std::string_view> next = LineAt(depth, "text");
+            if (!next)
                 break;
-            if (tabs > depth)
-                throw DialogueParserException(
-                    fmt::format("Invalid indentation on line {} while parsing dialogue text", Number()));
-            const std::string_view trimmed = engine::Trim(line);
+            const std::string_view trimmed = *next;
             if (const auto content = TagContent(trimmed))
             {
                 auto [name, body] = DialogueParser::ParseMetaTagParts(*content);
@@ -212,14 +222,10 @@ private:
         std::vector<DialogueResponse> responses;
         for (SkipBlank(); cursor < lines.size(); SkipBlank())
         {
-            const std::string_view line = lines[cursor];
-            const int tabs = DialogueParser::CountTabs(line);
-            if (tabs < depth)
+            const std::optional<std::string_view> next = LineAt(depth, "response");
+            if (!next)
                 break;
-            if (tabs > depth)
-                throw DialogueParserException(
-                    fmt::format("Invalid indentation on line {} while parsing dialogue response", Number()));
-            const std::string_view trimmed = engine::Trim(line);
+            const std::string_view trimmed = *next;
             if (!trimmed.starts_with(ResponseMark))
                 break;
             std::string text(trimmed.substr(ResponseMark.size()));
