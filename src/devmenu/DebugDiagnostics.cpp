@@ -92,15 +92,11 @@ void DebugCanvasController::CreateRuntimePanel(Node& grid)
 
 void DebugCanvasController::MakeRadioButton(Node& parent, std::string_view text, std::function<void()> action)
 {
-    Node& row = Template("Checkbox Template").Clone(parent);
-    row.SetName(std::string(text) + " Button");
-    row.At<Label>("Text").SetText(text);
-    CheckBox& box = *row.GetInChildren<CheckBox>(true);
-    box.SetChecked(false);
+    // A radio is a check box that selects its widget and clears the others.
     const int index = static_cast<int>(radios.size());
+    Node& row = MakeCheckboxButton(parent, text, [this, index](bool) { TriggerWidget(index); });
+    CheckBox& box = *row.GetInChildren<CheckBox>(true);
     radios.push_back({box, std::move(action)});
-    row.Get<Button>()->OnClick.AddListener(this, [this, index] { TriggerWidget(index); });
-    row.SetActive(true);
     if (PlayerPrefs::GetInt(PrefsWidgetEnabled) == index + 1)
     {
         box.SetChecked(true);
