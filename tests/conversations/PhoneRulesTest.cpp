@@ -76,10 +76,9 @@ TEST_F(PhoneRulesTest, UnlocksByJobHobbyCharacterAndTheOtherContactsPictures)
         contact.UnlockData = {{each.Type, each.Value, each.Target}};
         contact.UnlockPhoneFling = each.Fling;
         EXPECT_EQ(PhoneRules::CheckRequirements(&contact, 0, world), each.Met);
-        EXPECT_EQ(PhoneRules::HasConversation(&contact, 0, world), each.Met);
     }
     // A conversation without an entry, and a contact that is not there, are locked.
-    EXPECT_FALSE(PhoneRules::HasConversation(&contact, 1, world));
+    EXPECT_FALSE(PhoneRules::CheckRequirements(&contact, 1, world));
     EXPECT_FALSE(PhoneRules::CheckRequirements(nullptr, 0, world));
 }
 

@@ -83,7 +83,7 @@ bool Cellphone::IsVisible(short id)
 
 bool Cellphone::HasConversation(short id, int conversationId)
 {
-    return PhoneRules::HasConversation(FindContact(id), conversationId, PhoneWorld::Game());
+    return PhoneRules::CheckRequirements(FindContact(id), conversationId, PhoneWorld::Game());
 }
 
 bool Cellphone::NeedsPurchasing(short id)

@@ -50,12 +50,6 @@ bool CheckRequirements(const PhoneModel* contact, int conversationId, const Worl
     }
 }
 
-bool HasConversation(const PhoneModel* contact, int conversationId, const World& world)
-{
-    return contact && conversationId < std::ssize(contact->UnlockData) &&
-           CheckRequirements(contact, conversationId, world);
-}
-
 Notification HasNotification(const PhoneModel& contact, std::string_view status, std::int64_t dateValue, DateTime now,
                              bool unlocked, const std::function<bool(int conversationId)>& available)
 {

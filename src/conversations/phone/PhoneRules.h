@@ -21,8 +21,6 @@ struct World
 
 // Whether the unlock entry of conversation `conversationId` is met. An absent contact or entry is locked.
 bool CheckRequirements(const PhoneModel* contact, int conversationId, const World& world);
-// The same, for a conversation that may have no entry at all.
-bool HasConversation(const PhoneModel* contact, int conversationId, const World& world);
 
 enum class NotificationType
 {
