@@ -160,7 +160,7 @@ void ModernIntro::SetIntroPage(std::size_t page)
 
     if (background)
     {
-        const SpritePtr sprite = items.size() > BackgroundItem ? Loaded(items[BackgroundItem]) : nullptr;
+        const SpritePtr sprite = Loaded(Item(items, BackgroundItem));
         background->GetNode().SetActive(sprite != nullptr);
         if (sprite)
             background->SetSprite(sprite);
@@ -169,7 +169,7 @@ void ModernIntro::SetIntroPage(std::size_t page)
     for (std::size_t figure = 0; figure < 2; ++figure)
     {
         const std::size_t item = figure == 0 ? FirstFigureItem : SecondFigureItem;
-        const SpritePtr sprite = items.size() > item ? Loaded(Item(items, item)) : nullptr;
+        const SpritePtr sprite = Loaded(Item(items, item));
         if (sprite)
             PlaceCharacter(figure, sprite, NumberItem(items, item + 1), twoFigures, page);
         else if (figure < characters.size())
