@@ -17,7 +17,8 @@ namespace
 {
 std::mutex logMutex;
 
-std::string Describe(const Parameters& parameters)
+template <class Pairs>
+std::string Describe(const Pairs& parameters)
 {
     std::string text;
     for (const auto& [name, value] : parameters)
@@ -120,9 +121,6 @@ std::string Push::RequestToken()
 }
 void Push::LogEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& parameters)
 {
-    std::string line = "event " + name;
-    for (const auto& [key, value] : parameters)
-        line += fmt::format(" {}={}", key, value);
-    Write("push", line);
+    Write("push", "event " + name + Describe(parameters));
 }
 } // namespace platform::Marketing

@@ -36,7 +36,8 @@ struct Job
 std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* target)
 {
     Job& job = *static_cast<Job*>(target);
-    if (job.BytesReceived + std::ssize(std::string_view(bytes, count)) > job.Request.MaxBytes)
+    const auto size = static_cast<std::int64_t>(count);
+    if (job.BytesReceived + size > job.Request.MaxBytes)
     {
         job.Failure = fmt::format("The reply is longer than {} bytes", job.Request.MaxBytes);
         return 0;
@@ -48,7 +49,7 @@ std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* target)
         job.Failure = fmt::format("Can't write {}", job.Request.SaveTo.string());
         return 0;
     }
-    job.BytesReceived += std::ssize(std::string_view(bytes, count));
+    job.BytesReceived += size;
     return count;
 }
 

@@ -518,8 +518,7 @@ void AdManager::InitializeTapjoy()
     Log::Info("[AdManager]: Trying to initialize Tapjoy");
     Offerwall& offerwall = Offerwall::Instance();
     // A second start replaces the first one's handlers rather than adding to them.
-    for (auto* event : {&offerwall.OnConnectSuccess})
-        event->RemoveListeners(this);
+    offerwall.OnConnectSuccess.RemoveListeners(this);
     for (auto* event : {&offerwall.OnRequestSuccess, &offerwall.OnContentReady, &offerwall.OnContentShown,
                         &offerwall.OnContentDismiss, &offerwall.OnCurrencyBalanceFailure})
         event->RemoveListeners(this);
