@@ -2,11 +2,15 @@
 
 #include "content/integration/ServerItem.h"
 #include "content/integration/VantrelIntegration.h"
+#include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "driver/Driver.h"
+#include "engine/ui/ScrollView.h"
 #include "presentation/navigation/PanelScript.h"
 #include "romance/character/Girl.h"
 #include "services/mobile/DeeplinkManager.h"
+
+#include "PhoneFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +137,124 @@ TEST(Cellphone, ABubbleShowsItsPicturesChatCopyAndATapTheFullPicture)
     fullPictureIs(fmt::format("Cellphone/Phone UI/Messenger/Messages/Content/[{}]/Background/Image", index));
     game.Play("back\ntap \"Cellphone/Phone UI/Messenger/Top/Gallery Icon\"");
     fullPictureIs("Cellphone/Phone UI/Messenger/Gallery/Content/[0]");
+}
+
+// Beside the shipped contacts, with Vudevo's pictures: 200 elements, all read, of every kind that a chat shows, in two
+// conversations. Every text measures as many lines as a bubble is given before it is measured.
+constexpr short LongChatId = 98;
+constexpr int LongChatElements = 200;
+constexpr int HiddenElement = 150;
+constexpr int SecondConversation = 101;
+
+std::string LongChatMessage(int element)
+{
+    return "A message of a line or two, which the bubble wraps to its width, " + std::to_string(element);
+}
+
+// What the chat's entries show, in order: a text, "picture" or "divider".
+std::vector<std::string> LongChatEntries()
+{
+    std::vector<std::string> entries;
+    for (int element = 1; element <= LongChatElements; ++element)
+    {
+        if (element == SecondConversation)
+            entries.emplace_back("divider");
+        if (element % 10 == 5)
+            entries.push_back("The other reply, " + std::to_string(element));
+        else if (element % 25 == 0)
+            entries.emplace_back("picture");
+        else
+            entries.push_back(element == HiddenElement ? "INACTIVE" : LongChatMessage(element));
+    }
+    return entries;
+}
+
+void AddALongChat()
+{
+    std::string sheet = SheetHeader;
+    std::string status;
+    for (int element = 1; element <= LongChatElements; ++element)
+    {
+        const std::string id = std::to_string(element);
+        if (element == SecondConversation)
+            sheet += SheetRow({"", "-"});
+        if (element % 10 == 5)
+            sheet += SheetRow({id, "A reply", "", "", "", "The other reply, " + id, "", "0"});
+        else if (element % 25 == 0)
+            sheet += SheetRow({id, "", "", "Sprite:Vudevo01", "", "", "", "30"});
+        else
+            sheet += SheetRow(
+                {id, "", "", element == HiddenElement ? "INACTIVE" : LongChatMessage(element), "", "", "", "30"});
+        status += element % 10 == 5 ? "-2`" : "0`";
+    }
+    UniverseData& universe = Universe::CurrentUniverse();
+    auto contact =
+        std::make_shared<PhoneModel>(*Sheets({{"Vudevo_PF_SFW", sheet}}),
+                                     Contact(std::to_string(LongChatId) + "`Vudevo`yes`None``0`None``0"), universe);
+    universe.CellphoneGirls.Add(LongChatId, contact);
+    contact->PathPref.SetString(status + "-4");
+    contact->DatePref.SetLong(PhoneRules::EncodeDate(Clock::UtcNow()));
+}
+
+std::string EntryShown(const Node& entry)
+{
+    if (const Ref<Label> text = entry.Find<Label>("Background/Text"))
+        return text->Text();
+    if (entry.Find("Background/Image"))
+        return "picture";
+    return entry.Find("Text (1)") ? "divider" : entry.Name();
+}
+
+// A long chat is built near its end at first, and the rest when the player comes near it or over the next frames:
+// in its place, at its size, so that nothing moves and every entry is there in the end.
+TEST(Cellphone, AJumpToTheTopOfALongChatShowsItsFirstMessageAndBuildsTheRestInPlace)
+{
+    Driver game;
+    game.Play("include phone/phone-player.inc\nready\nwait 1");
+    AddALongChat();
+    GameState::currentState->Get<PanelScript>()->ClickTexts();
+    game.Wait(1);
+    Cellphone& phone = *GameState::GetCellphone();
+    phone.OpenContact(LongChatId);
+    for (int frame = 0; !game.IsShown("Cellphone/Phone UI/Messenger"); ++frame)
+    {
+        ASSERT_LT(frame, 100);
+        game.Frame();
+    }
+    game.Frame();
+    Node& content = *game.Find("Cellphone/Phone UI/Messenger/Messages/Content");
+    const float height = content.Size().y;
+
+    game.Find("Cellphone/Phone UI/Messenger/Messages")->Get<ScrollView>()->SetProgress(0);
+    game.Frame();
+    ASSERT_TRUE(content.Find("[0]/Background/Text"));
+    EXPECT_EQ(EntryShown(content.Child(0)), LongChatMessage(1));
+    EXPECT_TRUE(content.At("[0]/Background/Text").ActiveInHierarchy());
+
+    game.Wait(2);
+    EXPECT_EQ(content.Size().y, height);
+    // Pictures and dividers keep the height that their prefabs give them.
+    const auto madeHeight = [&phone](const Prefab& prefab) {
+        Node& made = prefab.Instantiate(phone.GetNode());
+        const float madeAt = made.Size().y;
+        made.DestroyNow();
+        return madeAt;
+    };
+    const std::map<std::string, float> heights{{"picture", madeHeight(phone.ImageMessage)},
+                                               {"divider", madeHeight(phone.ConversationDivider)}};
+    const std::vector<std::string> expected = LongChatEntries();
+    ASSERT_GT(content.ChildCount(), std::ssize(expected));
+    for (int index = 0; index < std::ssize(expected); ++index)
+    {
+        const std::string& entry = expected[static_cast<std::size_t>(index)];
+        EXPECT_EQ(EntryShown(content.Child(index)), entry) << index;
+        EXPECT_EQ(content.Child(index).ActiveSelf(), entry != "INACTIVE") << index;
+        if (heights.contains(entry))
+        {
+            EXPECT_EQ(content.Child(index).Size().y, heights.at(entry)) << index;
+        }
+    }
+    EXPECT_EQ(EntryShown(content.Child(static_cast<int>(expected.size()))), "Reset Entry");
 }
 
 } // namespace

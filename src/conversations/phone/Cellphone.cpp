@@ -11,6 +11,7 @@
 #include "core/hub/Utilities.h"
 #include "core/save/Settings.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/ui/ScrollView.h"
 #include "presentation/language/TextBuilders.h"
 #include "presentation/sound/Audio.h"
 #include "romance/character/Girl.h"
@@ -154,6 +155,7 @@ void Cellphone::Awake()
     DisableReplies();
     ShowOnlyContacts();
     At<Button>("Phone UI/Messenger/Top/Arrow").OnClick.AddListener(this, &Cellphone::BackArrow);
+    At<ScrollView>("Phone UI/Messenger/Messages").OnScrolled.AddListener(this, [this] { BuildEntriesNearView(); });
     At<Button>("Phone UI/Messenger/Status Bar/Skip Wait Ad").OnClick.AddListener(this, [] {
         Adwatch::InitPhoneSkip();
     });
@@ -377,6 +379,7 @@ AsyncTask Cellphone::LoadContact(short id)
     Utilities::DestroyChildrenImmediate(*contentPanel);
     disabledTransforms.clear();
     unmeasured.clear();
+    deferred.Clear();
     message = nullptr;
     imageIndex = 0;
     currentTime = -1;
@@ -519,6 +522,7 @@ void Cellphone::DisposeGirl()
     ++openRequest;
     disabledTransforms.clear();
     unmeasured.clear();
+    deferred.Clear();
     message = nullptr;
     NextQueuedMessage = nullptr;
     CurrentGirl = nullptr;

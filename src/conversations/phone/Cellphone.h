@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversations/phone/DeferredEntries.h"
 #include "conversations/phone/PhoneModel.h"
 #include "conversations/phone/PhoneRules.h"
 #include "core/Prelude.h"
@@ -100,6 +101,8 @@ private:
     void YieldReply(const PhoneMessage* element);
     void YieldMessage(const PhoneMessage& element);
     void AddMessage(const PhoneMessage& element, bool fromGirl);
+    void AddDivider();
+    void ShowBubbleText(Node& bubble, const std::string& text);
     void AddReplies(const PhoneModel::PhoneResponse& response);
     void OnReply(const PhoneModel::PhoneResponse& response, bool second);
     void OnAction(const PhoneModel::PhoneResponse& response);
@@ -127,6 +130,11 @@ private:
     // Sizes the newest bubbles still to be measured, as far up as `reach` above the end of the chat.
     void FitNewestBubbles(float reach);
     void FitWaitingBubbles();
+    // Builds a deferred entry in its stand-in's place; a bubble waiting to be measured keeps waiting.
+    Node& BuildEntry(Node& standIn);
+    void BuildNewestEntries(float reach);
+    void BuildEntriesNearView();
+    void BuildWaitingEntries();
 
     // Reopening a chat, and the skips.
     void LoadState();
@@ -166,7 +174,11 @@ private:
     // the rest are measured over the next frames, the newest first.
     bool measureLater = false;
     std::vector<Ref<Node>> unmeasured;
-    // The frame that first shows a replayed chat measures only what is in the view; the rest starts a frame later.
+    // A replayed chat's entries are built only near the end, and the rest as the player comes near them or over the
+    // next frames, the newest first.
+    DeferredEntries deferred;
+    // The frame that first shows a replayed chat measures and builds only what is in reach; the rest starts a frame
+    // later.
     bool holdMeasuring = false;
     // Counts the openings, so that a package that comes after the player has moved on is dropped.
     int openRequest = 0;

@@ -94,8 +94,11 @@ AsyncTask Cellphone::ReplayConversation(DateTime lastOpened, std::string status)
             choices.push_back(step.What == Kind::Reply2 ? -2 : -1);
     }
     measureLater = false;
-    // Twice the view, for a first fling upwards.
-    FitNewestBubbles(2 * At("Phone UI/Messenger/Messages").Size().y);
+    // What the view shows is measured at once, and twice the view is built, for a first fling upwards; the next
+    // frame measures on from there, keeping what shows in place.
+    const float view = At("Phone UI/Messenger/Messages").Size().y;
+    FitNewestBubbles(view);
+    BuildNewestEntries(2 * view);
     currentTime = plan.CurrentTime;
     message = plan.Waited;
 

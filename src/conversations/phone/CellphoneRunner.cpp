@@ -42,6 +42,8 @@ constexpr float VisibleBelow = -925;
 constexpr float VisibleAbove = 650;
 // A bubble outside the window is measured in the frames after it was added, this many a frame.
 constexpr int BubblesFittedPerFrame = 20;
+// Entries of a replayed chat that are out of reach are built in the frames after it opened, this many a frame.
+constexpr int EntriesBuiltPerFrame = 20;
 // Roughly the characters of a line, for the size of a bubble that is not measured yet.
 constexpr float EstimatedLineLength = 30;
 constexpr double StoryCash = 3e15;
@@ -79,7 +81,11 @@ void Cellphone::Update()
     if (holdMeasuring)
         holdMeasuring = false;
     else
+    {
         FitWaitingBubbles();
+        BuildWaitingEntries();
+    }
+    BuildEntriesNearView();
     CheckDisabledMessages();
     if (scrollToEnd)
     {
@@ -242,6 +248,12 @@ float Cellphone::BubbleHeight(const std::string& text, float& width)
 void Cellphone::FitBubble(Node& bubble)
 {
     float width = 0;
+    // A stand-in has only its height; its bubble takes the width from the measure when it is built.
+    if (const std::string* text = deferred.TextOf(bubble))
+    {
+        bubble.SetSize({bubble.Size().x, BubbleHeight(*text, width)});
+        return;
+    }
     const float height = BubbleHeight(bubble.At<Label>("Background/Text").Text(), width);
     bubble.SetSize({bubble.Size().x, height});
     Node& background = bubble.At("Background");
@@ -289,6 +301,57 @@ void Cellphone::FitWaitingBubbles()
         view.SetOffset(view.Offset() + grown);
 }
 
+Node& Cellphone::BuildEntry(Node& standIn)
+{
+    const auto waiting =
+        std::ranges::find_if(unmeasured, [&standIn](const Ref<Node>& node) { return node == &standIn; });
+    const bool bubble = deferred.TextOf(standIn) != nullptr;
+    Node& built = deferred.Build(standIn);
+    if (waiting != unmeasured.end())
+        *waiting = built;
+    else if (bubble)
+        FitBubble(built);
+    return built;
+}
+
+// The entries that end a replayed chat are built at once, as far up as `reach` above its end.
+void Cellphone::BuildNewestEntries(float reach)
+{
+    float below = 0;
+    for (int index = contentPanel->ChildCount() - 1; index >= 0 && below < reach && !deferred.Empty(); --index)
+    {
+        Node& entry = contentPanel->Child(index);
+        below += (deferred.Holds(entry) ? BuildEntry(entry) : entry).Size().y;
+    }
+}
+
+// Within a view's height of what shows, an entry is built before the player can see it, however fast the list moves.
+void Cellphone::BuildEntriesNearView()
+{
+    if (deferred.Empty())
+        return;
+    const Node& view = At("Phone UI/Messenger/Messages");
+    const Rect window = view.LocalRect();
+    const float margin = window.Size().y;
+    const Affine toView = view.LocalToWorld().Inverse();
+    for (const Ref<Node>& standIn : deferred.Newest(std::numeric_limits<int>::max()))
+    {
+        // Not laid out yet, or taking no room.
+        if (!standIn || !standIn->ActiveSelf() || (standIn->AnchoredPosition().y == 0 && standIn->SiblingIndex() > 0))
+            continue;
+        const Rect area = toView.Bounds(standIn->WorldRect());
+        if (area.Max.y > window.Min.y - margin && area.Min.y < window.Max.y + margin)
+            BuildEntry(*standIn);
+    }
+}
+
+void Cellphone::BuildWaitingEntries()
+{
+    for (const Ref<Node>& standIn : deferred.Newest(EntriesBuiltPerFrame))
+        if (standIn)
+            BuildEntry(*standIn);
+}
+
 void Cellphone::AddMessage(const PhoneMessage& element, bool fromGirl)
 {
     if (fromGirl)
@@ -299,31 +362,34 @@ void Cellphone::AddMessage(const PhoneMessage& element, bool fromGirl)
                 last.DestroyNow();
     }
     if (element.NewConversation)
-    {
-        Node& divider = ConversationDivider.Instantiate(*contentPanel);
-        divider.SetScale(1);
-        divider.At<Label>("Text (1)").SetText(GetTranslation("uielement_553", "New conversation"));
-    }
+        AddDivider();
     if (fromGirl)
         choices.push_back(0);
-    Node& bubble = (fromGirl ? GirlMessage : ReplyMessage).Instantiate(*contentPanel);
-    bubble.SetScale(1);
-    disabledTransforms.emplace_back(bubble);
-    if (IsHiddenText(element.Message))
-        bubble.SetActive(false);
-
+    const Prefab& prefab = fromGirl ? GirlMessage : ReplyMessage;
+    const bool shown = !IsHiddenText(element.Message);
     std::string text = element.GetTranslatedMessage(*CurrentGirl);
     if (fromGirl && element.HasAlternateMessage() && LastNonZeroChoice() == -2)
         text = element.GetTranslatedAlternateMessage(*CurrentGirl);
-    bubble.At<Label>("Background/Text").SetText(text);
-    if (measureLater && !bubbleSizes.contains(text))
+    if (measureLater)
     {
+        // A replayed bubble is built later, if it is far up the chat; until it is measured it has a rough size.
+        const auto known = bubbleSizes.find(text);
+        const bool measured = known != bubbleSizes.end();
         const float lines = std::max(1.0f, std::ceil(static_cast<float>(text.size()) / EstimatedLineLength));
-        bubble.SetSize({bubble.Size().x, lines * LineHeight + BubblePadding});
-        unmeasured.emplace_back(bubble);
+        Node& standIn =
+            deferred.Add(*contentPanel, prefab, measured ? known->second.y : lines * LineHeight + BubblePadding, shown,
+                         text, [this, text](Node& bubble) { ShowBubbleText(bubble, text); });
+        if (!measured)
+            unmeasured.emplace_back(standIn);
     }
     else
+    {
+        Node& bubble = prefab.Instantiate(*contentPanel);
+        bubble.SetScale(1);
+        bubble.SetActive(shown);
+        ShowBubbleText(bubble, text);
         FitBubble(bubble);
+    }
     scrollToEnd = true;
 
     if (fromGirl && CurrentGirl->Id == StoryContact && element.Id == StoryBonusElement && !GameState::VaruzaPFTrigger)
@@ -336,6 +402,29 @@ void Cellphone::AddMessage(const PhoneMessage& element, bool fromGirl)
             GameState::GetAudio()->PlayOnce(AudioFile::CashMachine);
         }
     }
+}
+
+void Cellphone::AddDivider()
+{
+    const auto setup = [text = GetTranslation("uielement_553", "New conversation")](Node& divider) {
+        divider.At<Label>("Text (1)").SetText(text);
+    };
+    if (measureLater)
+    {
+        deferred.Add(*contentPanel, ConversationDivider, deferred.PrefabHeight(*contentPanel, ConversationDivider),
+                     true, std::nullopt, setup);
+        return;
+    }
+    Node& divider = ConversationDivider.Instantiate(*contentPanel);
+    divider.SetScale(1);
+    setup(divider);
+}
+
+// A bubble's text shows once the bubble comes near the window.
+void Cellphone::ShowBubbleText(Node& bubble, const std::string& text)
+{
+    disabledTransforms.emplace_back(bubble);
+    bubble.At<Label>("Background/Text").SetText(text);
 }
 
 void Cellphone::AddReplies(const PhoneModel::PhoneResponse& response)
@@ -458,12 +547,21 @@ bool Cellphone::ShowPicture(const PhoneModel::PhoneImage& image)
     const SpritePtr shown = FindChatSprite(name);
     // Decoded while the rest of the chat is built.
     shown->Prepare();
-    Node& bubble = (image.FromPlayer ? PlayerImageMessage : ImageMessage).Instantiate(*contentPanel);
-    bubble.SetScale(1);
+    const Prefab& prefab = image.FromPlayer ? PlayerImageMessage : ImageMessage;
+    const auto setup = [this, shown, sprite](Node& bubble) {
+        Image& picture = bubble.At<Image>("Background/Image");
+        picture.SetSprite(shown);
+        picture.GetNode().Get<Button>()->OnClick.AddListener(this, [this, sprite] { ShowFullImage(sprite); });
+    };
+    if (measureLater)
+        deferred.Add(*contentPanel, prefab, deferred.PrefabHeight(*contentPanel, prefab), true, std::nullopt, setup);
+    else
+    {
+        Node& bubble = prefab.Instantiate(*contentPanel);
+        bubble.SetScale(1);
+        setup(bubble);
+    }
     scrollToEnd = true;
-    Image& picture = bubble.At<Image>("Background/Image");
-    picture.SetSprite(shown);
-    picture.GetNode().Get<Button>()->OnClick.AddListener(this, [this, sprite] { ShowFullImage(sprite); });
 
     Node& slots = gallery->At("Content");
     if (imageIndex >= slots.ChildCount())
