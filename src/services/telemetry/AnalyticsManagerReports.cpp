@@ -62,7 +62,9 @@ void AnalyticsManager::OnLteUpdate(int id, bool isMultiDay, int progress, int mi
 
 void AnalyticsManager::OnPhoneFlingUpdate(int girlId, int messageId)
 {
-    TrackEvent("phone_fling_update", Dump({{"girl_id", girlId}, {"message_id", messageId}}));
+    // Sent for every bubble of a chat that is opened again, so written out directly, with the bytes of a dump.
+    TrackEvent("phone_fling_update",
+               "{\"girl_id\":" + std::to_string(girlId) + ",\"message_id\":" + std::to_string(messageId) + "}");
 }
 
 void AnalyticsManager::OnPromotionShown(std::string_view id, std::string_view type, std::string_view offerId,

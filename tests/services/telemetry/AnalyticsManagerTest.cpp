@@ -6,6 +6,7 @@
 #include "support/Headless.h"
 #include "support/StubServer.h"
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 namespace heartwick
@@ -105,10 +106,11 @@ TEST_F(AnalyticsManagerTest, ReportsCarryTheFieldsThatTheRelayKnows)
     AnalyticsManager::OnStoreItemClicked("a", 2);
     AnalyticsManager::OnAchievementUnlocked(12);
     AnalyticsManager::OnGirlProgress(1, 2, "main", {3, 4, 5, 6}, {}, {}, {});
+    AnalyticsManager::OnPhoneFlingUpdate(12, -104);
     LoseFocus();
 
     const json batch = Batch(0);
-    ASSERT_EQ(batch.size(), 5U);
+    ASSERT_EQ(batch.size(), 6U);
     EXPECT_EQ(batch[0]["payload"], R"({"page_id": "boosts", "content_arrangement": "a,b", "page_view_id": "viewid1",
                                        "universe_id": "main"})"_json);
     EXPECT_EQ(batch[1]["payload"], R"({"resource": "cash", "item_type": "type", "item_subtype": "subtype",
@@ -117,6 +119,8 @@ TEST_F(AnalyticsManagerTest, ReportsCarryTheFieldsThatTheRelayKnows)
     EXPECT_TRUE(batch[2]["payload"].at("page_view_id").is_null());
     EXPECT_EQ(batch[3]["payload"], R"({"achievement_id": "ACH12"})"_json);
     EXPECT_EQ(batch[4]["payload"]["requirements_status_1"], R"({"Type":3,"Id":4,"Quantity":5,"Current":6})");
+    // Byte for byte, as the relay has always had it.
+    EXPECT_THAT(server.Requests(Relay)[0].Body, testing::HasSubstr(R"("payload":{"girl_id":12,"message_id":-104}})"));
 }
 
 TEST(AnalyticsBatch, IsCompressedOnlyAbove128Bytes)
