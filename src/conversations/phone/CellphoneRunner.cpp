@@ -334,15 +334,17 @@ void Cellphone::BuildEntriesNearView()
     const Rect window = view.LocalRect();
     const float margin = window.Size().y;
     const Affine toView = view.LocalToWorld().Inverse();
-    for (const Ref<Node>& standIn : deferred.Newest(std::numeric_limits<int>::max()))
-    {
+    const Node* first = contentPanel->ChildCount() > 0 ? &contentPanel->Child(0) : nullptr;
+    const auto near = [&](const Node& standIn) {
         // Not laid out yet, or taking no room.
-        if (!standIn || !standIn->ActiveSelf() || (standIn->AnchoredPosition().y == 0 && standIn->SiblingIndex() > 0))
-            continue;
-        const Rect area = toView.Bounds(standIn->WorldRect());
-        if (area.Max.y > window.Min.y - margin && area.Min.y < window.Max.y + margin)
+        if (!standIn.ActiveSelf() || (standIn.AnchoredPosition().y == 0 && &standIn != first))
+            return false;
+        const Rect area = toView.Bounds(standIn.WorldRect());
+        return area.Max.y > window.Min.y - margin && area.Min.y < window.Max.y + margin;
+    };
+    for (const Ref<Node>& standIn : deferred.Newest(std::numeric_limits<int>::max(), near))
+        if (standIn)
             BuildEntry(*standIn);
-    }
 }
 
 void Cellphone::BuildWaitingEntries()

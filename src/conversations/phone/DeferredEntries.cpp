@@ -61,11 +61,12 @@ Node& DeferredEntries::Build(Node& standIn)
     return built;
 }
 
-std::vector<Ref<Node>> DeferredEntries::Newest(int count) const
+std::vector<Ref<Node>> DeferredEntries::Newest(int count, const std::function<bool(const Node&)>& wanted) const
 {
     std::vector<Ref<Node>> newest;
     for (auto entry = entries.rbegin(); entry != entries.rend() && std::ssize(newest) < count; ++entry)
-        newest.push_back(entry->StandIn);
+        if (entry->StandIn && (!wanted || wanted(*entry->StandIn)))
+            newest.push_back(entry->StandIn);
     return newest;
 }
 

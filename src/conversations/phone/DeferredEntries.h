@@ -27,8 +27,8 @@ public:
     const std::string* TextOf(const Node& node) const;
     // Builds the entry that this stand-in holds a place for, in its place and at its size.
     Node& Build(Node& standIn);
-    // Up to this many stand-ins, the newest first.
-    std::vector<Ref<Node>> Newest(int count) const;
+    // Up to this many stand-ins, the newest first; only those that are `wanted`, if that is given.
+    std::vector<Ref<Node>> Newest(int count, const std::function<bool(const Node&)>& wanted = {}) const;
 
 private:
     struct Entry
