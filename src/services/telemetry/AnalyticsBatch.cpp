@@ -1,16 +1,44 @@
 #include "services/telemetry/AnalyticsBatch.h"
 
+#include <charconv>
 #include <zlib.h>
 
 namespace heartwick
 {
 namespace
 {
-std::string FormatLocalTime(DateTime time, TimeSpan offset)
+// A number with zeros in front, to a width that counts its sign.
+void AppendPadded(std::string& text, std::int64_t value, int width)
 {
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}{}{:02}:{:02}", time.Year(), time.Month(), time.Day(),
-                       time.Hour(), time.Minute(), time.Second(), time.Ticks % TicksPerSecond,
-                       offset.Ticks < 0 ? '-' : '+', std::abs(offset.Hours()), std::abs(offset.Minutes()));
+    std::array<char, 24> digits{};
+    const char* start = digits.data();
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    if (*start == '-')
+    {
+        text += '-';
+        ++start;
+        --width;
+    }
+    text.append(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, width - (end - start))), '0');
+    text.append(start, end);
+}
+
+// Written piece by piece: every event has one, and a chat that is opened again sends hundreds at once.
+void AppendLocalTime(std::string& text, DateTime time, TimeSpan offset)
+{
+    const auto part = [&text](std::int64_t value, int width, char after) {
+        AppendPadded(text, value, width);
+        text += after;
+    };
+    part(time.Year(), 4, '-');
+    part(time.Month(), 2, '-');
+    part(time.Day(), 2, 'T');
+    part(time.Hour(), 2, ':');
+    part(time.Minute(), 2, ':');
+    part(time.Second(), 2, '.');
+    part(time.Ticks % TicksPerSecond, 7, offset.Ticks < 0 ? '-' : '+');
+    part(std::abs(offset.Hours()), 2, ':');
+    AppendPadded(text, std::abs(offset.Minutes()), 2);
 }
 } // namespace
 
@@ -24,8 +52,17 @@ AnalyticsBatch::AnalyticsBatch(const std::vector<std::string>& events)
 std::string AnalyticsEvent(std::string_view eventType, DateTime localTime, TimeSpan utcOffset, std::uint64_t number,
                            std::string_view payload)
 {
-    return fmt::format(R"({{"eventType":"{}","eventTimeLocal":"{}","client_event_count":{},"payload":{}}})", eventType,
-                       FormatLocalTime(localTime, utcOffset), number, payload);
+    std::string event = R"({"eventType":")";
+    event.reserve(event.size() + eventType.size() + payload.size() + 96);
+    event += eventType;
+    event += R"(","eventTimeLocal":")";
+    AppendLocalTime(event, localTime, utcOffset);
+    event += R"(","client_event_count":)";
+    event += std::to_string(number);
+    event += R"(,"payload":)";
+    event += payload;
+    event += '}';
+    return event;
 }
 
 std::string Compress(std::string data)

@@ -135,6 +135,14 @@ TEST(AnalyticsBatch, AnEventBearsItsLocalTimeWithTheOffset)
     EXPECT_EQ(AnalyticsEvent("hard_reset", time, TimeSpan::FromHours(-3.5), 8, "null"),
               R"({"eventType":"hard_reset","eventTimeLocal":"2024-05-01T21:07:33.0034567-03:30",)"
               R"("client_event_count":8,"payload":null})");
+    // Every field keeps its width, whatever its value.
+    EXPECT_EQ(AnalyticsEvent("a", DateTime::FromDate(987, 12, 31, 0, 0, 9), TimeSpan::FromHours(12.75), 0, "{}"),
+              R"({"eventType":"a","eventTimeLocal":"0987-12-31T00:00:09.0000000+12:45","client_event_count":0,)"
+              R"("payload":{}})");
+    EXPECT_EQ(
+        AnalyticsEvent("b", DateTime::FromDate(2031, 1, 2, 3, 4, 5) + TimeSpan{9'999'999}, TimeSpan{}, 1234567, "7"),
+        R"({"eventType":"b","eventTimeLocal":"2031-01-02T03:04:05.9999999+00:00","client_event_count":1234567,)"
+        R"("payload":7})");
 }
 } // namespace
 } // namespace heartwick
