@@ -170,6 +170,9 @@ void Store2::UpdateDiamonds()
     }
 }
 
+// This platform sells the built-in event through the game's own purchase, so there is no store page to open.
+void Store2::DeepLinkMurderPes() {}
+
 void Store2::UpdatePESUI()
 {
     if (!Universe::PES || !PesManager::ActivePES)
