@@ -4,6 +4,7 @@
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "driver/Driver.h"
+#include "engine/ui/ScrollView.h"
 #include "store/parallel/PesManager.h"
 
 #include <algorithm>
@@ -51,21 +52,39 @@ const Budget leaving{"leaving an event, tap to the main game's ready scene, with
                          return game.CrossOver("Bottom UI/ReturnBTN", false).first;
                      }};
 
-const Budget portalFrame{"the slowest frame on the way into an event", 8, "ms", [] {
-                             WeekendGame game;
-                             return game.CrossOver(EnterButton, true).second;
-                         }};
+// The frames that show the portal: the tap's, which leaves the scene and shows it, and those that play while the
+// other scene is built behind it; not the frame that starts that scene.
+double SlowestPortalFrame(WeekendGame& game, std::string_view path)
+{
+    // The button is on screen, and drawn, before the player taps it.
+    const Ref<Node> button = game.Find(path);
+    for (Ref<Node> around = button ? button->Parent() : nullptr; around; around = around->Parent())
+        if (const Ref<ScrollView> scroll = around->Get<ScrollView>())
+            scroll->ScrollIntoView(*button);
+    game.Wait(0.5);
+    double slowest = MillisecondsOf([&] { game.Tap(path); });
+    while (Scene::CurrentName() != "Portal")
+        slowest = std::max(slowest, MillisecondsOf([&game] { game.Frame(); }));
+    for (;;)
+    {
+        const double frame = MillisecondsOf([&game] { game.Frame(); });
+        if (Scene::CurrentName() != "Portal")
+            return slowest;
+        slowest = std::max(slowest, frame);
+    }
+}
 
-// The frames in which only the sting and the sparkles run, between building the main scene and starting it.
-const Budget sparkleFrame{"the slowest of the portal's own frames", 8, "ms", [] {
-                              WeekendGame game;
-                              game.Tap(EnterButton);
-                              std::vector<double> frames;
-                              while (Scene::CurrentName() != "HeartwickPortrait")
-                                  frames.push_back(MillisecondsOf([&game] { game.Frame(); }));
-                              // The first builds the main scene behind the portal, and the last starts it.
-                              return frames.size() > 2 ? *std::max_element(frames.begin() + 2, frames.end() - 1) : 0;
-                          }};
+const Budget portalIn{"the slowest of the portal's frames on the way into an event", 8, "ms", [] {
+                          WeekendGame game;
+                          return SlowestPortalFrame(game, EnterButton);
+                      }};
+
+const Budget portalOut{"the slowest of the portal's frames on the way out of an event", 8, "ms", [] {
+                           WeekendGame game;
+                           game.CrossOver(EnterButton, true);
+                           game.Play("include parallel/manor-welcome.inc");
+                           return SlowestPortalFrame(game, "Bottom UI/ReturnBTN");
+                       }};
 
 // What the main game's start does besides for two scheduled events: their packages, times and art.
 const Budget scheduled{"loading two scheduled events at the main game's start", 50, "ms", [] {

@@ -117,6 +117,8 @@ public:
     void CheckPESPacks();
     void UpdateDiamonds();
     void UpdatePESUI();
+    // Where another store platform sends the buyer of the built-in event; this one sells it in the game.
+    static void DeepLinkMurderPes();
     // Buys the active event's finish pack through the ordinary purchase; nothing once it is held.
     void BuyFinishPack();
 

@@ -3,6 +3,7 @@
 #include "content/packages/AssetBundleManager.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
+#include "presentation/sound/Voiceover.h"
 #include "romance/character/Girl.h"
 #include "romance/models/BoyModel.h"
 #include "romance/screen/Girls.h"
@@ -82,6 +83,22 @@ void ModernIntro::Init(Ref<Girl> introduced, const std::vector<IntroData>& intro
     setCurrentGirl = setCurrent;
     pages = introPages;
     StartTask(LoadArt());
+}
+
+void ModernIntro::LoadVoiceoverBundleAndPlay(GirlName boy, std::string clipId)
+{
+    // The voice's own component carries the task, so that the line is not cut off when the popup closes.
+    if (const Ref<Voiceover> voice = GameState::GetVoiceover())
+        voice->StartTask(PlayVoiceover(this, voice, boy, std::move(clipId)));
+}
+
+AsyncTask ModernIntro::PlayVoiceover(Ref<ModernIntro> self, Ref<Voiceover> voice, GirlName boy, std::string clipId)
+{
+    co_await voice->PreloadBundleAsync(Voiceover::BundleType::Intro, boy);
+    if (self)
+        self->loadedSpecialGirl = boy;
+    if (voice)
+        voice->SetVoiceover(Voiceover::BundleType::Intro, clipId, boy);
 }
 
 void ModernIntro::SetAlpha(float alpha)

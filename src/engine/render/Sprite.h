@@ -62,6 +62,10 @@ public:
     // Starts decoding a picture on another thread, for a drawing that is soon to come: the first drawing waits for it
     // in place of decoding. Nothing for other sprites, or for a picture that is being decoded already.
     void Prepare() const;
+    // Whether a picture prepared for drawing is still being decoded, so that drawing it now would wait.
+    bool IsDecoding() const;
+    // Starts decoding at most `most` of these sprites' pictures, the largest first; the others are left as they are.
+    static void PrepareLargest(std::vector<SpritePtr> sprites, std::size_t most);
     // The same for two pictures of the same file, so that a package loaded again finds its pixels already made.
     std::uint64_t PixelsKey() const;
 

@@ -199,14 +199,50 @@ std::deque<Prepared>& PreparedPictures()
     return pictures;
 }
 
+// Small pictures are often drawn at many sizes, as icons and sparkles are: their decoded pixels are kept for the next.
+constexpr int LargestKeptPixels = 128 * 128;
+constexpr std::size_t MostKept = 32;
+struct Kept
+{
+    std::uint64_t Key;
+    SurfacePtr Surface;
+};
+std::deque<Kept>& KeptPictures()
+{
+    static std::deque<Kept> pictures;
+    return pictures;
+}
+
+SurfacePtr Share(cairo_surface_t* surface)
+{
+    return {cairo_surface_reference(surface), cairo_surface_destroy};
+}
+
 SurfacePtr TakeDecoded(const Sprite& sprite, const Picture& picture)
 {
     std::deque<Prepared>& prepared = PreparedPictures();
-    const auto found = std::ranges::find(prepared, sprite.PixelsKey(), &Prepared::Key);
-    if (found == prepared.end())
-        return DecodePng(picture.Png);
-    SurfacePtr decoded = found->Decoded.get();
-    prepared.erase(found);
+    if (const auto found = std::ranges::find(prepared, sprite.PixelsKey(), &Prepared::Key); found != prepared.end())
+    {
+        SurfacePtr decoded = found->Decoded.get();
+        prepared.erase(found);
+        return decoded;
+    }
+    std::deque<Kept>& kept = KeptPictures();
+    if (const auto found = std::ranges::find(kept, sprite.PixelsKey(), &Kept::Key); found != kept.end())
+    {
+        Kept used = std::move(*found);
+        kept.erase(found);
+        return Share(kept.emplace_back(std::move(used)).Surface.get());
+    }
+    SurfacePtr decoded = DecodePng(picture.Png);
+    if (cairo_surface_status(decoded.get()) == CAIRO_STATUS_SUCCESS &&
+        cairo_image_surface_get_width(decoded.get()) * cairo_image_surface_get_height(decoded.get()) <=
+            LargestKeptPixels)
+    {
+        if (kept.size() >= MostKept)
+            kept.pop_front();
+        kept.push_back({sprite.PixelsKey(), Share(decoded.get())});
+    }
     return decoded;
 }
 
@@ -300,6 +336,29 @@ void Sprite::Prepare() const
     // The bytes are shared with the thread, and outlive it, even if the sprite goes first.
     auto png = std::make_shared<const std::string>(picture->Png);
     prepared.push_back({PixelsKey(), std::async(std::launch::async, [png] { return DecodePng(*png); })});
+}
+
+bool Sprite::IsDecoding() const
+{
+    const std::deque<Prepared>& prepared = PreparedPictures();
+    const auto found = std::ranges::find(prepared, PixelsKey(), &Prepared::Key);
+    return found != prepared.end() && found->Decoded.wait_for(std::chrono::seconds{0}) != std::future_status::ready;
+}
+
+void Sprite::PrepareLargest(std::vector<SpritePtr> sprites, std::size_t most)
+{
+    std::erase_if(sprites,
+                  [](const SpritePtr& sprite) { return !sprite || !std::holds_alternative<Picture>(sprite->source); });
+    // The largest first; one picture, of one size, shown twice lies side by side and is kept once.
+    const auto order = [](const SpritePtr& sprite) {
+        return std::pair{-sprite->Size().x * sprite->Size().y, sprite->PixelsKey()};
+    };
+    std::ranges::sort(sprites, std::less{}, order);
+    const auto repeated = std::ranges::unique(sprites, {}, [](const SpritePtr& sprite) { return sprite->PixelsKey(); });
+    sprites.erase(repeated.begin(), repeated.end());
+    // Each takes a thread of its own, and more than the queue holds would wait for the first.
+    for (std::size_t i = 0; i < sprites.size() && i < std::min(most, MostPrepared); ++i)
+        sprites[i]->Prepare();
 }
 
 float SpriteOverhang(const Sprite& sprite)

@@ -49,5 +49,8 @@ std::optional<Element> ParseElement(const std::string& xml, const std::string& f
 const Element* FindPrefabElement(const std::string& name);
 // Resolves every include, prefab and style, leaving plain nodes and components.
 void Expand(Element& element);
+// Resolves the includes among an element's children and the prefabs and styles of each, leaving their own children
+// for later. `depth` is how far the element lies below the top of its file.
+void ExpandChildren(Element& element, int depth);
 
 } // namespace engine

@@ -165,21 +165,43 @@ std::optional<Element> ReadIncluded(const Element& include)
     return std::nullopt;
 }
 
-void ExpandTree(Element& element, int depth)
+// One level: the children are resolved, and the children of an included file take the include's place.
+void ExpandLevel(Element& element, int depth)
 {
-    ResolveBases(element, depth);
     for (Element& child : std::exchange(element.Children, {}))
     {
         if (child.Tag != "Include")
         {
-            ExpandTree(child, depth + 1);
+            ResolveBases(child, depth + 1);
             element.Children.push_back(std::move(child));
         }
         else if (std::optional<Element> included = ReadIncluded(child))
         {
-            ExpandTree(*included, depth + 1);
+            ResolveBases(*included, depth + 1);
+            ExpandLevel(*included, depth + 1);
             std::ranges::move(included->Children, std::back_inserter(element.Children));
         }
+    }
+}
+
+void ExpandBelow(Element& element, int depth)
+{
+    ExpandLevel(element, depth);
+    for (Element& child : element.Children)
+        ExpandBelow(child, depth + 1);
+}
+
+template <class F>
+void GuardNesting(Element& element, F&& expand)
+{
+    try
+    {
+        expand();
+    }
+    catch (const EndlessNesting& nesting)
+    {
+        nesting.Where.Report("a prefab, style or include contains itself");
+        element.Children.clear();
     }
 }
 
@@ -200,15 +222,15 @@ const Element* FindPrefabElement(const std::string& name)
 
 void Expand(Element& element)
 {
-    try
-    {
-        ExpandTree(element, 0);
-    }
-    catch (const EndlessNesting& nesting)
-    {
-        nesting.Where.Report("a prefab, style or include contains itself");
-        element.Children.clear();
-    }
+    GuardNesting(element, [&] {
+        ResolveBases(element, 0);
+        ExpandBelow(element, 0);
+    });
+}
+
+void ExpandChildren(Element& element, int depth)
+{
+    GuardNesting(element, [&] { ExpandLevel(element, depth); });
 }
 
 } // namespace engine

@@ -28,7 +28,10 @@ void LoadHeld(const std::string& name)
 float HeldProgress()
 {
     constexpr float Built = 0.9f;
-    return World::Instance().HasHeldScene() ? Built : 1;
+    const World& world = World::Instance();
+    if (!world.HasHeldScene())
+        return 1;
+    return world.IsHeldSceneBuilt() ? Built : 0;
 }
 
 void AllowActivation()

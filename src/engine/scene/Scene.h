@@ -10,8 +10,9 @@ namespace engine::Scene
 void Load(std::string name);
 void LoadNow(const std::string& name);
 const std::string& CurrentName();
-// Builds a scene beside the current one without starting any of it; `AllowActivation` then swaps the two at the end
-// of the frame. The progress is 0.9 once it is built, and 1 once it has started, like a load held back elsewhere.
+// Builds a scene beside the current one, a few milliseconds a frame, without starting any of it; `AllowActivation`
+// then swaps the two at the end of a frame once it is built. The progress is 0 while it is built, 0.9 once it is
+// built, and 1 once it has started, like a load held back elsewhere.
 void LoadHeld(const std::string& name);
 float HeldProgress();
 void AllowActivation();

@@ -98,30 +98,67 @@ struct NodeAttributes
 };
 
 // Makes nodes in three steps: the inactive tree, then the fields, which may point anywhere in it, then activation.
+// The first two can be taken a piece at a time: the tree one element at a time in the order of the file, the fields
+// one component at a time. A builder that expands as it grows resolves the includes, prefabs and styles of a node's
+// children only when it comes to that node.
 class Builder
 {
 public:
+    explicit Builder(bool expandsAsItGrows = false) : expandsAsItGrows(expandsAsItGrows) {}
+
     Node& AddRoot(Element& element, Node& parent)
     {
         NodeAttributes attributes(element, parent);
         Node& root = parent.CreateChild(attributes.Name, false);
         if (attributes.Active)
             activeRoots.push_back(&root);
-        Fill(element, attributes, root);
+        Open(element, attributes, root);
         return root;
+    }
+
+    // Takes one element of the node that was opened last. False once the tree is complete.
+    bool GrowTree()
+    {
+        while (!open.empty() && open.back().Next == open.back().Source->Children.size())
+            open.pop_back();
+        if (open.empty())
+            return false;
+        OpenNode& current = open.back();
+        Element& child = current.Source->Children[current.Next++];
+        Node& node = *current.Target;
+        if (child.Tag != "Node")
+        {
+            AddComponent(child, node);
+            return true;
+        }
+        NodeAttributes childAttributes(child, node);
+        Open(child, childAttributes, node.CreateChild(childAttributes.Name, childAttributes.Active));
+        return true;
+    }
+
+    // Reads the fields of one component. False once every component has them.
+    bool ReadNextFields()
+    {
+        if (fieldsRead == unread.size())
+            return false;
+        auto& [component, element] = unread[fieldsRead++];
+        bool enabled = true;
+        Fields fields;
+        fields("enabled", enabled);
+        component->Describe(fields);
+        element.ReadInto(fields, component->GetNode());
+        component->SetEnabled(enabled);
+        return true;
     }
 
     // Without `activate`, the roots that would have been activated are handed back instead.
     std::vector<Node*> Finish(bool activate = true)
     {
-        for (const auto& [component, element] : unread)
+        while (GrowTree())
         {
-            bool enabled = true;
-            Fields fields;
-            fields("enabled", enabled);
-            component->Describe(fields);
-            element.ReadInto(fields, component->GetNode());
-            component->SetEnabled(enabled);
+        }
+        while (ReadNextFields())
+        {
         }
         if (!activate)
             return activeRoots;
@@ -129,21 +166,23 @@ public:
         return {};
     }
 
+    const std::vector<Node*>& ActiveRoots() const { return activeRoots; }
+
 private:
-    void Fill(Element& element, NodeAttributes& attributes, Node& node)
+    struct OpenNode
     {
+        Element* Source;
+        Node* Target;
+        std::size_t Next = 0;
+    };
+
+    void Open(Element& element, NodeAttributes& attributes, Node& node)
+    {
+        if (expandsAsItGrows)
+            ExpandChildren(element, static_cast<int>(open.size()));
         attributes.Place(node);
         SpellOutShorthands(element);
-        for (Element& child : element.Children)
-        {
-            if (child.Tag != "Node")
-            {
-                AddComponent(child, node);
-                continue;
-            }
-            NodeAttributes childAttributes(child, node);
-            Fill(child, childAttributes, node.CreateChild(childAttributes.Name, childAttributes.Active));
-        }
+        open.push_back({&element, &node});
     }
 
     static void SpellOutShorthands(Element& element)
@@ -176,7 +215,10 @@ private:
         unread.emplace_back(&node.Attach(type->Create()), std::move(element));
     }
 
+    bool expandsAsItGrows;
+    std::vector<OpenNode> open;
     std::vector<std::pair<Component*, Element>> unread;
+    std::size_t fieldsRead = 0;
     std::vector<Node*> activeRoots;
 };
 
@@ -193,41 +235,124 @@ Node& BuildExpanded(Element element, Node& parent)
 namespace
 {
 
-std::vector<Node*> BuildScene(const std::string& name, Node& parent, bool activate)
+// The scene file's top element, with nothing expanded.
+std::optional<Element> ReadSceneFile(const std::string& name)
 {
     const std::string path = fmt::format("scenes/{}.xml", name);
     const auto xml = Resources::LoadText(path);
     if (!xml)
     {
         Log::Error("There is no file \"{}\"", path);
-        return {};
+        return std::nullopt;
     }
-    std::optional<Element> scene = ParseElement(*xml, path);
-    if (!scene)
-        return {};
+    return ParseElement(*xml, path);
+}
 
-    Expand(*scene);
-    Builder builder;
-    for (Element& child : scene->Children)
-    {
-        if (child.Tag == "Node")
-            builder.AddRoot(child, parent);
-        else
-            child.Where.Report(fmt::format("{} stands outside any node", child.Tag));
-    }
-    return builder.Finish(activate);
+bool IsRoot(const Element& element)
+{
+    if (element.Tag == "Node")
+        return true;
+    element.Where.Report(fmt::format("{} stands outside any node", element.Tag));
+    return false;
 }
 
 } // namespace
 
-void BuildSceneFile(const std::string& name, Node& parent)
+struct HeldSceneBuild::State
 {
-    BuildScene(name, parent, true);
+    std::optional<Element> Scene;
+    Node* Parent = nullptr;
+    std::size_t NextRoot = 0;
+    Builder Build{true};
+    std::vector<Ref<Node>> Roots;
+    std::vector<Ref<Node>> ActiveRoots;
+    bool Done = false;
+
+    // One element of the tree, a root or a component's fields, in the order that building it at once would take.
+    bool TakeStep()
+    {
+        if (Build.GrowTree())
+            return true;
+        while (NextRoot < Scene->Children.size())
+            if (Element& child = Scene->Children[NextRoot++]; IsRoot(child))
+            {
+                Node& root = Build.AddRoot(child, *Parent);
+                Roots.emplace_back(root);
+                if (!Build.ActiveRoots().empty() && Build.ActiveRoots().back() == &root)
+                    ActiveRoots.emplace_back(root);
+                return true;
+            }
+        return Build.ReadNextFields();
+    }
+
+    void Abandon()
+    {
+        for (const Ref<Node>& root : Roots)
+            if (root)
+                root->Destroy();
+        Roots.clear();
+        ActiveRoots.clear();
+    }
+};
+
+HeldSceneBuild::HeldSceneBuild(std::string name, Node& parent) : name(std::move(name)), state(std::make_unique<State>())
+{
+    state->Parent = &parent;
 }
 
-std::vector<Node*> BuildSceneFileHeld(const std::string& name, Node& parent)
+HeldSceneBuild::~HeldSceneBuild() = default;
+
+bool HeldSceneBuild::Step(std::chrono::steady_clock::time_point until)
 {
-    return BuildScene(name, parent, false);
+    if (state->Done)
+        return true;
+    if (!state->Scene)
+    {
+        state->Scene = ReadSceneFile(name);
+        if (!state->Scene)
+            return state->Done = true;
+        ExpandChildren(*state->Scene, 0);
+    }
+    if (std::ranges::any_of(state->Roots, [](const Ref<Node>& root) { return !root; }))
+    {
+        // The nodes that are still being filled in must all be there.
+        Log::Error("A node of the scene \"{}\" went while it was being built; the scene is left out", name);
+        state->Abandon();
+        return state->Done = true;
+    }
+    do
+        if (!state->TakeStep())
+            return state->Done = true;
+    while (std::chrono::steady_clock::now() < until);
+    return false;
+}
+
+bool HeldSceneBuild::Done() const
+{
+    return state->Done;
+}
+
+std::vector<Ref<Node>> HeldSceneBuild::Roots() const
+{
+    return state->Roots;
+}
+
+std::vector<Ref<Node>> HeldSceneBuild::ActiveRoots() const
+{
+    return state->ActiveRoots;
+}
+
+void BuildSceneFile(const std::string& name, Node& parent)
+{
+    std::optional<Element> scene = ReadSceneFile(name);
+    if (!scene)
+        return;
+    Expand(*scene);
+    Builder builder;
+    for (Element& child : scene->Children)
+        if (IsRoot(child))
+            builder.AddRoot(child, parent);
+    builder.Finish();
 }
 
 Node& BuildNode(const std::string& xml, Node& parent)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/base/Object.h"
+
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,9 +14,31 @@ class Node;
 
 // Adds the nodes of "scenes/<name>.xml" to a parent. What is wrong in it is logged with its line and left out.
 void BuildSceneFile(const std::string& name, Node& parent);
-// Builds the scene's nodes without activating any, and gives the roots that its file marks as active.
-std::vector<Node*> BuildSceneFileHeld(const std::string& name, Node& parent);
 // The same for the text of one <Node> element. Throws when that is not well-formed.
 Node& BuildNode(const std::string& xml, Node& parent);
+
+// Builds the nodes of "scenes/<name>.xml" under a parent a piece at a time, so that no frame has to wait for all of
+// them, and without activating any. It expands the file as it goes, and ends with what `BuildSceneFile` makes.
+class HeldSceneBuild
+{
+public:
+    HeldSceneBuild(std::string name, Node& parent);
+    ~HeldSceneBuild();
+    HeldSceneBuild(const HeldSceneBuild&) = delete;
+    HeldSceneBuild& operator=(const HeldSceneBuild&) = delete;
+
+    // Builds until the time is up, taking at least one piece. True once all is built.
+    bool Step(std::chrono::steady_clock::time_point until);
+    bool Done() const;
+    const std::string& Name() const { return name; }
+    std::vector<Ref<Node>> Roots() const;
+    // The roots that the file marks as active.
+    std::vector<Ref<Node>> ActiveRoots() const;
+
+private:
+    struct State;
+    std::string name;
+    std::unique_ptr<State> state;
+};
 
 } // namespace engine

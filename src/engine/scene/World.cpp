@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 
 #include <cxxabi.h>
@@ -52,8 +53,8 @@ void World::Update()
             node->DestroyNow();
     if (const auto name = std::exchange(requestedScene, std::nullopt))
         LoadScene(*name);
-    else if (held && held->Allowed)
-        ActivateHeldScene();
+    else if (held)
+        StepHeldScene();
     StartNewComponents();
     Layout::Flush();
 }
@@ -178,14 +179,7 @@ void World::LoadScene(const std::string& name)
 
 void World::LoadSceneHeld(const std::string& name)
 {
-    const std::size_t before = top.children.size();
-    const std::vector<Node*> active = BuildSceneFileHeld(name, top);
-    HeldScene scene{.Name = name};
-    for (std::size_t i = before; i < top.children.size(); ++i)
-        scene.Roots.emplace_back(top.children[i].get());
-    for (Node* root : active)
-        scene.ActiveRoots.emplace_back(root);
-    held = std::move(scene);
+    held = HeldScene{.Build = std::make_unique<HeldSceneBuild>(name, top)};
 }
 
 void World::AllowHeldActivation()
@@ -194,20 +188,36 @@ void World::AllowHeldActivation()
         held->Allowed = true;
 }
 
+void World::StepHeldScene()
+{
+    // What a frame may spend on building, leaving the rest of it to the scene that shows meanwhile.
+    constexpr std::chrono::microseconds Slice{3000};
+    // The pictures that will show first are decoded on other threads while the current scene plays on.
+    constexpr std::size_t PicturesPrepared = 4;
+    if (!held->Build->Done())
+    {
+        if (held->Build->Step(std::chrono::steady_clock::now() + Slice))
+            Image::PrepareLargestPictures(held->Build->ActiveRoots(), PicturesPrepared);
+    }
+    else if (held->Allowed)
+        ActivateHeldScene();
+}
+
 void World::ActivateHeldScene()
 {
     HeldScene scene = std::move(*std::exchange(held, std::nullopt));
+    const std::vector<Ref<Node>> heldRoots = scene.Build->Roots();
     std::erase_if(kept, [](const Ref<Node>& node) { return !node; });
     std::vector<Node*> roots;
     for (const auto& root : top.children)
         if (!root->dying && std::ranges::find(kept, root.get()) == kept.end() &&
-            std::ranges::find(scene.Roots, root.get()) == scene.Roots.end())
+            std::ranges::find(heldRoots, root.get()) == heldRoots.end())
             roots.push_back(root.get());
     DestroyTogether(roots);
-    sceneName = scene.Name;
+    sceneName = scene.Build->Name();
     Clock::MarkSceneLoaded();
     std::vector<Node*> active;
-    for (const Ref<Node>& root : scene.ActiveRoots)
+    for (const Ref<Node>& root : scene.Build->ActiveRoots())
         if (root)
             active.push_back(root.Pointer());
     ActivateTogether(active);
@@ -215,6 +225,7 @@ void World::ActivateHeldScene()
 
 void World::Clear()
 {
+    held.reset();
     DestroyScene();
     kept.clear();
     DestroyScene();

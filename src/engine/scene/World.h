@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneBuilder.h"
 #include "engine/scene/TaskScheduler.h"
 
 #include <optional>
@@ -50,10 +51,12 @@ public:
 
     void RequestScene(std::string name) { requestedScene = std::move(name); }
     void LoadScene(const std::string& name);
-    // Builds the next scene beside the current one, all of it inactive, so that nothing of it runs yet.
+    // Builds the next scene beside the current one, all of it inactive, so that nothing of it runs yet. It is built a
+    // few milliseconds at the end of each frame.
     void LoadSceneHeld(const std::string& name);
     bool HasHeldScene() const { return held.has_value(); }
-    // At the end of the frame the current scene goes and the held one starts.
+    bool IsHeldSceneBuilt() const { return held && held->Build->Done(); }
+    // At the end of the frame in which it is built the current scene goes and the held one starts.
     void AllowHeldActivation();
     const std::string& SceneName() const { return sceneName; }
     void Keep(Node& root) { kept.emplace_back(root); }
@@ -85,12 +88,11 @@ private:
     std::optional<std::string> requestedScene;
     struct HeldScene
     {
-        std::string Name;
-        std::vector<Ref<Node>> Roots;
-        std::vector<Ref<Node>> ActiveRoots;
+        std::unique_ptr<HeldSceneBuild> Build;
         bool Allowed = false;
     };
     std::optional<HeldScene> held;
+    void StepHeldScene();
     void ActivateHeldScene();
     bool needsRedraw = true;
 };

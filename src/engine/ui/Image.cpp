@@ -80,6 +80,29 @@ float Image::PreferredHeight() const
     return sprite ? sprite->Size().y : 0;
 }
 
+namespace
+{
+
+void CollectShownSprites(const Node& node, std::vector<SpritePtr>& sprites)
+{
+    if (const Ref<Image> image = node.Get<Image>(); image && image->IsEnabled() && image->GetColor().A > 0)
+        sprites.push_back(image->GetSprite());
+    for (const auto& child : node.OwnedChildren())
+        if (child->ActiveSelf())
+            CollectShownSprites(*child, sprites);
+}
+
+} // namespace
+
+void Image::PrepareLargestPictures(const std::vector<Ref<Node>>& tops, std::size_t most)
+{
+    std::vector<SpritePtr> sprites;
+    for (const Ref<Node>& top : tops)
+        if (top)
+            CollectShownSprites(*top, sprites);
+    Sprite::PrepareLargest(std::move(sprites), most);
+}
+
 SpritePtr Image::ShownSprite() const
 {
     return sprite || (radius <= 0 && !(solid && stripes > 0)) ? sprite : RoundedRectangle(radius);

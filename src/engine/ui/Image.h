@@ -31,6 +31,10 @@ public:
     // Slides the stripes of a striped image: from 0 to 1 they travel its width, and look the same again.
     void SetStripePhase(float phase) { Change(stripePhase, phase); }
 
+    // Starts decoding the largest pictures that the images below these nodes will show once the nodes are active, for
+    // a scene that is about to be shown.
+    static void PrepareLargestPictures(const std::vector<Ref<Node>>& tops, std::size_t most);
+
     float PreferredWidth() const override;
     float PreferredHeight() const override;
     void Describe(Fields& fields) override;

@@ -5,6 +5,7 @@
 #include "content/integration/VantrelIntegration.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
+#include "devmenu/DebugCanvasController.h"
 #include "progression/events/TaskManager.h"
 #include "services/ads/AdManager.h"
 #include "services/mobile/MobileFeaturesUtil.h"
@@ -15,6 +16,10 @@ namespace heartwick
 {
 namespace
 {
+
+constexpr const char* UnmetTitle = "Popup req. not met.";
+constexpr float UnmetDelaySeconds = 0.5f;
+constexpr float UnmetSeconds = 3;
 
 EventFacts GameFacts()
 {
@@ -44,8 +49,10 @@ bool EventDataResolver::IsEventValid(const RequirementData* requirementData, std
     if (requirementData->hideEventRequirement == 0)
         return true;
     const std::optional<HideEventRequirement> failed = FailedRequirement(*requirementData, GameFacts());
+    // The popup's makers see on their own devices why it stayed away.
     if (failed && VantrelIntegration::IsTestDevice() && Contains(popupName, "_"))
-        Log::Info("Popup req. not met. {} not satisfied. {}", RequirementName(*failed), popupName);
+        DebugCanvasController::ShowTemporaryPopup(UnmetTitle, UnmetRequirementText(*failed, popupName), UnmetSeconds,
+                                                  UnmetDelaySeconds);
     return !failed;
 }
 

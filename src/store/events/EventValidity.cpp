@@ -74,4 +74,12 @@ std::string_view RequirementName(HideEventRequirement flag)
     }
 }
 
+std::string UnmetRequirementText(HideEventRequirement flag, std::string_view popupName)
+{
+    std::string name = ReplaceAll(popupName, "events/", "");
+    if (const std::size_t last = name.rfind('_'); last != std::string::npos)
+        name.resize(last);
+    return fmt::format("{}\nnot satisfied.\n{}", RequirementName(flag), "\n" + name);
+}
+
 } // namespace heartwick

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace heartwick
 {
@@ -25,5 +26,9 @@ std::optional<HideEventRequirement> FailedRequirement(const RequirementData& ent
 
 // The flag's name, as the developers' feedback shows it.
 std::string_view RequirementName(HideEventRequirement flag);
+
+// What a test device says of a popup that a flag kept back: the flag, and the popup's name without its folder and its
+// last "_" part, so that "events/spring_sale_v2" reads "spring_sale".
+std::string UnmetRequirementText(HideEventRequirement flag, std::string_view popupName);
 
 } // namespace heartwick

@@ -7,6 +7,7 @@
 #include "core/hub/GameState.h"
 #include "core/time/SavedDate.h"
 #include "core/time/ServerClock.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "presentation/navigation/BackButtonView.h"
@@ -38,6 +39,32 @@ void HandOverNotifications(const BundleEventData& record)
 {
     if (const Ref<MobileNotificationsManager> notifications = MobileNotificationsManager::Current())
         notifications->HandleScheduledNotifications(OrNull(record.Notifications), OrNull(record.NotificationsToCancel));
+}
+
+bool IsShownRichText(const Label& label)
+{
+    return label.IsActiveAndEnabled() && label.Style().RichText;
+}
+
+// The popup's texts are set in the typeface of the scene's first text, whatever the package was made with.
+void TakeSceneFont(Node& popup)
+{
+    std::vector<Ref<Label>> labels = popup.GetAllInChildren<Label>();
+    std::erase_if(labels, [](const Ref<Label>& label) { return !IsShownRichText(*label); });
+    const Ref<Node> canvas = Scene::Find("Canvas");
+    if (labels.empty() || !canvas)
+        return;
+    const std::vector<Ref<Label>> scene = canvas->GetAllInChildren<Label>();
+    const auto first = std::ranges::find_if(scene, [](const Ref<Label>& label) { return IsShownRichText(*label); });
+    if (first == scene.end())
+        return;
+    const std::string font = (*first)->Style().Font;
+    for (const Ref<Label>& label : labels)
+    {
+        TextStyle style = label->Style();
+        style.Font = font;
+        label->SetStyle(style);
+    }
 }
 
 } // namespace
@@ -156,6 +183,16 @@ AsyncTask EventsPopup::HandlePopup(Ref<EventsPopup> self, std::string name)
         co_return;
     }
 
+    // Without its description the popup would show without its words and actions, so it is left out.
+    const std::optional<PopupEventData> data = PopupEventData::Parse(*description);
+    if (!data)
+    {
+        Log::Warning("[EventsPopup] The description of {} could not be read.", name);
+        packages.UnloadBundle(package, true);
+        co_return;
+    }
+    self->eventData = data;
+
     Ref<Node> copy;
     try
     {
@@ -175,13 +212,10 @@ AsyncTask EventsPopup::HandlePopup(Ref<EventsPopup> self, std::string name)
         copy->Add<BackButtonView>();
     copy->SetActive(true);
 
-    self->eventData = PopupEventData::Parse(*description);
-    if (!self->eventData)
-        Log::Warning("[EventsPopup] The description of {} could not be read.", name);
-    else
-        co_await self->eventData->Deserialize(copy);
+    co_await data->Deserialize(copy);
     if (!copy)
         co_return;
+    TakeSceneFont(*copy);
     if (const Ref<CanvasGroup> shown = copy->Get<CanvasGroup>())
     {
         shown->SetAlpha(1);

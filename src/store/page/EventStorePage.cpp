@@ -59,6 +59,15 @@ void SetupPesStarterPack(Store2& store, const PesManager& pes)
         Log::Warning("[Store2] The event's starter pack could not be built: {}", error.what());
         return;
     }
+    // Its texts are set in the money counter's typeface.
+    const Ref<Node> money = GameState::currentState ? GameState::currentState->Find("Top UI/Money Text") : nullptr;
+    if (const Ref<Label> moneyText = money ? money->Get<Label>() : nullptr)
+        for (const Ref<Label>& label : pack->GetAllInChildren<Label>(true))
+        {
+            TextStyle style = label->Style();
+            style.Font = moneyText->Style().Font;
+            label->SetStyle(style);
+        }
     pack->SetName("Starter Pack");
     pack->SetActive(true);
     const Ref<Node> packRef = pack;
@@ -169,6 +178,9 @@ void Store2::UpdateDiamonds()
         count->GetNode().Parent()->SetActive(true);
     }
 }
+
+// This platform sells the built-in event through the game's own purchase, so there is no store page to open.
+void Store2::DeepLinkMurderPes() {}
 
 void Store2::UpdatePESUI()
 {

@@ -164,4 +164,9 @@ void PesStoreBundleUi::InitiatePurchase()
         purchaseButton->SetInteractable(false);
 }
 
+void PesStoreBundleUi::InitiatePurchaseSteam()
+{
+    Store2::DeepLinkMurderPes();
+}
+
 } // namespace heartwick

@@ -34,6 +34,9 @@ public:
     void SetStoreBundleState(PurchasablePesState state);
     PurchasablePesState State() const { return state; }
 
+    // Buying on a store platform that sells the event on its own page; this one buys it in the game instead.
+    void InitiatePurchaseSteam();
+
     void OnEnable() override;
     void OnDisable() override;
 

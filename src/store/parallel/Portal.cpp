@@ -19,6 +19,8 @@ void Portal::Describe(Fields& fields)
     fields("AudioPlaytime", AudioPlaytime);
     fields("StingEffect", StingEffect);
     fields("DestroyOnLoad", DestroyOnLoad);
+    fields("Glow", Glow);
+    fields("GlowFadeSeconds", GlowFadeSeconds);
 }
 
 void Portal::Start()
@@ -26,6 +28,7 @@ void Portal::Start()
     if (StingEffect)
         StingEffect->SetVolume(Settings::EffectsVolume());
     StartTask(HandOver(this));
+    StartTask(Bloom(this));
 }
 
 AsyncTask Portal::HandOver(Ref<Portal> portal)
@@ -40,6 +43,27 @@ AsyncTask Portal::HandOver(Ref<Portal> portal)
     for (const Ref<Node>& node : portal->DestroyOnLoad)
         if (node)
             node->Destroy();
+}
+
+AsyncTask Portal::Bloom(Ref<Portal> portal)
+{
+    const Ref<Image> glow = portal->Glow;
+    if (!glow)
+        co_return;
+    const Color shown = glow->GetColor();
+    glow->SetColor(shown.WithAlpha(0));
+    const SpritePtr sprite = glow->GetSprite();
+    if (sprite)
+        sprite->Prepare();
+    // It comes once the scene behind is built, so that no frame both builds and draws it anew.
+    while ((sprite && sprite->IsDecoding()) || Scene::HeldProgress() < LoadedProgress)
+        co_await NextFrame{};
+    for (float faded = 0; faded < 1;)
+    {
+        co_await NextFrame{};
+        faded = portal->GlowFadeSeconds > 0 ? std::min(1.f, faded + Clock::DeltaTime() / portal->GlowFadeSeconds) : 1;
+        glow->SetColor(shown.WithAlpha(shown.A * faded));
+    }
 }
 
 SparkleStep StepSparkle(Vec2 position, float speed, float life, float dt)

@@ -17,12 +17,17 @@ public:
     float AudioPlaytime = 2;
     Ref<AudioSource> StingEffect;
     std::vector<Ref<Node>> DestroyOnLoad;
+    // A large picture, decoded on another thread while the portal shows without it, then faded in once the scene
+    // behind is built.
+    Ref<Image> Glow;
+    float GlowFadeSeconds = 0.2f;
 
     void Describe(Fields& fields) override;
     void Start() override;
 
 private:
     static AsyncTask HandOver(Ref<Portal> portal);
+    static AsyncTask Bloom(Ref<Portal> portal);
 };
 
 // A field of sparkles that fly out from the centre and fade over their last second. Every child is one sparkle.

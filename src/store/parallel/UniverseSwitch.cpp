@@ -113,7 +113,10 @@ AsyncTask UniverseSwitch::SwitchToPes(std::shared_ptr<PesManager> pes)
         });
         co_return;
     }
-    EnterNow(pes);
+    // Reading the event's tables took this frame; saving and leaving the scene take the next.
+    co_await NextFrame{};
+    if (GameState::currentState && !Universe::PES)
+        EnterNow(pes);
 }
 
 void UniverseSwitch::EnterNow(const std::shared_ptr<PesManager>& pes)

@@ -179,6 +179,27 @@ TEST(EventValidity, TestsEachSetFlagInTurn)
     EXPECT_EQ(FailedRequirement(cases[6].Entry, unparsed), MinClientVersion);
 }
 
+TEST(EventValidity, TellsTestDevicesWhichFlagKeptWhichPopupBack)
+{
+    const struct
+    {
+        HideEventRequirement Flag;
+        const char* Popup;
+        const char* Text;
+    } cases[] = {
+        {MinApiLevel, "events/big_sale", "MinApiLevel\nnot satisfied.\n\nbig"},
+        {HasItem, "winter_fair_2027_b", "HasItem\nnot satisfied.\n\nwinter_fair_2027"},
+        {CompletedLTE, "events/events/x_1", "CompletedLTE\nnot satisfied.\n\nx"},
+        {OfferwallTapjoyAvailable, "_v3", "OfferwallTapjoyAvailable\nnot satisfied.\n\n"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(UnmetRequirementText(each.Flag, each.Popup), each.Text) << each.Popup;
+
+    // The spring sale's second version, in four lines.
+    const std::vector<std::string> lines = Split(UnmetRequirementText(MinClientVersion, "events/spring_sale_v2"), '\n');
+    EXPECT_EQ(lines, (std::vector<std::string>{"MinClientVersion", "not satisfied.", "", "spring_sale"}));
+}
+
 TEST(EventPopups, OpenOnlyWebAddresses)
 {
     for (const char* url :

@@ -1,4 +1,5 @@
 #include "store/parallel/UniverseSwitch.h"
+#include "content/packages/AssetBundleManager.h"
 #include "core/data/Universe.h"
 #include "core/hub/HubFixture.h"
 #include "core/save/PlayerPrefs.h"
@@ -44,9 +45,19 @@ std::vector<std::string> Differences(const Values& before, const Values& after)
     return names;
 }
 
+constexpr const char* DownloadButtons = "Popups/Download Content Popup/Dialog/Bottom";
+
 class UniverseSwitchTest : public HubFixture
 {
 protected:
+    static void ExpectEventButtonsEnabled()
+    {
+        const std::vector<Ref<Button>> buttons = Hub().At("Girls/HUD Container").GetAllInChildren<Button>(true);
+        ASSERT_FALSE(buttons.empty());
+        for (const Ref<Button>& button : buttons)
+            EXPECT_TRUE(button->Interactable()) << button->GetNode().Path();
+    }
+
     void BuyAndStart() { game.Play("include parallel/bought-manor.inc"); }
 
     // Taps, and runs frames until the portal covers the way.
@@ -143,13 +154,47 @@ TEST_F(UniverseSwitchTest, DecliningTheEventsDownloadLeavesThePlayerOutsideWithH
     auto pes = std::make_shared<PesManager>(*PesManager::FindLoaded("hw_pes1"));
     pes->Assets = {"events/spring_sale"};
     UniverseSwitch::EnablePES(pes);
-    game.Play(
-        "until \"Popups/Download Content Popup\"\ntap \"Popups/Download Content Popup/Dialog/Bottom/Later Button\"\n"
-        "wait 2");
+    game.Play("until \"Popups/Download Content Popup\"\ntap \"" + std::string(DownloadButtons) +
+              "/Later Button\"\nwait 2");
     EXPECT_FALSE(Universe::PES);
     EXPECT_EQ(Scene::CurrentName(), "HeartwickPortrait");
+    ExpectEventButtonsEnabled();
+
+    // A later download of something else, which the player accepts, does not take him into the event.
+    const auto arrived = std::make_shared<bool>(false);
+    GameState::AssetManager->GetBundle("ace/ace_pinups_mobile", false,
+                                       {&Hub(), [arrived](PackagePtr package) {
+                                            *arrived = package != nullptr;
+                                            GameState::AssetManager->UnloadBundle(package);
+                                        }});
+    game.Play("until \"Popups/Download Content Popup\"\ntap \"" + std::string(DownloadButtons) + "/Accept Button\"");
+    for (int frame = 0; frame < 300 && !*arrived; ++frame)
+        game.Frame();
+    ASSERT_TRUE(*arrived);
+    game.Wait(2);
+    EXPECT_FALSE(Universe::PES);
+    EXPECT_EQ(PesManager::ActivePES, nullptr);
+    EXPECT_EQ(Scene::CurrentName(), "HeartwickPortrait");
+    ExpectEventButtonsEnabled();
+}
+
+TEST_F(UniverseSwitchTest, TheEventsOwnDownloadTakesThePlayerIn)
+{
+    BuyAndStart();
+    auto pes = std::make_shared<PesManager>(*PesManager::FindLoaded("hw_pes1"));
+    pes->Assets = {"events/spring_sale"};
+    UniverseSwitch::EnablePES(pes);
+    game.Play("until \"Popups/Download Content Popup\"");
+    EXPECT_FALSE(Universe::PES);
+    // Meanwhile its buttons can't start it twice.
     for (const Ref<Button>& button : Hub().At("Girls/HUD Container").GetAllInChildren<Button>(true))
-        EXPECT_TRUE(button->Interactable()) << button->GetNode().Path();
+        EXPECT_FALSE(button->Interactable()) << button->GetNode().Path();
+    game.Tap(std::string(DownloadButtons) + "/Accept Button");
+    for (int frame = 0; frame < 300 && Scene::CurrentName() != "Portal"; ++frame)
+        game.Frame();
+    EXPECT_EQ(Scene::CurrentName(), "Portal");
+    EXPECT_TRUE(Universe::PES);
+    EXPECT_EQ(PesManager::ActivePES, pes);
 }
 
 } // namespace

@@ -1,0 +1,29 @@
+#include "store/parallel/PesStoreBundleUi.h"
+#include "core/hub/HubFixture.h"
+
+namespace heartwick
+{
+namespace
+{
+
+constexpr const char* Listing =
+    "Store Revamp/Content/Bundles Content/Value Bundles Scroll View/Content/PES Storebundle";
+
+using PesStoreBundleListing = HubFixture;
+
+// The other store platforms' way to buy the event opens their own page; here there is none, so nothing is bought and
+// the listing is left as it was.
+TEST_F(PesStoreBundleListing, TheOtherPlatformsPurchaseStartsNothingHere)
+{
+    game.Play("include after-tutorial.inc\ninclude parallel/manor-listing.inc");
+    const std::string purchase = std::string(Listing) + "/Purchase Button";
+    game.Play("expect enabled \"" + purchase + "\"");
+    Hub().At<PesStoreBundleUi>(Listing).InitiatePurchaseSteam();
+    game.Wait(1);
+    game.Play("expect hidden \"Popups/Payment Dialog\"\nexpect enabled \"" + purchase + "\"");
+
+    game.Play("tap \"" + purchase + "\"\nexpect shown \"Popups/Payment Dialog\"");
+}
+
+} // namespace
+} // namespace heartwick
