@@ -83,7 +83,9 @@ void Cellphone::Update()
     else
     {
         FitWaitingBubbles();
-        BuildWaitingEntries();
+        // After the measuring, so that no frame does both.
+        if (unmeasured.empty())
+            BuildWaitingEntries();
     }
     BuildEntriesNearView();
     CheckDisabledMessages();
@@ -330,17 +332,17 @@ void Cellphone::BuildEntriesNearView()
 {
     if (deferred.Empty())
         return;
-    const Node& view = At("Phone UI/Messenger/Messages");
-    const Rect window = view.LocalRect();
+    // Compared in the list's own space, where a stand-in's place is its position.
+    const Rect window = contentPanel->LocalToWorld().Inverse().Bounds(At("Phone UI/Messenger/Messages").WorldRect());
     const float margin = window.Size().y;
-    const Affine toView = view.LocalToWorld().Inverse();
     const Node* first = contentPanel->ChildCount() > 0 ? &contentPanel->Child(0) : nullptr;
     const auto near = [&](const Node& standIn) {
         // Not laid out yet, or taking no room.
         if (!standIn.ActiveSelf() || (standIn.AnchoredPosition().y == 0 && &standIn != first))
             return false;
-        const Rect area = toView.Bounds(standIn.WorldRect());
-        return area.Max.y > window.Min.y - margin && area.Min.y < window.Max.y + margin;
+        const Vec2 position = standIn.LocalPosition();
+        const Rect area = standIn.LocalRect();
+        return area.Max.y + position.y > window.Min.y - margin && area.Min.y + position.y < window.Max.y + margin;
     };
     for (const Ref<Node>& standIn : deferred.Newest(std::numeric_limits<int>::max(), near))
         if (standIn)
