@@ -56,8 +56,8 @@ Node& DeferredEntries::Build(Node& standIn)
     const Vec2 corner = standIn.LocalPosition() - size * standIn.Pivot();
     built.SetSize(size);
     built.SetLocalPosition(corner + size * built.Pivot());
-    entry.Fill(built);
     standIn.DestroyNow();
+    entry.Fill(built);
     return built;
 }
 
