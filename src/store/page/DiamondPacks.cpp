@@ -13,15 +13,6 @@ namespace heartwick
 namespace
 {
 
-constexpr std::string_view ButtonPaths[] = {
-    "Row 1/First Panel 1/Small Diamond Purchase 1",
-    "Row 1/First Panel 1/Small Diamond Purchase 2",
-    "Row 1/Large Diamond Purchase 1",
-    "Row 2/First Panel 2/Small Diamond Purchase 1",
-    "Row 2/First Panel 2/Small Diamond Purchase 2",
-    "Row 2/Large Diamond Purchase 2",
-};
-
 // The order of Store2::OutfitIcons.
 constexpr std::string_view OutfitIconTypes[] = {"butler", "kigurumi", "boxers",  "halloween", "masquerade",
                                                 "summer", "rpg",      "kimono",  "pirate",    "animated",
@@ -82,7 +73,7 @@ void PlacePromoCount(const Button& button, bool besideBonus)
 
 DiamondPacks::DiamondPacks(Store2& owner) : store(owner)
 {
-    for (const std::string_view path : ButtonPaths)
+    for (const std::string_view path : PackButtonPaths)
         buttons.emplace_back(store.At(StorePath::DiamondsTab).At<Button>(path));
 }
 

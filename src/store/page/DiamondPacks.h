@@ -5,6 +5,16 @@
 namespace heartwick
 {
 
+// The six pack buttons of a currency tab, in the catalogue's order; the event's currency tab lays them out alike.
+inline constexpr std::string_view PackButtonPaths[] = {
+    "Row 1/First Panel 1/Small Diamond Purchase 1",
+    "Row 1/First Panel 1/Small Diamond Purchase 2",
+    "Row 1/Large Diamond Purchase 1",
+    "Row 2/First Panel 2/Small Diamond Purchase 1",
+    "Row 2/First Panel 2/Small Diamond Purchase 2",
+    "Row 2/Large Diamond Purchase 2",
+};
+
 // The store's six diamond packs, which are sold for real money.
 class DiamondPacks
 {

@@ -13,6 +13,7 @@
 #include "presentation/language/Translations.h"
 #include "progression/goals/StrongFinish.h"
 #include "store/Store2.h"
+#include "store/page/DiamondPacks.h"
 #include "store/page/EventPacks.h"
 #include "store/page/StoreItem.h"
 #include "store/parallel/PesManager.h"
@@ -23,18 +24,10 @@ namespace
 {
 
 constexpr std::string_view EventCurrencyTab = "Content/Currency Content/Event Currency/Content/Diamonds Tab";
-constexpr std::string_view EventPackPaths[] = {
-    "Row 1/First Panel 1/Small Diamond Purchase 1",
-    "Row 1/First Panel 1/Small Diamond Purchase 2",
-    "Row 1/Large Diamond Purchase 1",
-    "Row 2/First Panel 2/Small Diamond Purchase 1",
-    "Row 2/First Panel 2/Small Diamond Purchase 2",
-    "Row 2/Large Diamond Purchase 2",
-};
 constexpr std::string_view PricedTabs[] = {"Content/Special Content/Time Blocks",
                                            "Content/Special Content/Speed Boosts",
                                            "Content/Special Content/Time Skips"};
-constexpr std::size_t EventPackCount = 6;
+constexpr std::size_t EventPackCount = std::size(PackButtonPaths);
 constexpr std::string_view EventSpecials = "Content/Special Content/PES Special/Content";
 constexpr float StoreLockSeconds = 5;
 constexpr float LongTitleSize = 40;
@@ -210,7 +203,7 @@ void Store2::UpdatePESUI()
     for (std::size_t i = 0; i < EventPackCount; ++i)
     {
         const VantrelItem& item = packs[i];
-        Node& button = packsTab->At(EventPackPaths[i]);
+        Node& button = packsTab->At(PackButtonPaths[i]);
         if (const Ref<StoreItem> tag = button.Get<StoreItem>())
             tag->ItemId = item.Id;
         else
