@@ -47,6 +47,13 @@ void Label::SetFontSize(float size)
     SetStyle(resized);
 }
 
+void Label::SetFont(const std::string& font)
+{
+    TextStyle changed = style;
+    changed.Font = font;
+    SetStyle(changed);
+}
+
 void Label::OnTextChanged()
 {
     naturalWidth = measuredAtWidth = -1;

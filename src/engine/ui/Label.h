@@ -18,6 +18,8 @@ public:
     const TextStyle& Style() const { return style; }
     void SetStyle(const TextStyle& value);
     void SetFontSize(float size);
+    // A font of the theme, by its name.
+    void SetFont(const std::string& font);
 
     float PreferredWidth() const override;
     float PreferredHeight() const override;

@@ -60,11 +60,7 @@ void TakeSceneFont(Node& popup)
         return;
     const std::string font = (*first)->Style().Font;
     for (const Ref<Label>& label : labels)
-    {
-        TextStyle style = label->Style();
-        style.Font = font;
-        label->SetStyle(style);
-    }
+        label->SetFont(font);
 }
 
 } // namespace

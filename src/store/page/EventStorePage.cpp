@@ -56,11 +56,7 @@ void SetupPesStarterPack(Store2& store, const PesManager& pes)
     const Ref<Node> money = GameState::currentState ? GameState::currentState->Find("Top UI/Money Text") : nullptr;
     if (const Ref<Label> moneyText = money ? money->Get<Label>() : nullptr)
         for (const Ref<Label>& label : pack->GetAllInChildren<Label>(true))
-        {
-            TextStyle style = label->Style();
-            style.Font = moneyText->Style().Font;
-            label->SetStyle(style);
-        }
+            label->SetFont(moneyText->Style().Font);
     pack->SetName("Starter Pack");
     pack->SetActive(true);
     const Ref<Node> packRef = pack;
