@@ -158,12 +158,13 @@ void World::DestroyTogether(const std::vector<Node*>& roots)
     RequestRedraw();
 }
 
-void World::DestroyScene()
+void World::DestroyScene(const std::vector<Ref<Node>>& spared)
 {
     std::erase_if(kept, [](const Ref<Node>& node) { return !node; });
     std::vector<Node*> roots;
     for (const auto& root : top.children)
-        if (!root->dying && std::find(kept.begin(), kept.end(), root.get()) == kept.end())
+        if (!root->dying && std::ranges::find(kept, root.get()) == kept.end() &&
+            std::ranges::find(spared, root.get()) == spared.end())
             roots.push_back(root.get());
     DestroyTogether(roots);
 }
@@ -206,14 +207,7 @@ void World::StepHeldScene()
 void World::ActivateHeldScene()
 {
     HeldScene scene = std::move(*std::exchange(held, std::nullopt));
-    const std::vector<Ref<Node>> heldRoots = scene.Build->Roots();
-    std::erase_if(kept, [](const Ref<Node>& node) { return !node; });
-    std::vector<Node*> roots;
-    for (const auto& root : top.children)
-        if (!root->dying && std::ranges::find(kept, root.get()) == kept.end() &&
-            std::ranges::find(heldRoots, root.get()) == heldRoots.end())
-            roots.push_back(root.get());
-    DestroyTogether(roots);
+    DestroyScene(scene.Build->Roots());
     sceneName = scene.Build->Name();
     Clock::MarkSceneLoaded();
     std::vector<Node*> active;

@@ -73,7 +73,8 @@ private:
     void CollectRunning(const Node& node);
     void StartNewComponents();
     void CallStarted(std::string_view during, void (Component::*callback)());
-    void DestroyScene();
+    // Destroys every root but the kept ones and those spared.
+    void DestroyScene(const std::vector<Ref<Node>>& spared = {});
 
     Node top{""};
     TaskScheduler tasks;
