@@ -24,6 +24,19 @@ struct StorageTest : testing::Test
         return reader.All();
     }
 
+    // A save with files held to 64 KiB, as on a disk that fills up while it is written.
+    bool SaveOnAFullDisk()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit normal{};
+        getrlimit(RLIMIT_FSIZE, &normal);
+        const rlimit tight{64 << 10, normal.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+        const bool saved = store.Save();
+        setrlimit(RLIMIT_FSIZE, &normal);
+        return saved;
+    }
+
     TemporaryFolder folder;
     std::filesystem::path file = folder.Path() / "prefs.db";
     KeyValueStore store;
@@ -55,14 +68,7 @@ TEST_F(StorageTest, AFullDiskKeepsTheOldSaveAndTheChanges)
     store.OnSaveFailed.AddListener(Static, [&](const std::string&) { ++told; });
     store.SetInt("cash", 2);
     store.SetString("album", std::string(1 << 20, 'x'));
-
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit normal{};
-    getrlimit(RLIMIT_FSIZE, &normal);
-    const rlimit tight{64 << 10, normal.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const bool saved = store.Save();
-    setrlimit(RLIMIT_FSIZE, &normal);
+    const bool saved = SaveOnAFullDisk();
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(told, 1);
@@ -75,13 +81,7 @@ TEST_F(StorageTest, AFirstSaveCutShortLeavesNoFileThatWouldReadAsDamage)
 {
     store.Open(file);
     store.SetString("album", std::string(1 << 20, 'x'));
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit normal{};
-    getrlimit(RLIMIT_FSIZE, &normal);
-    const rlimit tight{64 << 10, normal.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const bool saved = store.Save();
-    setrlimit(RLIMIT_FSIZE, &normal);
+    const bool saved = SaveOnAFullDisk();
 
     EXPECT_FALSE(saved);
     EXPECT_FALSE(std::filesystem::exists(file));
