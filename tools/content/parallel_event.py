@@ -1,12 +1,13 @@
-"""Packs the built-in parallel event, "Murder at Marrowby Manor": its universe, its art and its music.
+"""Packs the parallel events: their universes, their art and their music.
 
-The event's own tables are in assets/pes/murder_mystery. Its hobbies, jobs, gifts, dates and characters follow the
-first rows of the main game's, renamed for the manor and scaled for a two-week weekend, so that their pace stays the
-one that the main game's tables are tuned to.
+Each event's own tables are in assets/pes/<folder>. Its hobbies, jobs, gifts, dates and characters follow the first
+rows of the main game's, renamed for the event and scaled for a two-week weekend, so that their pace stays the one that
+the main game's tables are tuned to. The small test events that the developer menu starts on a test device borrow the
+art and the music of a real one, so that they add no more than their tables to the install.
 """
 
 import json
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 
 from builder.assets import ContentError
 
@@ -23,8 +24,10 @@ class Event:
     # Each character takes the love levels of a core character of the main game, whose block he follows.
     cast: tuple
     stats: dict
-    song: str
-    palette: dict
+    song: str = ""
+    palette: dict = field(default_factory=dict)
+    # The event whose art package this one uses in place of its own.
+    borrows: "Event | None" = None
 
     @property
     def source(self):
@@ -36,7 +39,7 @@ class Event:
 
     @property
     def art(self):
-        return f"pes/{self.folder}"
+        return self.borrows.art if self.borrows else f"pes/{self.folder}"
 
 
 MANOR = Event(
@@ -77,7 +80,48 @@ REGATTA = Event(
              "#9C2F4E": "#C2603A"},
 )
 
-EVENTS = (MANOR, REGATTA)
+# The test events, one for each layout of the story pages that depends on the event.
+BUTLER = Event(
+    folder="butler",
+    hobbies=MANOR.hobbies,
+    jobs=MANOR.jobs,
+    cast=(("Albert", "Dado"), ("Viriro", "Revuv")),
+    stats={
+        "Albert": ["42", "10 August", "Teaching the perfect bow", "A", "Butler's Pantry", "Cucumber sandwiches",
+                   "Soft Brush", "Head of the academy", "Grace", "192 cm"],
+        "Viriro": ["30", "3 April", "Arranging the table flowers", "B", "Drawing Room", "Fresh salad", "Wild Daisy",
+                   "Gardener", "Warmth", "165 cm"],
+    },
+    borrows=MANOR,
+)
+FESTIVAL = Event(
+    folder="festival",
+    hobbies=REGATTA.hobbies,
+    jobs=REGATTA.jobs,
+    cast=(("Mac", "Dado"), ("Zud", "Revuv")),
+    stats={
+        "Mac": ["28", "14 July", "Judging the pie contest", "O", "Harbour Café", "Yes", "Berry Basket",
+                "Festival cook", "Warmth", "167 cm"],
+        "Zud": ["33", "8 November", "Running the noodle stall", "A", "Lantern Dock", "Noodles", "Crisp Apple",
+                "Noodle chef", "Stamina", "180 cm"],
+    },
+    borrows=REGATTA,
+)
+DUVUDIZOD = Event(
+    folder="duvudizod",
+    hobbies=MANOR.hobbies,
+    jobs=MANOR.jobs,
+    cast=(("Rizev", "Dado"), ("Dodadere", "Revuv")),
+    stats={
+        "Rizev": ["37", "12 February", "Counting stars instead of teeth", "O", "Drawing Room", "Soft cheese",
+                  "Tiny Umbrella", "Dentist", "Warmth", "188 cm"],
+        "Dodadere": ["45", "21 December", "Waiting for the comet", "AB", "Butler's Pantry", "Star-shaped biscuits",
+                     "Pot of Honey", "Astronomer", "Wit", "172 cm"],
+    },
+    borrows=MANOR,
+)
+
+EVENTS = (MANOR, REGATTA, BUTLER, FESTIVAL, DUVUDIZOD)
 # The event is short: its characters ask for a tenth of the hearts and the money.
 SCALE = 10
 GIFT_COUNT = 12
@@ -246,6 +290,8 @@ def collect_event(out, event):
              _template(data["currencyNamePlural"], "pes_bundle", "A faster weekend, and more to spend."))
     out.text(root, data["starterpackBundlePrefab"] + " Mobile", _starter_pack(data))
 
+    if event.borrows:
+        return
     from art import manor
 
     for name, svg in manor.sprites(event.palette, data["name"].split()[-1][0]).items():
