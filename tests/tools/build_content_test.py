@@ -103,5 +103,30 @@ class BuildContentTest(unittest.TestCase):
         self.assertEqual(read_text(table), "Name`Id\nCafé`1\n")
 
 
+class ParallelEventTest(unittest.TestCase):
+    def universe(self, *asked):
+        """A one-character event whose first love level asks for `asked`, each once."""
+        from content.parallel_event import MANOR
+
+        cells = [cell for name in asked for cell in (name, "1")]
+        boy = ["Rirezed", "1", "", "", "0", "Heart", "15", *cells] + [""] * (6 - len(cells))
+        return MANOR, {
+            "Hobbies": [["Name"], ["Tea Pouring"]],
+            "Jobs": [["Name", "Id"], ["Manor Kitchen", "1"], ["Stirrer", ""]],
+            "Gifts": [["Name"], ["Shiny Pebble"]],
+            "Dates": [["Name"], ["Dinner"]],
+            "Boys": [["Name"] + [""] * 12, boy],
+        }
+
+    def test_a_love_level_asks_only_for_what_the_event_has(self):
+        from content.parallel_event import check_requirements
+
+        check_requirements(*self.universe("Warmth", "Manor Kitchen", "MoneyConsumed"))
+        check_requirements(*self.universe("Shiny Pebble", "Dinner", "Rirezed"))
+        for missing in ("Mug of Cocoa", "Stirrer", "Tea Room"):
+            with self.subTest(missing), self.assertRaisesRegex(ContentError, f'level 0 asks for "{missing}"'):
+                check_requirements(*self.universe("Warmth", missing))
+
+
 if __name__ == "__main__":
     unittest.main()

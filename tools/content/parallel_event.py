@@ -132,8 +132,10 @@ STAND_INS = {
     "Coaster": "BoatRide", "Carnival": "BoatRide", "Masquerade": "Dinner",
     "Odd Sock": "Wild Daisy", "Box of Truffles": "Berry Basket", "Mixtape": "Pot of Honey",
     "Towering Cake": "Snug Blanket", "Hat with Ear Holes": "Soft Brush", "Giant Teddy": "Tiny Umbrella",
-    "Book of Poems": "Bubble Bath",
+    "Book of Poems": "Bubble Bath", "Mug of Cocoa": "Snug Blanket",
 }
+# What a requirement may name besides the event's own skills, jobs, gifts, dates and characters.
+FIXED_REQUIREMENTS = {"Money", "MoneyConsumed", "Prestige", "PrestigeConsumed", "Diamond", "DiamondConsumed", "Heart"}
 # Jobs of the main game that the events have none of stand for their last.
 LATER_JOBS = ("Post Office", "Ferry Line", "Playhouse", "Flower Market", "Toy Factory", "Museum", "Town Hall")
 
@@ -199,6 +201,20 @@ def boys(event):
                     row[cell + 1] = str(max(1, int(row[cell + 1]) // SCALE))
             out.append(row)
     return out
+
+
+def check_requirements(event, universe):
+    """A love level that asks for something the event lacks could never be passed."""
+    known = set(FIXED_REQUIREMENTS)
+    named = [tables.read_table("Resources")] + [universe[name] for name in ("Hobbies", "Gifts", "Dates", "Boys")]
+    for header, *rows in named:
+        known |= {row[header.index("Name")] for row in rows}
+    known |= {row[0] for row in universe["Jobs"][1:] if row[1]}
+    for row in universe["Boys"][1:]:
+        for cell in range(7, 13, 2):
+            if row[cell] and row[cell] not in known:
+                raise ContentError(f"{event.root}: {row[0]}'s love level {row[4]} asks for \"{row[cell]}\", "
+                                   "which the event does not have; give it a stand-in in STAND_INS")
 
 
 def stats(event):
@@ -271,8 +287,10 @@ def collect_event(out, event):
     root, art = event.root, event.art
     out.text(root, "PesData", json.dumps(data, indent=2), "json")
     out.text(root, "Resources", tables.table_text(tables.read_table("Resources")))
-    for name, rows in (("Hobbies", hobbies(event)), ("Jobs", jobs(event)), ("Gifts", gifts()), ("Dates", dates()),
-                       ("Boys", boys(event)), ("Stats", stats(event))):
+    universe = {"Hobbies": hobbies(event), "Jobs": jobs(event), "Gifts": gifts(), "Dates": dates(),
+                "Boys": boys(event), "Stats": stats(event)}
+    check_requirements(event, universe)
+    for name, rows in universe.items():
         out.text(root, name, tables.table_text(rows))
     for name in ("Goals", "Tutorial", "Intros"):
         out.text(root, name, tables.table_text(_own(event, name)))
