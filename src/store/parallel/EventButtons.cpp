@@ -169,7 +169,8 @@ void GameState::ProcessPESPopups()
             if (!inside && Contains(VantrelIntegration::Promotion, EventPopupMarker))
                 SetPesPopupSeen(pes->Id);
         }
-    HasProcessedPES = true;
+    // Promotions may launch while the schedule is still loading; the loader then builds the buttons when it is done.
+    HasProcessedPES = PesManager::Initialized;
 
     // Inside an event, its own offer waits to be shown.
     if (inside && active && !active->BundlePopupPrefab.empty())
