@@ -1,5 +1,6 @@
 #include "Budget.h"
 #include "engine/render/Renderer.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "support/Headless.h"
 
 #include <SDL.h>
@@ -87,6 +88,39 @@ const Budget still{"engine: frames drawn out of 100 in which nothing changed", 0
                        }
                        return drawn;
                    }};
+
+// A chain of bones, each the child of the one before, with a slot on each of the first `slots`.
+std::string SkeletonChain(std::size_t bones, std::size_t slots)
+{
+    std::string json = R"({"bones": [{"name": "bone0"})";
+    for (std::size_t i = 1; i < bones; ++i)
+        json += fmt::format(R"(, {{"name": "bone{}", "parent": "bone{}", "x": 1, "y": 2}})", i, i - 1);
+    json += R"(], "slots": [)";
+    for (std::size_t i = 0; i < slots; ++i)
+        json += fmt::format(R"({}{{"name": "slot{}", "bone": "bone{}"}})", i ? ", " : "", i, i);
+    return json + "]}";
+}
+
+double SkeletonReadMilliseconds(const std::string& json)
+{
+    const auto atlas = std::make_shared<TextureAtlas>(TextureAtlas::Parse("page chain.png 4 4\n"));
+    return MillisecondsPerCall([&] {
+        try
+        {
+            SkeletonData::Parse(json, atlas);
+        }
+        catch (const SkeletonFormatError&)
+        {
+        }
+    });
+}
+
+const Budget skeletonAtLimit{
+    "engine: a skeleton read, a chain of as many bones and slots as it may have", 20, "ms",
+    [] { return SkeletonReadMilliseconds(SkeletonChain(SkeletonData::MaxBones, SkeletonData::MaxSlots)); }};
+
+const Budget skeletonRefused{"engine: a skeleton of 50,000 bones in a chain, refused", 100, "ms",
+                             [] { return SkeletonReadMilliseconds(SkeletonChain(50'000, 1)); }};
 
 } // namespace
 } // namespace heartwick

@@ -2,6 +2,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "support/Headless.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace heartwick
@@ -98,6 +99,40 @@ TEST(Skeleton, RefusesFaultyFilesNamingWhatIsWrong)
               "\"wobbly\" is no curve");
     EXPECT_EQ(SkeletonFault("{\"bones\": [{\"name\": \"a\", \"x\": \"far\"}]}"), "\"x\" must be a number");
     EXPECT_EQ(SkeletonFault("{\"bones\": []}"), "The skeleton has no bones");
+    EXPECT_EQ(
+        SkeletonFault("{\"bones\": [{\"name\": \"a\"}, {\"name\": \"b\", \"parent\": \"a\"}, {\"name\": \"a\"}]}"),
+        "Bone \"a\" needs a name of its own");
+}
+
+// A chain of bones, each the child of the one before, with a slot on each of the first `slots`.
+std::string Chain(std::size_t bones, std::size_t slots)
+{
+    std::string json = R"({"bones": [{"name": "b0"})";
+    for (std::size_t i = 1; i < bones; ++i)
+        json += fmt::format(R"(, {{"name": "b{}", "parent": "b{}", "x": 1}})", i, i - 1);
+    json += R"(], "slots": [)";
+    for (std::size_t i = 0; i < slots; ++i)
+        json += fmt::format(R"({}{{"name": "s{}", "bone": "b{}"}})", i ? ", " : "", i, i);
+    return json + "]}";
+}
+
+TEST(Skeleton, ReadsALongChainAndRefusesOnePastTheLimit)
+{
+    const auto data = SkeletonData::Parse(Chain(SkeletonData::MaxBones, SkeletonData::MaxSlots),
+                                          std::make_shared<TextureAtlas>(TextureAtlas::Parse(Atlas)));
+    const int last = static_cast<int>(SkeletonData::MaxBones) - 1;
+    EXPECT_EQ(data->FindBone(fmt::format("b{}", last)), last);
+    EXPECT_EQ(data->Bones().back().Parent, last - 1);
+    EXPECT_EQ(data->FindSlot("s700"), 700);
+    EXPECT_EQ(data->Slots()[700].Bone, 700);
+    EXPECT_EQ(data->FindBone("b1024"), -1);
+
+    EXPECT_EQ(SkeletonFault(Chain(SkeletonData::MaxBones + 1, 1)),
+              fmt::format("The skeleton has {} bones, more than the {} it may have", SkeletonData::MaxBones + 1,
+                          SkeletonData::MaxBones));
+    EXPECT_EQ(SkeletonFault(Chain(SkeletonData::MaxBones, SkeletonData::MaxSlots + 1)),
+              fmt::format("The skeleton has {} slots, more than the {} it may have", SkeletonData::MaxSlots + 1,
+                          SkeletonData::MaxSlots));
 }
 
 struct Posed

@@ -61,6 +61,13 @@ Ease ReadEase(const Json& key)
     return found->second;
 }
 
+void RefuseTooMany(const Json& list, std::size_t most, std::string_view what)
+{
+    if (list.size() > most)
+        throw SkeletonFormatError(
+            fmt::format("The skeleton has {} {}, more than the {} it may have", list.size(), what, most));
+}
+
 std::vector<Key> ReadKeys(const Json& list, const std::function<std::array<float, 4>(const Json&)>& values,
                           float& duration)
 {
@@ -122,14 +129,14 @@ const AttachmentData* SlotData::FindAttachment(std::string_view name) const
 
 int SkeletonData::FindBone(std::string_view name) const
 {
-    const auto found = std::ranges::find(bones, name, &BoneData::Name);
-    return found == bones.end() ? -1 : static_cast<int>(found - bones.begin());
+    const auto found = boneIndex.find(name);
+    return found == boneIndex.end() ? -1 : found->second;
 }
 
 int SkeletonData::FindSlot(std::string_view name) const
 {
-    const auto found = std::ranges::find(slots, name, &SlotData::Name);
-    return found == slots.end() ? -1 : static_cast<int>(found - slots.begin());
+    const auto found = slotIndex.find(name);
+    return found == slotIndex.end() ? -1 : found->second;
 }
 
 const Animation* SkeletonData::FindAnimation(std::string_view name) const
@@ -159,6 +166,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::Read(std::string_view json, st
     const Json root = Json::parse(json, nullptr, false);
     if (root.is_discarded() || !root.is_object())
         throw SkeletonFormatError("The skeleton is no JSON object");
+    RefuseTooMany(Member(root, "bones"), MaxBones, "bones");
+    RefuseTooMany(Member(root, "slots"), MaxSlots, "slots");
     auto data = std::make_shared<SkeletonData>();
     data->atlas = std::move(atlas);
 
@@ -178,6 +187,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Read(std::string_view json, st
         read.Rotation = Number(bone, "rotation", 0);
         read.ScaleX = Number(bone, "scaleX", 1);
         read.ScaleY = Number(bone, "scaleY", 1);
+        data->boneIndex.emplace(read.Name, static_cast<int>(data->bones.size()));
         data->bones.push_back(std::move(read));
     }
     if (data->bones.empty())
@@ -210,6 +220,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Read(std::string_view json, st
         }
         if (!read.Attachment.empty() && !read.FindAttachment(read.Attachment))
             throw SkeletonFormatError(fmt::format("Slot \"{}\" has no attachment \"{}\"", read.Name, read.Attachment));
+        data->slotIndex.emplace(read.Name, static_cast<int>(data->slots.size()));
         data->slots.push_back(std::move(read));
     }
 

@@ -116,6 +116,10 @@ public:
     // The atlas's pages, to give new pictures to a skeleton that is already built.
     TextureAtlas& MutableAtlas() const { return *atlas; }
 
+    // Far more than any skeleton we ship has, so that a damaged or hostile file is refused before it is read.
+    static constexpr std::size_t MaxBones = 1024;
+    static constexpr std::size_t MaxSlots = 1024;
+
     int FindBone(std::string_view name) const;
     int FindSlot(std::string_view name) const;
     const Animation* FindAnimation(std::string_view name) const;
@@ -128,6 +132,8 @@ private:
     std::vector<SlotData> slots;
     std::vector<Animation> animations;
     std::shared_ptr<TextureAtlas> atlas;
+    std::map<std::string, int, std::less<>> boneIndex;
+    std::map<std::string, int, std::less<>> slotIndex;
 };
 
 using SkeletonDataPtr = std::shared_ptr<const SkeletonData>;
