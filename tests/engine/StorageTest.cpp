@@ -9,6 +9,44 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+// The folders that have been synced, seen from beneath every caller: this definition stands in for the C library's
+// in the tests' program, and passes each call on unchanged.
+namespace SyncedFolders
+{
+std::mutex guard;
+std::vector<std::filesystem::path> folders;
+
+void Forget()
+{
+    const std::scoped_lock lock(guard);
+    folders.clear();
+}
+
+bool Contains(const std::filesystem::path& folder)
+{
+    const std::scoped_lock lock(guard);
+    return std::ranges::find(folders, folder) != folders.end();
+}
+} // namespace SyncedFolders
+
+extern "C" int fsync(int descriptor)
+{
+    struct stat status
+    {
+    };
+    if (fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode))
+    {
+        std::error_code unknown;
+        const auto folder = std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", descriptor), unknown);
+        const std::scoped_lock lock(SyncedFolders::guard);
+        SyncedFolders::folders.push_back(folder);
+    }
+    return static_cast<int>(syscall(SYS_fsync, descriptor));
+}
 
 namespace heartwick
 {
@@ -175,6 +213,25 @@ TEST_F(StorageTest, ASaveIsDurableWhenItReturns)
         EXPECT_TRUE(!name.ends_with("-journal") || syncFolder) << name;
     store.Close();
     EXPECT_EQ(OnDisk(), (std::map<std::string, KeyValueStore::Value>{{"cash", 2}}));
+}
+
+TEST_F(StorageTest, ARenameInTheFolderIsSyncedBeforeTheGameGoesOn)
+{
+    const std::filesystem::path synced = std::filesystem::canonical(folder.Path());
+    // A first save is made aside and renamed into place.
+    SyncedFolders::Forget();
+    store.Open(file);
+    store.SetInt("cash", 1);
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(SyncedFolders::Contains(synced)) << "after a first save";
+    store.Close();
+
+    // A damaged save is renamed out of the way.
+    WriteFileAtomically(file, std::string(5000, '?'));
+    SyncedFolders::Forget();
+    store.Open(file);
+    ASSERT_TRUE(store.SetAsideFile());
+    EXPECT_TRUE(SyncedFolders::Contains(synced)) << "after setting a damaged save aside";
 }
 
 TEST_F(StorageTest, ASaveThatAnotherProgramHasLockedIsLeftInPlace)

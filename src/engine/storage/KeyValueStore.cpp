@@ -188,6 +188,8 @@ void KeyValueStore::Open(const std::filesystem::path& file)
         // A journal holds the old pages of a save that was cut short: without it the file can't be mended.
         std::error_code noJournal;
         std::filesystem::rename(path.string() + "-journal", newName.string() + "-journal", noJournal);
+        // The player is told where the damaged file is kept, and that must still hold after a power cut.
+        SyncFolder(path.parent_path());
         setAside = newName;
         Log::Warning("The save can't be read ({}). It is kept as {}", error.what(), newName.string());
     }
