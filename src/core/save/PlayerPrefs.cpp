@@ -34,14 +34,23 @@ void ReportWrongKind(std::string_view wanted, const std::string& name, const Pre
                  name);
 }
 
-// Reads a name for the first time: what the disk holds, as far as `convert` can use it, or else the default.
+// Reads a name for the first time: what the disk holds, as far as `convert` can use it. A value of another kind is
+// cached as it is, so that nothing writes the default over it unasked, and the caller gets its default.
 template <typename T, typename Convert>
-T Fetch(const std::string& name, const T& defaultValue, Convert convert)
+T Fetch(const std::string& name, const T& defaultValue, Convert convert, std::string_view kind)
 {
     const std::optional<PrefValue> stored = StoredValues::Read(name);
-    const T value = (stored ? convert(*stored) : std::nullopt).value_or(defaultValue);
-    prefs.emplace(name, value);
-    return value;
+    const std::optional<T> value = stored ? convert(*stored) : std::nullopt;
+    // A long or a double may be kept as text, and text that is no number reads as the default.
+    constexpr bool readsText = std::is_same_v<T, std::int64_t> || std::is_same_v<T, double>;
+    if (value || !stored || (readsText && std::holds_alternative<std::string>(*stored)))
+    {
+        prefs.emplace(name, value.value_or(defaultValue));
+        return value.value_or(defaultValue);
+    }
+    ReportWrongKind(kind, name, *stored);
+    prefs.emplace(name, *stored);
+    return defaultValue;
 }
 
 template <typename T>
@@ -63,7 +72,7 @@ T Get(const std::string& name, const T& defaultValue, std::string_view kind)
 {
     const auto cached = prefs.find(name);
     if (cached == prefs.end())
-        return Fetch(name, defaultValue, Exactly<T>);
+        return Fetch(name, defaultValue, Exactly<T>, kind);
     if (const T* value = std::get_if<T>(&cached->second))
         return *value;
     ReportWrongKind(kind, name, cached->second);
@@ -120,12 +129,15 @@ std::int64_t GetLong(std::string_view name, std::int64_t defaultValue, bool igno
     const std::string resolved = Resolve(name, ignorePes);
     const auto cached = prefs.find(resolved);
     if (cached == prefs.end())
-        return Fetch(resolved, defaultValue, [](const PrefValue& stored) -> std::optional<std::int64_t> {
-            if (const int* lowHalf = std::get_if<int>(&stored))
-                return static_cast<std::uint32_t>(*lowHalf);
-            return std::holds_alternative<std::string>(stored) ? FromText<std::int64_t>(stored)
-                                                               : Exactly<std::int64_t>(stored);
-        });
+        return Fetch(
+            resolved, defaultValue,
+            [](const PrefValue& stored) -> std::optional<std::int64_t> {
+                if (const int* lowHalf = std::get_if<int>(&stored))
+                    return static_cast<std::uint32_t>(*lowHalf);
+                return std::holds_alternative<std::string>(stored) ? FromText<std::int64_t>(stored)
+                                                                   : Exactly<std::int64_t>(stored);
+            },
+            "long");
     const std::size_t kindBefore = cached->second.index();
     const std::int64_t value = Widen(resolved, cached->second, defaultValue, "long");
     if (cached->second.index() != kindBefore)
@@ -137,8 +149,15 @@ double GetDouble(std::string_view name, double defaultValue, bool ignorePes)
 {
     const std::string resolved = Resolve(name, ignorePes);
     const auto cached = prefs.find(resolved);
-    return cached == prefs.end() ? Fetch(resolved, defaultValue, FromText<double>)
-                                 : Widen(resolved, cached->second, defaultValue, "double");
+    if (cached != prefs.end())
+        return Widen(resolved, cached->second, defaultValue, "double");
+    return Fetch(
+        resolved, defaultValue,
+        [](const PrefValue& stored) {
+            const int* whole = std::get_if<int>(&stored);
+            return whole ? std::optional<double>(*whole) : FromText<double>(stored);
+        },
+        "double");
 }
 
 void SetInt(std::string_view name, int value, bool ignorePes)

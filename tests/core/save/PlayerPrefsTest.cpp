@@ -1,4 +1,5 @@
 #include "core/save/PlayerPrefs.h"
+#include "core/save/PrefCache.h"
 
 #include "core/data/Universe.h"
 #include "core/save/SaveText.h"
@@ -7,6 +8,7 @@
 #include "engine/app/Screen.h"
 #include "engine/storage/KeyValueStore.h"
 #include "store/parallel/PesManager.h"
+#include "support/Headless.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,43 @@ TEST(PlayerPrefs, ReadsWhatAnEarlierRunLeft)
     EXPECT_EQ(GetDouble("Money"), 1.5e20);
     EXPECT_EQ(GetDouble("Damaged", 4), 4);
     EXPECT_EQ(GetInt("NotAnInt", 8), 8);
+}
+
+TEST(PlayerPrefs, AReadOfTheWrongKindLogsAndLeavesTheStoredValueAlone)
+{
+    const struct
+    {
+        std::string_view Name;
+        Stored OnDisk;
+        std::function<bool()> ReadsTheDefault;
+        std::string_view Wanted, Held;
+    } cases[] = {
+        {"GameStateHobbies", "garbage", [] { return GetInt("GameStateHobbies", 4) == 4; }, "int", "string"},
+        {"Tutorial", 1.5f, [] { return GetInt("Tutorial", 4) == 4; }, "int", "float"},
+        {"LastPesId", 3, [] { return GetString("LastPesId", "none") == "none"; }, "string", "int"},
+        {"TimeMultiplier", 3, [] { return GetFloat("TimeMultiplier", 2) == 2; }, "float", "int"},
+        {"GameStateGiftCount", 2.5f, [] { return GetLong("GameStateGiftCount", 9) == 9; }, "long", "float"},
+        {"GameStateMoney", 2.5f, [] { return GetDouble("GameStateMoney", 9) == 9; }, "double", "float"},
+    };
+    for (const auto& each : cases)
+    {
+        const std::string key = ToBase64(each.Name);
+        Disk().Set(key, each.OnDisk);
+        const ErrorLog log(true);
+        EXPECT_TRUE(each.ReadsTheDefault()) << each.Name;
+        EXPECT_TRUE(each.ReadsTheDefault()) << each.Name << ", read again";
+        EXPECT_EQ(
+            std::ranges::count(log.Lines, fmt::format("Tried to get {} from preferences when actual type was {} ({})",
+                                                      each.Wanted, each.Held, each.Name)),
+            2)
+            << each.Name;
+        Save();
+        EXPECT_EQ(Disk().All().at(key), each.OnDisk) << each.Name;
+        // What a cloud save or an export would carry.
+        EXPECT_EQ(Cached().at(std::string(each.Name)),
+                  std::visit([](const auto& value) { return PrefValue(value); }, each.OnDisk))
+            << each.Name;
+    }
 }
 
 TEST(PlayerPrefs, TheLargestDoubleReadsBack)
