@@ -83,7 +83,7 @@ AsyncTask VantrelClient::PostAsync(Call call)
         Log(ELoggingLevel::Error, SendingError(request));
 
     if (refused && !isLogin)
-        ParkUntilSignedIn(std::move(call));
+        ParkUntilSignedIn({this, [this, call] { StartTask(PostAsync(call)); }});
     else
         call.OnFailure(unreachable);
 }
@@ -102,12 +102,18 @@ AsyncTask VantrelClient::GetAsync(Call call)
         call.OnReply(request.Body());
 }
 
-void VantrelClient::ParkUntilSignedIn(Call call)
+void VantrelClient::ResendAfterSignIn(Callback<> resend)
+{
+    Log(ELoggingLevel::Warning, "Authentication has expired.");
+    ParkUntilSignedIn(std::move(resend));
+}
+
+void VantrelClient::ParkUntilSignedIn(Callback<> resend)
 {
     Log::Info("Lost authentication - trying to login and then attempting to call PostAsync again.");
     if (queuedCalls.empty())
         OnVantrelLogin.AddLateListener(this, &VantrelClient::OnRelogin);
-    queuedCalls.push_back(std::move(call));
+    queuedCalls.push_back(std::move(resend));
     vantrelInitialized = false;
     SetupVantrel();
 }
@@ -117,8 +123,8 @@ void VantrelClient::OnRelogin(const LoginResponse& response)
     if (response.Error)
         return;
     OnVantrelLogin.RemoveListener(this, &VantrelClient::OnRelogin);
-    for (Call& call : std::exchange(queuedCalls, {}))
-        StartTask(PostAsync(std::move(call)));
+    for (const Callback<>& resend : std::exchange(queuedCalls, {}))
+        resend();
 }
 
 void VantrelClient::Log(ELoggingLevel level, std::string_view message)

@@ -51,6 +51,9 @@ public:
     void UnlinkGooglePlay(Callback<bool> onComplete);
     // Swaps the token for one that the service refuses, to try out the new sign-in that follows.
     void ResetAuthToken();
+    // For a request that the client does not make itself, whose token the service refused (HTTP 401): signs in
+    // again, and once that has succeeded calls `resend`, with the new token in place. Parked calls keep their order.
+    void ResendAfterSignIn(Callback<> resend);
 
     void LoginWithAndroid(LoginWithAndroidRequest request, Reply<LoginResponse> reply);
     void LoginWithGooglePlay(LoginWithGooglePlayRequest request, Reply<LoginResponse> reply);
@@ -144,7 +147,7 @@ private:
 
     AsyncTask PostAsync(Call call);
     AsyncTask GetAsync(Call call);
-    void ParkUntilSignedIn(Call call);
+    void ParkUntilSignedIn(Callback<> resend);
     void OnRelogin(const LoginResponse& response);
     static void Log(ELoggingLevel level, std::string_view message);
 
@@ -162,7 +165,7 @@ private:
 
     // Empty when the game plays without a back-end.
     std::string baseUrl;
-    std::vector<Call> queuedCalls;
+    std::vector<Callback<>> queuedCalls;
     DateTime lastSignInAttempt;
     bool vantrelInitialized = false;
     std::shared_ptr<IGooglePlayWrapper> googlePlay;

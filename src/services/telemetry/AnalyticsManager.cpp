@@ -2,6 +2,7 @@
 
 #include "content/Persistent.h"
 #include "content/WebRequestWrapper.h"
+#include "content/backend/VantrelClient.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
@@ -15,6 +16,10 @@ namespace
 {
 constexpr std::string_view EventCountKey = "ana.ev";
 constexpr std::string_view ViewIdKey = "ana.vid";
+// Events left unsent at closing, one a line. They stay on this device: a cloud save restored elsewhere would send
+// them twice.
+constexpr std::string_view KeptEventsKey = "DO-NOT-BACKUP_ana.kept";
+constexpr int HttpUnauthorized = 401;
 constexpr double SecondsBetweenSnapshots = 900;
 constexpr double SendDelaySeconds = 5;
 constexpr std::size_t MaxQueueSize = 50;
@@ -58,6 +63,7 @@ void AnalyticsManager::Initialize(const std::string& authToken)
     token = authToken;
     LoadState();
     CreatePersistent<AnalyticsManager>("Analytics Manager");
+    instance->TakeKept();
 }
 
 void AnalyticsManager::DestroyInstance()
@@ -67,6 +73,12 @@ void AnalyticsManager::DestroyInstance()
     token.clear();
     SaveState();
     instance->eventQueue.clear();
+    // A player who turns telemetry off wants nothing of it sent, later either.
+    if (PlayerPrefs::HasKey(KeptEventsKey, true))
+    {
+        PlayerPrefs::DeleteKey(KeptEventsKey, false, true);
+        PlayerPrefs::Save();
+    }
     std::exchange(instance, nullptr)->GetNode().Destroy();
 }
 
@@ -172,18 +184,56 @@ void AnalyticsManager::OnApplicationFocus(bool focused)
         currentSendRoutine = StartTask(SendAnalyticsRoutine());
 }
 
-bool AnalyticsManager::IsSendDue() const
+void AnalyticsManager::OnApplicationQuit()
 {
-    return eventQueue.size() >= MaxQueueSize ||
-           (!eventQueue.empty() && Clock::UnscaledTime() - lastQueueTime > SendDelaySeconds);
+    SaveState();
+    KeepUnsent();
 }
 
-// A batch that fails is lost: telemetry is not worth a retry.
+void AnalyticsManager::KeepUnsent()
+{
+    if (eventQueue.empty())
+        return;
+    const std::string earlier = PlayerPrefs::GetString(KeptEventsKey, "", true);
+    PlayerPrefs::SetString(KeptEventsKey, (earlier.empty() ? "" : earlier + '\n') + Join(eventQueue, "\n"), true);
+    eventQueue.clear();
+    PlayerPrefs::Save();
+}
+
+void AnalyticsManager::TakeKept()
+{
+    const std::string kept = PlayerPrefs::GetString(KeptEventsKey, "", true);
+    if (kept.empty())
+        return;
+    std::vector<std::string> events = Split(kept, '\n');
+    std::erase(events, "");
+    eventQueue.insert(eventQueue.begin(), events.begin(), events.end());
+    PlayerPrefs::DeleteKey(KeptEventsKey, false, true);
+    PlayerPrefs::Save();
+}
+
+bool AnalyticsManager::IsSendDue() const
+{
+    return !awaitingSignIn && (eventQueue.size() >= MaxQueueSize ||
+                               (!eventQueue.empty() && Clock::UnscaledTime() - lastQueueTime > SendDelaySeconds));
+}
+
+void AnalyticsManager::OnSignedInAgain()
+{
+    awaitingSignIn = false;
+    if (!eventQueue.empty() && !currentSendRoutine.IsRunning())
+        currentSendRoutine = StartTask(SendAnalyticsRoutine());
+}
+
+// A batch that fails is lost: telemetry is not worth a retry. A refused token is no failure of the batch, though:
+// it goes again, ahead of what was queued meanwhile, once the client has signed in anew.
 AsyncTask AnalyticsManager::SendAnalyticsRoutine()
 {
+    if (awaitingSignIn)
+        co_return;
     Log::Info("[AnalyticsManager] Sending {} analytics events to the server...", eventQueue.size());
-    const AnalyticsBatch batch(eventQueue);
-    eventQueue.clear();
+    std::vector<std::string> events = std::exchange(eventQueue, {});
+    const AnalyticsBatch batch(events);
     if (batch.IsCompressed)
         LogCompression(batch);
 
@@ -191,7 +241,14 @@ AsyncTask AnalyticsManager::SendAnalyticsRoutine()
     request.SetUploadBody(batch.Body);
     request.SetHeaders({batch.IsCompressed ? "gzip" : "", "application/json", token});
     co_await request.Send();
-    if (request.IsError())
+    if (request.ResponseCode() == HttpUnauthorized)
+    {
+        eventQueue.insert(eventQueue.begin(), std::make_move_iterator(events.begin()),
+                          std::make_move_iterator(events.end()));
+        awaitingSignIn = true;
+        VantrelClient::Instance().ResendAfterSignIn({this, &AnalyticsManager::OnSignedInAgain});
+    }
+    else if (request.IsError())
         Log::Error("[AnalyticsManager] Error sending analytics data: ({}) {}\n{}", request.ResponseCode(),
                    request.Error(), request.Body().empty() ? "(No further information)" : request.Body());
 }

@@ -5,7 +5,8 @@
 namespace heartwick
 {
 // The game's own telemetry. Reports gather in a queue and go to the back-end's relay in batches; while telemetry is
-// stopped they are dropped.
+// stopped they are dropped. What is still queued when the game closes is kept and goes with the first batch of the
+// next start, and a batch whose token was refused waits for a new sign-in and goes again.
 class AnalyticsManager : public Component
 {
 public:
@@ -66,6 +67,7 @@ public:
     void Awake() override;
     void Update() override;
     void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
 
 private:
     static void TrackEvent(std::string_view eventType, std::string_view payloadJson);
@@ -76,10 +78,15 @@ private:
     void OnFirstEventLoaded();
     bool IsSendDue() const;
     AsyncTask SendAnalyticsRoutine();
+    void KeepUnsent();
+    void TakeKept();
+    void OnSignedInAgain();
 
     // Each event as its JSON text.
     std::vector<std::string> eventQueue;
     double lastQueueTime = 0;
     TaskHandle currentSendRoutine;
+    // A refused batch is back at the head of the queue, which waits for the new token.
+    bool awaitingSignIn = false;
 };
 } // namespace heartwick

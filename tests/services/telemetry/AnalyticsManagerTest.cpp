@@ -1,5 +1,7 @@
 #include "services/telemetry/AnalyticsManager.h"
 
+#include "content/backend/VantrelClient.h"
+
 #include "core/save/PlayerPrefs.h"
 #include "platform/Config.h"
 #include "services/telemetry/AnalyticsBatch.h"
@@ -93,6 +95,64 @@ TEST_F(AnalyticsManagerTest, NumbersGoOnPastLostBatchesStopsAndOfflineRuns)
     ASSERT_EQ(Batch(1).size(), 1U);
     EXPECT_EQ(Batch(1)[0]["client_event_count"], 42);
     EXPECT_EQ(PlayerPrefs::GetLong("ana.ev"), 43);
+}
+
+TEST_F(AnalyticsManagerTest, ARefusedTokenIsRenewedAndTheBatchGoesAgainAheadOfLaterEvents)
+{
+    server.On("login/LoginWithAndroid", {{json{{"VantrelId", 7}, {"AuthToken", "renewed"}}.dump()}});
+    server.On(Relay, {{R"({"Error": {"ErrorType": 2}})", 401}, {"{}"}});
+    VantrelClient::OnAuthTokenChanged.AddListener(Static, &AnalyticsManager::SetAuthToken);
+    AnalyticsManager::Initialize("expired");
+    AnalyticsManager::OnTutorialStep(1, "First");
+    AnalyticsManager::OnTutorialStep(2, "Second");
+    Scene::FindFirst<AnalyticsManager>()->OnApplicationFocus(false);
+    AnalyticsManager::OnTutorialStep(3, "Third");
+    game.Run(7);
+
+    ASSERT_EQ(BatchCount(), 2U);
+    EXPECT_EQ(server.Requests("login/LoginWithAndroid").size(), 1U);
+    EXPECT_EQ(server.Requests(Relay)[0].Headers.at("X-Authorization"), "expired");
+    EXPECT_EQ(server.Requests(Relay)[1].Headers.at("X-Authorization"), "renewed");
+    std::vector<int> numbers;
+    for (const json& event : Batch(1))
+        numbers.push_back(event["client_event_count"]);
+    EXPECT_EQ(numbers, (std::vector{0, 1, 2}));
+    EXPECT_FALSE(log.Has("Error sending analytics data"));
+}
+
+TEST_F(AnalyticsManagerTest, WhatIsQueuedAtClosingGoesOnceWithTheNextStart)
+{
+    // Each start of the game in turn: the component ends with the process, which does not stop telemetry.
+    const auto closeAndStartAgain = [this] {
+        Scene::FindFirst<AnalyticsManager>()->OnApplicationQuit();
+        Scene::FindFirst<AnalyticsManager>()->GetNode().Destroy();
+        game.Run(7);
+        AnalyticsManager::Initialize("token");
+    };
+    AnalyticsManager::Initialize("token");
+    AnalyticsManager::OnTutorialStep(1, "First");
+    AnalyticsManager::OnTutorialStep(2, "Second");
+    closeAndStartAgain();
+    EXPECT_EQ(BatchCount(), 0U);
+    game.Run(7);
+    ASSERT_EQ(BatchCount(), 1U);
+    EXPECT_EQ(Batch(0).size(), 2U);
+    EXPECT_EQ(Batch(0)[1]["payload"]["step_name"], "Second");
+
+    AnalyticsManager::OnTutorialStep(3, "Third");
+    closeAndStartAgain();
+    closeAndStartAgain();
+    game.Run(7);
+    ASSERT_EQ(BatchCount(), 2U);
+    ASSERT_EQ(Batch(1).size(), 1U);
+    EXPECT_EQ(Batch(1)[0]["client_event_count"], 2);
+
+    AnalyticsManager::OnTutorialStep(4, "Fourth");
+    Scene::FindFirst<AnalyticsManager>()->OnApplicationQuit();
+    AnalyticsManager::DestroyInstance();
+    AnalyticsManager::Initialize("token");
+    game.Run(7);
+    EXPECT_EQ(BatchCount(), 2U) << "a player who turned telemetry off gets nothing sent";
 }
 
 TEST_F(AnalyticsManagerTest, ReportsCarryTheFieldsThatTheRelayKnows)
