@@ -48,10 +48,9 @@ std::optional<std::uint64_t> MarkFirstTime(std::string_view key, int id)
 // The attribution service takes only the events for which its account has a token, and so far that is one.
 void SendAdjustToken(std::string_view eventName, int count = 0)
 {
-    const std::string& token = platform::GetConfig().ContactsUnlockedToken;
-    if (!EqualsIgnoreCase(eventName, "pfsunlocked") || token.empty())
+    if (!EqualsIgnoreCase(eventName, "pfsunlocked"))
         return;
-    AdjustEventManager::QueueEvent("adjust." + token, {},
+    AdjustEventManager::QueueEvent("adjust." + platform::GetConfig().ContactsUnlockedToken, {},
                                    count != 0 ? EventParams{{"Count", std::to_string(count)}} : EventParams{});
 }
 

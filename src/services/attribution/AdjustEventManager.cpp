@@ -26,6 +26,7 @@ constexpr std::pair<std::string_view, std::string_view> Tokens[] = {
 };
 
 Ref<AdjustEventManager> adjustInstance;
+bool toldOfMissingToken = false;
 
 std::optional<double> ParseRevenue(const EventParams& parameters)
 {
@@ -116,8 +117,13 @@ void AdjustEventManager::Send(const AdjustEvent& event)
     }
     if (event.EventName != "ad_revenue")
     {
-        Attribution::TrackEvent(event.EventName.starts_with(TokenPrefix) ? event.EventName.substr(TokenPrefix.size())
-                                                                         : EventNameToToken(event.EventName));
+        const std::string token = event.EventName.starts_with(TokenPrefix) ? event.EventName.substr(TokenPrefix.size())
+                                                                           : EventNameToToken(event.EventName);
+        if (!token.empty())
+            Attribution::TrackEvent(token);
+        else if (!std::exchange(toldOfMissingToken, true))
+            Log::Info(
+                "[AdjustEventManager] This build has no attribution token for some events, and they are not sent");
         return;
     }
     const std::optional<double> revenue = ParseRevenue(event.EventParams);

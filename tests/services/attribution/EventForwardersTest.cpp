@@ -4,6 +4,7 @@
 #include "engine/storage/Files.h"
 #include "platform/Config.h"
 #include "services/privacy/PrivacySettings.h"
+#include "support/Headless.h"
 
 #include <thread>
 
@@ -91,6 +92,25 @@ TEST(EventForwarders, TheLoginStartsTheServiceAndTheQueueFollows)
     EXPECT_EQ(log.find("lots"), std::string::npos);
     // The push token reached the service, and no log holds it.
     EXPECT_NE(log.find("push-token"), std::string::npos);
+}
+
+TEST(EventForwarders, AnEventWithoutATokenIsNotSentAndThatIsSaidOnce)
+{
+    Driver game;
+    game.Play("include after-tutorial.inc\nwait 1");
+    const ErrorLog lines(true);
+    // As a first purchase and an unlocked contact are sent when this build names no token for them.
+    AdjustEventManager::QueueEvent("adjust.");
+    AdjustEventManager::QueueEvent("adjust.", {}, {{"Count", "3"}});
+    AdjustEventManager::QueueEvent("adjust.abc123");
+    game.Play("wait 1");
+    const std::string log = AttributionLog();
+    EXPECT_NE(log.find("event abc123\n"), std::string::npos) << log;
+    for (const std::string& line : Split(log, '\n'))
+        EXPECT_FALSE(line.ends_with(" event ")) << log;
+    EXPECT_EQ(std::ranges::count_if(lines.Lines,
+                                    [](const std::string& line) { return Contains(line, "no attribution token"); }),
+              1);
 }
 
 TEST(EventForwarders, WithAnalyticsOffNothingReachesTheServices)
