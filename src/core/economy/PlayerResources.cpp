@@ -14,6 +14,7 @@ namespace
 {
 
 double cash = 0;
+double earnedCash = 0;
 int diamonds = 0;
 bool isCashDirty = false;
 bool isDiamondsDirty = false;
@@ -57,6 +58,18 @@ void SetCash(double value)
     cash = next;
 }
 
+void EarnCash(double pay)
+{
+    SetCash(cash + pay);
+    if (pay > 0)
+        earnedCash += pay;
+}
+
+double TakeEarnedCash()
+{
+    return std::exchange(earnedCash, 0);
+}
+
 int Diamonds()
 {
     return diamonds;
@@ -71,7 +84,7 @@ void SetDiamonds(int value)
 
 void PlayerAddCash(double delta, const std::string& itemType, const std::string& itemSubtype, const std::string& itemId)
 {
-    SetCash(cash + delta);
+    EarnCash(delta);
     if (const auto amount = AmountToReport(delta, itemType))
         AnalyticsManager::OnResourceChange("cash", itemType, itemSubtype, itemId, WholePart(*amount), WholePart(cash),
                                            Universe::CurrentUniverse().Id);

@@ -15,6 +15,11 @@ extern engine::Event<int> OnDiamondsChanged;
 
 double Cash();
 void SetCash(double value);
+// Cash that was earned, such as a job's pay. It is also tallied: a late game's balance is so large that a pay can
+// vanish in it, and the difference of two balances would say nothing was earned.
+void EarnCash(double pay);
+// What was earned since the last call.
+double TakeEarnedCash();
 int Diamonds();
 void SetDiamonds(int value);
 

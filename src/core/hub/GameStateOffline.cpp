@@ -19,10 +19,10 @@ constexpr double LongestAbsenceSeconds = 7 * 24 * 3600;
 constexpr double ShortestReportedSeconds = 60;
 constexpr const char* ReportPath = "Popups/Offline Progress";
 
-// What the report measures.
+// What the report measures. Cash is tallied as it is earned: a late game's balance is too large to tell a day's pay.
 struct Holdings
 {
-    double Cash = PlayerResources::Cash();
+    double Cash = 0;
     double SkillLevels = Skills::SumOfSkills();
     double Hearts = SumOfHearts();
 
@@ -91,11 +91,13 @@ float GameState::GetBoosts(float awaySeconds)
 void GameState::UpdateOfflineProgress(float dt, float wallTime, ProgressReason reason)
 {
     const bool wasAway = reason == ProgressReason::Offline;
+    PlayerResources::TakeEarnedCash();
     const Holdings before;
     // Time away comes with its boosts worked in.
     UpdateProgress(dt, !wasAway);
     const Holdings after;
-    const Holdings gain{after.Cash - before.Cash, after.SkillLevels - before.SkillLevels, after.Hearts - before.Hearts};
+    const Holdings gain{PlayerResources::TakeEarnedCash(), after.SkillLevels - before.SkillLevels,
+                        after.Hearts - before.Hearts};
     RepairCash();
 
     if (gain.SkillLevels > 0)

@@ -168,7 +168,7 @@ void Job2::Collect(double pay)
         if (const Ref<IntroScreen> tutorial = GameState::GetIntroScreen())
             tutorial->JobFinished();
     }
-    PlayerResources::SetCash(PlayerResources::Cash() + pay);
+    PlayerResources::EarnCash(pay);
     GameState::TotalIncome.Set(GameState::TotalIncome.Value() + pay);
 }
 

@@ -31,7 +31,7 @@ struct Stopwatch : IUpdateable
     UpdateType PerformUpdate(float dt) override
     {
         Seconds += dt;
-        PlayerResources::SetCash(PlayerResources::Cash() + dt);
+        PlayerResources::EarnCash(dt);
         if (StopsItself)
             GameState::UnregisterUpdate(this);
         return UpdateType::Money;
