@@ -20,6 +20,8 @@ constexpr std::string_view ViewIdKey = "ana.vid";
 // them twice.
 constexpr std::string_view KeptEventsKey = "DO-NOT-BACKUP_ana.kept";
 constexpr int HttpUnauthorized = 401;
+// A relay that refuses every token must not make the kept events grow from one start to the next without end.
+constexpr std::size_t MaxKeptEvents = 500;
 constexpr double SecondsBetweenSnapshots = 900;
 constexpr double SendDelaySeconds = 5;
 constexpr std::size_t MaxQueueSize = 50;
@@ -194,8 +196,13 @@ void AnalyticsManager::KeepUnsent()
 {
     if (eventQueue.empty())
         return;
-    const std::string earlier = PlayerPrefs::GetString(KeptEventsKey, "", true);
-    PlayerPrefs::SetString(KeptEventsKey, (earlier.empty() ? "" : earlier + '\n') + Join(eventQueue, "\n"), true);
+    if (eventQueue.size() > MaxKeptEvents)
+    {
+        Log::Warning("[AnalyticsManager] {} analytics events were never sent, and the oldest of them are dropped",
+                     eventQueue.size());
+        eventQueue.erase(eventQueue.begin(), eventQueue.end() - MaxKeptEvents);
+    }
+    PlayerPrefs::SetString(KeptEventsKey, Join(eventQueue, "\n"), true);
     eventQueue.clear();
     PlayerPrefs::Save();
 }
