@@ -106,15 +106,20 @@ std::string Api::Run(const Operation& operation, const Incoming& request)
     return reply;
 }
 
-PlayerId Api::Authenticate(std::string_view token) const
+PlayerId Api::Authenticate(std::string_view token)
 {
     if (token.empty())
         throw ServiceError::MissingAuthToken;
     const std::optional<Claims> claims = storage->Signer.Verify(token);
     if (!claims)
         throw ServiceError::InvalidAuthToken;
-    if (claims->Expires <= settings.Now())
+    const Time now = settings.Now();
+    if (claims->Expires <= now)
         throw ServiceError::ExpiredSession;
+    // Signed for an account that is gone, or never was: nothing may be written in its name. Signing in again finds
+    // out which.
+    if (!storage->Accounts.IsOpen(claims->Player, now))
+        throw ServiceError::InvalidAuthToken;
     return claims->Player;
 }
 } // namespace server

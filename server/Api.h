@@ -41,7 +41,7 @@ public:
 private:
     std::string RunOnSoundDatabase(const Operation& operation, const Incoming& request);
     std::string Run(const Operation& operation, const Incoming& request);
-    PlayerId Authenticate(std::string_view token) const;
+    PlayerId Authenticate(std::string_view token);
 
     const Settings& settings;
     const Rules rules;

@@ -77,6 +77,8 @@ public:
     // Carries out a deletion whose time has come: the account, its ways in, its inventory, its data and its cloud
     // save go. Whether it did.
     bool DeleteIfDue(PlayerId player, Time now);
+    // Whether the account is there to be used: made, not deleted, and not past the date of a deletion it asked for.
+    bool IsOpen(PlayerId player, Time now);
     // Everything that is kept about the player, for him to read.
     std::string ExportData(PlayerId player);
     // Adds the set bits of an event's bit map to those stored for the player, and returns the ones that are new.

@@ -58,6 +58,17 @@ bool Players::DeleteIfDue(PlayerId player, Time now)
     return true;
 }
 
+bool Players::IsOpen(PlayerId player, Time now)
+{
+    database.RunScript(DeletionSchema);
+    // A deleted account keeps its emptied row, with no date of creation.
+    return !database
+                .Query("SELECT 1 FROM players WHERE id = ?1 AND created != 0 AND NOT EXISTS "
+                       "(SELECT 1 FROM deletions WHERE player = ?1 AND requested <= ?2)",
+                       {player, DeletionSeconds(now - DeletionDelay)})
+                .empty();
+}
+
 std::string Players::ExportData(PlayerId player)
 {
     const Account account = GetAccount(player);

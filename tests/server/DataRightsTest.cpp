@@ -16,6 +16,7 @@ constexpr int Answered = -2;
 constexpr int NoSuchUser = 11;
 constexpr int AlreadyAsked = 41;
 constexpr int NothingPending = 42;
+constexpr int Unauthorized = 401;
 
 // The built-in server on a folder of its own, with a clock that the test moves.
 class DataRights : public testing::Test
@@ -40,11 +41,14 @@ protected:
         std::ofstream(Root() / name) << text;
     }
 
-    json Call(const std::string& token, const std::string& path, const json& body = json::object()) const
+    httplib::Result Post(const std::string& token, const std::string& path, const json& body) const
     {
         httplib::Client client("127.0.0.1", running->Port());
-        const auto reply = client.Post("/" + path, {{"X-Authorization", token}}, body.dump(), "application/json");
-        return json::parse(reply->body);
+        return client.Post("/" + path, {{"X-Authorization", token}}, body.dump(), "application/json");
+    }
+    json Call(const std::string& token, const std::string& path, const json& body = json::object()) const
+    {
+        return json::parse(Post(token, path, body)->body);
     }
     int ErrorOf(const std::string& token, const std::string& path, const json& body = json::object()) const
     {
@@ -94,10 +98,12 @@ TEST_F(DataRights, ADeletionWaitsTwoWeeksAndThenTakesEverything)
 
     ASSERT_EQ(ErrorOf(token, "client/SetUserData", {{"Data", {{"hw_save", "cloud"}}}}), Answered);
     now = now.load() + std::chrono::days(1);
+    // Past its date the account takes nothing more, even before a login has carried the deletion out.
+    EXPECT_EQ(Post(token, "client/SetUserData", {{"Data", {{"hw_save", "late"}}}})->status, Unauthorized);
     EXPECT_EQ(Login(false)["Error"]["ErrorType"], NoSuchUser);
-    // The old token reads nothing of what the account held, and the number goes to no one else.
-    EXPECT_TRUE(Call(token, "client/GetUserData").value("Data", json::object()).empty())
-        << Call(token, "client/GetUserData");
+    // The old token opens nothing of what the account held, and the number goes to no one else.
+    EXPECT_EQ(Post(token, "client/GetUserData", json::object())->status, Unauthorized);
+    EXPECT_EQ(Post(token, "client/SetUserData", {{"Data", {{"hw_save", "again"}}}})->status, Unauthorized);
     const json fresh = Login();
     EXPECT_NE(fresh["VantrelId"], first["VantrelId"]);
     EXPECT_EQ(fresh["PendingDeletion"], false);
