@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <stdexcept>
-#include <string_view>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -16,6 +16,13 @@ namespace
 {
 constexpr int EventsAtOnce = 64;
 constexpr int LookForLateEveryMs = 250;
+constexpr std::size_t ReadPieceBytes = 64 << 10;
+// So that one fast sender doesn't keep the others waiting.
+constexpr std::size_t MostReadInOneTurn = 1 << 20;
+// Blocks this large are mapped for themselves and given back whole when freed.
+constexpr int LargestArenaBlock = 1 << 20;
+
+using Arrival = Framing::Arrival;
 
 void Close(int socket)
 {
@@ -30,32 +37,16 @@ public:
     void enqueue(std::function<void()> work) override { work(); }
     void shutdown() override {}
 };
-
-enum class Head
-{
-    Whole,
-    Partial,
-    Never,
-};
-
-Head LookAtHead(int socket)
-{
-    std::array<char, HttpServer::MaxHeadBytes> bytes{};
-    const ssize_t count = recv(socket, bytes.data(), bytes.size(), MSG_PEEK | MSG_DONTWAIT);
-    if (count < 0)
-        return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? Head::Partial : Head::Never;
-    if (count == 0)
-        return Head::Never;
-    if (std::string_view(bytes.data(), static_cast<std::size_t>(count)).find("\r\n\r\n") != std::string_view::npos)
-        return Head::Whole;
-    return static_cast<std::size_t>(count) == bytes.size() ? Head::Never : Head::Partial;
-}
 } // namespace
 
-HttpServer::HttpServer() : poller(epoll_create1(EPOLL_CLOEXEC)), stopSignal(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+HttpServer::HttpServer(std::size_t maxBody)
+    : maxBodyBytes(maxBody), poller(epoll_create1(EPOLL_CLOEXEC)), stopSignal(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
     if (poller < 0 || stopSignal < 0)
         throw std::runtime_error("Can't watch connections.");
+    // Once a request's body of some megabytes is freed, the allocator would otherwise serve blocks of that size from
+    // its arenas, one for each thread, and keep them: twenty such bodies left more than a hundred megabytes held.
+    mallopt(M_MMAP_THRESHOLD, LargestArenaBlock);
     epoll_event stop{.events = EPOLLIN, .data = {.fd = stopSignal}};
     epoll_ctl(poller, EPOLL_CTL_ADD, stopSignal, &stop);
     new_task_queue = [] { return new RunAtOnce; };
@@ -88,8 +79,8 @@ void HttpServer::StopConnections()
     for (const auto& [socket, connection] : waiting)
         Close(socket);
     waiting.clear();
-    for (const auto& [socket, deadline] : ready)
-        Close(socket);
+    for (const Ready& request : ready)
+        Close(request.Socket);
     ready.clear();
 }
 
@@ -97,23 +88,46 @@ bool HttpServer::process_and_close_socket(socket_t socket)
 {
     const int on = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    std::string address;
+    int port = 0;
+    DescribeEnd(socket, true, address, port);
     const std::scoped_lock lock(mutex);
     if (stopping)
     {
         Close(socket);
         return false;
     }
-    if (waiting.size() >= MostWaiting)
-    {
-        const auto oldest =
-            std::ranges::min_element(waiting, {}, [](const auto& entry) { return entry.second.Accepted; });
-        Forget(oldest->first);
-    }
-    waiting.emplace(socket, Waiting{Clock::now()});
-    // Edge-triggered: a head that is still partial is looked at again only when more of it comes.
+    MakeRoomFor(address);
+    ++waitingFrom[address];
+    waiting.emplace(socket, Waiting{.Accepted = Clock::now(), .Address = std::move(address)});
+    // Edge-triggered: a connection is read again only when more comes.
     epoll_event event{.events = EPOLLIN | EPOLLRDHUP | EPOLLET, .data = {.fd = socket}};
     epoll_ctl(poller, EPOLL_CTL_ADD, socket, &event);
     return true;
+}
+
+void HttpServer::MakeRoomFor(const std::string& address)
+{
+    if (const auto from = waitingFrom.find(address);
+        from != waitingFrom.end() && from->second >= MostWaitingFromOneAddress)
+        Forget(Victim(&address));
+    if (waiting.size() >= MostWaiting)
+        Forget(Victim(nullptr));
+}
+
+int HttpServer::Victim(const std::string* address) const
+{
+    auto chosen = waiting.end();
+    for (auto candidate = waiting.begin(); candidate != waiting.end(); ++candidate)
+    {
+        const Waiting& connection = candidate->second;
+        if (address && connection.Address != *address)
+            continue;
+        if (chosen == waiting.end() || std::pair(!connection.SentNothing(), connection.Accepted) <
+                                           std::pair(!chosen->second.SentNothing(), chosen->second.Accepted))
+            chosen = candidate;
+    }
+    return chosen->first;
 }
 
 void HttpServer::Watch()
@@ -121,31 +135,111 @@ void HttpServer::Watch()
     std::array<epoll_event, EventsAtOnce> events{};
     for (;;)
     {
-        const int count = epoll_wait(poller, events.data(), EventsAtOnce, LookForLateEveryMs);
+        const int count = epoll_wait(poller, events.data(), EventsAtOnce, unfinished.empty() ? LookForLateEveryMs : 0);
         const std::scoped_lock lock(mutex);
         if (stopping)
             return;
+        for (const int socket : std::exchange(unfinished, {}))
+            if (waiting.contains(socket))
+                Take(socket);
         for (int index = 0; index < count; ++index)
             if (events[index].data.fd != stopSignal && waiting.contains(events[index].data.fd))
-                Look(events[index].data.fd);
+                Take(events[index].data.fd);
         CloseLate(Clock::now());
     }
 }
 
-void HttpServer::Look(int socket)
+void HttpServer::Take(int socket)
 {
-    const Head head = LookAtHead(socket);
-    if (head == Head::Partial)
-        return;
-    const Clock::time_point accepted = waiting.at(socket).Accepted;
-    epoll_ctl(poller, EPOLL_CTL_DEL, socket, nullptr);
-    waiting.erase(socket);
-    if (head == Head::Never)
+    Waiting& connection = waiting.at(socket);
+    std::array<char, ReadPieceBytes> piece{};
+    bool ended = false;
+    for (std::size_t taken = 0;;)
     {
-        Close(socket);
-        return;
+        if (taken >= MostReadInOneTurn)
+        {
+            unfinished.push_back(socket);
+            break;
+        }
+        const ssize_t count = recv(socket, piece.data(), piece.size(), MSG_DONTWAIT);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        if (count <= 0)
+        {
+            ended = true;
+            break;
+        }
+        taken += static_cast<std::size_t>(count);
+        if (!Keep(connection, {piece.data(), static_cast<std::size_t>(count)}))
+        {
+            Forget(socket);
+            return;
+        }
     }
-    ready.emplace_back(socket, accepted + RequestTime);
+    Measure(socket, connection, ended);
+}
+
+bool HttpServer::Keep(Waiting& connection, std::string_view bytes)
+{
+    if (connection.Measured.State == Arrival::TooLong)
+    {
+        connection.Dropped += bytes.size();
+        return true;
+    }
+    connection.Bytes.append(bytes);
+    Count(connection);
+    return keptBytes <= MostKeptBytes;
+}
+
+void HttpServer::Count(Waiting& connection)
+{
+    keptBytes -= std::exchange(connection.Counted, connection.Bytes.capacity());
+    keptBytes += connection.Counted;
+}
+
+void HttpServer::Measure(int socket, Waiting& connection, bool ended)
+{
+    if (connection.Measured.State != Arrival::TooLong)
+    {
+        connection.Measured = MeasureRequest(connection.Bytes, MaxHeadBytes, maxBodyBytes);
+        if (connection.Measured.State == Arrival::TooLong)
+        {
+            // The head is enough for the library to answer; the body is only read to its end.
+            connection.Dropped = connection.Bytes.size() - connection.Measured.HeadBytes;
+            connection.Bytes.resize(connection.Measured.HeadBytes);
+            connection.Bytes.shrink_to_fit();
+            Count(connection);
+        }
+    }
+    switch (connection.Measured.State)
+    {
+    case Arrival::Whole:
+        // Whatever follows the request belongs to no request: each connection carries one.
+        connection.Bytes.resize(std::min(connection.Bytes.size(), connection.Measured.Bytes));
+        HandOver(socket);
+        return;
+    case Arrival::TooLong:
+        if (connection.Measured.HeadBytes + connection.Dropped >= connection.Measured.Bytes)
+        {
+            HandOver(socket);
+            return;
+        }
+        break;
+    case Arrival::Refused:
+        Forget(socket);
+        return;
+    case Arrival::Partial:
+        break;
+    }
+    if (ended)
+        Forget(socket);
+}
+
+void HttpServer::HandOver(int socket)
+{
+    ready.push_back({socket, Release(socket)});
     readyChanged.notify_one();
 }
 
@@ -153,7 +247,7 @@ void HttpServer::CloseLate(Clock::time_point now)
 {
     std::vector<int> late;
     for (const auto& [socket, connection] : waiting)
-        if (now - connection.Accepted > HeadTime)
+        if (now - connection.Accepted > (connection.Measured.HeadBytes > 0 ? RequestTime : HeadTime))
             late.push_back(socket);
     for (const int socket : late)
         Forget(socket);
@@ -161,28 +255,39 @@ void HttpServer::CloseLate(Clock::time_point now)
 
 void HttpServer::Forget(int socket)
 {
-    epoll_ctl(poller, EPOLL_CTL_DEL, socket, nullptr);
-    waiting.erase(socket);
+    Release(socket);
     Close(socket);
+}
+
+std::string HttpServer::Release(int socket)
+{
+    epoll_ctl(poller, EPOLL_CTL_DEL, socket, nullptr);
+    const auto found = waiting.find(socket);
+    std::string bytes = std::move(found->second.Bytes);
+    keptBytes -= found->second.Counted;
+    if (const auto from = waitingFrom.find(found->second.Address); --from->second == 0)
+        waitingFrom.erase(from);
+    waiting.erase(found);
+    return bytes;
 }
 
 void HttpServer::Work()
 {
     for (;;)
     {
-        std::pair<int, Clock::time_point> next;
+        Ready next;
         {
             std::unique_lock lock(mutex);
             readyChanged.wait(lock, [this] { return stopping || !ready.empty(); });
             if (stopping)
                 return;
-            next = ready.front();
+            next = std::move(ready.front());
             ready.pop_front();
         }
-        SocketStream stream(next.first, next.second, stopSignal);
+        SocketStream stream(next.Socket, std::move(next.Request), stopSignal);
         bool closed = false;
         process_request(stream, true, closed, nullptr);
-        Close(next.first);
+        Close(next.Socket);
     }
 }
 } // namespace server

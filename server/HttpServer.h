@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RequestFraming.h"
 #include "SocketStream.h"
 
 #include <condition_variable>
@@ -11,10 +12,11 @@
 
 namespace server
 {
-// The HTTP library's server with connections handled our way. A connection holds no worker until the head of its
-// request has arrived whole: until then it waits, with every other such connection, in one poll set of its own
-// thread. So idle and trickling clients cost a socket each, and the workers are free for requests that are ready.
-// Each connection carries one request, which has to arrive in full by a deadline of its own.
+// The HTTP library's server with connections handled our way. A connection holds no worker until its whole request
+// has arrived: until then it waits, with every other such connection, in one poll set of its own thread, which reads
+// what comes. So idle clients, and clients that trickle a head or a body, cost a socket and their bytes each, and the
+// workers are free for requests that are ready. Each connection carries one request, which has to arrive in full by a
+// deadline of its own.
 class HttpServer : public httplib::Server
 {
 public:
@@ -22,11 +24,16 @@ public:
     static constexpr std::chrono::seconds HeadTime{10};
     static constexpr std::chrono::seconds RequestTime{30};
     static constexpr std::size_t MaxHeadBytes = 16 << 10;
-    // Beyond this many, the connection that has waited longest is closed.
+    // Beyond this many from one address, or from all, a waiting connection of that address, or of any, is closed:
+    // first one that has sent nothing yet, the one that has waited longest.
     static constexpr std::size_t MostWaiting = 4096;
+    static constexpr std::size_t MostWaitingFromOneAddress = 256;
+    // What the waiting requests may hold in all; a connection whose bytes would take it past is closed.
+    static constexpr std::size_t MostKeptBytes = std::size_t{256} << 20;
     static constexpr std::size_t Workers = 16;
 
-    HttpServer();
+    // A body longer than `maxBodyBytes` is read, for the client to hear the refusal, but not kept.
+    explicit HttpServer(std::size_t maxBodyBytes);
     ~HttpServer() override;
 
     // Closes the connections that wait and ends the workers; call it once the listener has stopped.
@@ -36,23 +43,52 @@ private:
     struct Waiting
     {
         Clock::time_point Accepted;
+        std::string Address;
+        std::string Bytes;
+        Framing Measured;
+        // Bytes of a body too long to keep that have been read and dropped.
+        std::size_t Dropped = 0;
+        // What `Bytes` adds to the bytes kept in all.
+        std::size_t Counted = 0;
+
+        bool SentNothing() const { return Bytes.empty() && Dropped == 0; }
+    };
+    struct Ready
+    {
+        int Socket = -1;
+        std::string Request;
     };
 
     bool process_and_close_socket(socket_t socket) override;
 
+    void MakeRoomFor(const std::string& address);
+    // The connection to close first, of one address or of all.
+    int Victim(const std::string* address) const;
     void Watch();
-    // Hands the connection to a worker once its request's head is whole, and closes it when it never will be.
-    void Look(int socket);
+    // Reads what has come, and hands the connection to a worker once its request is whole, or closes it when it never
+    // will be.
+    void Take(int socket);
+    bool Keep(Waiting& connection, std::string_view bytes);
+    void Count(Waiting& connection);
+    void Measure(int socket, Waiting& connection, bool ended);
+    void HandOver(int socket);
     void CloseLate(Clock::time_point now);
     void Forget(int socket);
+    // Stops watching the connection, and returns what it had sent.
+    std::string Release(int socket);
     void Work();
 
+    const std::size_t maxBodyBytes;
     int poller = -1;
     // Written to stop the watcher and every worker's wait.
     int stopSignal = -1;
     std::mutex mutex;
     std::map<int, Waiting> waiting;
-    std::deque<std::pair<int, Clock::time_point>> ready;
+    std::map<std::string, std::size_t> waitingFrom;
+    std::size_t keptBytes = 0;
+    // Connections with more to read than one turn takes, read again at the next.
+    std::vector<int> unfinished;
+    std::deque<Ready> ready;
     std::condition_variable readyChanged;
     bool stopping = false;
     std::thread watcher;

@@ -132,7 +132,7 @@ void Server::Start()
     if (http)
         return;
 
-    auto next = std::make_unique<HttpServer>();
+    auto next = std::make_unique<HttpServer>(MaxBodyBytes);
     Configure(*next);
     next->Get("/content/(.+)", [this](const httplib::Request& request, httplib::Response& response) {
         ServeContent(settings.ContentDir, request.matches[1], response);

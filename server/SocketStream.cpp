@@ -1,5 +1,6 @@
 #include "SocketStream.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <array>
 #include <poll.h>
@@ -9,12 +10,12 @@ namespace server
 {
 namespace
 {
-// Between two bytes of a request, and for a reader to take the next part of a reply.
+// For a reader to take the next part of a reply.
 constexpr std::chrono::seconds PauseAllowed{5};
 } // namespace
 
-SocketStream::SocketStream(int socket, Clock::time_point until, int stop)
-    : connection(socket), deadline(until), stopSignal(stop)
+SocketStream::SocketStream(int socket, std::string whole, int stop)
+    : connection(socket), request(std::move(whole)), stopSignal(stop)
 {
 }
 
@@ -35,7 +36,7 @@ bool SocketStream::WaitFor(short event, Clock::time_point until) const
 
 bool SocketStream::is_readable() const
 {
-    return WaitFor(POLLIN, std::min(deadline, Clock::now() + PauseAllowed));
+    return taken < request.size();
 }
 
 bool SocketStream::is_writable() const
@@ -43,11 +44,13 @@ bool SocketStream::is_writable() const
     return WaitFor(POLLOUT, Clock::now() + PauseAllowed);
 }
 
+// Past the request's end there is nothing more to read, as at the end of a stream.
 ssize_t SocketStream::read(char* bytes, std::size_t size)
 {
-    if (!is_readable())
-        return -1;
-    return recv(connection, bytes, size, MSG_DONTWAIT);
+    const std::size_t count = std::min(size, request.size() - taken);
+    std::copy_n(request.data() + taken, count, bytes);
+    taken += count;
+    return static_cast<ssize_t>(count);
 }
 
 ssize_t SocketStream::write(const char* bytes, std::size_t size)

@@ -2,17 +2,19 @@
 
 #include <chrono>
 #include <httplib.h>
+#include <string>
 
 namespace server
 {
 using Clock = std::chrono::steady_clock;
 
-// One request's connection as the HTTP library reads it: the whole request must arrive by its deadline, however
-// slowly its bytes come, and a stop of the server ends the wait at once.
+// One request's connection as the HTTP library reads it: the request has arrived whole already, and is read from
+// memory, so no worker waits for a client's bytes. The reply goes out on the socket, and a stop of the server ends the
+// wait for a slow reader at once.
 class SocketStream : public httplib::Stream
 {
 public:
-    SocketStream(int socket, Clock::time_point deadline, int stopSignal);
+    SocketStream(int socket, std::string request, int stopSignal);
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -26,7 +28,8 @@ private:
     bool WaitFor(short event, Clock::time_point until) const;
 
     int connection;
-    Clock::time_point deadline;
+    std::string request;
+    std::size_t taken = 0;
     int stopSignal;
 };
 

@@ -1,159 +1,9 @@
-#include "server/Server.h"
+#include "ServerFixture.h"
 
-#include "server/Quotas.h"
-#include "server/TelemetryLog.h"
-#include "services/telemetry/AnalyticsBatch.h"
-#include "support/Headless.h"
-#include "support/Memory.h"
-
-#include <arpa/inet.h>
-#include <fstream>
-#include <httplib.h>
-#include <netinet/in.h>
-#include <nlohmann/json.hpp>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
-
+namespace servertest
+{
 namespace
 {
-namespace fs = std::filesystem;
-using heartwick::PeakBytes;
-using heartwick::PeakIsMeaningful;
-using heartwick::ResetPeak;
-using nlohmann::json;
-using namespace std::chrono_literals;
-
-constexpr int Success = -2;
-constexpr int BadRequest = 47;
-constexpr int ExceededCallLimit = 5;
-
-std::string Base64Url(std::string_view bytes)
-{
-    std::string text(bytes.size() / 3 * 4 + 5, '\0');
-    text.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                                reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size())));
-    std::ranges::replace(text, '+', '-');
-    std::ranges::replace(text, '/', '_');
-    std::erase(text, '=');
-    return text;
-}
-
-// A connection that sends what it is told, when it is told.
-class RawConnection
-{
-public:
-    explicit RawConnection(int port) : socket(::socket(AF_INET, SOCK_STREAM, 0))
-    {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        connected = connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
-    RawConnection(const RawConnection&) = delete;
-    ~RawConnection() { close(socket); }
-
-    bool Connected() const { return connected; }
-    void Send(std::string_view bytes) const { send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-
-private:
-    int socket;
-    bool connected = false;
-};
-
-class ServerTest : public testing::Test
-{
-protected:
-    ServerTest()
-    {
-        Write("rules/title-data.json", R"({"a": "1", "b": "2"})");
-        Write("rules/purchases.json", R"({"Rur": "game.rur"})");
-        Write("rules/coupons.json", R"({"gift": [{"ItemId": "game.diamond5", "Quantity": 2, "Consumable": true}]})");
-        Write("rules/catalog.json", R"([{"ItemID": "game.voices", "Price": 499}, {"ItemID": "other.voices"},
-            {"ItemID": "game.diamond9", "Consumable": true, "Metadata": {"AdditionalItems": ["game.hat"]}}])");
-        Write("rules/event-rewards.json", R"({"pes1": {"0": "game.outfit", "3": "game.diamond5"}})");
-        Write("content/Android/art_1f", "bytes");
-        Launch();
-    }
-
-    void Launch()
-    {
-        server::Settings settings{Root() / "data", Root() / "rules", Root() / "content"};
-        settings.Now = [this] { return now.load(); };
-        running.emplace(settings);
-        running->Start();
-    }
-
-    const fs::path& Root() const { return folder.Path(); }
-
-    // A token that this server's key signs, with any claims at all.
-    std::string Sign(const json& claims) const
-    {
-        Token("makes the key");
-        const std::string key = Read("data/token.key");
-        const std::string text = Base64Url(R"({"alg":"HS256","typ":"JWT"})") + "." + Base64Url(claims.dump());
-        std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-        unsigned int length = 0;
-        HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
-             reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data(), &length);
-        return text + "." + Base64Url(std::string_view(reinterpret_cast<const char*>(digest.data()), length));
-    }
-
-    void Write(const std::string& name, const std::string& text) const
-    {
-        fs::create_directories((Root() / name).parent_path());
-        std::ofstream(Root() / name) << text;
-    }
-
-    std::string Read(const std::string& name) const
-    {
-        std::ifstream stream(Root() / name);
-        return {std::istreambuf_iterator<char>(stream), {}};
-    }
-
-    httplib::Client Client() const { return httplib::Client("127.0.0.1", running->Port()); }
-
-    httplib::Result Post(const std::string& path, const std::string& body, httplib::Headers headers) const
-    {
-        return Client().Post("/" + path, headers, body, "application/json");
-    }
-
-    json Call(const std::string& token, const std::string& path, const json& body = json::object()) const
-    {
-        const auto reply = Post(path, body.dump(), {{"X-Authorization", token}});
-        EXPECT_EQ(reply->status, 200) << path;
-        return json::parse(reply->body);
-    }
-
-    int ErrorOf(const std::string& token, const std::string& path, const json& body = json::object()) const
-    {
-        return Call(token, path, body).value("/Error/ErrorType"_json_pointer, Success);
-    }
-
-    json Login(const std::string& device, bool create = true) const
-    {
-        return Call("", "login/LoginWithAndroid", {{"DeviceId", device}, {"CreateAccount", create}});
-    }
-
-    std::string Token(const std::string& device) const { return Login(device)["AuthToken"]; }
-
-    std::vector<std::string> Inventory(const std::string& token) const
-    {
-        std::vector<std::string> ids;
-        const json reply = Call(token, "client/GetUserInventory");
-        for (const json& item : reply.at("Items"))
-            ids.push_back(item.at("ItemId"));
-        return ids;
-    }
-
-    heartwick::TemporaryFolder folder;
-    std::atomic<server::Time> now{std::chrono::sys_days(2027y / 1 / 4) + 12h};
-    std::optional<server::Server> running;
-};
-
-using Ids = std::vector<std::string>;
-
 TEST_F(ServerTest, AnAccountAndItsTokenOutliveTheProcessWithoutItsSecretOnDisk)
 {
     EXPECT_EQ(Login("secret-device", false)["Error"]["ErrorType"], 11);
@@ -230,6 +80,29 @@ TEST_F(ServerTest, ASignedTokenWithAnIdThatIsNoPlayerNumberIsRefusedLikeAForgedO
     EXPECT_EQ(status({{"ID", "1"}, {"exp", "never"}, {"flags", 0}}), 401);
     EXPECT_EQ(status({{"ID", "1"}}), 401);
     EXPECT_EQ(status(json::array()), 401);
+}
+
+TEST_F(ServerTest, AWellSignedTokenOfNoAccountWritesNothing)
+{
+    const json later = std::chrono::system_clock::to_time_t(now.load() + 24h);
+    const json data = {{"Data", {{"hw_save", "stranger's"}}}};
+    for (const char* id : {"0", "2", "999999", "9223372036854775807"})
+    {
+        const auto reply = Post("client/SetUserData", data.dump(),
+                                {{"X-Authorization", Sign({{"ID", id}, {"exp", later}, {"flags", 0}})}});
+        EXPECT_EQ(reply->status, 401) << id;
+    }
+    // The one account that there is, made by signing, still takes the same call.
+    EXPECT_EQ(ErrorOf(Sign({{"ID", "1"}, {"exp", later}, {"flags", 0}}), "client/SetUserData", data), Success);
+    running.reset();
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((Root() / "data/backend.db").c_str(), &database), SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(database, "SELECT group_concat(player) FROM user_data", -1, &count, nullptr);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(count, 0)), "1");
+    sqlite3_finalize(count);
+    sqlite3_close(database);
 }
 
 TEST_F(ServerTest, TheTokenAloneDecidesWhoseDataIsTouched)
@@ -349,69 +222,6 @@ TEST_F(ServerTest, ServesNoFileOutsideItsContentFolder)
         EXPECT_EQ(Client().Get("/content/" + name)->status, 404) << name;
 }
 
-TEST_F(ServerTest, GoesOnServingAfterHostileBodies)
-{
-    const std::string token = Token("one");
-    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
-    for (const std::string& body : Ids{"", "{\"Data\":", "<html>", "[]", R"({"Data": 5})", R"({"Data":)" + deep + "}"})
-        EXPECT_EQ(Post("client/SetUserData", body, {{"X-Authorization", token}})->body,
-                  R"({"Error":{"ErrorType":47}})");
-
-    const std::string bomb = heartwick::Compress(std::string(32 << 20, ' '));
-    for (const char* path : {"tracking/v1/TrackEvent", "no/such/path"})
-    {
-        // The server may hang up before the client has sent it all.
-        const auto reply = Post(path, bomb, {{"X-Authorization", token}, {"Content-Encoding", "gzip"}});
-        EXPECT_TRUE(!reply || reply->status == 413) << path;
-    }
-    EXPECT_EQ(Client().Put("/client/GetTime", "{}", "application/json")->status, 405);
-    EXPECT_EQ(Client().Get("/content/Android/art_1f", {{"Range", "bytes=0-,0-,0-"}})->status, 416);
-    EXPECT_EQ(ErrorOf(token, "client/GetUserInfo"), Success);
-}
-
-TEST_F(ServerTest, ABodyLongerThanItsOperationNeedsOrNestedDeepIsMalformed)
-{
-    const std::string token = Token("one");
-    const std::string padding(100 << 10, 'x');
-    EXPECT_EQ(ErrorOf("", "login/LoginWithAndroid", {{"DeviceId", "two"}, {"CreateAccount", true}, {"Pad", padding}}),
-              BadRequest);
-    EXPECT_EQ(Login("two", false)["Error"]["ErrorType"], 11);
-    // A save may be long.
-    EXPECT_EQ(ErrorOf(token, "client/SetUserData", {{"Data", {{"hw_save", padding}}}}), Success);
-
-    json nested = json::array();
-    for (int depth = 0; depth < 40; ++depth)
-        nested = json::array({nested});
-    EXPECT_EQ(ErrorOf(token, "tracking/v1/TrackEvent", nested), BadRequest);
-    EXPECT_EQ(
-        ErrorOf(token, "tracking/v1/TrackEvent", json::array({{{"eventType", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["}}})),
-        Success);
-}
-
-TEST_F(ServerTest, DeepBracketsTakeLittleMemory)
-{
-    constexpr std::size_t Allowed = 50 << 20;
-    const std::string token = Token("one");
-    const std::string deep(4 << 20, '[');
-    ResetPeak();
-    const std::size_t before = PeakBytes();
-    for (int repeat = 0; repeat < 3; ++repeat)
-    {
-        for (const auto& [path, key] :
-             {std::pair<std::string, std::string>("login/LoginWithAndroid", ""), {"tracking/v1/TrackEvent", token}})
-        {
-            const auto reply = Post(path, deep, {{"X-Authorization", key}});
-            ASSERT_TRUE(reply) << path;
-            EXPECT_EQ(reply->body, R"({"Error":{"ErrorType":47}})") << path;
-        }
-    }
-    if (PeakIsMeaningful)
-    {
-        EXPECT_LT(PeakBytes(), before + Allowed);
-    }
-    EXPECT_EQ(ErrorOf(token, "client/GetUserInfo"), Success);
-}
-
 TEST_F(ServerTest, OneAddressOpensAccountsOnlySoFastAndOneAccountHoldsOnlySoMuch)
 {
     int opened = 0;
@@ -439,42 +249,6 @@ TEST_F(ServerTest, OneAddressOpensAccountsOnlySoFastAndOneAccountHoldsOnlySoMuch
            ErrorOf(token, "client/SetUserData", {{"Data", {{fmt::format("k{}", stored), big}}}}) == Success)
         ++stored;
     EXPECT_EQ(stored, server::UserDataQuota::MaxBytes / std::ssize(big));
-}
-
-TEST_F(ServerTest, IdleAndTricklingConnectionsLeaveOrdinaryRequestsAnswered)
-{
-    constexpr int Idle = 200;
-    constexpr int Trickling = 20;
-    std::vector<std::unique_ptr<RawConnection>> idle;
-    for (int connection = 0; connection < Idle; ++connection)
-        idle.push_back(std::make_unique<RawConnection>(running->Port()));
-    ASSERT_TRUE(std::ranges::all_of(idle, &RawConnection::Connected));
-
-    std::atomic<bool> done = false;
-    std::vector<std::jthread> tricklers;
-    for (int client = 0; client < Trickling; ++client)
-        tricklers.emplace_back([this, &done] {
-            const RawConnection connection(running->Port());
-            const std::string_view request = "POST /client/GetTime HTTP/1.1\r\nHost: x\r\n";
-            for (std::size_t sent = 0; sent < request.size() && !done; ++sent)
-            {
-                connection.Send(request.substr(sent, 1));
-                std::this_thread::sleep_for(300ms);
-            }
-        });
-
-    for (int request = 0; request < 20; ++request)
-    {
-        std::this_thread::sleep_for(100ms);
-        httplib::Client client = Client();
-        client.set_connection_timeout(1s);
-        client.set_read_timeout(1s);
-        client.set_write_timeout(1s);
-        const auto reply = client.Post("/client/GetTime", "{}", "application/json");
-        ASSERT_TRUE(reply) << "request " << request << ": " << httplib::to_string(reply.error());
-        EXPECT_EQ(json::parse(reply->body)["Time"], "2027-01-04T12:00:00.000Z");
-    }
-    done = true;
 }
 
 TEST_F(ServerTest, TheRelayUnpacksBatchesIntoABoundedLog)
@@ -511,3 +285,4 @@ TEST_F(ServerTest, ComesBackOnTheSamePortAndNamesADamagedRulesFile)
     }
 }
 } // namespace
+} // namespace servertest

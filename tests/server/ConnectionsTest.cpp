@@ -1,0 +1,193 @@
+#include "ServerFixture.h"
+
+namespace servertest
+{
+namespace
+{
+TEST_F(ServerTest, GoesOnServingAfterHostileBodies)
+{
+    const std::string token = Token("one");
+    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    for (const std::string& body : Ids{"", "{\"Data\":", "<html>", "[]", R"({"Data": 5})", R"({"Data":)" + deep + "}"})
+        EXPECT_EQ(Post("client/SetUserData", body, {{"X-Authorization", token}})->body,
+                  R"({"Error":{"ErrorType":47}})");
+
+    const std::string bomb = heartwick::Compress(std::string(32 << 20, ' '));
+    for (const char* path : {"tracking/v1/TrackEvent", "no/such/path"})
+    {
+        // The server may hang up before the client has sent it all.
+        const auto reply = Post(path, bomb, {{"X-Authorization", token}, {"Content-Encoding", "gzip"}});
+        EXPECT_TRUE(!reply || reply->status == 413) << path;
+    }
+    EXPECT_EQ(Client().Put("/client/GetTime", "{}", "application/json")->status, 405);
+    EXPECT_EQ(Client().Get("/content/Android/art_1f", {{"Range", "bytes=0-,0-,0-"}})->status, 416);
+    EXPECT_EQ(ErrorOf(token, "client/GetUserInfo"), Success);
+}
+
+TEST_F(ServerTest, ABodyLongerThanItsOperationNeedsOrNestedDeepIsMalformed)
+{
+    const std::string token = Token("one");
+    const std::string padding(100 << 10, 'x');
+    EXPECT_EQ(ErrorOf("", "login/LoginWithAndroid", {{"DeviceId", "two"}, {"CreateAccount", true}, {"Pad", padding}}),
+              BadRequest);
+    EXPECT_EQ(Login("two", false)["Error"]["ErrorType"], 11);
+    // A save may be long.
+    EXPECT_EQ(ErrorOf(token, "client/SetUserData", {{"Data", {{"hw_save", padding}}}}), Success);
+
+    json nested = json::array();
+    for (int depth = 0; depth < 40; ++depth)
+        nested = json::array({nested});
+    EXPECT_EQ(ErrorOf(token, "tracking/v1/TrackEvent", nested), BadRequest);
+    EXPECT_EQ(
+        ErrorOf(token, "tracking/v1/TrackEvent", json::array({{{"eventType", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["}}})),
+        Success);
+}
+
+TEST_F(ServerTest, DeepBracketsTakeLittleMemory)
+{
+    constexpr std::size_t Allowed = 50 << 20;
+    const std::string token = Token("one");
+    const std::string deep(4 << 20, '[');
+    ResetPeak();
+    const std::size_t before = PeakBytes();
+    for (int repeat = 0; repeat < 3; ++repeat)
+    {
+        for (const auto& [path, key] :
+             {std::pair<std::string, std::string>("login/LoginWithAndroid", ""), {"tracking/v1/TrackEvent", token}})
+        {
+            const auto reply = Post(path, deep, {{"X-Authorization", key}});
+            ASSERT_TRUE(reply) << path;
+            EXPECT_EQ(reply->body, R"({"Error":{"ErrorType":47}})") << path;
+        }
+    }
+    if (PeakIsMeaningful)
+    {
+        EXPECT_LT(PeakBytes(), before + Allowed);
+    }
+    EXPECT_EQ(ErrorOf(token, "client/GetUserInfo"), Success);
+}
+
+TEST_F(ServerTest, LargeUserDataLeavesNoMemoryHeldOnceAnswered)
+{
+    constexpr std::size_t Allowed = 50 << 20;
+    const std::string token = Token("one");
+    const std::string deep(4 << 20, '[');
+    ASSERT_EQ(ErrorOf(token, "client/GetUserInfo"), Success);
+    const std::size_t idle = HeldBytes();
+    for (int body = 0; body < 20; ++body)
+        EXPECT_EQ(Post("client/SetUserData", deep, {{"X-Authorization", token}})->body,
+                  R"({"Error":{"ErrorType":47}})");
+    if (PeakIsMeaningful)
+    {
+        EXPECT_LT(HeldBytes(), idle + Allowed) << "idle " << (idle >> 20) << " MiB";
+    }
+}
+
+TEST_F(ServerTest, IdleAndTricklingConnectionsLeaveOrdinaryRequestsAnswered)
+{
+    constexpr int Idle = 200;
+    constexpr int Trickling = 20;
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int connection = 0; connection < Idle; ++connection)
+        idle.push_back(std::make_unique<RawConnection>(running->Port()));
+    ASSERT_TRUE(std::ranges::all_of(idle, &RawConnection::Connected));
+
+    std::atomic<bool> done = false;
+    std::vector<std::jthread> tricklers;
+    for (int client = 0; client < Trickling; ++client)
+        tricklers.emplace_back([this, &done] {
+            const RawConnection connection(running->Port());
+            const std::string_view request = "POST /client/GetTime HTTP/1.1\r\nHost: x\r\n";
+            for (std::size_t sent = 0; sent < request.size() && !done; ++sent)
+            {
+                connection.Send(request.substr(sent, 1));
+                std::this_thread::sleep_for(300ms);
+            }
+        });
+
+    for (int request = 0; request < 20; ++request)
+    {
+        std::this_thread::sleep_for(100ms);
+        httplib::Client client = Client();
+        client.set_connection_timeout(1s);
+        client.set_read_timeout(1s);
+        client.set_write_timeout(1s);
+        const auto reply = client.Post("/client/GetTime", "{}", "application/json");
+        ASSERT_TRUE(reply) << "request " << request << ": " << httplib::to_string(reply.error());
+        EXPECT_EQ(json::parse(reply->body)["Time"], "2027-01-04T12:00:00.000Z");
+    }
+    done = true;
+}
+
+TEST_F(ServerTest, BodiesThatTrickleHoldNoWorker)
+{
+    constexpr int Slow = 40;
+    constexpr auto Patience = 1s;
+    const std::string head = "POST /login/LoginWithAndroid HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+                             "Content-Length: 100\r\n\r\n";
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int client = 0; client < Slow; ++client)
+    {
+        slow.push_back(std::make_unique<RawConnection>(running->Port()));
+        slow.back()->Send(head + "{");
+    }
+    ASSERT_TRUE(std::ranges::all_of(slow, &RawConnection::Connected));
+    // A byte from each every four seconds, until the logins are through.
+    const std::jthread trickle([&slow](const std::stop_token& stop) {
+        for (int beat = 0; beat < 40 && !stop.stop_requested(); ++beat)
+        {
+            for (int tenth = 0; tenth < 40 && !stop.stop_requested(); ++tenth)
+                std::this_thread::sleep_for(100ms);
+            for (const auto& connection : slow)
+                connection->Send(" ");
+        }
+    });
+
+    for (int login = 0; login < 10; ++login)
+    {
+        httplib::Client client = Client();
+        client.set_connection_timeout(Patience);
+        client.set_read_timeout(Patience);
+        client.set_write_timeout(Patience);
+        const json body = {{"DeviceId", fmt::format("device {}", login)}, {"CreateAccount", true}};
+        const auto reply = client.Post("/login/LoginWithAndroid", body.dump(), "application/json");
+        ASSERT_TRUE(reply) << "login " << login << ": " << httplib::to_string(reply.error());
+        EXPECT_EQ(json::parse(reply->body)["Created"], true);
+    }
+}
+
+TEST_F(ServerTest, AFloodOfIdleSocketsClosesNoRequestThatHasBegun)
+{
+    constexpr int Flood = 8000;
+    constexpr int Real = 10;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::min<rlim_t>(files.rlim_max, 4 * Flood);
+    setrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_cur < 2 * Flood + 1000)
+        GTEST_SKIP() << "Too few open files are allowed here to hold the flood.";
+
+    const std::string_view request = "POST /client/GetTime HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\n{}";
+    // From another address, and from the same one as the real clients.
+    for (const char* flooder : {"127.0.0.2", "127.0.0.1"})
+    {
+        std::vector<std::unique_ptr<RawConnection>> real;
+        for (int client = 0; client < Real; ++client)
+        {
+            real.push_back(std::make_unique<RawConnection>(running->Port()));
+            real.back()->Send(request.substr(0, 20));
+        }
+        std::this_thread::sleep_for(50ms);
+        std::vector<std::unique_ptr<RawConnection>> idle;
+        for (int connection = 0; connection < Flood; ++connection)
+            idle.push_back(std::make_unique<RawConnection>(running->Port(), flooder));
+        ASSERT_TRUE(std::ranges::all_of(idle, &RawConnection::Connected)) << flooder;
+        for (const auto& client : real)
+            client->Send(request.substr(20));
+        for (int client = 0; client < Real; ++client)
+            EXPECT_THAT(real[client]->Reply(2s), testing::HasSubstr("2027-01-04T12:00:00.000Z"))
+                << "client " << client << ", flooded from " << flooder;
+    }
+}
+} // namespace
+} // namespace servertest
