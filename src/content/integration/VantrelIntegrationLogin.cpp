@@ -24,11 +24,21 @@ namespace Keys = PlatformDataProvider;
 
 heartwick::AdsConfig mainAdsConfig;
 bool isTestDevice = false;
+// The reason last given for playing offline: the sign-in is tried again every few minutes, and says each reason once.
+std::string offlineReason;
 
 // Maintenance counts as online: the back-end is there, and the game should say what it is doing.
 bool IsOnline(const LoginResponse& login)
 {
     return login.Error ? login.FailedWith(VantrelError::InMaintenance) : login.VantrelId != 0;
+}
+
+void TellWhyOffline(const LoginResponse& login)
+{
+    std::string reason = login.Error ? "the login was refused with " + ToString(login.Error->ErrorType)
+                                     : std::string("the login named no account");
+    if (reason != std::exchange(offlineReason, reason))
+        Log::Warning("The cloud is unavailable, so the game plays offline: {}.", reason);
 }
 
 void PlayOffline()
@@ -160,9 +170,11 @@ void OnVantrelLogin(const LoginResponse& loggedIn)
 {
     if (!IsOnline(loggedIn))
     {
+        TellWhyOffline(loggedIn);
         PlayOffline();
         return;
     }
+    offlineReason.clear();
 
     ReadTokenFlags(loggedIn);
     if (loggedIn.Created)

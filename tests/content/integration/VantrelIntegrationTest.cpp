@@ -110,6 +110,23 @@ TEST_F(VantrelIntegrationTest, TheGoodLoginAfterMaintenanceStillAppliesTheInvent
     EXPECT_TRUE(LoadedLTE.Value());
 }
 
+TEST_F(VantrelIntegrationTest, ARefusedAccountSaysOnceWhyTheGamePlaysOffline)
+{
+    const ErrorLog log(true);
+    server.On(Login, {{R"({"Error": {"ErrorType": 5}})"}});
+    Begin();
+    Clock::Advance(TimeSpan::FromMinutes(5));
+    VantrelClient::Instance().SetupVantrel();
+    game.Wait(1);
+    EXPECT_EQ(server.Requests(Login).size(), 2U);
+    EXPECT_FALSE(VantrelClient::LoggedIn);
+    const auto told = std::ranges::count_if(log.Lines, [](const std::string& line) {
+        return line == "The cloud is unavailable, so the game plays offline: the login was refused with "
+                       "ExceededCallLimit.";
+    });
+    EXPECT_EQ(told, 1) << fmt::format("{}", fmt::join(log.Lines, "\n"));
+}
+
 TEST_F(VantrelIntegrationTest, TheInventoryReplacesWhatWasGrantedAndPaysOutOnce)
 {
     AutoResizeBitArray revoked;
