@@ -19,6 +19,10 @@ TEST_F(ServerTest, GoesOnServingAfterHostileBodies)
         const auto reply = Post(path, bomb, {{"X-Authorization", token}, {"Content-Encoding", "gzip"}});
         EXPECT_TRUE(!reply || reply->status == 413) << path;
     }
+    // A body that claims more than any operation takes is read to its end, so that the client hears why.
+    const auto tooLong = Post("client/SetUserData", std::string((4 << 20) + 1, 'x'), {{"X-Authorization", token}});
+    ASSERT_TRUE(tooLong) << httplib::to_string(tooLong.error());
+    EXPECT_EQ(tooLong->status, 413);
     EXPECT_EQ(Client().Put("/client/GetTime", "{}", "application/json")->status, 405);
     EXPECT_EQ(Client().Get("/content/Android/art_1f", {{"Range", "bytes=0-,0-,0-"}})->status, 416);
     EXPECT_EQ(ErrorOf(token, "client/GetUserInfo"), Success);
