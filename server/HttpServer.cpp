@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <stdexcept>
@@ -19,8 +18,6 @@ constexpr int LookForLateEveryMs = 250;
 constexpr std::size_t ReadPieceBytes = 64 << 10;
 // So that one fast sender doesn't keep the others waiting.
 constexpr std::size_t MostReadInOneTurn = 1 << 20;
-// Blocks this large are mapped for themselves and given back whole when freed.
-constexpr int LargestArenaBlock = 1 << 20;
 
 using Arrival = Framing::Arrival;
 
@@ -44,15 +41,13 @@ HttpServer::HttpServer(std::size_t maxBody)
 {
     if (poller < 0 || stopSignal < 0)
         throw std::runtime_error("Can't watch connections.");
-    // Once a request's body of some megabytes is freed, the allocator would otherwise serve blocks of that size from
-    // its arenas, one for each thread, and keep them: twenty such bodies left more than a hundred megabytes held.
-    mallopt(M_MMAP_THRESHOLD, LargestArenaBlock);
     epoll_event stop{.events = EPOLLIN, .data = {.fd = stopSignal}};
     epoll_ctl(poller, EPOLL_CTL_ADD, stopSignal, &stop);
     new_task_queue = [] { return new RunAtOnce; };
     watcher = std::thread([this] { Watch(); });
     for (std::size_t worker = 0; worker < Workers; ++worker)
-        workers.emplace_back([this] { Work(); });
+        workers.emplace_back([this] { Work(ordinary); });
+    workers.emplace_back([this] { Work(large); });
 }
 
 HttpServer::~HttpServer()
@@ -72,16 +67,20 @@ void HttpServer::StopConnections()
     }
     const std::uint64_t once = 1;
     [[maybe_unused]] const auto written = ::write(stopSignal, &once, sizeof once);
-    readyChanged.notify_all();
+    ordinary.Changed.notify_all();
+    large.Changed.notify_all();
     watcher.join();
     for (std::thread& worker : workers)
         worker.join();
     for (const auto& [socket, connection] : waiting)
         Close(socket);
     waiting.clear();
-    for (const Ready& request : ready)
-        Close(request.Socket);
-    ready.clear();
+    for (Queue* queue : {&ordinary, &large})
+    {
+        for (const Ready& request : queue->Requests)
+            Close(request.Socket);
+        queue->Requests.clear();
+    }
 }
 
 bool HttpServer::process_and_close_socket(socket_t socket)
@@ -239,8 +238,9 @@ void HttpServer::Measure(int socket, Waiting& connection, bool ended)
 
 void HttpServer::HandOver(int socket)
 {
-    ready.push_back({socket, Release(socket)});
-    readyChanged.notify_one();
+    Queue& queue = waiting.at(socket).Bytes.size() >= LargeRequestBytes ? large : ordinary;
+    queue.Requests.push_back({socket, Release(socket)});
+    queue.Changed.notify_one();
 }
 
 void HttpServer::CloseLate(Clock::time_point now)
@@ -271,18 +271,18 @@ std::string HttpServer::Release(int socket)
     return bytes;
 }
 
-void HttpServer::Work()
+void HttpServer::Work(Queue& queue)
 {
     for (;;)
     {
         Ready next;
         {
             std::unique_lock lock(mutex);
-            readyChanged.wait(lock, [this] { return stopping || !ready.empty(); });
+            queue.Changed.wait(lock, [this, &queue] { return stopping || !queue.Requests.empty(); });
             if (stopping)
                 return;
-            next = std::move(ready.front());
-            ready.pop_front();
+            next = std::move(queue.Requests.front());
+            queue.Requests.pop_front();
         }
         SocketStream stream(next.Socket, std::move(next.Request), stopSignal);
         bool closed = false;

@@ -31,6 +31,10 @@ public:
     // What the waiting requests may hold in all; a connection whose bytes would take it past is closed.
     static constexpr std::size_t MostKeptBytes = std::size_t{256} << 20;
     static constexpr std::size_t Workers = 16;
+    // A request of this many bytes is handled by a worker of its own: the allocator keeps the large blocks that a
+    // thread has freed in that thread's arena, so that bodies of some megabytes, handled by every worker in turn, left
+    // more than a hundred megabytes held.
+    static constexpr std::size_t LargeRequestBytes = 1 << 20;
 
     // A body longer than `maxBodyBytes` is read, for the client to hear the refusal, but not kept.
     explicit HttpServer(std::size_t maxBodyBytes);
@@ -58,6 +62,11 @@ private:
         int Socket = -1;
         std::string Request;
     };
+    struct Queue
+    {
+        std::deque<Ready> Requests;
+        std::condition_variable Changed;
+    };
 
     bool process_and_close_socket(socket_t socket) override;
 
@@ -76,7 +85,7 @@ private:
     void Forget(int socket);
     // Stops watching the connection, and returns what it had sent.
     std::string Release(int socket);
-    void Work();
+    void Work(Queue& queue);
 
     const std::size_t maxBodyBytes;
     int poller = -1;
@@ -88,8 +97,8 @@ private:
     std::size_t keptBytes = 0;
     // Connections with more to read than one turn takes, read again at the next.
     std::vector<int> unfinished;
-    std::deque<Ready> ready;
-    std::condition_variable readyChanged;
+    Queue ordinary;
+    Queue large;
     bool stopping = false;
     std::thread watcher;
     std::vector<std::thread> workers;
