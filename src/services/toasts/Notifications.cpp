@@ -98,20 +98,41 @@ void Notifications::Describe(Fields& fields)
 {
     fields("NotificationTexts", NotificationTexts);
     fields("AchievementDropdown", AchievementDropdown);
+    fields("DialogParents", DialogParents);
+    fields("DialogLift", DialogLift);
+}
+
+bool IsDialogShown(const std::vector<Ref<Node>>& dialogParents)
+{
+    return std::ranges::any_of(dialogParents, [](const Ref<Node>& parent) {
+        return parent && std::ranges::any_of(parent->Children(), [](const Ref<Node>& child) {
+                   const Ref<Node> dialog = child->Find("Dialog");
+                   return dialog && dialog->ActiveInHierarchy();
+               });
+    });
 }
 
 void Notifications::Start()
 {
     notificationTime = ToastEnd;
     notificationOrder = NotificationTexts;
+    restPosition = GetNode().AnchoredPosition();
     for (const auto& line : notificationOrder)
         EmptyLine(*line);
 }
 
 void Notifications::Update()
 {
+    RiseOverDialogs();
     StepDropdown();
     StepTicker();
+}
+
+// A dialog's title stands just below the top bar, where the ticker rests over the panels.
+void Notifications::RiseOverDialogs()
+{
+    if (std::exchange(risen, IsDialogShown(DialogParents)) != risen)
+        GetNode().SetAnchoredPosition(restPosition + Vec2{0, risen ? DialogLift : 0});
 }
 
 void Notifications::StepDropdown()

@@ -30,6 +30,9 @@ public:
     Ref<Image> AchievementDropdown;
     // Where the banner rests, above the top edge.
     float SafeAreaOffset = 0;
+    // Where dialogs open. While one shows, the ticker rises by `DialogLift` into the strip above dialogs' titles.
+    std::vector<Ref<Node>> DialogParents;
+    float DialogLift = 0;
 
     // For messages only. With `interpolatedText`, the English text has a {0} for it.
     static void AddNotification(NotificationType type, std::string_view text, std::string_view locaId = {},
@@ -47,6 +50,7 @@ public:
     void Update() override;
 
 private:
+    void RiseOverDialogs();
     void StepDropdown();
     void StepTicker();
     void Show(const Notification& toast);
@@ -56,6 +60,11 @@ private:
     // The newest line first.
     std::vector<Ref<Label>> notificationOrder;
     float notificationTime = 0;
+    Vec2 restPosition{0, 0};
+    bool risen = false;
 };
+
+// Whether a dialog shows in any of these: a shown child with a shown "Dialog" of its own.
+bool IsDialogShown(const std::vector<Ref<Node>>& dialogParents);
 
 } // namespace heartwick
