@@ -99,7 +99,6 @@ void Notifications::Describe(Fields& fields)
     fields("NotificationTexts", NotificationTexts);
     fields("AchievementDropdown", AchievementDropdown);
     fields("DialogParents", DialogParents);
-    fields("DialogLift", DialogLift);
 }
 
 bool IsDialogShown(const std::vector<Ref<Node>>& dialogParents)
@@ -116,23 +115,14 @@ void Notifications::Start()
 {
     notificationTime = ToastEnd;
     notificationOrder = NotificationTexts;
-    restPosition = GetNode().AnchoredPosition();
     for (const auto& line : notificationOrder)
         EmptyLine(*line);
 }
 
 void Notifications::Update()
 {
-    RiseOverDialogs();
     StepDropdown();
     StepTicker();
-}
-
-// A dialog's title stands just below the top bar, where the ticker rests over the panels.
-void Notifications::RiseOverDialogs()
-{
-    if (std::exchange(risen, IsDialogShown(DialogParents)) != risen)
-        GetNode().SetAnchoredPosition(restPosition + Vec2{0, risen ? DialogLift : 0});
 }
 
 void Notifications::StepDropdown()
@@ -155,7 +145,7 @@ void Notifications::StepTicker()
 {
     if (notificationTime >= ToastEnd)
     {
-        if (pendingNotifications.empty())
+        if (pendingNotifications.empty() || IsDialogShown(DialogParents))
             return FadeWhileIdle();
         Show(pendingNotifications.front());
         return pendingNotifications.pop_front();

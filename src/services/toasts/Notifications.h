@@ -30,9 +30,8 @@ public:
     Ref<Image> AchievementDropdown;
     // Where the banner rests, above the top edge.
     float SafeAreaOffset = 0;
-    // Where dialogs open. While one shows, the ticker rises by `DialogLift` into the strip above dialogs' titles.
+    // Where dialogs open. While one shows, the next toast waits for it to close: the ticker lies beneath dialogs.
     std::vector<Ref<Node>> DialogParents;
-    float DialogLift = 0;
 
     // For messages only. With `interpolatedText`, the English text has a {0} for it.
     static void AddNotification(NotificationType type, std::string_view text, std::string_view locaId = {},
@@ -50,7 +49,6 @@ public:
     void Update() override;
 
 private:
-    void RiseOverDialogs();
     void StepDropdown();
     void StepTicker();
     void Show(const Notification& toast);
@@ -60,8 +58,6 @@ private:
     // The newest line first.
     std::vector<Ref<Label>> notificationOrder;
     float notificationTime = 0;
-    Vec2 restPosition{0, 0};
-    bool risen = false;
 };
 
 // Whether a dialog shows in any of these: a shown child with a shown "Dialog" of its own.
