@@ -36,9 +36,7 @@ TEST(ServedEventRecord, ListsOnlyTheDatedEntriesThatApplyToday)
 {
     const TemporaryFolder rules;
     std::ofstream(rules.Path() / "event-data.json") << DatedRecord;
-    const auto served = [&](server::Time now) {
-        return json::parse(*server::EventRecord(rules.Path(), 0, true, now));
-    };
+    const auto served = [&](server::Time now) { return json::parse(*server::EventRecord(rules.Path(), 0, true, now)); };
     const auto popups = [](const json& record) {
         std::vector<std::string> names;
         for (const json& entry : record["Requirements"])
