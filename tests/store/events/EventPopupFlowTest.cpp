@@ -43,13 +43,13 @@ TEST_F(EventPopupFlow, ATestDeviceIsToldWhichFlagKeptANamedPopupBack)
     Start();
     game.Play("until \"Popups/Debug\"");
     // The second has no "_" in its name, so it passes in silence.
-    Show(RecordOf({TooNewFor("events/winter_sale"), TooNewFor("events/springsale")}));
+    Show(RecordOf({TooNewFor("events/winter_sale"), TooNewFor("events/wintersale")}));
     game.Wait(0.4);
     EXPECT_FALSE(game.IsShown(UnmetPopup));
     game.Wait(0.3);
     ASSERT_TRUE(game.IsShown(UnmetPopup));
     EXPECT_EQ(TextOf(std::string(UnmetPopup) + "/Dialog/Title Parent/Title"), "Popup req. not met.");
-    EXPECT_EQ(TextOf(std::string(UnmetPopup) + "/Dialog/Text"), "MinClientVersion\nnot satisfied.\n\nspring");
+    EXPECT_EQ(TextOf(std::string(UnmetPopup) + "/Dialog/Text"), "MinClientVersion\nnot satisfied.\n\nwinter");
     int unmet = 0;
     for (const Ref<Node>& child : Hub().At("Popups/Debug").Children())
         unmet += child->Name() == "Popup req. not met. Popup";
@@ -92,7 +92,7 @@ TEST_F(EventPopupFlow, APopupsTextsTakeTheTypefaceOfTheScenesFirstText)
     game.Play("expect fits \"Popups/winter_sale/Parent/Dialog\"");
 }
 
-// Ships a copy of the spring sale's package under another name, with these files in place of its own.
+// Ships a copy of the winter sale's package under another name, with these files in place of its own.
 void ShipPopupPackage(const EditedContent& content, const std::string& name,
                       const std::map<std::string, std::string>& files)
 {
@@ -116,13 +116,13 @@ TEST_F(EventPopupFlow, DamagedPackagesAreLeftOutWithTheirReasonsAndTheNextPopupS
                       {"unreadable_sale.txt", R"(<Node name="unreadable_sale" anchor="stretch"/>)"}});
     // Its description, but no ready-made object.
     ShipPopupPackage(content, "bare_sale", {{"bare_sale.json", R"({"dataContainers": []})"}});
-    // The spring sale itself, whole, on the device.
-    const PackagePtr spring =
+    // The winter sale itself, whole, on the device.
+    const PackagePtr winter =
         Package::Open(fs::path(platform::GetConfig().ContentDir) / "shipped/Android/events/bare_sale_a1.bundle");
-    ASSERT_TRUE(spring);
+    ASSERT_TRUE(winter);
     ShipPopupPackage(content, "good_sale",
-                     {{"good_sale.json", *spring->LoadText("winter_sale.json")},
-                      {"good_sale.txt", ReplaceAll(*spring->LoadText("winter_sale.txt"), R"(name="winter_sale")",
+                     {{"good_sale.json", *winter->LoadText("winter_sale.json")},
+                      {"good_sale.txt", ReplaceAll(*winter->LoadText("winter_sale.txt"), R"(name="winter_sale")",
                                                    R"(name="good_sale")")}});
     StubServer server;
     server.On("record.json", {{R"({"Requirements": [{"BundleWithHash": "events/unreadable_sale"},
@@ -131,7 +131,7 @@ TEST_F(EventPopupFlow, DamagedPackagesAreLeftOutWithTheirReasonsAndTheNextPopupS
     Start("set GameStateTotalTime int 30");
     const ErrorLog log(true);
     Hub().GetNode().Add<EventsPopup>().InitEventPopup(server.Url() + "record.json");
-    game.Play("until \"Popups/good_sale\"\nexpect text \"Popups/good_sale/Parent/Dialog/Title\" = \"Spring Sale!\"");
+    game.Play("until \"Popups/good_sale\"\nexpect text \"Popups/good_sale/Parent/Dialog/Title\" = \"Winter Sale!\"");
     EXPECT_EQ(server.Requests("record.json").size(), 1);
     for (const char* left : {"unreadable_sale", "bare_sale"})
         EXPECT_FALSE(Hub().At("Popups").Find(left)) << left;
