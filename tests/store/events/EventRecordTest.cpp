@@ -195,9 +195,9 @@ TEST(EventValidity, TellsTestDevicesWhichFlagKeptWhichPopupBack)
     for (const auto& each : cases)
         EXPECT_EQ(UnmetRequirementText(each.Flag, each.Popup), each.Text) << each.Popup;
 
-    // The winter sale's second version, in four lines.
-    const std::vector<std::string> lines = Split(UnmetRequirementText(MinClientVersion, "events/winter_sale_v2"), '\n');
-    EXPECT_EQ(lines, (std::vector<std::string>{"MinClientVersion", "not satisfied.", "", "winter_sale"}));
+    // The spring sale's second version, in four lines.
+    const std::vector<std::string> lines = Split(UnmetRequirementText(MinClientVersion, "events/spring_sale_v2"), '\n');
+    EXPECT_EQ(lines, (std::vector<std::string>{"MinClientVersion", "not satisfied.", "", "spring_sale"}));
 }
 
 TEST(EventPopups, OpenOnlyWebAddresses)
@@ -212,13 +212,13 @@ TEST(EventPopups, OpenOnlyWebAddresses)
 
 TEST(EventPopups, ReadTheirDescriptionsAndKnowFourKindsOfContainer)
 {
-    const auto description = PopupEventData::Parse(R"({"BundleWithHash": "events/winter_sale", "dataContainers": [
+    const auto description = PopupEventData::Parse(R"({"BundleWithHash": "events/spring_sale", "dataContainers": [
         {"PathFromParent": "Parent/Dialog/Title", "ComponentType": "Quillmere.Events.TMProTextData",
          "DataContainer": {"Text": "Spring Sale!", "FontSize": 60}},
         {"PathFromParent": "", "ComponentType": "System.IO.File", "DataContainer": {}},
         "not a template"]})");
     ASSERT_TRUE(description);
-    EXPECT_EQ(description->BundleWithHash, "events/winter_sale");
+    EXPECT_EQ(description->BundleWithHash, "events/spring_sale");
     ASSERT_EQ(description->dataContainers.size(), 2);
     const auto text = Wire::FromJson<TMProTextData>(description->dataContainers[0].DataContainer);
     ASSERT_TRUE(text);
@@ -235,19 +235,19 @@ TEST(EventPopups, ReadTheirDescriptionsAndKnowFourKindsOfContainer)
     EXPECT_FALSE(ContainerKindOf("TMProTextData"));
 
     EXPECT_EQ(EventsPopup::PopupName("events/Spring_Sale"), "Spring_Sale");
-    EXPECT_EQ(EventsPopup::PopupName("winter_sale"), "winter_sale");
+    EXPECT_EQ(EventsPopup::PopupName("spring_sale"), "spring_sale");
 }
 
 TEST(EventPopups, CountsSurviveTheirSavedText)
 {
     const std::map<std::string, EventDataResolver::PopupInfo> counts{
-        {"events/winter_sale", {2, DateTime::FromDate(2027, 1, 4, 12)}},
+        {"events/spring_sale", {2, DateTime::FromDate(2027, 1, 4, 12)}},
         {"events/b", {1, DateTime::FromDate(2027, 2, 1)}}};
     const auto read = EventDataResolver::FromJson(EventDataResolver::ToJson(counts));
     ASSERT_TRUE(read);
     ASSERT_EQ(read->size(), 2);
-    EXPECT_EQ(read->at("events/winter_sale").shownCount, 2);
-    EXPECT_EQ(read->at("events/winter_sale").shownAt, DateTime::FromDate(2027, 1, 4, 12));
+    EXPECT_EQ(read->at("events/spring_sale").shownCount, 2);
+    EXPECT_EQ(read->at("events/spring_sale").shownAt, DateTime::FromDate(2027, 1, 4, 12));
     EXPECT_FALSE(EventDataResolver::FromJson("{\"a\": {\"shownCount\": \"x\"}}"));
     EXPECT_FALSE(EventDataResolver::FromJson("damaged"));
 }
