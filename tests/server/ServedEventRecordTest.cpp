@@ -64,9 +64,9 @@ TEST(ServedEventRecord, ListsOnlyTheDatedEntriesThatApplyToday)
         EXPECT_EQ(record["Notifications"].size(), day.Reminder ? 1u : 0u) << date::format("%F", day.Now);
     }
 
-    const json sale = served(At(2027, 1, 4))["SaleData"];
-    EXPECT_EQ(sale, json::parse(R"({"SaleString": "WinterSale2027.", "EndOfSale": 5})"));
-    for (const json& entry : served(At(2027, 1, 4))["Requirements"])
+    const json inJanuary = served(At(2027, 1, 4));
+    EXPECT_EQ(inJanuary["SaleData"], json::parse(R"({"SaleString": "WinterSale2027.", "EndOfSale": 5})"));
+    for (const json& entry : inJanuary["Requirements"])
         EXPECT_FALSE(entry.contains("ShownFrom") || entry.contains("ShownUntil")) << entry;
 }
 
