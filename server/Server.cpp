@@ -138,7 +138,8 @@ void Server::Start()
         ServeContent(settings.ContentDir, request.matches[1], response);
     });
     next->Get("/events/record.json", [this](const httplib::Request&, httplib::Response& response) {
-        if (const auto record = EventRecord(settings.RulesDir, settings.UpdatePrompt, settings.EventPopups))
+        if (const auto record =
+                EventRecord(settings.RulesDir, settings.UpdatePrompt, settings.EventPopups, settings.Now()))
             response.set_content(*record, "application/json");
         else
             response.status = NotFound;

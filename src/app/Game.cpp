@@ -62,7 +62,7 @@ Game::~Game()
 void Game::Begin()
 {
     LocalBackend::Start();
-    Scene::LoadNow(std::string(TitleSceneName));
+    Scene::LoadNow(std::string(LaunchSceneName));
 }
 
 } // namespace heartwick

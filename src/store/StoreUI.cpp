@@ -52,8 +52,10 @@ void StoreUI::Init()
         categoriesData.push_back(std::make_unique<StoreUICategoryData>(*this, category, std::move(tabs)));
     };
     add(StoreCategories::Currency, CurrencyTabSprites);
-    // The first of the bundles' tabs, the limited offers, is not shown.
-    add(StoreCategories::Bundles, {BundleTabSprites.at(1), BundleTabSprites.at(2), BundleTabSprites.at(3)});
+    // The limited offers, first in the scene's list, come last, so that the other three keep the tab numbers by which
+    // the game's doors and the page reports name them.
+    add(StoreCategories::Bundles,
+        {BundleTabSprites.at(1), BundleTabSprites.at(2), BundleTabSprites.at(3), BundleTabSprites.at(0)});
     add(StoreCategories::Special, SpecialTabSprites);
     ClickCategory(*categoriesData[static_cast<int>(defaultCategory)]);
 

@@ -23,7 +23,7 @@ std::string LogFile(const fs::path& data)
 // look for and without --verbose; it finds its content under the prefix and keeps the terminal quiet.
 TEST(InstalledGame, PlaysFromItsPrefixAndSaysNothingInTheTerminal)
 {
-    const Vec2 accept = Desktop::TermsAcceptButton();
+    const auto [play, accept] = Desktop::FirstStartButtons();
     const TemporaryFolder prefix, data;
     const fs::path build = fs::path(BuiltProgram("heartwick")).parent_path().parent_path();
     ASSERT_EQ(Process({"cmake", "--install", build, "--prefix", prefix.Path()}, {}, data.Path() / "install.txt").Wait(),
@@ -45,6 +45,7 @@ TEST(InstalledGame, PlaysFromItsPrefixAndSaysNothingInTheTerminal)
     ASSERT_TRUE(Eventually([&] { return Contains(LogFile(data.Path() / "save"), "The window is open"); }))
         << LogFile(data.Path() / "save") << desktop.GameLog();
     ASSERT_TRUE(Eventually([&] {
+        desktop.Click(play);
         desktop.Click(accept);
         return Contains(LogFile(data.Path() / "save"), "The game is ready");
     })) << LogFile(data.Path() / "save");

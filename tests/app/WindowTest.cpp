@@ -14,7 +14,7 @@ namespace
 
 TEST(Window, TakesARealClickAndSavesWhenAskedToEnd)
 {
-    const Vec2 accept = Desktop::TermsAcceptButton();
+    const auto [play, accept] = Desktop::FirstStartButtons();
     const TemporaryFolder data;
     Desktop desktop;
     desktop.StartGame(data.Path());
@@ -23,6 +23,7 @@ TEST(Window, TakesARealClickAndSavesWhenAskedToEnd)
 
     // Repeated, because the popup has to pop in first.
     ASSERT_TRUE(Eventually([&] {
+        desktop.Click(play);
         desktop.Click(accept);
         return SavedValues::Read(data.Path(), "TermsVersionAccepted") == "1";
     }));

@@ -16,6 +16,8 @@ namespace
 
 constexpr double DefaultPatienceSeconds = 30;
 constexpr std::string_view TermsPopup = "Popups/Terms Of Use Popup";
+// A first start opens on the graphics dialog, which leads to the title.
+constexpr std::string_view LaunchPlayButton = "Graphics Dialog/Dialog/Bottom Buttons - Scene/Play Button";
 
 void Require(bool condition, const std::string& otherwise)
 {
@@ -177,6 +179,11 @@ private:
     void Ready()
     {
         driver.Frame();
+        if (driver.IsShown(LaunchPlayButton))
+        {
+            driver.Tap(LaunchPlayButton);
+            driver.Frame();
+        }
         if (driver.IsShown(TermsPopup))
             for (const Ref<Button>& button : driver.Find(TermsPopup)->GetAllInChildren<Button>())
                 if (Contains(button->GetNode().Name(), "Accept"))

@@ -83,7 +83,7 @@ TEST(SettingsUI, OKKeepsTheAdsOptOutAndInAnEventTheLanguage)
 // The title runs before the settings are loaded, and reads the effects volume by itself.
 float JingleVolume(Driver& game)
 {
-    game.Play("wait 1");
+    game.Play("wait 0.2\ndismiss \"Graphics Dialog/Dialog/Bottom Buttons - Scene/Play Button\"\nwait 1");
     return Scene::Top().At<AudioSource>("Main Camera/Audio Source").Volume();
 }
 

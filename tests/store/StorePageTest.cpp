@@ -163,6 +163,28 @@ TEST_F(StorePage, AnEventCharacterIsSoldUntilBothHisEventsAreWon)
     EXPECT_FALSE(Hub().At<Button>(button).Interactable());
 }
 
+// An event's character without a phone number is sold among the limited offers, whose note shows while none is.
+TEST_F(StorePage, TheLimitedOffersSayWhenTheyHaveNoOneToSell)
+{
+    const std::string bundles = "Store Revamp/" + std::string(StorePath::BundlesTab) + "/";
+    const std::string nothingOnOffer = bundles + std::string(StorePath::LTENothingOnOffer);
+    const std::string listing = bundles + std::string(StorePath::LTEPair) + "/Vezuz Bundle";
+    Open(StoreCategories::Bundles, 3);
+    EXPECT_TRUE(game.IsShown(nothingOnOffer));
+
+    Universe::Boys()[BoyIdOf(GirlName::Vezuz)].PhoneId = 0;
+    Hub().At(flings + "/Content/Vezuz Bundle").Clone(Hub().At(bundles + std::string(StorePath::LTEPair)));
+    OfferPhoneCharacters();
+    Open(StoreCategories::Bundles, 3);
+    EXPECT_FALSE(game.IsShown(nothingOnOffer));
+    EXPECT_EQ(Buy(listing + "/Button"), 150);
+
+    VantrelIntegration::StoreBundleData = ReplaceAll(VantrelIntegration::StoreBundleData, "Vezuz.", "");
+    Store().UpdateUI();
+    EXPECT_FALSE(game.IsShown(listing));
+    EXPECT_TRUE(game.IsShown(nothingOnOffer));
+}
+
 // The phone brings the boys of the flings tab, so the shipped data offers them; without them the tab hides.
 TEST_F(StorePage, SellsThePhonesBoysAndShowsNoEmptyTab)
 {
@@ -241,7 +263,7 @@ TEST_F(StorePage, ScrollsANamedBundleIntoView)
 TEST_F(StorePage, IgnoresATabThatTheCategoryLacksAndReportsOnlyThePageThatShows)
 {
     Open(StoreCategories::Bundles, 1);
-    for (const int tab : {-1, 3, 4})
+    for (const int tab : {-1, 4, 7})
         Open(StoreCategories::Bundles, tab);
     EXPECT_EQ(Store().At<StoreUI>(".").CurrentTabIndex(), 1);
 

@@ -56,11 +56,15 @@ void Desktop::StartGame(const std::filesystem::path& dataFolder, GameStart start
     game.emplace(command, settings, folder.Path() / "log");
 }
 
-Vec2 Desktop::TermsAcceptButton()
+Desktop::FirstStart Desktop::FirstStartButtons()
 {
-    Driver title;
-    title.Wait(2);
-    return title.Find("Popups/Terms Of Use Popup/Dialog/Accept Button")->WorldRect().Center();
+    constexpr std::string_view play = "Graphics Dialog/Dialog/Bottom Buttons - Scene/Play Button";
+    Driver game;
+    game.Wait(0.5);
+    FirstStart buttons{.Play = game.Find(play)->WorldRect().Center()};
+    game.Play(fmt::format("tap \"{}\"\nwait 2", play));
+    buttons.Accept = game.Find("Popups/Terms Of Use Popup/Dialog/Accept Button")->WorldRect().Center();
+    return buttons;
 }
 
 std::string Desktop::GameLog() const

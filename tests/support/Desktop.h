@@ -24,8 +24,13 @@ public:
     ~Desktop();
 
     void StartGame(const std::filesystem::path& dataFolder, GameStart start = {});
-    // Where the title's "Accept" of the terms is, in world space.
-    static Vec2 TermsAcceptButton();
+    // Where a first start's buttons are, in world space: "Play" on the graphics dialog that comes first, then the
+    // title's "Accept" of the terms.
+    struct FirstStart
+    {
+        Vec2 Play, Accept;
+    };
+    static FirstStart FirstStartButtons();
     Process& RunningGame() { return *game; }
     // Waits for a piece of text in the game's log.
     bool Logs(std::string_view text) const;

@@ -19,6 +19,28 @@ def _clue(size=128):
         + shape("M96 72 L118 100 L108 110 L86 82", CLARET), scale=size / 128), line=4)
 
 
+def _magnifier():
+    """The manor's emblem: a lens over a folded clue."""
+    return (box(26, 30, 52, 62, PAPER, 6) + stroke("M36 48 H68 M36 60 H64 M36 72 H56", DUSK, 4)
+            + shape("M84 82 L104 104 L96 112 L76 90", CANDLE) + disc(72, 70, 22, MIST, opacity=1)
+            + disc(72, 70, 15, "#FFFFFF", opacity=0.55))
+
+
+def _sailboat():
+    """The regatta's emblem: a sail under a lantern, over the water."""
+    return (shape("M62 36 L62 84 L32 84", PAPER) + shape("M68 44 L68 84 L94 84", MIST)
+            + shape("M26 90 L102 90 L92 104 L36 104", CLARET) + stroke("M65 32 V90", DUSK, 4)
+            + disc(65, 27, 9, CANDLE) + stroke("M40 112 Q49 107 58 112 T76 112 T92 112", MIST, 4))
+
+
+EMBLEMS = {"magnifier": _magnifier, "sailboat": _sailboat}
+
+
+def _button(emblem, fill, size=128):
+    """An event's button on the characters screen, known by its emblem at a glance."""
+    return picture(size, size, disc(64, 64, 58, fill) + place(EMBLEMS[emblem](), scale=size / 128), line=4)
+
+
 def _icon(glyph, fill, size=128):
     return picture(size, size, disc(64, 64, 56, fill) + text(64, 86, glyph, 64, PAPER), line=4)
 
@@ -55,13 +77,13 @@ def _library():
     return _room("", "#2E2340", "#241B33", shelves + books)
 
 
-def sprites(palette, letter="M"):
-    """The event's art; `palette` swaps the manor's colours for another event's, and `letter` marks its button."""
+def sprites(palette, emblem="magnifier"):
+    """The event's art; `palette` swaps the manor's colours for another event's, and `emblem` marks its button."""
     art = {
         "diamond": _clue(),
         "activeGoalContainerSprite": picture(920, 640, box(6, 6, 908, 628, PAPER, 56), line=8),
         "watermarkIconSprite": _icon("?", PLUM, 256),
-        "topUiButtonSprite": _icon(letter, PLUM),
+        "topUiButtonSprite": _button(emblem, PLUM),
         "goalArrowSprite": picture(64, 64, shape("M16 8 L52 32 L16 56", CANDLE), line=4),
         "goalsDecorationSprite": _bar(1000, 80, DUSK, CANDLE),
         "goalsPopupSprite": picture(1000, 1400, box(8, 8, 984, 1384, MIST, 48), line=6),

@@ -26,6 +26,8 @@ class Event:
     stats: dict
     song: str = ""
     palette: dict = field(default_factory=dict)
+    # What its button on the characters screen shows (tools/art/manor.py).
+    emblem: str = "magnifier"
     # The event whose art package this one uses in place of its own.
     borrows: "Event | None" = None
 
@@ -60,6 +62,7 @@ MANOR = Event(
     },
     song="manor",
     palette={},
+    emblem="magnifier",
 )
 
 REGATTA = Event(
@@ -78,6 +81,7 @@ REGATTA = Event(
     song="regatta",
     palette={"#5B3A8C": "#2F6F9A", "#3F2A63": "#234A66", "#1F1430": "#10263A", "#E6DCF2": "#D8ECF7",
              "#9C2F4E": "#C2603A"},
+    emblem="sailboat",
 )
 
 # The test events, one for each layout of the story pages that depends on the event.
@@ -312,7 +316,7 @@ def collect_event(out, event):
         return
     from art import manor
 
-    for name, svg in manor.sprites(event.palette, data["name"].split()[-1][0]).items():
+    for name, svg in manor.sprites(event.palette, event.emblem).items():
         out.svg(art, name, svg)
     music.SONGS.setdefault(event.song, manor.song(event.song))
     out.sound(art, data["musicTrack"], music.loop, event.song)

@@ -6,6 +6,8 @@ namespace heartwick
 {
 
 inline constexpr const char* TitleSceneName = "Title";
+// The graphics dialog of a first start, which comes before the title.
+inline constexpr const char* LaunchSceneName = "Launch";
 
 // Saves the game and leaves the main scene for another.
 class SceneLoader final : public Component

@@ -257,7 +257,12 @@ void ResolutionDialogController::Awake()
     if (!IsSceneMode())
         return;
     if (PlayerPrefs::GetInt(SeenKey) == 0)
-        return PlayerPrefs::SetInt(SeenKey, 1);
+    {
+        // Written at once: a player who quits here has seen it all the same.
+        PlayerPrefs::SetInt(SeenKey, 1);
+        PlayerPrefs::Save();
+        return;
+    }
     GetNode().SetActive(false);
     OnPlay();
 }

@@ -198,6 +198,8 @@ void Kiss::SpawnParticles()
     });
 
     Node& burst = HeartBurst.Instantiate(GetNode());
+    // Behind the dialog: the hearts rise around the picture and its words, never over them.
+    burst.SetSiblingIndex(At("Dialog").SiblingIndex());
     burst.SetWorldPosition(Input::PointerPosition());
     burst.Get<ParticleSystem>()->Play();
     particles.emplace_back(burst);

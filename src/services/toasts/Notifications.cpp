@@ -98,6 +98,17 @@ void Notifications::Describe(Fields& fields)
 {
     fields("NotificationTexts", NotificationTexts);
     fields("AchievementDropdown", AchievementDropdown);
+    fields("DialogParents", DialogParents);
+}
+
+bool IsDialogShown(const std::vector<Ref<Node>>& dialogParents)
+{
+    return std::ranges::any_of(dialogParents, [](const Ref<Node>& parent) {
+        return parent && std::ranges::any_of(parent->Children(), [](const Ref<Node>& child) {
+                   const Ref<Node> dialog = child->Find("Dialog");
+                   return dialog && dialog->ActiveInHierarchy();
+               });
+    });
 }
 
 void Notifications::Start()
@@ -134,7 +145,7 @@ void Notifications::StepTicker()
 {
     if (notificationTime >= ToastEnd)
     {
-        if (pendingNotifications.empty())
+        if (pendingNotifications.empty() || IsDialogShown(DialogParents))
             return FadeWhileIdle();
         Show(pendingNotifications.front());
         return pendingNotifications.pop_front();

@@ -30,6 +30,8 @@ public:
     Ref<Image> AchievementDropdown;
     // Where the banner rests, above the top edge.
     float SafeAreaOffset = 0;
+    // Where dialogs open. While one shows, the next toast waits for it to close: the ticker lies beneath dialogs.
+    std::vector<Ref<Node>> DialogParents;
 
     // For messages only. With `interpolatedText`, the English text has a {0} for it.
     static void AddNotification(NotificationType type, std::string_view text, std::string_view locaId = {},
@@ -57,5 +59,8 @@ private:
     std::vector<Ref<Label>> notificationOrder;
     float notificationTime = 0;
 };
+
+// Whether a dialog shows in any of these: a shown child with a shown "Dialog" of its own.
+bool IsDialogShown(const std::vector<Ref<Node>>& dialogParents);
 
 } // namespace heartwick

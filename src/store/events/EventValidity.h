@@ -28,7 +28,7 @@ std::optional<HideEventRequirement> FailedRequirement(const RequirementData& ent
 std::string_view RequirementName(HideEventRequirement flag);
 
 // What a test device says of a popup that a flag kept back: the flag, and the popup's name without its folder and its
-// last "_" part, so that "events/spring_sale_v2" reads "spring_sale".
+// last "_" part, so that "events/winter_sale_v2" reads "winter_sale".
 std::string UnmetRequirementText(HideEventRequirement flag, std::string_view popupName);
 
 } // namespace heartwick

@@ -115,6 +115,7 @@ void BundleListings::Refresh()
     for (const BoyModel& boy : Universe::Boys())
         if (IsAnyOf(boy.GirlType, GirlType::DLC | GirlType::LTE | GirlType::MobileEdgeCase))
             ListCharacter(boy);
+    ShowLimitedOffersNote();
     if (!Universe::PES)
         ListPhoneContacts();
     ListTimelord();
@@ -262,6 +263,13 @@ void BundleListings::ListCharacter(const BoyModel& boy)
         if (const auto type = PurchaseTypeNamed(name + "Bundle"))
             store.PurchaseItem(*type, price);
     });
+}
+
+void BundleListings::ShowLimitedOffersNote()
+{
+    const auto& offers = At(StorePath::LTEPair).Children();
+    const bool anyListed = std::ranges::any_of(offers, [](const auto& listing) { return listing->ActiveSelf(); });
+    At(StorePath::LTENothingOnOffer).SetActive(!anyListed);
 }
 
 void BundleListings::HandleInfoButton(const Node& listing, const BoyModel& boy)

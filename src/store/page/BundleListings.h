@@ -41,6 +41,8 @@ private:
     // The phone numbers of the Lovers, which the phone sells too.
     void ListPhoneContacts();
     Ref<Node> FindListing(const BoyModel& boy) const;
+    // The limited offers' page says so when it has no one to sell.
+    void ShowLimitedOffersNote();
     void HandleInfoButton(const Node& listing, const BoyModel& boy);
     void BuyTimelord(int price);
 

@@ -46,6 +46,8 @@ inline constexpr std::string_view Kitsune = "Value Bundles Scroll View/Content/K
 inline constexpr std::string_view Virevidozure = "Value Bundles Scroll View/Content/Virevidozure Bundle";
 inline constexpr std::string_view DLCBoyBundle = "Value Bundles Scroll View/Content/{0} Bundle";
 inline constexpr std::string_view LTEBoyBundle = "LTE Scroll View/Content/LTE Pair/{0} Bundle";
+inline constexpr std::string_view LTEPair = "LTE Scroll View/Content/LTE Pair";
+inline constexpr std::string_view LTENothingOnOffer = "LTE Scroll View/Content/Empty";
 inline constexpr std::string_view PhoneFlingsBundle = "Phone Flings Scroll View/Content/{0} Bundle";
 
 inline std::string OutfitBundle(PurchaseType type)

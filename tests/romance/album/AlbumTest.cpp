@@ -4,6 +4,7 @@
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "driver/Driver.h"
+#include "engine/particles/ParticleSystem.h"
 #include "romance/album/Kiss.h"
 #include "romance/character/Girl.h"
 #include "romance/models/LocalizationToken.h"
@@ -78,6 +79,24 @@ TEST_F(AlbumTest, TheTransformationLeadsToTheFinalPicture)
     game.Tap("Popups/Album Popup/Dialog/Text Box/Accept Button");
     EXPECT_EQ(Popup().KissImage->GetSprite(), TheAlbum().FinalImage);
     EXPECT_EQ(Popup().At<Label>("Dialog/Text Box/Text").Text(), Universe::Localizations["Dado_Love"].English);
+}
+
+// Hearts float up all the while, and a tap beside the picture sends up more: all of them behind the picture and its
+// words, never over them.
+TEST_F(AlbumTest, ItsHeartsRiseBehindThePictureAndItsWords)
+{
+    Read(GirlName::Dado);
+    Popup().Init(TheAlbum().Transformation, "A flicker, a puff of flour.");
+    game.Wait(0.5);
+    const Rect words = Popup().At("Dialog/Text Box").WorldRect();
+    game.Drag({words.Center().x, words.Min.y - 60}, {0, 0});
+    std::vector<Ref<Node>> bursts;
+    for (const Ref<Node>& child : Popup().GetNode().Children())
+        if (child->Get<ParticleSystem>())
+            bursts.push_back(child);
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_LT(bursts[0]->SiblingIndex(), Popup().At("Dialog").SiblingIndex());
+    EXPECT_LT(Popup().At("Dialog/Heart System").SiblingIndex(), Popup().At("Dialog/Kiss Image").SiblingIndex());
 }
 
 TEST_F(AlbumTest, AParallelEventNeverShowsThePopup)

@@ -43,32 +43,32 @@ TEST_F(EventPopupFlow, ATestDeviceIsToldWhichFlagKeptANamedPopupBack)
     Start();
     game.Play("until \"Popups/Debug\"");
     // The second has no "_" in its name, so it passes in silence.
-    Show(RecordOf({TooNewFor("events/spring_sale"), TooNewFor("events/springsale")}));
+    Show(RecordOf({TooNewFor("events/winter_sale"), TooNewFor("events/wintersale")}));
     game.Wait(0.4);
     EXPECT_FALSE(game.IsShown(UnmetPopup));
     game.Wait(0.3);
     ASSERT_TRUE(game.IsShown(UnmetPopup));
     EXPECT_EQ(TextOf(std::string(UnmetPopup) + "/Dialog/Title Parent/Title"), "Popup req. not met.");
-    EXPECT_EQ(TextOf(std::string(UnmetPopup) + "/Dialog/Text"), "MinClientVersion\nnot satisfied.\n\nspring");
+    EXPECT_EQ(TextOf(std::string(UnmetPopup) + "/Dialog/Text"), "MinClientVersion\nnot satisfied.\n\nwinter");
     int unmet = 0;
     for (const Ref<Node>& child : Hub().At("Popups/Debug").Children())
         unmet += child->Name() == "Popup req. not met. Popup";
     EXPECT_EQ(unmet, 1);
     // The entry stays left out.
-    EXPECT_FALSE(game.IsShown("Popups/spring_sale"));
+    EXPECT_FALSE(game.IsShown("Popups/winter_sale"));
     game.Wait(3);
     EXPECT_FALSE(game.IsShown(UnmetPopup));
-    EXPECT_FALSE(game.IsShown("Popups/spring_sale"));
+    EXPECT_FALSE(game.IsShown("Popups/winter_sale"));
 }
 
 TEST_F(EventPopupFlow, AnOrdinaryDeviceSaysNothing)
 {
     Start();
-    Show(RecordOf({TooNewFor("events/spring_sale")}));
+    Show(RecordOf({TooNewFor("events/winter_sale")}));
     game.Wait(1);
     EXPECT_FALSE(game.IsShown("Popups/Debug"));
     EXPECT_FALSE(game.Find(UnmetPopup));
-    EXPECT_FALSE(game.IsShown("Popups/spring_sale"));
+    EXPECT_FALSE(game.IsShown("Popups/winter_sale"));
 }
 
 TEST_F(EventPopupFlow, APopupsTextsTakeTheTypefaceOfTheScenesFirstText)
@@ -82,23 +82,23 @@ TEST_F(EventPopupFlow, APopupsTextsTakeTheTypefaceOfTheScenesFirstText)
     style.Font = "NotoSansRU1024";
     (*first)->SetStyle(style);
 
-    Show(RecordOf({{.asset = "events/spring_sale"}}));
-    game.Play("until \"Popups/spring_sale\"\nwait 0.2");
-    const std::vector<Ref<Label>> labels = Hub().At("Popups/spring_sale").GetAllInChildren<Label>();
+    Show(RecordOf({{.asset = "events/winter_sale"}}));
+    game.Play("until \"Popups/winter_sale\"\nwait 0.2");
+    const std::vector<Ref<Label>> labels = Hub().At("Popups/winter_sale").GetAllInChildren<Label>();
     // The title, the text and the two buttons' words.
     ASSERT_EQ(labels.size(), 4);
     for (const Ref<Label>& label : labels)
         EXPECT_EQ(label->Style().Font, "NotoSansRU1024") << label->GetNode().Path();
-    game.Play("expect fits \"Popups/spring_sale/Parent/Dialog\"");
+    game.Play("expect fits \"Popups/winter_sale/Parent/Dialog\"");
 }
 
-// Ships a copy of the spring sale's package under another name, with these files in place of its own.
+// Ships a copy of the winter sale's package under another name, with these files in place of its own.
 void ShipPopupPackage(const EditedContent& content, const std::string& name,
                       const std::map<std::string, std::string>& files)
 {
     namespace fs = std::filesystem;
     fs::create_directories(fs::path(platform::GetConfig().ContentDir) / "shipped/Android/events");
-    content.CopyPackage("events/spring_sale", "events/" + name);
+    content.CopyPackage("events/winter_sale", "events/" + name);
     const fs::path file = fs::path(platform::GetConfig().ContentDir) / "shipped/Android/events" / (name + "_a1.bundle");
     zip_t* archive = zip_open(file.c_str(), 0, nullptr);
     ASSERT_TRUE(archive);
@@ -116,13 +116,13 @@ TEST_F(EventPopupFlow, DamagedPackagesAreLeftOutWithTheirReasonsAndTheNextPopupS
                       {"unreadable_sale.txt", R"(<Node name="unreadable_sale" anchor="stretch"/>)"}});
     // Its description, but no ready-made object.
     ShipPopupPackage(content, "bare_sale", {{"bare_sale.json", R"({"dataContainers": []})"}});
-    // The spring sale itself, whole, on the device.
-    const PackagePtr spring =
+    // The winter sale itself, whole, on the device.
+    const PackagePtr winter =
         Package::Open(fs::path(platform::GetConfig().ContentDir) / "shipped/Android/events/bare_sale_a1.bundle");
-    ASSERT_TRUE(spring);
+    ASSERT_TRUE(winter);
     ShipPopupPackage(content, "good_sale",
-                     {{"good_sale.json", *spring->LoadText("spring_sale.json")},
-                      {"good_sale.txt", ReplaceAll(*spring->LoadText("spring_sale.txt"), R"(name="spring_sale")",
+                     {{"good_sale.json", *winter->LoadText("winter_sale.json")},
+                      {"good_sale.txt", ReplaceAll(*winter->LoadText("winter_sale.txt"), R"(name="winter_sale")",
                                                    R"(name="good_sale")")}});
     StubServer server;
     server.On("record.json", {{R"({"Requirements": [{"BundleWithHash": "events/unreadable_sale"},
@@ -131,7 +131,7 @@ TEST_F(EventPopupFlow, DamagedPackagesAreLeftOutWithTheirReasonsAndTheNextPopupS
     Start("set GameStateTotalTime int 30");
     const ErrorLog log(true);
     Hub().GetNode().Add<EventsPopup>().InitEventPopup(server.Url() + "record.json");
-    game.Play("until \"Popups/good_sale\"\nexpect text \"Popups/good_sale/Parent/Dialog/Title\" = \"Spring Sale!\"");
+    game.Play("until \"Popups/good_sale\"\nexpect text \"Popups/good_sale/Parent/Dialog/Title\" = \"Winter Sale!\"");
     EXPECT_EQ(server.Requests("record.json").size(), 1);
     for (const char* left : {"unreadable_sale", "bare_sale"})
         EXPECT_FALSE(Hub().At("Popups").Find(left)) << left;

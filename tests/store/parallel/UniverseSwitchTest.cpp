@@ -152,7 +152,7 @@ TEST_F(UniverseSwitchTest, DecliningTheEventsDownloadLeavesThePlayerOutsideWithH
     BuyAndStart();
     // The weekend, needing a package that is only on the server.
     auto pes = std::make_shared<PesManager>(*PesManager::FindLoaded("hw_pes1"));
-    pes->Assets = {"events/spring_sale"};
+    pes->Assets = {"events/winter_sale"};
     UniverseSwitch::EnablePES(pes);
     game.Play("until \"Popups/Download Content Popup\"\ntap \"" + std::string(DownloadButtons) +
               "/Later Button\"\nwait 2");
@@ -182,7 +182,7 @@ TEST_F(UniverseSwitchTest, TheEventsOwnDownloadTakesThePlayerIn)
 {
     BuyAndStart();
     auto pes = std::make_shared<PesManager>(*PesManager::FindLoaded("hw_pes1"));
-    pes->Assets = {"events/spring_sale"};
+    pes->Assets = {"events/winter_sale"};
     UniverseSwitch::EnablePES(pes);
     game.Play("until \"Popups/Download Content Popup\"");
     EXPECT_FALSE(Universe::PES);
