@@ -3,6 +3,7 @@
 #include "content/integration/VantrelIntegration.h"
 #include "conversations/phone/Cellphone.h"
 #include "core/data/Universe.h"
+#include "core/economy/AdRewards.h"
 #include "core/format/NumberFormatter.h"
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
@@ -165,6 +166,26 @@ void OfflineProgress::WatchAd()
     StopWatchingAds();
     beingDoubled = offered;
     AdManager::ShowAd(AdManager::AdType::DoubleOfflineProgress);
+}
+
+namespace
+{
+
+void PayDoubledProgress(AdReward&)
+{
+    if (const Ref<OfflineProgress> report = OfflineProgress::Current())
+        report->DoubleOfflineProgress();
+}
+
+[[maybe_unused]] const bool paysDoubledProgress =
+    AdRewards::Register(AdType::DoubleOfflineProgress, &PayDoubledProgress);
+
+} // namespace
+
+Ref<OfflineProgress> OfflineProgress::Current()
+{
+    return GameState::currentState ? GameState::currentState->Find<OfflineProgress>("Popups/Offline Progress")
+                                   : nullptr;
 }
 
 // The real time away is what is played again, because the boosts of this moment are applied on top of it.

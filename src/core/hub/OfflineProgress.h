@@ -12,6 +12,9 @@ class OfflineProgress final : public Component
 public:
     using ProgressReason = heartwick::ProgressReason;
 
+    // The report of the main scene, if it has one.
+    static Ref<OfflineProgress> Current();
+
     void Init(float wallTime, float gameTime, double offlineMoney, double offlineSkills, double offlineHearts,
               ProgressReason why);
     void WatchAd();

@@ -2,6 +2,7 @@
 #include "progression/events/TaskManager.h"
 
 #include "core/data/Universe.h"
+#include "core/economy/AdRewards.h"
 #include "core/economy/FreeTime.h"
 #include "core/format/Countdown.h"
 #include "core/hub/Diamonds.h"
@@ -330,6 +331,20 @@ void TaskManager::AdSkipTask(int taskNumber, int minutes)
                                               UpdateTask(EventTasks[slot], *card);
                                       }});
 }
+
+namespace
+{
+
+void PayTaskSkip(AdReward& reward)
+{
+    if (const Ref<TaskManager> tasks = GameState::GetTaskManager())
+        tasks->AdSkipTask(reward.Type == AdType::SkipLTE1 ? 1 : 2, reward.TaskSkipMinutes);
+}
+
+[[maybe_unused]] const bool paysFirstTaskSkips = AdRewards::Register(AdType::SkipLTE1, &PayTaskSkip);
+[[maybe_unused]] const bool paysSecondTaskSkips = AdRewards::Register(AdType::SkipLTE2, &PayTaskSkip);
+
+} // namespace
 
 void TaskManager::UpdateTimeBlockRequirement()
 {

@@ -8,14 +8,9 @@
 #include "core/economy/PlayerResources.h"
 #include "core/hub/Diamonds.h"
 #include "core/hub/GameState.h"
-#include "core/hub/OfflineProgress.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/time/ServerClock.h"
-#include "platform/Config.h"
-#include "platform/MarketingServices.h"
 #include "platform/Offerwall.h"
-#include "progression/events/TaskManager.h"
-#include "romance/character/Girl.h"
 #include "romance/screen/Girls.h"
 #include "services/ads/AdNames.h"
 #include "services/ads/AdRules.h"
@@ -25,7 +20,6 @@
 #include "services/ads/AppLovinAdProviderMultiAdBasic.h"
 #include "services/attribution/EventForwarders.h"
 #include "services/privacy/PrivacySettings.h"
-#include "services/telemetry/AnalyticsManager.h"
 #include "store/Store2.h"
 
 namespace heartwick
@@ -58,51 +52,26 @@ void RefreshBadge(std::string_view path)
             badge->UpdateNotifications();
 }
 
-std::optional<std::string> PlacementDetail(AdManager::AdType type)
-{
-    switch (type)
-    {
-    case Skip30Minutes:
-    case Add2xBoost:
-    case TotalMoneyIncrease:
-        if (Girls::CurrentGirl)
-            return Girls::CurrentGirl->GetAnalyticsId();
-        return std::nullopt;
-    case SkipLTE1:
-    case SkipLTE2:
-        if (const Ref<TaskManager> tasks = GameState::GetTaskManager())
-            return fmt::format("task_{}", tasks->GetTaskId(type == SkipLTE1 ? 1 : 2));
-        return std::nullopt;
-    case PhoneFlingsSkip:
-        if (const PhoneModel::PhoneMessage* next = Cellphone::NextQueuedMessage; next && next->Girl)
-            return fmt::format("cellphone_girl_{} message_{}", next->Girl->Id, next->Id);
-        return std::nullopt;
-    default:
-        return std::nullopt;
-    }
-}
-
-// The parameters of the attribution service's ad events.
-EventParams AdEvent(std::string_view adType, std::string_view context, std::optional<std::string_view> reward = {})
-{
-    EventParams parameters;
-    parameters["ad_type"] = adType;
-    parameters["context_of_offer"] = context;
-    if (reward)
-        parameters["reward"] = *reward;
-    return parameters;
-}
-
 // Ads are asked for and paid in whole seconds of the server's clock.
 DateTime Now()
 {
     return Utilities::ServerNow();
 }
 
-Ref<OfflineProgress> ProgressReport()
+// The HUD's badge of the kinds of ad that have one.
+void RefreshBadgeOf(AdManager::AdType type)
 {
-    return GameState::currentState ? GameState::currentState->Find<OfflineProgress>("Popups/Offline Progress")
-                                   : nullptr;
+    switch (type)
+    {
+    case Add2xBoost:
+        return RefreshBadge(BadgePaths[0]);
+    case Skip30Minutes:
+        return RefreshBadge(BadgePaths[1]);
+    case TotalMoneyIncrease:
+        return RefreshBadge(BadgePaths[2]);
+    default:
+        return;
+    }
 }
 } // namespace
 
@@ -234,21 +203,8 @@ void AdManager::ShowAd(AdType type)
 
 void AdManager::OnAdsDidFinish(AdType adType)
 {
-    const AdNames names = NamesOf(adType);
-    const std::optional<std::string> detail = PlacementDetail(adType);
-    AnalyticsManager::OnAdView(NameOf(adType), names.ContextOfOffer, detail.value_or(""),
-                               Universe::CurrentUniverse().Id);
-
-    const platform::Config& settings = platform::GetConfig();
-    AdjustEventManager::QueueEvent("adjust." + settings.AdViewToken);
-    const int views = PlayerPrefs::GetInt(AdViewsKey, 0);
-    if (views == 4)
-        AdjustEventManager::QueueEvent("adjust." + settings.FifthAdViewToken);
-    PlayerPrefs::SetInt(AdViewsKey, views + 1);
-    const AdNames last = NamesOf(lastAdType);
-    AdjustEventManager::QueueEvent("ad_end", {}, AdEvent(NameOf(lastAdType), last.ContextOfOffer, last.Reward));
-    VantrelClient::Instance().AddApiCount("AndroidAd");
-
+    ReportView(adType);
+    CountView();
     if (GameState::currentState)
         Pay(adType);
 
@@ -262,65 +218,42 @@ void AdManager::OnAdsDidFinish(AdType adType)
 
 void AdManager::Pay(AdType adType)
 {
-    GameState& hub = *GameState::currentState;
     const AdsConfig& config = VantrelIntegration::AdsConfig();
-    const DateTime now = Now();
-    const Ref<Adwatch> popup = Adwatch::Current();
-    const auto recheck = [&popup] {
-        if (popup)
-            popup->UpdateAdState();
-    };
+    AdReward reward{.Type = adType,
+                    .Now = Now(),
+                    .Config = &config,
+                    .SkipSeconds = static_cast<float>(config.SkipAmountInMin) * 60,
+                    .TaskSkipMinutes = config.TaskSkipInMinutes,
+                    .CachedMoney = cachedMoney};
+    AdRewards::Pay(reward);
+    ShowPaid(reward);
+}
 
-    switch (adType)
+void AdManager::ShowPaid(const AdReward& reward)
+{
+    const Ref<Adwatch> popup = Adwatch::Current();
+    if (!popup)
+        return RefreshBadgeOf(reward.Type);
+    switch (reward.Type)
     {
-    case Skip30Minutes: {
-        const float seconds = static_cast<float>(config.SkipAmountInMin) * 60;
-        hub.UpdateOfflineProgress(seconds, seconds, ProgressReason::KongregateAd);
-        hub.TimeSkip2EndTime = now + TimeSpan::FromHours(config.SkipCooldownInHours);
-        if (const Ref<Cellphone> phone = GameState::GetCellphone())
-            phone->TimeSkip(seconds);
-        recheck();
-        RefreshBadge(BadgePaths[1]);
-        break;
-    }
-    case Add2xBoost: {
-        const AdRules::BoostReward boost = AdRules::AddBoost(now, hub.AdBoost2EndTime, config);
-        if (boost.MaxedOut && popup)
+    case Add2xBoost:
+        if (reward.BoostMaxedOut)
             popup->MaxBoost();
-        hub.FromAdd2xBoostAd = true;
-        hub.AdBoost2EndTime = boost.End;
-        recheck();
-        RefreshBadge(BadgePaths[0]);
-        GameState::QueueSave();
+        popup->UpdateAdState();
         break;
-    }
-    case DoubleOfflineProgress:
-        if (const Ref<OfflineProgress> report = ProgressReport())
-            report->DoubleOfflineProgress();
-        break;
+    case Skip30Minutes:
     case PhoneFlingsSkip:
-        if (const Ref<Cellphone> phone = GameState::GetCellphone())
-            phone->TimeSkipAd();
-        recheck();
-        if (const Ref<OfflineProgress> report = ProgressReport())
-            report->Init(0, 0, 0, 0, 0, ProgressReason::KongregateAdPhoneFlingSkip);
-        break;
     case TotalMoneyIncrease:
-        hub.UpdateOfflineProgressMoney(AdRules::MoneyMultiplier(cachedMoney, config) * PlayerResources::Cash());
-        hub.IncreaseIncome2EndTime = now + TimeSpan::FromHours(config.IncreaseMoneyCooldownInHours);
-        recheck();
-        RefreshBadge(BadgePaths[2]);
+        popup->UpdateAdState();
         break;
     case SkipLTE1:
     case SkipLTE2:
-        if (const Ref<TaskManager> tasks = GameState::GetTaskManager())
-            tasks->AdSkipTask(adType == SkipLTE1 ? 1 : 2, config.TaskSkipInMinutes);
-        if (popup)
-            popup->GetNode().SetActive(false);
+        popup->GetNode().SetActive(false);
         break;
     default:
         break;
     }
+    RefreshBadgeOf(reward.Type);
 }
 
 void AdManager::CollectDiamond()
@@ -373,47 +306,6 @@ void AdManager::OnApplicationPause(bool paused)
 {
     if (adProvider && adProvider->IsInitialized())
         adProvider->OnApplicationPause(paused);
-}
-
-void AdManager::OnImpressionData(const platform::AdProviderImpressionData& data)
-{
-    if (PrivacySettings::AnalyticsDisabled)
-        return;
-    EventParams parameters;
-    const auto add = [&parameters](const char* name, const std::string& value) {
-        if (!value.empty())
-            parameters[name] = value;
-    };
-    add("auctionId", data.auctionId.value_or(""));
-    add("adUnit", data.adUnit);
-    add("country", data.country);
-    add("ab", data.abTestActive);
-    add("segmentName", data.segmentName);
-    add("placement", data.placement);
-    add("adNetwork", data.adNetwork);
-    add("instanceName", data.instanceName.value_or(""));
-    add("instanceId", data.instanceId);
-    if (data.revenue)
-        add("revenue", fmt::format("{}", *data.revenue));
-    add("precision", data.precision);
-    if (data.lifetimeRevenue)
-        add("lifetimeRevenue", fmt::format("{}", *data.lifetimeRevenue));
-    add("encryptedCPM", data.encryptedCPM);
-    if (data.conversionValue)
-        add("conversionValue", std::to_string(*data.conversionValue));
-    Log::Info("[AdManager] OnImpressionData {}", data.allData);
-    FacebookEventManager::QueueEvent("ad_revenue", {}, parameters);
-
-    std::vector<std::pair<std::string, std::string>> impression = {{"ad_platform", "AppLovin"}};
-    for (const auto& [name, value] :
-         {std::pair{"ad_source", data.adNetwork}, std::pair{"ad_unit_name", data.instanceName.value_or("")},
-          std::pair{"ad_format", data.adUnit}})
-        if (!value.empty())
-            impression.emplace_back(name, value);
-    impression.emplace_back("currency", "USD");
-    if (data.revenue)
-        impression.emplace_back("value", fmt::format("{}", *data.revenue));
-    platform::Marketing::Push::LogEvent("ad_impression", impression);
 }
 
 void AdManager::SetAdButtons(bool enabled)

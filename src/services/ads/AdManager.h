@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/economy/AdRewards.h"
 #include "core/values/ReactiveProperty.h"
 #include "platform/AdProvider.h"
 
@@ -18,23 +19,13 @@ enum class OfferwallType
 };
 
 // The one owner of rewarded ads and of the offerwall: it starts the provider after the back-end login, says whether
-// an ad can be shown, shows one for a kind and pays what it earned. Every completed ad outside a parallel event also
-// fills a bar of four that pays a diamond, and offerwall credits become diamonds as soon as the game is set up.
-// It lives on a node of its own, "AdManager", that scene loads leave alone.
+// an ad can be shown, shows one for a kind, and has the owners of what it earned pay it (`AdRewards`). Every completed
+// ad outside a parallel event also fills a bar of four that pays a diamond, and offerwall credits become diamonds as
+// soon as the game is set up. It lives on a node of its own, "AdManager", that scene loads leave alone.
 class AdManager final : public Component
 {
 public:
-    enum class AdType
-    {
-        Skip30Minutes,
-        Add2xBoost,
-        DoubleOfflineProgress,
-        PhoneFlingsSkip,
-        TotalMoneyIncrease,
-        AdsDisabled,
-        SkipLTE1,
-        SkipLTE2,
-    };
+    using AdType = heartwick::AdType;
 
     static constexpr const char* AdsConfigPrefsKey = "DO-NOT-BACKUPAdsConfig";
     static constexpr const char* AdDiamondsKey = "AdDiamonds";
@@ -70,7 +61,7 @@ public:
     // After the player allowed ads again.
     static void ReInitializeAds();
 
-    // Pays a completed ad of this kind.
+    // Reports and counts a completed ad of this kind, and has it paid.
     void OnAdsDidFinish(AdType adType);
 
     int Diamonds() const { return diamonds ? diamonds->Value() : 0; }
@@ -94,7 +85,11 @@ private:
     void OnDiamondsChanged(int value);
     void OnCreditsChanged(int value);
     void PayCredits();
+    void ReportView(AdType adType);
+    void CountView();
     void Pay(AdType adType);
+    // What the ad's own popup and badges show once it has paid.
+    void ShowPaid(const AdReward& reward);
     void SetTapjoyOfferAvailable(bool reported);
     void SetOfferwallButtons(bool clickable);
 

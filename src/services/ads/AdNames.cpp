@@ -32,4 +32,14 @@ std::string_view NameOf(AdManager::AdType type)
     const auto index = static_cast<std::size_t>(type);
     return index < std::size(Names) ? Names[index] : "Unknown";
 }
+
+EventParams AdEvent(std::string_view adType, std::string_view context, std::optional<std::string_view> reward)
+{
+    EventParams parameters;
+    parameters["ad_type"] = adType;
+    parameters["context_of_offer"] = context;
+    if (reward)
+        parameters["reward"] = *reward;
+    return parameters;
+}
 } // namespace heartwick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/ads/AdManager.h"
+#include "services/attribution/MarketingEvent.h"
 
 namespace heartwick
 {
@@ -20,4 +21,6 @@ struct AdNames
 AdNames NamesOf(AdManager::AdType type);
 // The kind's own name, as telemetry and attribution write it.
 std::string_view NameOf(AdManager::AdType type);
+// The parameters of the attribution service's ad events.
+EventParams AdEvent(std::string_view adType, std::string_view context, std::optional<std::string_view> reward = {});
 } // namespace heartwick
