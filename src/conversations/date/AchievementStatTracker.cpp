@@ -104,8 +104,10 @@ void Tracker::Describe(Fields& fields)
 
 void Tracker::Awake()
 {
-    if (Manager)
-        Manager->OnMoodChange.AddListener(this, &Tracker::OnMoodChange);
+    if (!Manager)
+        return Log::Error("[AchievementStatTracker] There is no DialogueManager to give the achievements to");
+    Manager->OnMoodChange.AddListener(this, &Tracker::OnMoodChange);
+    Manager->OnLeaving.AddListener(this, &Tracker::CheckAchievements);
 }
 
 void Tracker::Start()
@@ -128,22 +130,23 @@ void Tracker::OnMoodChange(int value)
 
 void Tracker::OnDestroy()
 {
-    CheckAchievements();
+    CountTime();
     Save();
+}
+
+void Tracker::CountTime()
+{
+    const double now = Clock::UnscaledTime();
+    stats.TotalTime = ToFloat(stats.TotalTime + (now - startTime));
+    startTime = now;
 }
 
 void Tracker::CheckAchievements()
 {
-    if (!DialogueManager::AwardedAchievements)
-    {
-        Log::Error("[AchievementStatTracker] DialogueManager.AwardedAchievements is null");
-        return;
-    }
-    const double now = Clock::UnscaledTime();
-    stats.TotalTime = ToFloat(stats.TotalTime + (now - startTime));
-    startTime = now;
-    for (const std::int16_t id : Unlocked(AchievementUnlocks, stats))
-        DialogueManager::AwardedAchievements->insert(id);
+    CountTime();
+    if (Manager)
+        for (const std::int16_t id : Unlocked(AchievementUnlocks, stats))
+            Manager->Award(id);
 }
 
 void Tracker::Save() const

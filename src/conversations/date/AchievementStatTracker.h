@@ -61,6 +61,8 @@ public:
 
 private:
     void CheckAchievements();
+    // Adds the time since the last count to the time spent in the date.
+    void CountTime();
     void Save() const;
 
     double startTime = 0;

@@ -37,7 +37,7 @@ void DateEndPopup::OnEnable()
         return;
     RankText->SetText(Translations::GetTranslation("uielement_789", "Date Rank:") + " " +
                       GetGrade(Manager->CurrentMood(), Manager->MaxMood));
-    if (DialogueManager::MaxAffection <= 0)
+    if (Manager->MaxAffection <= 0)
         AffectionText->SetText(
             Format(Translations::GetTranslation("uielement_792", "{0} couldn't possibly feel more affection for you!"),
                    Translations::TranslateBoyName(Manager->BoyName)));

@@ -75,8 +75,6 @@ std::int64_t DialogueManager::Affection() const
 void DialogueManager::Awake()
 {
     BoyName = Utilities::GetGirlFromString(boyNameText);
-    if (!AwardedAchievements)
-        AwardedAchievements.emplace();
     Log::Guard("DialogueManager", [this] {
         TranslationsDlc::UpdateUI(GetNode());
         // In every language: a line that has no translation yet shows in English.
@@ -136,8 +134,7 @@ AsyncTask DialogueManager::InitialLoad()
 
 void DialogueManager::StartDialogue()
 {
-    if (AwardedAchievements)
-        AwardedAchievements->clear();
+    result.Achievements.clear();
     Loading->OnComplete.RemoveListener(this, &DialogueManager::StartDialogue);
     StartTask(PlayDialogue());
 }
@@ -172,8 +169,8 @@ AsyncTask DialogueManager::PlayDialogue()
             walker.Choose(chosenResponse);
         }
     }
-    AwardedAffection = Affection();
-    AwardBoyName = BoyName;
+    result.Affection = Affection();
+    result.Boy = BoyName;
     OnDateEnd.Invoke();
 }
 
@@ -194,8 +191,8 @@ void DialogueManager::ApplyTags(const DialogueText& text)
         currentMood = SaturatingAdd(currentMood, *effects.MoodChange);
         OnMoodChange.Invoke(currentMood);
     }
-    if (effects.Achievement && AwardedAchievements)
-        AwardedAchievements->insert(*effects.Achievement);
+    if (effects.Achievement)
+        Award(*effects.Achievement);
     if (effects.Voiceover && Voices)
         Voices->PlayVoiceover(*effects.Voiceover, text.CharacterName);
 }
@@ -317,7 +314,8 @@ AsyncTask DialogueManager::LoadReturnScene()
     leaving = true;
     co_await ScreenFader->FadeOut();
     Clock::SetTimeScale(1);
-    Scene::Load(ReturnScene);
+    OnLeaving.Invoke();
+    Scene::Load(ReturnScene, result);
 }
 
 } // namespace heartwick

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "conversations/date/AnimationData.h"
+#include "conversations/date/DateResult.h"
 #include "conversations/date/DialogueNode.h"
 #include "core/Prelude.h"
 #include "romance/models/GirlName.h"
-
-#include <set>
 
 namespace heartwick
 {
@@ -18,20 +17,14 @@ class SceneDescription;
 
 // The hub of a date scene. It loads the first setting behind the loading screen, reads the script, and plays it:
 // each line typed out with its tags applied, a tap to go on, and the player's choices. When the conversation is over
-// it leaves the date's result where the main scene finds it.
+// it hands the date's result to the main scene that it loads.
 class DialogueManager final : public Component
 {
 public:
-    // What the last finished date earned, until the main scene pays it out.
-    static inline std::int64_t AwardedAffection = 0;
-    static inline GirlName AwardBoyName = GirlName::Unknown;
-    // What a date at the top mood is worth. Nothing sets it, so dates pay achievements only.
-    static inline std::int64_t MaxAffection = 0;
-    // Created by the first date scene; emptied when each dialogue starts and by the payout.
-    static inline std::optional<std::set<std::int16_t>> AwardedAchievements;
-
     float CharacterDelay = 0.03f;
     int MaxMood = 10;
+    // What a date at the top mood is worth. Nothing sets it, so dates pay achievements only.
+    std::int64_t MaxAffection = 0;
     std::string ReturnScene = "HeartwickPortrait";
     // Written by name in the scene.
     GirlName BoyName = GirlName::Unknown;
@@ -57,11 +50,15 @@ public:
 
     Event<const AnimationData::Info&> OnAnimationChange;
     Event<int> OnMoodChange;
+    // Just before the main scene is loaded: the last chance to add to what the date earned.
+    Event<> OnLeaving;
     Trigger OnDateEnd;
 
     std::int64_t Affection() const;
     int CurrentMood() const { return currentMood; }
     bool HasScript() const { return script.has_value(); }
+    const DateResult& Result() const { return result; }
+    void Award(std::int16_t achievement) { result.Achievements.insert(achievement); }
 
     void OnNextClicked() { moveNext = true; }
     // Fades out and goes back to the main scene; once, however often it is asked.
@@ -91,6 +88,7 @@ private:
     std::size_t chosenResponse = 0;
     bool leaving = false;
     std::string boyNameText;
+    DateResult result;
 };
 
 } // namespace heartwick

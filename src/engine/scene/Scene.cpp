@@ -5,9 +5,14 @@
 namespace engine::Scene
 {
 
-void Load(std::string name)
+void Load(std::string name, std::any handover)
 {
-    World::Instance().RequestScene(std::move(name));
+    World::Instance().RequestScene(std::move(name), std::move(handover));
+}
+
+std::any& Handover()
+{
+    return World::Instance().Handover();
 }
 
 void LoadNow(const std::string& name)

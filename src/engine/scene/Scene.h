@@ -2,13 +2,30 @@
 
 #include "engine/scene/Node.h"
 
+#include <any>
+#include <optional>
+
 // The loaded scene, together with the nodes that are kept across loads.
 namespace engine::Scene
 {
 
-// Replaces the scene by "scenes/<name>.xml" at the end of the frame, or at once.
-void Load(std::string name);
+// Replaces the scene by "scenes/<name>.xml" at the end of the frame, or at once. What one scene leaves for the next
+// travels with the load as its handover, rather than in statics that outlive both.
+void Load(std::string name, std::any handover = {});
 void LoadNow(const std::string& name);
+// The handover of the load that built this scene, for the one that takes it first; a load held back carries none.
+std::any& Handover();
+template <class T>
+std::optional<T> TakeHandover()
+{
+    std::any& carried = Handover();
+    T* value = std::any_cast<T>(&carried);
+    if (!value)
+        return std::nullopt;
+    std::optional<T> taken = std::move(*value);
+    carried.reset();
+    return taken;
+}
 const std::string& CurrentName();
 // Builds a scene beside the current one, a few milliseconds a frame, without starting any of it; `AllowActivation`
 // then swaps the two at the end of a frame once it is built. The progress is 0 while it is built, 0.9 once it is

@@ -52,7 +52,7 @@ void World::Update()
         if (node)
             node->DestroyNow();
     if (const auto name = std::exchange(requestedScene, std::nullopt))
-        LoadScene(*name);
+        LoadScene(*name, std::exchange(requestedHandover, {}));
     else if (held)
         StepHeldScene();
     StartNewComponents();
@@ -169,11 +169,12 @@ void World::DestroyScene(const std::vector<Ref<Node>>& spared)
     DestroyTogether(roots);
 }
 
-void World::LoadScene(const std::string& name)
+void World::LoadScene(const std::string& name, std::any carried)
 {
     held.reset();
     DestroyScene();
     sceneName = name;
+    handover = std::move(carried);
     Clock::MarkSceneLoaded();
     BuildSceneFile(name, top);
 }
@@ -209,6 +210,7 @@ void World::ActivateHeldScene()
     HeldScene scene = std::move(*std::exchange(held, std::nullopt));
     DestroyScene(scene.Build->Roots());
     sceneName = scene.Build->Name();
+    handover.reset();
     Clock::MarkSceneLoaded();
     std::vector<Node*> active;
     for (const Ref<Node>& root : scene.Build->ActiveRoots())
@@ -224,6 +226,8 @@ void World::Clear()
     kept.clear();
     DestroyScene();
     requestedScene.reset();
+    requestedHandover.reset();
+    handover.reset();
     sceneName.clear();
     EndFrame();
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/TaskScheduler.h"
 
+#include <any>
 #include <optional>
 
 namespace engine
@@ -49,8 +50,14 @@ public:
     void DestroyAtFrameEnd(Node& node) { doomed.emplace_back(node); }
     void Bury(std::unique_ptr<Object> object) { graveyard.push_back(std::move(object)); }
 
-    void RequestScene(std::string name) { requestedScene = std::move(name); }
-    void LoadScene(const std::string& name);
+    void RequestScene(std::string name, std::any carried = {})
+    {
+        requestedScene = std::move(name);
+        requestedHandover = std::move(carried);
+    }
+    void LoadScene(const std::string& name, std::any carried = {});
+    // What the load that built the scene carried, until it is taken.
+    std::any& Handover() { return handover; }
     // Builds the next scene beside the current one, all of it inactive, so that nothing of it runs yet. It is built a
     // few milliseconds at the end of each frame.
     void LoadSceneHeld(const std::string& name);
@@ -87,6 +94,8 @@ private:
     std::vector<Ref<Node>> kept;
     std::string sceneName;
     std::optional<std::string> requestedScene;
+    std::any requestedHandover;
+    std::any handover;
     struct HeldScene
     {
         std::unique_ptr<HeldSceneBuild> Build;

@@ -22,8 +22,7 @@ struct DialogueManagerTest : testing::Test
         Resources::SetFolders(folders);
         Write("fixture.en.txt", "k_hello Hello there.\nk_bye Goodbye.\nk_yes Yes\nk_no No\n");
         Write("fixture.animations.txt", "wave``nod`happy`wave\n");
-        DialogueManager::AwardedAffection = 0;
-        DialogueManager::AwardBoyName = GirlName::Unknown;
+        Write("scenes/After.xml", "<Scene><Node name=\"After\"/></Scene>");
     }
 
     void Write(const std::string& name, std::string_view text) const
@@ -36,7 +35,7 @@ struct DialogueManagerTest : testing::Test
     {
         Write("fixture.txt", script);
         Node& root = engine.Build(fmt::format(R"xml(<Node name="Date" anchor="stretch">
-            <DialogueManager CharacterDelay="0.01" MaxMood="10" BoyName="Revuv" English="fixture.en.txt"
+            <DialogueManager CharacterDelay="0.01" MaxMood="10" ReturnScene="After" BoyName="Revuv" English="fixture.en.txt"
                 SfwScriptTemplate="fixture.txt" Animations="{}" CharacterName="Box/Plate/Name"
                 CharacterNameContainer="Box/Plate" MainDialogue="Box/Text" ResponseContainer="Responses"
                 NextButton="Next" Fader="Fader" LoadingScreen="Loading" SceneDescriptions="Setting"
@@ -95,9 +94,24 @@ TEST_F(DialogueManagerTest, StartsWhenTheFirstSettingHasNothingToLoad)
     EXPECT_FALSE(Showing("End"));
     TapNext();
     EXPECT_TRUE(Showing("End"));
-    EXPECT_EQ(DialogueManager::AwardBoyName, GirlName::Revuv);
-    EXPECT_EQ(DialogueManager::AwardedAffection, 0) << "dates pay achievements only";
+    EXPECT_EQ(manager->Result().Boy, GirlName::Revuv);
+    EXPECT_EQ(manager->Result().Affection, 0) << "dates pay achievements only";
     EXPECT_TRUE(log.Errors.empty());
+}
+
+// The main scene finds what the date earned in its own load, once; an achievement counts even if the player left
+// before the end.
+TEST_F(DialogueManagerTest, HandsWhatTheDateEarnedToTheSceneItLoads)
+{
+    Start("{achievement 267}\nk_hello\nk_bye");
+    manager->Leave();
+    engine.Run(3);
+    ASSERT_EQ(Scene::CurrentName(), "After");
+    const std::optional<DateResult> result = Scene::TakeHandover<DateResult>();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->Achievements, (std::set<std::int16_t>{267}));
+    EXPECT_EQ(result->Boy, GirlName::Unknown) << "the conversation was not over";
+    EXPECT_FALSE(Scene::TakeHandover<DateResult>());
 }
 
 TEST_F(DialogueManagerTest, StartsWhenTheFirstSettingCantBeHad)
@@ -118,13 +132,12 @@ TEST_F(DialogueManagerTest, ShowsEnglishWhereALanguageLacksALine)
 
 TEST_F(DialogueManagerTest, RefusesAFaultyScriptAndSendsThePlayerBackWithNothing)
 {
-    DialogueManager::AwardedAffection = 5;
     Start("k_hello\n- k_yes\n\t\tk_no");
     EXPECT_TRUE(log.Has("fixture.txt: Invalid indentation on line 3 while parsing dialogue text"));
     EXPECT_TRUE(Showing("Error"));
     EXPECT_FALSE(Showing("End"));
-    EXPECT_EQ(DialogueManager::AwardedAffection, 5) << "what the last date earned still waits for the main scene";
-    EXPECT_EQ(DialogueManager::AwardBoyName, GirlName::Unknown);
+    EXPECT_EQ(manager->Result().Boy, GirlName::Unknown);
+    EXPECT_TRUE(manager->Result().Achievements.empty());
 }
 
 TEST_F(DialogueManagerTest, LogsTagsItCannotUseAndGoesOnWithTheLine)

@@ -1,4 +1,4 @@
-#include "conversations/date/DialogueManager.h"
+#include "conversations/date/DateResult.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "driver/Driver.h"
@@ -11,22 +11,20 @@ namespace heartwick
 namespace
 {
 
-// What a date left behind, as the main scene finds it when it starts.
-void LeaveResult(std::int64_t affection, GirlName who, std::set<std::int16_t> achievements)
+// Comes back from a date to the main scene, with what it earned.
+void ReturnFromDate(Driver& game, DateResult result)
 {
-    DialogueManager::AwardedAffection = affection;
-    DialogueManager::AwardBoyName = who;
-    DialogueManager::AwardedAchievements = std::move(achievements);
+    game.Play("include after-tutorial.inc\nready");
+    Scene::Load("HeartwickPortrait", std::move(result));
+    game.Play("wait 0.1\nready\nwait 1");
 }
 
 TEST(PostDateAffectionAward, PaysTheAffectionAndCompletesTheAchievementsOnce)
 {
     Driver game;
-    LeaveResult(40, GirlName::Dado, {267, 268, 9999});
-    game.Play("include after-tutorial.inc\nready\nwait 1");
+    ReturnFromDate(game, {.Boy = GirlName::Dado, .Affection = 40, .Achievements = {267, 268, 9999}});
     EXPECT_EQ(Girl::FindGirl(GirlName::Dado)->Hearts(), 40);
-    EXPECT_EQ(DialogueManager::AwardedAffection, 0);
-    EXPECT_TRUE(DialogueManager::AwardedAchievements->empty()) << "an id nobody has is dropped with the rest";
+    EXPECT_FALSE(Scene::TakeHandover<DateResult>());
     game.Play("wait 6");
     EXPECT_EQ(PlayerPrefs::GetInt("ACH267"), 3);
 
@@ -40,9 +38,7 @@ TEST(PostDateAffectionAward, PaysTheAffectionAndCompletesTheAchievementsOnce)
 TEST(PostDateAffectionAward, DropsTheAffectionOfACharacterWhoIsNotThere)
 {
     Driver game;
-    LeaveResult(40, GirlName::Unknown, {});
-    game.Play("include after-tutorial.inc\nready\nwait 1");
-    EXPECT_EQ(DialogueManager::AwardedAffection, 0);
+    ReturnFromDate(game, {.Boy = GirlName::Unknown, .Affection = 40});
     EXPECT_EQ(Girl::FindGirl(GirlName::Dado)->Hearts(), 0);
 }
 
