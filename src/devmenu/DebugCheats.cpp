@@ -11,6 +11,7 @@
 #include "core/hub/Diamonds.h"
 #include "core/hub/GameState.h"
 #include "core/hub/ResetPage.h"
+#include "core/hub/Utilities.h"
 #include "core/save/PlayerPrefs.h"
 #include "devmenu/DebugCanvasController.h"
 #include "progression/hobbies/Hobby2.h"
@@ -241,9 +242,10 @@ void DebugCanvasController::CreateMiscPanel(Node& grid)
         PlayerPrefs::SetInt("Review", 0);
         PlayerPrefs::Save();
     });
-    MakeDebugButton(content, "Init Albert Outro", [] { PlayEventIntroduction(GirlName::Albert, "EndingScene"); });
+    MakeDebugButton(content, "Init Albert Outro",
+                    [] { PlayEventIntroduction(Utilities::GetGirlFromString("Albert"), "EndingScene"); });
     MakeDebugButton(content, "Init Butler Viriro",
-                    [] { PlayEventIntroduction(GirlName::Viriro, "Viriro_StoryIntro"); });
+                    [] { PlayEventIntroduction(Utilities::GetGirlFromString("Viriro"), "Viriro_StoryIntro"); });
     MakeDebugButton(
         grid, "Misc.", [panel = Ref<Node>(panel)] { panel->SetActive(true); }, true);
 }

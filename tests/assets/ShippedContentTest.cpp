@@ -22,6 +22,7 @@
 #include "romance/models/LoveLevel.h"
 #include "romance/models/OutfitModel.h"
 #include "romance/models/StatsModel.h"
+#include "support/Characters.h"
 #include "support/Headless.h"
 #include "tutorial/GuideStep.h"
 
@@ -252,7 +253,10 @@ TEST_F(ShippedContent, IdsAreThoseTheGameCountsOn)
     EXPECT_EQ(Universe::Hobbies().Count(), 12);
     EXPECT_GE(Universe::Jobs().Count(), 10);
     EXPECT_EQ(Universe::Dates().Count(), 5);
-    EXPECT_EQ(Universe::Boys().Count(), GirlNameCount);
+    // Every character has his place in the roster, whether the rules name him or the tables alone.
+    EXPECT_EQ(RosterSize(), Universe::Boys().Count());
+    for (const BoyModel& boy : Universe::Boys())
+        EXPECT_EQ(boy.GirlName, GirlNameOfId(boy.Id)) << boy.Name;
     for (const short task : BuiltInTasks)
         EXPECT_TRUE(Universe::Tasks.Contains(task)) << "LTE_Tasks lacks the id " << task;
     EXPECT_TRUE(Universe::Jobs()[1].UnlockHobby.empty()) << "The tutorial needs the first job";
@@ -303,18 +307,20 @@ TEST_F(ShippedContent, CharactersCarryTheirLooksAndVoices)
 
     const auto boy = [](GirlName name) { return *MainUniverseModel(name); };
     EXPECT_EQ(Girl::GetIconColor(GirlName::Dado), Color::FromBytes(205, 121, 31));
-    EXPECT_EQ(Girl::GetDateOffsets(GirlName::Rirezed), (std::array{-20, 60, 7, 65, 20}));
+    EXPECT_EQ(Girl::GetDateOffsets(CharacterNamed("Rirezed")), (std::array{-20, 60, 7, 65, 20}));
     EXPECT_EQ(Girl::GetDateOffsets(GirlName::Unknown), (std::array{0, 1, 2, 3, 4}));
-    EXPECT_EQ((std::array{boy(GirlName::Rirezed).PortraitOffset, boy(GirlName::Albert).PortraitOffset,
+    EXPECT_EQ((std::array{boy(CharacterNamed("Rirezed")).PortraitOffset, boy(CharacterNamed("Albert")).PortraitOffset,
                           boy(GirlName::Dado).PortraitOffset}),
               (std::array{100.f, 61.f, 0.f}));
-    EXPECT_EQ((std::array{VoiceVolumeFactor(GirlName::Vudevo, true), VoiceVolumeFactor(GirlName::Vudevo, false),
-                          VoiceVolumeFactor(GirlName::Dado, false), VoiceVolumeFactor(GirlName::Zuv, false)}),
+    EXPECT_EQ((std::array{VoiceVolumeFactor(CharacterNamed("Vudevo"), true),
+                          VoiceVolumeFactor(CharacterNamed("Vudevo"), false), VoiceVolumeFactor(GirlName::Dado, false),
+                          VoiceVolumeFactor(CharacterNamed("Zuv"), false)}),
               (std::array{1.f, 0.5f, 0.4f, 0.85f}));
-    EXPECT_EQ(boy(GirlName::Rur).GirlType, GirlType::MobileEdgeCase);
+    EXPECT_EQ(boy(CharacterNamed("Rur")).GirlType, GirlType::MobileEdgeCase);
     EXPECT_EQ(boy(GirlName::Rizev).GirlType, GirlType::LTE);
     EXPECT_TRUE(boy(GirlName::Ruvo).ClipsByToken && !boy(GirlName::Zoru).ClipsByToken);
-    EXPECT_TRUE(boy(GirlName::Seth).TakesGiftsFromStrangers && !boy(GirlName::Vudevo).TakesGiftsFromStrangers);
+    EXPECT_TRUE(boy(CharacterNamed("Seth")).TakesGiftsFromStrangers &&
+                !boy(CharacterNamed("Vudevo")).TakesGiftsFromStrangers);
 }
 
 TEST_F(ShippedContent, EveryStepOfTheGuideHasItsLine)

@@ -9,6 +9,7 @@
 #include "presentation/sound/VoiceRules.h"
 #include "presentation/sound/Voiceover.h"
 #include "store/parallel/PesManager.h"
+#include "support/Characters.h"
 #include "support/Headless.h"
 
 #include <gtest/gtest.h>
@@ -135,7 +136,7 @@ TEST(Voiceover, ASpeakerIsHeardAgainAfterHisPackageWasReplaced)
     Voiceover& voice = *GameState::GetVoiceover();
     voice.SetVoiceover(Boy, "", GirlName::Revuv);
     game.Wait(1);
-    voice.PreloadBundle(Boy, GirlName::Zor);
+    voice.PreloadBundle(Boy, CharacterNamed("Zor"));
     game.Wait(1);
     // A numbered line has no recording of its own, and is found among the takes.
     voice.SetVoiceover(Boy, "007", GirlName::Revuv);

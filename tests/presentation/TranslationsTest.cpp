@@ -14,6 +14,7 @@
 #include "progression/hobbies/HobbyModel.h"
 #include "progression/jobs/JobModel.h"
 #include "romance/models/BoyModel.h"
+#include "romance/models/LocalizationToken.h"
 #include "romance/models/OutfitModel.h"
 #include "support/Headless.h"
 
@@ -190,27 +191,34 @@ TEST(TextBuilders, BuildTheirKeys)
 
 TEST(TextBuilders, SayWhatUnlocksACharacterOrAContact)
 {
-    const auto add = [](GirlName name, GirlType type) {
-        BoyModel& boy = *Universe::Boys().Add(BoyIdOf(name), std::make_shared<BoyModel>());
-        boy.GirlName = name;
+    // Without the tables, each takes the place that his id gives him.
+    const auto add = [](std::string_view name, int id, GirlType type) {
+        const GirlName girl = GirlNameOfId(id);
+        EnrolCharacter(name, id);
+        BoyModel& boy = *Universe::Boys().Add(static_cast<short>(id), std::make_shared<BoyModel>());
+        boy.GirlName = girl;
         boy.GirlType = type;
-        boy.Name = EnumName(name);
+        boy.Name = name;
+        return girl;
     };
-    add(GirlName::Dado, GirlType::Core);
-    add(GirlName::Seth, GirlType::DLC);
-    add(GirlName::Zud, GirlType::Kitsune);
-    add(GirlName::Zedo, GirlType::Kitsune);
-    add(GirlName::Mac, GirlType::PES);
-    add(GirlName::Rur, GirlType::LTE);
+    add("Dado", 1, GirlType::Core);
+    const GirlName seth = add("Seth", 17, GirlType::DLC);
+    add("Zud", 20, GirlType::Kitsune);
+    add("Zedo", 21, GirlType::Kitsune);
+    const GirlName mac = add("Mac", 25, GirlType::PES);
+    const GirlName rur = add("Rur", 15, GirlType::LTE);
+    Universe::Boys()[25].UnlockText = "Mac_Unlock";
+    Universe::Localizations.Add(
+        "Mac_Unlock", std::make_shared<LocalizationToken>(Row{"Mac_Unlock", "Complete the Food Festival Event!", ""}));
     EXPECT_EQ(GetGirlRequirement(GirlName::Dado), "");
-    EXPECT_EQ(GetGirlRequirement(GirlName::Seth), "<b>Requires:</b>\nSeth Bundle");
+    EXPECT_EQ(GetGirlRequirement(seth), "<b>Requires:</b>\nSeth Bundle");
     EXPECT_EQ(GetGirlRequirement(GirlName::Zedo), "<b>Requires:</b>\nZud at Crush Level");
-    EXPECT_EQ(GetGirlRequirement(GirlName::Mac), "Complete the Food Festival Event!");
-    EXPECT_EQ(GetGirlRequirement(GirlName::Rur), "<b>Requires:</b>\nComplete Rur Phone\nFling + Rur LTE");
+    EXPECT_EQ(GetGirlRequirement(mac), "Complete the Food Festival Event!");
+    EXPECT_EQ(GetGirlRequirement(rur), "<b>Requires:</b>\nComplete Rur Phone\nFling + Rur LTE");
 
     Speak(Language::Russian, "stats_15_11 Рур");
     VantrelIntegration::StoreBundleData = "Seth.Rur.";
-    EXPECT_EQ(GetGirlRequirement(GirlName::Rur), "<b>Requires:</b> Рур\nBundle & Completed\nPhone Fling");
+    EXPECT_EQ(GetGirlRequirement(rur), "<b>Requires:</b> Рур\nBundle & Completed\nPhone Fling");
 
     Universe::Hobbies().Add(2, std::make_shared<HobbyModel>())->Name = "Knitting";
     PhoneModel& contact =

@@ -7,6 +7,7 @@
 #include "romance/album/Album.h"
 #include "romance/models/StatsModel.h"
 #include "store/parallel/PesManager.h"
+#include "support/Characters.h"
 
 namespace heartwick
 {
@@ -80,13 +81,13 @@ TEST_F(Character, NobodyStandsInForHimWhileHisArtIsNotDownloaded)
     game.Wait(1);
     ASSERT_TRUE(Screen().Image->GetSprite());
 
-    Boy(GirlName::Zivavod).OnClick();
+    Boy(CharacterNamed("Zivavod")).OnClick();
     game.Wait(1);
     EXPECT_FALSE(Screen().Image->GetSprite());
 
     Tap("Popups/Download Content Popup/Dialog/Bottom/Accept Button");
     game.Wait(3);
-    EXPECT_EQ(Screen().PreviousGirl, &Boy(GirlName::Zivavod));
+    EXPECT_EQ(Screen().PreviousGirl, &Boy(CharacterNamed("Zivavod")));
     EXPECT_TRUE(Screen().Image->GetSprite());
 }
 
@@ -165,7 +166,7 @@ TEST_F(Character, AMilestoneIsEarnedEvenIfItsPictureNeverComes)
 {
     // His art is not shipped, and the download is never agreed to.
     Begin("set GirlZivavodLove int 1");
-    Girl& boy = Boy(GirlName::Zivavod);
+    Girl& boy = Boy(CharacterNamed("Zivavod"));
     Screen().SetGirl(boy);
     boy.SetHearts(10);
     Ask(boy, 10, {{Type::Money, 1, 0}});
@@ -173,7 +174,9 @@ TEST_F(Character, AMilestoneIsEarnedEvenIfItsPictureNeverComes)
     Screen().OnClickAccept();
     game.Wait(1);
     EXPECT_FALSE(game.IsShown("Popups/Album Popup"));
-    EXPECT_EQ(std::ranges::count(Album::AlbumPictures, Album::StoryPictureId(GirlName::Zivavod, Album::Friendship)), 1);
+    EXPECT_EQ(
+        std::ranges::count(Album::AlbumPictures, Album::StoryPictureId(CharacterNamed("Zivavod"), Album::Friendship)),
+        1);
 }
 
 TEST_F(Character, TheTopLevelIsNotMistakenForTheLargestHeartNeed)
@@ -212,14 +215,14 @@ TEST_F(Character, APortraitThatArrivesLateIsDropped)
 {
     // His art is not shipped, and must be downloaded.
     Begin("set GirlZivavodLove int 5");
-    Screen().SetGirl(Boy(GirlName::Zivavod));
+    Screen().SetGirl(Boy(CharacterNamed("Zivavod")));
     Screen().SetGirl(Boy());
     game.Play("until \"Popups/Download Content Popup\"");
     Tap("Popups/Download Content Popup/Dialog/Bottom/Accept Button");
     game.Wait(3);
     EXPECT_EQ(PortraitName(), "animal_neutral");
 
-    Screen().SetGirl(Boy(GirlName::Zivavod));
+    Screen().SetGirl(Boy(CharacterNamed("Zivavod")));
     game.Wait(1);
     EXPECT_EQ(PortraitName(), "hybrid_neutral");
 }
@@ -319,7 +322,8 @@ TEST_F(Character, ANewcomerHasTheFirstCharacterAndTheGuests)
     for (const Ref<Girl>& girl : Girl::ActiveGirls)
         if (Girls::IsUnlocked(girl->Data->Id))
             unlocked.push_back(girl->GetGirlName());
-    EXPECT_EQ(unlocked, (std::vector{Dado, Ruvo, Zoru, Zud, Rirezed, Mac, Albert, Dodadere, Virevidozure}));
+    EXPECT_EQ(unlocked, (std::vector{Dado, Ruvo, Zoru, Zud, CharacterNamed("Rirezed"), CharacterNamed("Mac"),
+                                     CharacterNamed("Albert"), Dodadere, Virevidozure}));
 }
 
 TEST_F(Character, TheFoxesUnlockOneAnother)
@@ -333,7 +337,7 @@ TEST_F(Character, TheFoxesUnlockOneAnother)
     EXPECT_TRUE(unlocked(GirlName::Zedo));
     EXPECT_TRUE(Girls::WasGirlPreviouslyUnlocked(GirlName::Zedo));
     EXPECT_FALSE(unlocked(GirlName::Fuyu));
-    EXPECT_FALSE(unlocked(GirlName::Rur));
+    EXPECT_FALSE(unlocked(CharacterNamed("Rur")));
 }
 
 } // namespace

@@ -101,7 +101,8 @@ TEST(DialogueTokens, FollowLoveOutfitAndCharacter)
         {Occasion::Gift, Dado, 9, {50}},
         {Occasion::Gift, Dado, 10, Range(91, 93)},
         {Occasion::Gift, Dado, 9, {146}, "Pirate Outfit"},
-        {Occasion::Gift, Zuv, 9, {34}, "Hybrid Form"},
+        // Anyone without lines of his own.
+        {Occasion::Gift, GirlNameOfId(10), 9, {34}, "Hybrid Form"},
         {Occasion::Gift, Ruvo, 9, {166}, "Hybrid Form"},
         {Occasion::Gift, Virevidozure, 9, {152}, "Hybrid Form"},
         {Occasion::Gift, Virevidozure, 9, {5}, "Dog Form"},

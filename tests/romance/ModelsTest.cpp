@@ -36,6 +36,8 @@ TEST(LocalizedTexts, TurnEscapesIntoLineBreaksAndPickTheNumber)
 
 TEST(BoyModel, ReadsItsSettings)
 {
+    // Characters whom no rule names come from the tables; here he takes his place as the shipped tables give it.
+    const GirlName zor = EnrolCharacter("Zor", 4);
     const UniverseData universe = SmallUniverse();
     const BoyModel boy(
         Package(), universe,
@@ -51,7 +53,8 @@ TEST(BoyModel, ReadsItsSettings)
     EXPECT_EQ(boy.PhoneId, 7);
     EXPECT_EQ(boy.UnlockHobby, universe.Hobbies.Find(2));
     EXPECT_EQ(boy.HobbyLevel, 0);
-    EXPECT_EQ(boy.UnlockBoy, GirlName::Zor);
+    EXPECT_EQ(boy.UnlockBoy, zor);
+    EXPECT_NE(zor, GirlName::Unknown);
     EXPECT_EQ(boy.TextColor, (Color{1, 0, 0.2f, 1}));
     EXPECT_EQ(boy.DateOffsets, (std::array{6, 7, 8, 9, 10}));
     EXPECT_EQ(boy.PrestigePerLevel, 0.5f);
@@ -153,27 +156,29 @@ TEST(DateModel, FallsBackToTheNextStageThatItHas)
 
 TEST(GiftModel, OverridesNeedTheirColumnsAndMatchingLists)
 {
+    const GirlName zor = EnrolCharacter("Zor", 4);
+    const GirlName zuv = EnrolCharacter("Zuv", 10);
     const ErrorLog log;
     const Row header =
         Cells("````````OverrideNameFor`OverrideNameSingular`OverrideNamePlural`OverrideSpriteFor`OverrideSpriteKey");
     const Row row = Cells("Ball`5`Ball`Balls`ball`90`19`2`Zor,Zuv,Zor`Stick,Bone,Twig`Sticks,Bones,Twigs`Zor`stick");
     GiftModel gift(row, header);
-    EXPECT_EQ(gift.GetName(GirlName::Zor).Plural.English(), "Sticks");
+    EXPECT_EQ(gift.GetName(zor).Plural.English(), "Sticks");
     EXPECT_EQ(gift.GetName(GirlName::Dado).Plural.English(), "Balls");
 
     const auto sprite = [](const char* name) { return std::make_shared<const Sprite>(name, Glyph{}, Vec2{1, 1}); };
     gift.SetSprite(sprite("ball"));
-    gift.SetSprite(GirlName::Zor, sprite("stick"));
-    EXPECT_EQ(gift.GetSprite(GirlName::Zor)->Name(), "stick");
-    EXPECT_EQ(gift.GetSprite(GirlName::Zuv)->Name(), "ball");
+    gift.SetSprite(zor, sprite("stick"));
+    EXPECT_EQ(gift.GetSprite(zor)->Name(), "stick");
+    EXPECT_EQ(gift.GetSprite(zuv)->Name(), "ball");
 
     const GiftModel untitled(row, Row(13));
-    EXPECT_FALSE(untitled.HasOverrideNames(GirlName::Zor));
+    EXPECT_FALSE(untitled.HasOverrideNames(zor));
     EXPECT_TRUE(untitled.GetOverrideSpriteKeys().empty());
     EXPECT_TRUE(log.Errors.empty());
 
     const GiftModel uneven(Cells("Ball`5`Ball`Balls`ball`90`19`2`Zor,Zuv`Stick`Sticks`Zor`a,b"), header);
-    EXPECT_FALSE(uneven.HasOverrideNames(GirlName::Zor));
+    EXPECT_FALSE(uneven.HasOverrideNames(zor));
     EXPECT_EQ(log.Errors, (Row{"Error parsing gift CSV: Incorrect number of override names",
                                "Error parsing gift CSV: Incorrect number of override sprite keys"}));
 }

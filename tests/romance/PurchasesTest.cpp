@@ -6,6 +6,7 @@
 #include "romance/gifts/GiftPurchase.h"
 #include "romance/models/DateModel.h"
 #include "romance/models/GiftModel.h"
+#include "support/Characters.h"
 
 namespace heartwick
 {
@@ -212,7 +213,7 @@ TEST_F(Purchases, ADateWhoseArtIsMissingShowsNobodyElse)
         if (game.IsShown("Popups/Download Content Popup/Dialog"))
             Tap("Popups/Download Content Popup/Dialog/Bottom/Later Button");
     };
-    Screen().SetGirl(Boy(GirlName::Zivavod));
+    Screen().SetGirl(Boy(CharacterNamed("Zivavod")));
     decline();
     OpenDatePurchase("Dinner");
     Tap(DatePopup + "Pay Money Button");
@@ -220,7 +221,7 @@ TEST_F(Purchases, ADateWhoseArtIsMissingShowsNobodyElse)
     game.Wait(61, 2);
     EXPECT_FALSE(game.IsShown(Overlay + "/Dialog/Date Image/Girl Overlay"));
     Tap(DateControls + "Complete Button");
-    EXPECT_EQ(Boy(GirlName::Zivavod).Hearts(), 30);
+    EXPECT_EQ(Boy(CharacterNamed("Zivavod")).Hearts(), 30);
 }
 
 TEST_F(Purchases, SpeedGiftsBuyOnlyWhatIsMissing)

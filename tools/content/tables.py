@@ -24,6 +24,7 @@ PLAIN_TABLES = (
     "Outfits_Mobile",
     "Achievements",
     "Credits",
+    "PlatformAchievements",
 )
 
 # Saves remember events by id, so these dates and the themes' order must not change after release.

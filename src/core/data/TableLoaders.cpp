@@ -12,6 +12,7 @@
 #include "romance/models/BoyModel.h"
 #include "romance/models/DateModel.h"
 #include "romance/models/GiftModel.h"
+#include "romance/models/GirlName.h"
 #include "romance/models/LocalizationToken.h"
 #include "romance/models/OutfitModel.h"
 #include "romance/models/StatsModel.h"
@@ -187,15 +188,30 @@ void LoadEventTables(const Package& package)
     });
 }
 
+// Every character of the main universe takes his place in the roster before any table names him.
+void EnrolCharacters(const Package& package)
+{
+    const Table boys = Open(package, "Boys");
+    for (const Rows rows : GroupRows(boys))
+    {
+        const Row& first = rows.front();
+        // One whom the rules name is refused here, since he has his place already.
+        if (const auto id = first.size() > IdCell ? ParseNumber<int>(first[IdCell]) : std::nullopt)
+            EnrolCharacter(first[0], *id);
+    }
+}
+
 void LoadMainTables(const Package& package, UniverseData& universe)
 {
     LoadResources(package, universe);
     LoadLocalizations(package);
+    EnrolCharacters(package);
     LoadPlayableContent(package, universe);
     LoadCellphone(package, universe);
     LoadOutfits(package);
     LoadAchievements(package);
     Universe::Credits = ReadCredits(Open(package, "Credits"));
+    Universe::PlatformAchievements = ReadPlatformAchievements(Open(package, "PlatformAchievements"));
 }
 
 void LoadPesTables(const Package& package, UniverseData& universe)
@@ -224,6 +240,18 @@ std::vector<Rows> GroupRows(const Table& table)
         groups.emplace_back(rest.begin(), next);
     }
     return groups;
+}
+
+std::vector<PlatformAchievementModel> ReadPlatformAchievements(const Table& table)
+{
+    constexpr std::size_t Cells = 4;
+    std::vector<PlatformAchievementModel> achievements;
+    ForEachNamedRow(table, [&](const Row& row) {
+        if (row.size() < Cells)
+            throw TableError(fmt::format("it has {} cells, not {}", row.size(), Cells));
+        achievements.push_back({row[0], row[1], row[2], row[3]});
+    });
+    return achievements;
 }
 
 std::vector<CreditsModel> ReadCredits(const Table& table)

@@ -18,6 +18,7 @@ void LoadPesTables(const Package& package, UniverseData& universe);
 // The entities of a table in which a row without an id, in its second cell, continues the one above.
 std::vector<Rows> GroupRows(const Table& table);
 std::vector<CreditsModel> ReadCredits(const Table& table);
+std::vector<PlatformAchievementModel> ReadPlatformAchievements(const Table& table);
 std::vector<TutorialStep> ReadTutorial(const Table& table);
 std::map<std::string, std::vector<IntroData>> ReadIntros(const Table& table);
 

@@ -18,6 +18,7 @@ IdMap<LocalizationToken, std::string> Localizations;
 IdMap<TaskData> Tasks;
 IdMap<EventData> Events;
 std::vector<CreditsModel> Credits;
+std::vector<PlatformAchievementModel> PlatformAchievements;
 
 std::map<int, short> AutoAwardedLTEPinups;
 std::map<ServerItem, short> AutoAwardedMobileEdgeCasePinups;

@@ -2,6 +2,7 @@
 
 #include "core/data/CreditsModel.h"
 #include "core/data/IntroData.h"
+#include "core/data/PlatformAchievementModel.h"
 #include "core/data/Table.h"
 #include "core/data/UniverseData.h"
 
@@ -84,6 +85,7 @@ extern IdMap<LocalizationToken, std::string> Localizations;
 extern IdMap<TaskData> Tasks;
 extern IdMap<EventData> Events;
 extern std::vector<CreditsModel> Credits;
+extern std::vector<PlatformAchievementModel> PlatformAchievements;
 
 // The event whose pin-up comes with a character.
 extern std::map<int, short> AutoAwardedLTEPinups;

@@ -7,6 +7,7 @@
 #include "presentation/language/Translations.h"
 #include "progression/hobbies/HobbyModel.h"
 #include "romance/models/BoyModel.h"
+#include "romance/models/LocalizationToken.h"
 
 #include <array>
 
@@ -67,21 +68,12 @@ std::string CrushOn(GirlName other)
     return Format(GetTranslation("uielement_587", "{0} at Crush Level"), Header() + TranslateBoyName(other));
 }
 
-std::optional<std::string> EventToComplete(GirlName girl)
+std::optional<std::string> EventToComplete(const BoyModel& boy)
 {
-    switch (girl)
-    {
-    case GirlName::Rirezed:
-        return GetTranslation("uielement_752", "Complete the Murder Mystery Event!");
-    case GirlName::Mac:
-        return "Complete the Food Festival Event!";
-    case GirlName::Albert:
-        return "Complete the Butler Academy Event!";
-    case GirlName::Dodadere:
-        return "Complete the Duvudizod Event!";
-    default:
+    const LocalizationToken* line = Universe::Localizations.Find(boy.UnlockText);
+    if (!line)
         return std::nullopt;
-    }
+    return GetTranslation(ToLower(boy.UnlockText), line->English);
 }
 
 std::string PhoneFlingToComplete(const BoyModel& boy)
@@ -107,7 +99,7 @@ std::string GetGirlRequirement(GirlName girl)
         return CrushOn(GirlName::Zud);
     if (type == GirlType::Kitsune && girl == GirlName::Fuyu)
         return CrushOn(GirlName::Zedo);
-    if (const auto event = EventToComplete(girl); event && type == GirlType::PES)
+    if (const auto event = EventToComplete(*boy); event && type == GirlType::PES)
         return *event;
     if (IsAnyOf(type, GirlType::LTE | GirlType::MobileEdgeCase))
         return PhoneFlingToComplete(*boy);

@@ -16,13 +16,6 @@ namespace GamesServices = platform::GamesServices;
 namespace
 {
 
-// In the order of PlatformAchievement.
-constexpr std::string_view Ids[] = {"ACH_LOVER_DADO", "ACH_LOVER_REVUV",    "ACH_LOVER_ZODAV",   "ACH_LOVER_ZOR",
-                                    "ACH_LOVER_RUDI", "ACH_LOVER_VAZUZI",   "ACH_BANK",          "ACH_DATES",
-                                    "ACH_MODEST",     "ACH_HEART",          "ACH_JOBS",          "ACH_HOBBIES",
-                                    "ACH_TIME",       "ACH_LOVER_VIRIRO",   "ACH_LOVER_ZUZIRUV", "ACH_LOVER_ZIVAVOD",
-                                    "ACH_LOVER_ZUV",  "ACH_LOVER_DUVARORI", "ACH_LOVER_SCALE"};
-
 std::optional<std::vector<MobileAchievements::JsonAchievement>> ParseRecords(const std::string& text)
 {
     const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
@@ -42,12 +35,6 @@ void MobileAchievements::Init()
 {
     PlatformAchievements::Init();
     SyncWithServerAchievements();
-}
-
-std::string MobileAchievements::GetID(PlatformAchievement achievement) const
-{
-    const auto index = static_cast<std::size_t>(achievement);
-    return index < std::size(Ids) ? std::string(Ids[index]) : "";
 }
 
 bool MobileAchievements::Initialized()

@@ -21,7 +21,6 @@ public:
     bool Initialized() override;
     void ShowAchievements() override;
     void SetAchievement(const std::string& id) override;
-    std::string GetID(PlatformAchievement achievement) const override;
 
 private:
     static void DoWithAuthentication(Callback<> onSuccess, Callback<> onFail);

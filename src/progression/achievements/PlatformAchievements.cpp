@@ -3,6 +3,7 @@
 #include "core/data/Universe.h"
 #include "core/economy/PlayerResources.h"
 #include "core/hub/GameState.h"
+#include "core/hub/Utilities.h"
 #include "progression/hobbies/HobbyModel.h"
 #include "progression/hobbies/HobbyPanel.h"
 #include "progression/jobs/Job2.h"
@@ -13,8 +14,6 @@ namespace heartwick
 
 namespace
 {
-
-constexpr double Million = 1'000'000;
 
 bool IsLover(std::size_t position)
 {
@@ -44,39 +43,47 @@ bool FinishedEveryHobby()
     });
 }
 
+// What earns an achievement of the platform, as its row names it; none for a check that the game does not know.
+std::optional<Achievements::CheckAchievement> CheckOf(const PlatformAchievementModel& row)
+{
+    const auto mark = [&row] { return ParseNumber<double>(row.Value).value_or(0); };
+    if (row.Check == "Lover")
+    {
+        const GirlName girl = Utilities::GetGirlFromString(row.Value);
+        if (girl == GirlName::Unknown)
+            return std::nullopt;
+        return [position = RosterPosition(girl)] { return IsLover(static_cast<std::size_t>(position)); };
+    }
+    if (row.Check == "Cash")
+        return [mark = mark()] { return PlayerResources::Cash() > mark; };
+    if (row.Check == "Dates")
+        return [mark = mark()] { return GameState::DateCount > mark; };
+    if (row.Check == "Gifts")
+        return [mark = mark()] { return static_cast<double>(GameState::GiftCount) > mark; };
+    if (row.Check == "Hearts")
+        return [mark = mark()] { return static_cast<double>(GameState::HeartCount.Value()) > mark; };
+    if (row.Check == "Time")
+        return [mark = mark()] { return GameState::TotalTime > mark; };
+    if (row.Check == "EveryJob")
+        return FinishedEveryJob;
+    if (row.Check == "EveryHobby")
+        return FinishedEveryHobby;
+    return std::nullopt;
+}
+
 } // namespace
 
 void PlatformAchievements::Init()
 {
-    using enum PlatformAchievement;
-    const auto add = [this](PlatformAchievement entry, std::string name, Achievements::CheckAchievement check) {
-        achievements.push_back({GetID(entry), std::move(name), "", false, std::move(check)});
-    };
-    const auto addLover = [&](PlatformAchievement entry, GirlName girl) {
-        add(entry, fmt::format("Reach Max Lover level with {}.", EnumName(girl)),
-            [girl] { return IsLover(RosterPosition(girl)); });
-    };
-
     achievements.clear();
-    addLover(ACH_LOVER_DADO, GirlName::Dado);
-    addLover(ACH_LOVER_REVUV, GirlName::Revuv);
-    addLover(ACH_LOVER_ZODAV, GirlName::Zodav);
-    addLover(ACH_LOVER_ZOR, GirlName::Zor);
-    addLover(ACH_LOVER_RUDI, GirlName::Rudi);
-    addLover(ACH_LOVER_VAZUZI, GirlName::Vazuzi);
-    add(ACH_BANK, "In The Bank!", [] { return PlayerResources::Cash() > Million; });
-    add(ACH_DATES, "Date-able", [] { return GameState::DateCount > 100; });
-    add(ACH_MODEST, "Modest", [] { return GameState::GiftCount > 10'000; });
-    add(ACH_HEART, "<3<3<3", [] { return GameState::HeartCount.Value() > 1'000'000; });
-    add(ACH_JOBS, "Job-a-holic!", FinishedEveryJob);
-    add(ACH_HOBBIES, "Hobby-holic!", FinishedEveryHobby);
-    add(ACH_TIME, "Tick Tock Timelord", [] { return GameState::TotalTime > 6000; });
-    addLover(ACH_LOVER_VIRIRO, GirlName::Viriro);
-    addLover(ACH_LOVER_ZUZIRUV, GirlName::Zuziruv);
-    addLover(ACH_LOVER_ZIVAVOD, GirlName::Zivavod);
-    addLover(ACH_LOVER_ZUV, GirlName::Zuv);
-    addLover(ACH_LOVER_DUVARORI, GirlName::Diduvive);
-    addLover(ACH_LOVER_SCALE, GirlName::Scale);
+    for (const PlatformAchievementModel& row : Universe::PlatformAchievements)
+    {
+        if (std::optional<Achievements::CheckAchievement> check = CheckOf(row))
+            achievements.push_back({row.Id, row.Name, "", false, std::move(*check)});
+        else
+            Log::Error("The platform achievement {} asks for {} {}, which the game does not know", row.Id, row.Check,
+                       row.Value);
+    }
 }
 
 void PlatformAchievements::CheckAchievements()

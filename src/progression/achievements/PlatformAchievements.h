@@ -9,29 +9,6 @@ namespace heartwick
 class PlatformAchievements : public Object
 {
 public:
-    enum class PlatformAchievement
-    {
-        ACH_LOVER_DADO,
-        ACH_LOVER_REVUV,
-        ACH_LOVER_ZODAV,
-        ACH_LOVER_ZOR,
-        ACH_LOVER_RUDI,
-        ACH_LOVER_VAZUZI,
-        ACH_BANK,
-        ACH_DATES,
-        ACH_MODEST,
-        ACH_HEART,
-        ACH_JOBS,
-        ACH_HOBBIES,
-        ACH_TIME,
-        ACH_LOVER_VIRIRO,
-        ACH_LOVER_ZUZIRUV,
-        ACH_LOVER_ZIVAVOD,
-        ACH_LOVER_ZUV,
-        ACH_LOVER_DUVARORI,
-        ACH_LOVER_SCALE
-    };
-
     struct PlatformAchievementData
     {
         std::string ID;
@@ -42,13 +19,13 @@ public:
         Achievements::CheckAchievement Check;
     };
 
+    // Reads the platform's list from its table.
     virtual void Init();
     virtual void OnAchievementsLoaded(const std::string& json) = 0;
     // Whether the platform's own list has been merged.
     virtual bool Initialized() = 0;
     virtual void ShowAchievements() {}
     virtual void SetAchievement(const std::string& id) = 0;
-    virtual std::string GetID(PlatformAchievement achievement) const = 0;
 
     void CheckAchievements();
     void UnlockAchievement(PlatformAchievementData& achievement);

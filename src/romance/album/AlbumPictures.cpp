@@ -73,7 +73,7 @@ void Album::AddDate(Requirement::DateType date, int girlIndex)
 
 std::vector<SpritePtr>& Album::AlbumSprites()
 {
-    static std::vector<SpritePtr> albumSprites(static_cast<std::size_t>(GirlNameCount * StoryPictureCount));
+    static std::vector<SpritePtr> albumSprites(static_cast<std::size_t>(RosterSize() * StoryPictureCount));
     return albumSprites;
 }
 

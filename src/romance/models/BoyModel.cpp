@@ -116,7 +116,7 @@ bool BoyModel::KnowsSetting(std::string_view key)
         "UnlockHobby",  "UnlockLevel",    "UnlockBoy",        "Color",        "IntroColor",
         "DateOffsets",  "OutfitType",     "PortraitOffset",   "VoiceLevel",   "GiftsFromStrangers",
         "ClipsByToken", "MobileEdgeCase", "PrestigePerLevel", "EndlessHeart", "GiftXOffset",
-        "GiftXDiv",     "DateMultiplier"};
+        "GiftXDiv",     "DateMultiplier", "UnlockText"};
     return TypeOfKey(key) || std::ranges::find(others, key) != std::end(others);
 }
 
@@ -153,6 +153,8 @@ void BoyModel::ReadSetting(const UniverseData& universe, const Row& row, Endless
         ClipsByToken = true;
     else if (key == "OutfitType")
         PesOutfitKey = value;
+    else if (key == "UnlockText")
+        UnlockText = value;
     else if (key == "PrestigePerLevel")
         PrestigePerLevel = NumberCell<float>(row, ValueCell);
     else if (key == "EndlessHeart")

@@ -118,6 +118,8 @@ public:
     Color IntroColor;
 
     std::string PesOutfitKey = "None";
+    // The line of the localisations that says how an event's character is won, for his row in the list.
+    std::string UnlockText;
     // How far each of his five date pictures is moved, where his block says.
     std::optional<std::array<int, 5>> DateOffsets;
     // How much further right than the others his portrait stands.

@@ -4,16 +4,36 @@
 #include <array>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace heartwick
 {
 namespace
 {
 
-constexpr std::array<std::string_view, GirlNameCount> EnumeratedNames{
-    "Dado",     "Revuv", "Zodav", "Zor",     "Rudi", "Vazuzi", "Viriro",   "Zuziruv",     "Zivavod", "Zuv",
-    "Diduvive", "Scale", "Ruvo",  "Zoru",    "Rur",  "Vudevo", "Seth",     "Vezuz",       "Rizev",   "Zud",
-    "Zedo",     "Fuyu",  "Ace",   "Rirezed", "Mac",  "Albert", "Dodadere", "Virevidozure"};
+using enum GirlName;
+
+constexpr auto EnumeratedNames = std::to_array<std::pair<GirlName, std::string_view>>({
+    {Dado, "Dado"},
+    {Revuv, "Revuv"},
+    {Zodav, "Zodav"},
+    {Ruvo, "Ruvo"},
+    {Zoru, "Zoru"},
+    {Vezuz, "Vezuz"},
+    {Rizev, "Rizev"},
+    {Zud, "Zud"},
+    {Zedo, "Zedo"},
+    {Fuyu, "Fuyu"},
+    {Ace, "Ace"},
+    {Dodadere, "Dodadere"},
+    {Virevidozure, "Virevidozure"},
+});
+
+const std::string_view* EnumeratedName(GirlName name)
+{
+    const auto found = std::ranges::find(EnumeratedNames, name, &std::pair<GirlName, std::string_view>::first);
+    return found == EnumeratedNames.end() ? nullptr : &found->second;
+}
 
 // The characters that only the tables know, by roster position.
 std::map<int, std::string>& TableNames()
@@ -26,25 +46,28 @@ std::map<int, std::string>& TableNames()
 
 std::string_view EnumName(GirlName name)
 {
-    const int position = RosterPosition(name);
-    if (position >= 0 && position < GirlNameCount)
-        return EnumeratedNames[static_cast<std::size_t>(position)];
-    const auto named = TableNames().find(position);
+    if (const std::string_view* spelt = EnumeratedName(name))
+        return *spelt;
+    const auto named = TableNames().find(RosterPosition(name));
     return named == TableNames().end() ? "Unknown" : std::string_view(named->second);
 }
 
 GirlName EnrolCharacter(std::string_view name, int boyId)
 {
-    if (boyId <= GirlNameCount || name.empty())
-        return GirlName::Unknown;
     const GirlName girl = GirlNameOfId(boyId);
+    if (boyId <= 0 || name.empty() || EnumeratedName(girl))
+        return Unknown;
+    const bool taken = std::ranges::any_of(EnumeratedNames, [name](const auto& entry) { return entry.second == name; });
+    if (taken)
+        return Unknown;
     const auto [entry, added] = TableNames().try_emplace(RosterPosition(girl), name);
-    return entry->second == name ? girl : GirlName::Unknown;
+    return entry->second == name ? girl : Unknown;
 }
 
 int RosterSize()
 {
-    return TableNames().empty() ? GirlNameCount : std::max(GirlNameCount, TableNames().rbegin()->first + 1);
+    const int enumerated = RosterPosition(std::ranges::max(EnumeratedNames).first) + 1;
+    return TableNames().empty() ? enumerated : std::max(enumerated, TableNames().rbegin()->first + 1);
 }
 
 } // namespace heartwick

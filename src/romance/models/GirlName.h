@@ -6,42 +6,25 @@
 namespace heartwick
 {
 
-// Identifies a courted character. The value is his position in the roster; his table id is one more.
+// Identifies a courted character. The value is his position in the roster; his table id is one more. Only the
+// characters whom the game's rules name have an enumerator; everyone else joins from the tables (`EnrolCharacter`).
 enum class GirlName : std::int32_t
 {
     Unknown = -1,
-    Dado,
-    Revuv,
-    Zodav,
-    Zor,
-    Rudi,
-    Vazuzi,
-    Viriro,
-    Zuziruv,
-    Zivavod,
-    Zuv,
-    Diduvive,
-    Scale,
-    Ruvo,
-    Zoru,
-    Rur,
-    Vudevo,
-    Seth,
-    Vezuz,
-    Rizev,
-    Zud,
-    Zedo,
-    Fuyu,
-    Ace,
-    Rirezed,
-    Mac,
-    Albert,
-    Dodadere,
-    Virevidozure,
+    Dado = 0,
+    Revuv = 1,
+    Zodav = 2,
+    Ruvo = 12,
+    Zoru = 13,
+    Vezuz = 17,
+    Rizev = 18,
+    Zud = 19,
+    Zedo = 20,
+    Fuyu = 21,
+    Ace = 22,
+    Dodadere = 26,
+    Virevidozure = 27,
 };
-
-// The enumerated characters. Others come from the tables (`EnrolCharacter`).
-inline constexpr int GirlNameCount = 28;
 
 constexpr int RosterPosition(GirlName name)
 {
@@ -62,8 +45,8 @@ constexpr GirlName GirlNameOfId(int boyId)
 // character that only the tables know is spelt as his block in the main universe names him.
 std::string_view EnumName(GirlName name);
 
-// Gives a character of the main universe's tables who has no enumerator above the value of his id, so that he joins
-// the roster by data alone. Ids of the enumerated characters, and names taken already, give Unknown.
+// Gives a character of the main universe's tables who has no enumerator the value of his id, so that he joins the
+// roster by data alone. Ids of the enumerated characters, and names or ids taken already, give Unknown.
 GirlName EnrolCharacter(std::string_view name, int boyId);
 // One more than the highest roster position, enrolled characters included.
 int RosterSize();

@@ -15,6 +15,7 @@
 #include "services/toasts/Notifications.h"
 #include "store/Store2.h"
 #include "store/events/BundleEventData.h"
+#include "support/Characters.h"
 #include "support/StubServer.h"
 
 #include <nlohmann/json.hpp>
@@ -159,7 +160,8 @@ TEST_F(VantrelIntegrationTest, EachItemGrantsItsBitAndItsOutfits)
     {
         const char* Key;
         std::optional<ServerItem> Item;
-        GirlName Wearer = GirlName::Unknown;
+        // By the name that the tables give him, since they are read only once the game starts.
+        const char* Wearer = "";
         const char* Outfit = "";
         bool Dressed = true;
     };
@@ -169,14 +171,14 @@ TEST_F(VantrelIntegrationTest, EachItemGrantsItsBitAndItsOutfits)
                           {"kitsune", ServerItem::KitsuneBundle},
                           {"virevidozure", ServerItem::Virevidozure},
                           {"nsfw", ServerItem::NSFW},
-                          {"rpgbundle", ServerItem::RPGBundle, GirlName::Scale, "rpg"},
-                          {"rpgbundle", ServerItem::RPGBundle, GirlName::Vezuz, "rpg", false},
-                          {"revuvkimono", ServerItem::RevuvKimono, GirlName::Revuv, "kimono"},
-                          {"rurboy", ServerItem::Rur, GirlName::Rur, "boxers", false},
-                          {"seth", ServerItem::Seth, GirlName::Seth, "boxers"},
-                          {"rizevboy", std::nullopt, GirlName::Rizev, "pirate", false},
-                          {"ace", std::nullopt, GirlName::Ace, "kimono"},
-                          {"preregistration", std::nullopt, GirlName::Dado, "butler"}};
+                          {"rpgbundle", ServerItem::RPGBundle, "Scale", "rpg"},
+                          {"rpgbundle", ServerItem::RPGBundle, "Vezuz", "rpg", false},
+                          {"revuvkimono", ServerItem::RevuvKimono, "Revuv", "kimono"},
+                          {"rurboy", ServerItem::Rur, "Rur", "boxers", false},
+                          {"seth", ServerItem::Seth, "Seth", "boxers"},
+                          {"rizevboy", std::nullopt, "Rizev", "pirate", false},
+                          {"ace", std::nullopt, "Ace", "kimono"},
+                          {"preregistration", std::nullopt, "Dado", "butler"}};
     std::vector<std::pair<std::string, int>> stock{{"refundb", 3}};
     for (const Case& each : cases)
         stock.emplace_back(each.Key, 1);
@@ -186,7 +188,7 @@ TEST_F(VantrelIntegrationTest, EachItemGrantsItsBitAndItsOutfits)
     for (const Case& each : cases)
     {
         EXPECT_TRUE(!each.Item || HasItem(*each.Item)) << each.Key;
-        if (const Ref<Girl> wearer = Girl::FindGirl(each.Wearer))
+        if (const Ref<Girl> wearer = Girl::FindGirl(CharacterNamed(each.Wearer)))
         {
             const bool dressed = std::ranges::any_of(Universe::Outfits, [&](const OutfitModel& outfit) {
                 return outfit.BoyId == wearer->Data->Id && outfit.SpriteKey == each.Outfit && wearer->HasOutfit(outfit);

@@ -8,6 +8,7 @@
 #include "progression/hobbies/Hobby2.h"
 #include "progression/jobs/Job2.h"
 #include "romance/character/Girl.h"
+#include "support/Characters.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST_F(MobileAchievementsTest, EachIsReportedOnceItsMarkIsPassed)
     PlayerResources::SetCash(1'000'000);
     GameState::DateCount = 100;
     GameState::TotalTime = 6000;
-    Girl::FindGirl(GirlName::Diduvive)->SetLove(7);
+    Girl::FindGirl(CharacterNamed("Diduvive"))->SetLove(7);
     for (const Ref<Job2>& job : Job2::ActiveJobs)
         job->Level = job->Data->UnlockDLC > 0 ? 0 : job->MaxLevel();
     --Job2::ActiveJobs.front()->Level;
@@ -48,7 +49,7 @@ TEST_F(MobileAchievementsTest, EachIsReportedOnceItsMarkIsPassed)
     PlayerResources::SetCash(1'000'001);
     ++GameState::DateCount;
     ++GameState::TotalTime;
-    Girl::FindGirl(GirlName::Diduvive)->SetLove(8);
+    Girl::FindGirl(CharacterNamed("Diduvive"))->SetLove(8);
     ++Job2::ActiveJobs.front()->Level;
     for (const Ref<Hobby2>& hobby : Hobby2::ActiveHobbies)
         hobby->Level.Set(hobby->Data->MaxLevel);

@@ -9,6 +9,7 @@
 #include "progression/jobs/JobPanel.h"
 #include "romance/album/Album.h"
 #include "romance/character/Girl.h"
+#include "support/Characters.h"
 
 #include <gtest/gtest.h>
 
@@ -139,7 +140,7 @@ TEST_F(RequirementTest, CountsShowTheirProgressAndTurnDirtyWhenItChanges)
 
 TEST_F(RequirementTest, TheFullAlbumCountsEarlierCharactersButIsMetByPictures)
 {
-    const R album = R::NewFullAlbumRequirement(*Girl::FindGirl(GirlName::Zor));
+    const R album = R::NewFullAlbumRequirement(*Girl::FindGirl(CharacterNamed("Zor")));
     EXPECT_EQ(album.TargetValue, 3);
     Dado().SetLove(9);
     Dado().LifetimeDates = 0x0F;
@@ -147,7 +148,7 @@ TEST_F(RequirementTest, TheFullAlbumCountsEarlierCharactersButIsMetByPictures)
     Dado().LifetimeDates = 0x1D;
     EXPECT_EQ(album.GetCurrentValue(), 1);
 
-    Album::AlbumPictures.resize(8 * 28 - 8);
+    Album::AlbumPictures.resize(8 * (Girl::ActiveGirls.size() - 1));
     EXPECT_FALSE(album.UpdateRequirement());
     Album::AlbumPictures.push_back(0);
     EXPECT_TRUE(album.UpdateRequirement());

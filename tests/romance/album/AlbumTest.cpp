@@ -8,6 +8,7 @@
 #include "romance/album/Kiss.h"
 #include "romance/character/Girl.h"
 #include "romance/models/LocalizationToken.h"
+#include "support/Characters.h"
 #include "support/EditedContent.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ TEST_F(AlbumTest, ItHoldsTheStoryPicturesOfOneCharacterAtATime)
     const std::weak_ptr<const Sprite> dadosKiss = Album::AlbumSprites()[2];
     EXPECT_TRUE(Contains(ToLower(dadosKiss.lock()->Name()), "kissevent"));
 
-    Read(GirlName::Zor);
+    Read(CharacterNamed("Zor"));
     EXPECT_TRUE(dadosKiss.expired());
     EXPECT_EQ(Album::AlbumSprites()[15], TheAlbum().FinalImage);
     EXPECT_NE(TheAlbum().Transformation, nullptr);
@@ -110,13 +111,13 @@ TEST_F(AlbumTest, AParallelEventNeverShowsThePopup)
 
 TEST_F(AlbumTest, APackageThatComesAfterThePageWasLeftIsDropped)
 {
-    TheAlbum().InitPage(RosterPosition(GirlName::Zor));
+    TheAlbum().InitPage(RosterPosition(CharacterNamed("Zor")));
     TheAlbum().InitPage(RosterPosition(GirlName::Dado));
     game.Wait(1);
     EXPECT_NE(Album::AlbumSprites()[Album::StoryPictureId(GirlName::Dado, Album::Met)], nullptr);
     EXPECT_EQ(TheAlbum().NameText->Text(), "Dado");
 
-    TheAlbum().InitPage(RosterPosition(GirlName::Zor));
+    TheAlbum().InitPage(RosterPosition(CharacterNamed("Zor")));
     game.Back();
     game.Wait(1);
     EXPECT_FALSE(game.IsShown("Popups/Memory Album"));
@@ -127,7 +128,7 @@ TEST_F(AlbumTest, APageWhosePicturesNeedADownloadShowsMeanwhileAndNeverReopensBy
 {
     const std::string download = "Popups/Download Content Popup/Dialog/Bottom/";
     const std::string firstPicture = "Popups/Memory Album/Dialog/Slider Mask/Images 1/Memory Image 1/Frame";
-    for (const GirlName girl : {GirlName::Zuv, GirlName::Scale})
+    for (const GirlName girl : {CharacterNamed("Zuv"), CharacterNamed("Scale")})
         Album::Add(Album::StoryPictureId(girl, Album::Met));
     TheAlbum().InitPage0();
     game.Wait(1);
@@ -141,7 +142,7 @@ TEST_F(AlbumTest, APageWhosePicturesNeedADownloadShowsMeanwhileAndNeverReopensBy
     EXPECT_TRUE(game.IsShown(firstPicture));
 
     game.Tap("Popups/Memory Album/Dialog/Close Button");
-    TheAlbum().InitPage(RosterPosition(GirlName::Zuv));
+    TheAlbum().InitPage(RosterPosition(CharacterNamed("Zuv")));
     game.Wait(1);
     game.Tap(download + "Later Button");
     game.Wait(1);
