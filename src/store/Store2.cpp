@@ -79,7 +79,7 @@ void Store2::OnEnable()
 {
     if (!specialOffers)
         InitTabs();
-    if (!Universe::PES && IntroScreen::TimeblockTutorialState == 1)
+    if (Universe::Rules().HasGuide && IntroScreen::TimeblockTutorialState == 1)
         OpenTutorialOffer();
     if (const Ref<Node> badge = Find("/Bottom UI/StoreBTN/Notification"))
         badge->SetActive(false);

@@ -107,7 +107,8 @@ std::optional<Store2::PriceAndQuantity> Store2::GetCurrentItemPriceAndQuantity(c
     const std::string quantityKey = suffix + ".qty";
     if (const VantrelItem* item = GetVantrelItemByIdSuffix(suffix))
     {
-        const CatalogAlternatePrice* eventPrice = Universe::PES ? item->GetAlternatePrice("pes") : nullptr;
+        const std::string& promotion = Universe::Rules().AlternatePrices;
+        const CatalogAlternatePrice* eventPrice = promotion.empty() ? nullptr : item->GetAlternatePrice(promotion);
         const PriceAndQuantity offer = eventPrice ? PriceAndQuantity{eventPrice->Price, eventPrice->Quantity}
                                                   : PriceAndQuantity{item->Price, item->Quantity};
         PlayerPrefs::SetInt(priceKey, static_cast<int>(~offer.Price));

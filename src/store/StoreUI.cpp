@@ -44,8 +44,9 @@ void StoreUI::Init()
 {
     if (!categoriesData.empty())
         return;
-    BackgroundImage->SetSprite(Universe::PES ? PesAltBackground : BackgroundSprite);
-    if (!Universe::PES)
+    const bool eventLook = Universe::Rules().EventStoreLook;
+    BackgroundImage->SetSprite(eventLook ? PesAltBackground : BackgroundSprite);
+    if (!eventLook)
         CurrencyTabSprites.resize(1);
 
     const auto add = [this](StoreCategories category, std::vector<SpriteLabel> tabs) {
@@ -64,7 +65,7 @@ void StoreUI::Init()
     else
         Log::Error("[StoreUI] Missing Store!");
 
-    if (Universe::PES)
+    if (Universe::Rules().EventStoreLook)
     {
         At("Top/Parent/Nav Bar/Parent/Bundles Button").SetActive(false);
         At("Content/Currency Content/Banner Mask").SetActive(false);

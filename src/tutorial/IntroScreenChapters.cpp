@@ -18,7 +18,7 @@ constexpr float WaitingTabAlpha = 0.5f;
 // Records the chapter as seen, and says whether that is news. Parallel events have none of these chapters.
 bool FirstTime(GuideChapter chapter)
 {
-    if (Universe::PES || !TutorialProgress::MarkSeen(chapter))
+    if (!Universe::Rules().HasGuide || !TutorialProgress::MarkSeen(chapter))
         return false;
     GameState::QueueSave();
     return true;
@@ -45,7 +45,7 @@ void IntroScreen::BeginChapter(int step)
 
 void IntroScreen::FirstIntro()
 {
-    if (Universe::PES)
+    if (!Universe::Rules().HasGuide)
         return;
     BeginChapter(GuideStep::Arrival);
     transition = 0;
@@ -69,7 +69,7 @@ void IntroScreen::RaziroIntro()
 
 void IntroScreen::JobIntro()
 {
-    if (Universe::PES)
+    if (!Universe::Rules().HasGuide)
         return;
     BeginChapter(GuideStep::Jobs);
     if (const Ref<BackButtonView> view = Find<BackButtonView>("/Jobs"))
@@ -78,13 +78,13 @@ void IntroScreen::JobIntro()
 
 void IntroScreen::JobFinished()
 {
-    if (!Universe::PES)
+    if (Universe::Rules().HasGuide)
         BeginChapter(GuideStep::FirstPay);
 }
 
 void IntroScreen::RaziroFinished()
 {
-    if (Universe::PES)
+    if (!Universe::Rules().HasGuide)
         return;
     BeginChapter(GuideStep::Interactions);
     ShowDot("GirlsBTN", false);
@@ -104,7 +104,7 @@ void IntroScreen::HobbyStart()
 
 void IntroScreen::HobbyClick()
 {
-    if (Universe::PES)
+    if (!Universe::Rules().HasGuide)
         return;
     WaitingForHobby = false;
     SetAllTabsTappable(*bottomUI, true);
@@ -127,7 +127,7 @@ void IntroScreen::TimeBlockGiftStart()
 
 void IntroScreen::TimeBlockStoreStart()
 {
-    if (Universe::PES)
+    if (!Universe::Rules().HasGuide)
         return;
     storeTutorialArrow->SetActive(false);
     BeginChapter(GuideStep::TimeBlockStore);
@@ -136,7 +136,7 @@ void IntroScreen::TimeBlockStoreStart()
 
 void IntroScreen::TimeBlockGiftComplete()
 {
-    if (Universe::PES)
+    if (!Universe::Rules().HasGuide)
         return;
     BeginChapter(GuideStep::TimeBlockGiftTaken);
     GameState::QueueSave();
@@ -152,7 +152,7 @@ void IntroScreen::PrestigeStart()
 
 void IntroScreen::PrestigeReminder()
 {
-    if (Universe::PES || PlayerPrefs::GetInt("PrestigeReminder") == 1)
+    if (!Universe::Rules().HasGuide || PlayerPrefs::GetInt("PrestigeReminder") == 1)
         return;
     PlayerPrefs::SetInt("PrestigeReminder", 1);
     GameState::QueueSave();

@@ -1,6 +1,7 @@
 #include "core/data/Universe.h"
 #include "romance/models/BoyModel.h"
 #include "romance/models/OutfitModel.h"
+#include "support/ShippedRules.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,7 @@ TEST(DialogueTokens, FollowLoveOutfitAndCharacter)
 
 TEST(DialogueTokens, AParallelEventUsesOnlyTheSharedLines)
 {
+    ReadShippedRules();
     Universe::PES = true;
     using enum GirlName;
     ExpectTokens({

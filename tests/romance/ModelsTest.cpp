@@ -4,6 +4,7 @@
 #include "romance/models/OutfitModel.h"
 #include "romance/models/StatsModel.h"
 #include "support/Headless.h"
+#include "support/ShippedRules.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,7 @@ TEST(BoyModel, AParallelEventKeepsTheTypeAndHasNoEndlessLevels)
     const Table block = BoyBlock("Rur", 15, {"Core`", "MobileEdgeCase`"});
     EXPECT_EQ(BoyModel(Package(), SmallUniverse(), block).GirlType, GirlType::MobileEdgeCase);
 
+    ReadShippedRules();
     Universe::PES = true;
     const BoyModel boy(Package(), SmallUniverse("pes"), block);
     Universe::PES = false;

@@ -5,6 +5,7 @@
 #include "store/page/Deals.h"
 #include "store/purchases/GrantKind.h"
 #include "support/Headless.h"
+#include "support/ShippedRules.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,7 @@ TEST(Catalogue, EventPricesAreRememberedForWhenTheCatalogueIsGone)
 {
     Headless engine;
     ErrorLog log;
+    ReadShippedRules();
     Universe::PES = true;
     const std::string suffix = ".timeskip.small";
     EXPECT_FALSE(Store2::GetCurrentItemPriceAndQuantity(suffix));

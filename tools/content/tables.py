@@ -25,6 +25,7 @@ PLAIN_TABLES = (
     "Achievements",
     "Credits",
     "PlatformAchievements",
+    "UniverseRules",
 )
 
 # Saves remember events by id, so these dates and the themes' order must not change after release.

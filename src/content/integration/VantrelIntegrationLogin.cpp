@@ -245,7 +245,7 @@ bool IsTestDevice()
 const heartwick::AdsConfig& AdsConfig()
 {
     static const heartwick::AdsConfig eventAdsConfig = heartwick::AdsConfig().AsPes();
-    return Universe::PES ? eventAdsConfig : mainAdsConfig;
+    return Universe::Rules().EventAds ? eventAdsConfig : mainAdsConfig;
 }
 
 void SetAdsConfig(heartwick::AdsConfig config)

@@ -2,6 +2,7 @@
 
 #include "conversations/phone/PhoneModel.h"
 #include "core/data/ResourceModel.h"
+#include "core/data/UniverseRules.h"
 #include "progression/achievements/AchievementModel.h"
 #include "progression/events/EventData.h"
 #include "progression/events/TaskData.h"
@@ -212,6 +213,7 @@ void LoadMainTables(const Package& package, UniverseData& universe)
     LoadAchievements(package);
     Universe::Credits = ReadCredits(Open(package, "Credits"));
     Universe::PlatformAchievements = ReadPlatformAchievements(Open(package, "PlatformAchievements"));
+    ReadUniverseRules(Open(package, "UniverseRules"), Universe::MainRules, Universe::EventRules);
 }
 
 void LoadPesTables(const Package& package, UniverseData& universe)
@@ -252,6 +254,77 @@ std::vector<PlatformAchievementModel> ReadPlatformAchievements(const Table& tabl
         achievements.push_back({row[0], row[1], row[2], row[3]});
     });
     return achievements;
+}
+
+void ReadUniverseRules(const Table& table, UniverseRules& main, UniverseRules& event)
+{
+    using Member =
+        std::variant<bool UniverseRules::*, int UniverseRules::*, float UniverseRules::*, std::string UniverseRules::*>;
+    static const std::map<std::string, Member, std::less<>> members{
+        {"HasGuide", &UniverseRules::HasGuide},
+        {"HasAchievements", &UniverseRules::HasAchievements},
+        {"HasAlbum", &UniverseRules::HasAlbum},
+        {"HasVoices", &UniverseRules::HasVoices},
+        {"HasOwnLines", &UniverseRules::HasOwnLines},
+        {"GrowsWithLove", &UniverseRules::GrowsWithLove},
+        {"HasMoods", &UniverseRules::HasMoods},
+        {"StrangersGiveGifts", &UniverseRules::StrangersGiveGifts},
+        {"GiftsInSets", &UniverseRules::GiftsInSets},
+        {"AdsFillDiamondBar", &UniverseRules::AdsFillDiamondBar},
+        {"EventAds", &UniverseRules::EventAds},
+        {"ReportsEarnings", &UniverseRules::ReportsEarnings},
+        {"HasTimedEvents", &UniverseRules::HasTimedEvents},
+        {"HasPhone", &UniverseRules::HasPhone},
+        {"HasPinups", &UniverseRules::HasPinups},
+        {"ShowsStoryPictures", &UniverseRules::ShowsStoryPictures},
+        {"ReportsProgress", &UniverseRules::ReportsProgress},
+        {"ShowsEventPopups", &UniverseRules::ShowsEventPopups},
+        {"TimedBoostsCountAway", &UniverseRules::TimedBoostsCountAway},
+        {"FixedPermanentBoosts", &UniverseRules::FixedPermanentBoosts},
+        {"WearsEventOutfits", &UniverseRules::WearsEventOutfits},
+        {"AlwaysIntroduces", &UniverseRules::AlwaysIntroduces},
+        {"LevelsPayCurrency", &UniverseRules::LevelsPayCurrency},
+        {"KeepsClothing", &UniverseRules::KeepsClothing},
+        {"PaysInEventCurrency", &UniverseRules::PaysInEventCurrency},
+        {"EventStoreLook", &UniverseRules::EventStoreLook},
+        {"SellsMainBundles", &UniverseRules::SellsMainBundles},
+        {"SellsTimedBoosts", &UniverseRules::SellsTimedBoosts},
+        {"WarnsAboveMultiplier", &UniverseRules::WarnsAboveMultiplier},
+        {"AlternatePrices", &UniverseRules::AlternatePrices},
+        {"LowestShownLove", &UniverseRules::LowestShownLove},
+        {"TopLoveLevel", &UniverseRules::TopLoveLevel},
+        {"DateLoveLevel", &UniverseRules::DateLoveLevel},
+        {"GildMultiplier", &UniverseRules::GildMultiplier},
+        {"GildCost", &UniverseRules::GildCost},
+        {"TalkCooldownFactor", &UniverseRules::TalkCooldownFactor},
+        {"SecondsPerPassiveHeart", &UniverseRules::SecondsPerPassiveHeart},
+    };
+    constexpr std::size_t Cells = 3;
+    ForEachNamedRow(table, [&](const Row& row) {
+        const auto member = members.find(row[0]);
+        if (member == members.end())
+            throw TableError("no rule has that name");
+        if (row.size() < Cells)
+            throw TableError(fmt::format("it has {} cells, not {}", row.size(), Cells));
+        for (const auto& [rules, cell] : {std::pair{&main, row[1]}, std::pair{&event, row[2]}})
+            std::visit(
+                [&](auto field) {
+                    using Value = std::remove_reference_t<decltype(rules->*field)>;
+                    if constexpr (std::is_same_v<Value, std::string>)
+                        rules->*field = cell;
+                    else if constexpr (std::is_same_v<Value, bool>)
+                    {
+                        if (cell != "true" && cell != "false")
+                            throw TableError(fmt::format("{} is neither true nor false", cell));
+                        rules->*field = cell == "true";
+                    }
+                    else if (const std::optional<Value> number = ParseNumber<Value>(cell))
+                        rules->*field = *number;
+                    else
+                        throw TableError(fmt::format("{} is not a number", cell));
+                },
+                member->second);
+    });
 }
 
 std::vector<CreditsModel> ReadCredits(const Table& table)

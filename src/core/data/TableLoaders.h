@@ -19,6 +19,8 @@ void LoadPesTables(const Package& package, UniverseData& universe);
 std::vector<Rows> GroupRows(const Table& table);
 std::vector<CreditsModel> ReadCredits(const Table& table);
 std::vector<PlatformAchievementModel> ReadPlatformAchievements(const Table& table);
+// The rules of the main game and of the parallel events, a column each.
+void ReadUniverseRules(const Table& table, UniverseRules& main, UniverseRules& event);
 std::vector<TutorialStep> ReadTutorial(const Table& table);
 std::map<std::string, std::vector<IntroData>> ReadIntros(const Table& table);
 

@@ -6,6 +6,8 @@ namespace heartwick::Universe
 {
 
 bool PES = false;
+UniverseRules MainRules;
+UniverseRules EventRules;
 UniverseData MainUniverse(UNIVERSE_ID_MAIN);
 UniverseData ParallelUniverse(UNIVERSE_ID_PES);
 Event<const UniverseData&> OnCurrentUniverseChanged;

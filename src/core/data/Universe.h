@@ -5,6 +5,7 @@
 #include "core/data/PlatformAchievementModel.h"
 #include "core/data/Table.h"
 #include "core/data/UniverseData.h"
+#include "core/data/UniverseRules.h"
 
 #include <map>
 
@@ -32,6 +33,14 @@ inline constexpr const char* UNIVERSE_ID_PES = "pes";
 extern bool PES;
 extern UniverseData MainUniverse;
 extern UniverseData ParallelUniverse;
+// The values that tell the main game from a parallel event, read with the main tables.
+extern UniverseRules MainRules;
+extern UniverseRules EventRules;
+// Those of the universe that the player is in.
+inline const UniverseRules& Rules()
+{
+    return PES ? EventRules : MainRules;
+}
 // Raised at the end of every Init.
 extern Event<const UniverseData&> OnCurrentUniverseChanged;
 

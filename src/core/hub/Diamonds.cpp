@@ -32,7 +32,7 @@ enum class Currency
 
 Currency CurrencyFor(bool forceDiamonds)
 {
-    return Universe::PES && !forceDiamonds ? Currency::Event : Currency::Diamonds;
+    return Universe::Rules().PaysInEventCurrency && !forceDiamonds ? Currency::Event : Currency::Diamonds;
 }
 
 int BalanceOf(Currency currency)

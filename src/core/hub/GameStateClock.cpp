@@ -85,7 +85,7 @@ float GameState::PurchasedMultiplier()
     if (!currentState)
         return 1;
     SpeedBoosts boosts = currentState->BoostsAt(Clock::UtcNow());
-    if (Universe::PES)
+    if (Universe::Rules().FixedPermanentBoosts)
         boosts.PermanentFactors = PESBoostValues;
     return SpeedFactor(boosts);
 }
@@ -199,7 +199,7 @@ void GameState::CountPlayTime(float delta)
 void GameState::WatchForFirstEvent()
 {
     const EventData* first = Universe::Events.Find(0);
-    if (Universe::PES || !first || GetTaskManager()->CurrentEvent())
+    if (!Universe::Rules().HasTimedEvents || !first || GetTaskManager()->CurrentEvent())
         return;
     const auto onAnswer = [this, start = first->StartTimeUTC](bool) {
         if (Utilities::ServerNow() > start && IntroScreen::TutorialState() > IntroScreen::State::SkillsActive)

@@ -83,7 +83,7 @@ float GameState::GetBoosts(float awaySeconds)
         PlayerPrefs::DeleteKey("GameStateAdBoost2EndTime", true);
 
     // In an event, timed boosts count only while the game is open.
-    if (Universe::PES)
+    if (!Universe::Rules().TimedBoostsCountAway)
         boosts.TimedSecondsLeft = {};
     return BoostedSeconds(boosts, awaySeconds);
 }

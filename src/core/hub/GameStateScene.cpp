@@ -88,7 +88,7 @@ bool GameState::SpeedDatingEnabled()
 
 void GameState::CheckCellphoneUnlock()
 {
-    if (Universe::PES)
+    if (!Universe::Rules().HasPhone)
         return;
     for (const PhoneModel& contact : Universe::CellphoneGirls())
         cellphoneUnlocked = cellphoneUnlocked || Cellphone::IsUnlocked(contact.Id) || Cellphone::IsVisible(contact.Id);
@@ -98,7 +98,7 @@ void GameState::CheckCellphoneUnlock()
 
 AsyncTask GameState::LoadAlbumPinups()
 {
-    if (Universe::PES)
+    if (!Universe::Rules().HasPinups)
         co_return;
     const std::vector<short> events = Album::PinupEvents();
     std::vector<SpritePtr> pictures(events.size());

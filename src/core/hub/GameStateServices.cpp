@@ -89,7 +89,8 @@ void GameState::OnAdsInitialized(bool initialized)
     if (!initialized)
         return;
     AdManager::OnInitialized.RemoveListener(this, &GameState::OnAdsInitialized);
-    AdManager::SetAdButtons(Universe::PES || Girl::GetLove(GirlName::Dado) > 1 || TutorialProgress::Saved().HasBegun());
+    AdManager::SetAdButtons(!Universe::Rules().HasGuide || Girl::GetLove(GirlName::Dado) > 1 ||
+                            TutorialProgress::Saved().HasBegun());
     Adwatch::CheckUpdateAdState();
 }
 

@@ -77,8 +77,9 @@ AsyncTask WatchForStalledStartup(Ref<Node> consentPopup, Ref<Node> errorScreen)
 
 void LoadTimeBlocks()
 {
-    const int earned =
-        Universe::PES ? 0 : PlayerPrefs::GetInt("AchievementCount") / GameState::AchievementsPerTimeBlock;
+    const int earned = Universe::Rules().HasAchievements
+                           ? PlayerPrefs::GetInt("AchievementCount") / GameState::AchievementsPerTimeBlock
+                           : 0;
     FreeTime::InitArrays();
     FreeTime::SetTimeSlotsQuiet(GameState::initialTimeBlocks + earned);
     FreeTime::LoadPurchasedTime();
@@ -238,7 +239,8 @@ void GameState::PostInit()
     MobileFeaturesUtil::StartReview(true);
     // The tutorial is about the first character, so it waits for as long as damaged tables lack him.
     const Ref<Girl> first = Girl::FindGirl(GirlName::Dado);
-    const bool isNewGame = first && first->Love() <= 1 && !TutorialProgress::Saved().HasBegun() && !Universe::PES;
+    const bool isNewGame =
+        first && first->Love() <= 1 && !TutorialProgress::Saved().HasBegun() && Universe::Rules().HasGuide;
     if (isNewGame)
         StartNewGame();
     else

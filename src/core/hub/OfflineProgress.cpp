@@ -64,8 +64,9 @@ void OfflineProgress::ShowSections()
     for (const char* gain : {"Dialog/Money Text", "Dialog/Skills Text", "Dialog/Hearts Text"})
         At(gain).SetActive(!isCashReward && reason != KongregateAdPhoneFlingSkip);
     At("Dialog/Money Panel").SetActive(isCashReward);
-    At("Dialog/PES Report").SetActive(Universe::PES);
-    At("Dialog/Earnings Report").SetActive(reason == Offline && !Universe::PES);
+    const bool earnings = Universe::Rules().ReportsEarnings;
+    At("Dialog/PES Report").SetActive(!earnings);
+    At("Dialog/Earnings Report").SetActive(reason == Offline && earnings);
 }
 
 void OfflineProgress::ShowGains(const Report& report)
@@ -79,7 +80,7 @@ void OfflineProgress::ShowGains(const Report& report)
 void OfflineProgress::OfferDoubling(const Report& report)
 {
     StopWatchingAds();
-    const bool canDouble = reason == Offline && !Universe::PES;
+    const bool canDouble = reason == Offline && Universe::Rules().ReportsEarnings;
     // Without the ad service, or with ads switched off, the button could never be pressed.
     At(WatchAdButton).SetActive(canDouble && AdManager::HasInstance() && !PrivacySettings::AdsDisabled);
     if (canDouble)

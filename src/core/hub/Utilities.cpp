@@ -32,10 +32,10 @@ Color FromHue(float sextants, float low, float high)
     return {channel(5), channel(3), channel(1), 1};
 }
 
-// Sets one bit of a saved set and returns the set, unless the bit was set before or this is a parallel event.
+// Sets one bit of a saved set and returns the set, unless the bit was set before or this universe reports no firsts.
 std::optional<std::uint64_t> MarkFirstTime(std::string_view key, int id)
 {
-    if (Universe::PES)
+    if (!Universe::Rules().ReportsProgress)
         return std::nullopt;
     const std::uint64_t bit = std::uint64_t{1} << (id & 63);
     const auto marked = static_cast<std::uint64_t>(PlayerPrefs::GetLong(key, 0, true));

@@ -65,7 +65,7 @@ void SaveState()
     for (const auto& [key, flag] : Flags)
         // An event has no full voices to choose, so the main game's choice stands. The ads opt-out belongs to the
         // privacy dialog, which stores it itself.
-        if ((flag != &Data::FullVoicesEnabled || !Universe::PES) && flag != &Data::AdsDisabled)
+        if ((flag != &Data::FullVoicesEnabled || Universe::Rules().HasVoices) && flag != &Data::AdsDisabled)
             PlayerPrefs::SetInt(key, data.*flag ? 1 : 0, Shared);
     for (const auto& [key, volume] : Volumes)
         PlayerPrefs::SetFloat(key, data.*volume, Shared);

@@ -148,7 +148,7 @@ void PanelScript::ClickGirl()
     if (Girls::CurrentGirl)
         girls->SetGirl(*Girls::CurrentGirl);
     girls->HideInteractions();
-    if (!Universe::PES && IntroScreen::TutorialState() == Stage::GirlsActive)
+    if (Universe::Rules().HasGuide && IntroScreen::TutorialState() == Stage::GirlsActive)
         Notifications::AddNotification(Notifications::NotificationType::Message, "You met your first boy!",
                                        "uielement_562");
 }
@@ -219,7 +219,7 @@ void PanelScript::ClickMore()
         return MorePanel->SetActive(false);
     GameState::currentState->CheckUpdateMobileButtons();
     MorePanel->SetActive(true);
-    MorePanel->At("Memory Album Panel").SetActive(!Universe::PES);
+    MorePanel->At("Memory Album Panel").SetActive(Universe::Rules().HasAlbum);
 }
 
 void PanelScript::ClickStore()
@@ -246,7 +246,7 @@ void PanelScript::OpenRefreshedBundles(int page)
 
 void PanelScript::ClickHardCurrency()
 {
-    if (Universe::PES)
+    if (Universe::Rules().PaysInEventCurrency)
         ClickPESCurrency();
     else
         ClickDiamonds();

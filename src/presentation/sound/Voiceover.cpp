@@ -53,7 +53,7 @@ void Voiceover::Describe(Fields& fields)
 
 bool Voiceover::HasVolume()
 {
-    return Settings::VoiceVolume() > 0 && !Universe::PES;
+    return Settings::VoiceVolume() > 0 && Universe::Rules().HasVoices;
 }
 
 std::string Voiceover::GetBundleName(GirlName girl, bool forceFullVoices)
@@ -94,7 +94,7 @@ void Voiceover::PreloadBundle(BundleType type, GirlName girl)
     if (Holds(type, girl) || slot.Loading == wanted)
         return;
     UnloadBundle(type);
-    if (Universe::PES || !GameState::AssetManager)
+    if (!Universe::Rules().HasVoices || !GameState::AssetManager)
         return;
     VoiceoverSource->Stop();
     slot.Loading = wanted;

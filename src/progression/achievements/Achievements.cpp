@@ -67,7 +67,7 @@ void ShowRewardPopup(const AchievementModel& tier)
 
 void Achievements::Init(bool buildAchievements)
 {
-    if (Universe::PES)
+    if (!Universe::Rules().HasAchievements)
         return;
     InitInternal();
     if (const Ref<AchievementPage> page = Get<AchievementPage>())
@@ -157,7 +157,7 @@ void Achievements::Earn(const Achievement& tier)
 
 void Achievements::ForceAchievement(const Achievement* tier)
 {
-    if (Universe::PES || !ActiveAchievementsHash.contains(tier))
+    if (!Universe::Rules().HasAchievements || !ActiveAchievementsHash.contains(tier))
         return;
     MarkAchieved(*tier);
     if (tier->Diamonds() > 0)

@@ -89,7 +89,7 @@ void PlatformAchievements::Init()
 void PlatformAchievements::CheckAchievements()
 {
     // Before the game has loaded, "every job" and "every hobby" are true of empty tables.
-    if (!Initialized() || Universe::PES || !GameState::Initialized)
+    if (!Initialized() || !Universe::Rules().HasAchievements || !GameState::Initialized)
         return;
     for (PlatformAchievementData& achievement : achievements)
         if (!achievement.Achieved && achievement.Check())

@@ -125,7 +125,7 @@ int TaskManager::CurrentDay()
 
 void TaskManager::CheckEvent(bool loadEvent)
 {
-    if (!Universe::PES)
+    if (Universe::Rules().HasTimedEvents)
         Utilities::CheckCachedServerTime(
             {this, [this, loadEvent](bool valid) { CheckEventCallback(valid, loadEvent); }});
 }

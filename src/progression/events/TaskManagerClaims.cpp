@@ -143,7 +143,7 @@ void TaskManager::ClaimUI(const TaskData& task, std::string_view rewardText)
 
 void TaskManager::Claim(int eventId, bool displayPopup, bool loadReward, bool updateVantrel)
 {
-    if (Universe::PES)
+    if (!Universe::Rules().HasTimedEvents)
         return;
     const short key = GetEarliestEquivalentEvent(eventId);
     const EventData* reward = Universe::Events.Find(key);

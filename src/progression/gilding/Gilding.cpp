@@ -8,12 +8,12 @@ namespace heartwick::Gilding
 
 short Multiplier()
 {
-    return Universe::PES ? 16 : 8;
+    return static_cast<short>(Universe::Rules().GildMultiplier);
 }
 
 short Cost()
 {
-    return Universe::PES ? 3 : 10;
+    return static_cast<short>(Universe::Rules().GildCost);
 }
 
 float SpeedFactor(bool gilded)

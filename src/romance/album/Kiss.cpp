@@ -75,9 +75,10 @@ void Kiss::OnDisable()
 
 bool Kiss::CloseInParallelEvent()
 {
-    if (Universe::PES)
+    const bool closes = !Universe::Rules().ShowsStoryPictures;
+    if (closes)
         Close();
-    return Universe::PES;
+    return closes;
 }
 
 void Kiss::InitAlbum(SpritePtr kiss, const std::string& text, bool speedDate)

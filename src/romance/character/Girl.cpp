@@ -14,8 +14,6 @@ namespace
 {
 
 // How long one level of his favourite hobby takes to earn a heart.
-constexpr float SecondsPerPassiveHeart = 30;
-constexpr float SecondsPerPassiveHeartInEvent = 3;
 
 // An offer too large to count fills the lifetime total, however little of it he had room for.
 void CountLifetimeHearts(std::int64_t offered, std::int64_t gained)
@@ -55,7 +53,7 @@ bool Girl::IsOnScreen() const
 
 GrowthStage Girl::Stage() const
 {
-    return Universe::PES ? GrowthStage::Human : StageAtLove(Love());
+    return Universe::Rules().GrowsWithLove ? StageAtLove(Love()) : GrowthStage::Human;
 }
 
 void Girl::ChangeLove(int value)
@@ -161,8 +159,7 @@ void Girl::EarnPassiveHearts(float dt)
     const int skill = FavouriteSkillLevel();
     if (skill < 1)
         return;
-    currentTime +=
-        static_cast<float>(skill) * dt / (Universe::PES ? SecondsPerPassiveHeartInEvent : SecondsPerPassiveHeart);
+    currentTime += static_cast<float>(skill) * dt / Universe::Rules().SecondsPerPassiveHeart;
     if (currentTime <= 1)
         return;
 

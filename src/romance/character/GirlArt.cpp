@@ -85,7 +85,7 @@ void Girl::RequestPortraitBundle(const std::string& name, SpriteType type, const
 
 void Girl::WearEventOutfit()
 {
-    if (!Universe::PES || Data->PesOutfitKey.empty() || Data->PesOutfitKey == "None")
+    if (!Universe::Rules().WearsEventOutfits || Data->PesOutfitKey.empty() || Data->PesOutfitKey == "None")
         return;
     if (!eventOutfit)
         eventOutfit.emplace(*Data, ToLower(Data->PesOutfitKey));
@@ -95,7 +95,7 @@ void Girl::WearEventOutfit()
 std::string Girl::PortraitName(SpriteType type) const
 {
     // He hates to admit that he has been won over.
-    const bool sulks = !Universe::PES && GetGirlName() == GirlName::Dodadere &&
+    const bool sulks = Universe::Rules().HasMoods && GetGirlName() == GirlName::Dodadere &&
                        (love == LoveLevel::Frenemy || love == LoveLevel::Friendzoned) && MeetsRequirements();
     return sulks ? "animal_mad" : CharacterPackages::PortraitName(*Data, Stage(), Clothing, type);
 }
@@ -193,13 +193,14 @@ std::array<int, 5> Girl::GetDateOffsets(GirlName name)
 
 int Girl::GetDateOffset(int dateIndex) const
 {
-    const auto offsets = Universe::PES && Data->DateOffsets ? *Data->DateOffsets : GetDateOffsets(GetGirlName());
+    const auto offsets =
+        Universe::Rules().WearsEventOutfits && Data->DateOffsets ? *Data->DateOffsets : GetDateOffsets(GetGirlName());
     return offsets.at(static_cast<std::size_t>(dateIndex));
 }
 
 AsyncTask Girl::LoadPinupAssets(Callback<> onSuccess)
 {
-    if (!Universe::PES)
+    if (Universe::Rules().HasPinups)
     {
         const std::string name = Format(Album::PinupBundleFormat, PackageStem());
         co_await HandPinupsToAlbum(name);

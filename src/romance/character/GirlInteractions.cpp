@@ -44,7 +44,7 @@ void CountTowards(const std::vector<std::optional<Requirement>>& requirements, G
 SpriteType Girl::GetSprite(Situation situation) const
 {
     // Nobody is an adversary in a parallel event.
-    return ExpressionFor(situation, std::max(love, Universe::PES ? 1 : 0));
+    return ExpressionFor(situation, std::max(love, Universe::Rules().LowestShownLove));
 }
 
 std::string Girl::GetStringFromToken(int token) const
@@ -88,11 +88,11 @@ std::string Girl::Greeting()
 
     int token = 0;
     bool numberedClip = false;
-    if (!Universe::PES && name == GirlName::Zoru && zoruKnowsLast && CoinToss())
+    if (Universe::Rules().HasMoods && name == GirlName::Zoru && zoruKnowsLast && CoinToss())
     {
         token = FirstZoruRemark + RosterPosition(LastGirl);
     }
-    else if (!Universe::PES && LastGirl == GirlName::Zoru && name != GirlName::Zoru && CoinToss())
+    else if (Universe::Rules().HasMoods && LastGirl == GirlName::Zoru && name != GirlName::Zoru && CoinToss())
     {
         token = Data->ZoruToken();
         numberedClip = true;

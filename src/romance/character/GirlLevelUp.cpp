@@ -117,7 +117,7 @@ void Girl::AdvanceRelationship()
     SetHearts(0);
     if (Stage() != oldStage)
         UnloadLoadedBundle(CharacterPackages::Portraits(PackageStem(), StageName(oldStage)));
-    if (Universe::PES)
+    if (Universe::Rules().LevelsPayCurrency)
         AwardDiamondsPopup(IsAtTopLevel() ? FinalEventAward : EventAward);
 }
 

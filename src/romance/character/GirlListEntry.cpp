@@ -58,7 +58,7 @@ SpritePtr Girl::ChooseIcon() const
 {
     if (love <= 0 && !Girls::IsUnlocked(Data->Id))
         return Universe::PES ? icons.PesLocked : icons.Locked;
-    if (!icons.Animal && !Universe::PES)
+    if (!icons.Animal && Universe::Rules().GrowsWithLove)
         return icons.Locked;
     if (Stage() == GrowthStage::Animal)
         return icons.Animal;
@@ -94,7 +94,7 @@ void Girl::CheckStoreButton() const
 
 void Girl::InitDeeplinking()
 {
-    if (!GameState::currentState || Universe::PES || VantrelIntegration::StoreBundleData.empty())
+    if (!GameState::currentState || !Universe::Rules().SellsMainBundles || VantrelIntegration::StoreBundleData.empty())
         return;
     if (IntroScreen::TutorialState() < IntroScreen::State::AllActive &&
         GameState::currentState->TimeMultiplier.Value() == 1)

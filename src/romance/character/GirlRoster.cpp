@@ -90,7 +90,7 @@ int Girl::GetLove(GirlName name)
 
 int Girl::MaxLevel()
 {
-    return Universe::PES ? LoveLevel::MaxLover : HighestEndlessLevel;
+    return Universe::Rules().TopLoveLevel;
 }
 
 } // namespace heartwick

@@ -105,7 +105,7 @@ bool Girl::LoadCounts(std::string_view field, Counts& counts) const
 
 void Girl::LoadClothing()
 {
-    if (Universe::PES || Love() < LoveLevel::MaxLover)
+    if (!Universe::Rules().KeepsClothing || Love() < LoveLevel::MaxLover)
         return;
     const OutfitModel* outfit = Universe::Outfits.Find(static_cast<short>(PlayerPrefs::GetInt(Key("Clothing"))));
     if (outfit && outfit->BoyId == Data->Id)

@@ -86,7 +86,8 @@ const DateModel::DateTransformation* Date::GetDateTransformation() const
 {
     if (!Data || !Girls::CurrentGirl)
         return nullptr;
-    return Data->StageAt(Universe::PES ? LoveLevel::Lover : Girls::CurrentGirl->Love());
+    const int level = Universe::Rules().DateLoveLevel;
+    return Data->StageAt(level >= 0 ? level : Girls::CurrentGirl->Love());
 }
 
 void Date::UpdateInteractable()

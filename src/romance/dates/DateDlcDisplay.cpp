@@ -50,7 +50,7 @@ void DateDlcDisplay::Hide()
 
 void DateDlcDisplay::UpdateState(const Girl& girl)
 {
-    if (Universe::PES || !TryGetBoyInfo(girl.GetGirlName()))
+    if (!Universe::Rules().SellsMainBundles || !TryGetBoyInfo(girl.GetGirlName()))
         return Hide();
     if (DisplayContainer && DisplayText)
     {

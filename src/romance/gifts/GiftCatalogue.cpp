@@ -40,8 +40,9 @@ bool IsListed(const OutfitModel& outfit, const Girl& girl)
 
 std::vector<const GiftModel*> GiftsFor(int love)
 {
-    const int first = !Universe::PES && StageAtLove(love) != GrowthStage::Animal ? GiftsPerSet + 1 : 1;
-    const int count = Universe::PES ? Universe::Gifts().Count() : GiftsPerSet;
+    const bool inSets = Universe::Rules().GiftsInSets;
+    const int first = inSets && StageAtLove(love) != GrowthStage::Animal ? GiftsPerSet + 1 : 1;
+    const int count = inSets ? GiftsPerSet : Universe::Gifts().Count();
     std::vector<const GiftModel*> gifts;
     for (int id = first; id < first + count; ++id)
         if (const GiftModel* gift = Universe::Gifts().Find(static_cast<short>(id)))
@@ -52,7 +53,7 @@ std::vector<const GiftModel*> GiftsFor(int love)
 std::vector<const OutfitModel*> OutfitsFor(const Girl& girl)
 {
     std::vector<const OutfitModel*> outfits;
-    if (Universe::PES)
+    if (!Universe::Rules().GiftsInSets)
         return outfits;
     for (int id = 1; id <= Universe::Outfits.Count(); ++id)
     {

@@ -83,7 +83,8 @@ void Gifting::ShowFooter(bool outfitShown)
         .SetText(Format(Translations::GetTranslation("ui_gift_page", "Pg {0}/{1}"), currentPage + 1, pages));
 
     const bool lastRowIsEmpty = !giftPrefabs[TilesPerPage - Columns]->GetNode().ActiveSelf();
-    At("Dialog/Store Deeplink").SetActive(!Universe::PES && type == GirlType::Core && lastRowIsEmpty);
+    At("Dialog/Store Deeplink")
+        .SetActive(Universe::Rules().SellsMainBundles && type == GirlType::Core && lastRowIsEmpty);
 
     Label& disclaimer = At<Label>("Dialog/Disclaimer");
     const char* key = IsAnyOf(type, GirlType::LTE | GirlType::MobileEdgeCase) ? "uielement_162" : "uielement_615";

@@ -28,7 +28,7 @@ struct Band
     }
 
     // The sheets of a parallel event have only the shared lines.
-    int PickInUniverseFor(GirlName speaker) const { return Universe::PES ? Pick() : PickFor(speaker); }
+    int PickInUniverseFor(GirlName speaker) const { return Universe::Rules().HasOwnLines ? PickFor(speaker) : Pick(); }
 
     static int PickFrom(const std::vector<int>& tokens)
     {
@@ -120,7 +120,7 @@ int BoyModel::PopupToken(int level, const OutfitModel* clothing) const
         return BirthdaySuitGreetings.PickFor(GirlName);
     if (level <= LoveLevel::MaxLover)
         return FirstGreeting + std::min<int>(level, LoveLevel::Lover);
-    return Universe::PES ? EndlessGreetings.Shared.front() : EndlessGreetings.PickFor(GirlName);
+    return Universe::Rules().HasOwnLines ? EndlessGreetings.PickFor(GirlName) : EndlessGreetings.Shared.front();
 }
 
 int BoyModel::KitsuneToken(heartwick::GirlName previousGirl) const
@@ -142,7 +142,7 @@ int BoyModel::TickleToken(int level, const OutfitModel* clothing) const
         return 42;
     if (level < LoveLevel::Boyfriend)
         return 43;
-    if (Universe::PES)
+    if (!Universe::Rules().HasOwnLines)
         return EndlessPokes.Shared.front();
     return level <= LoveLevel::MaxLover ? 44 : EndlessPokes.Pick();
 }
@@ -154,7 +154,7 @@ int BoyModel::GiftToken(int level, const OutfitModel* clothing, heartwick::GirlN
         return *token;
     if (level <= LoveLevel::MaxLover)
         return thanksByLevel[std::max(0, level)];
-    return Universe::PES ? EndlessThanks.Shared.front() : EndlessThanks.Pick();
+    return Universe::Rules().HasOwnLines ? EndlessThanks.Pick() : EndlessThanks.Shared.front();
 }
 
 int BoyModel::DateToken(short dateId, int level) const
@@ -163,7 +163,7 @@ int BoyModel::DateToken(short dateId, int level) const
     static constexpr int earlyLines[]{57, 51, 53, 55};
     if (dateId < 1 || dateId > std::ssize(earlyLines))
         return 59;
-    const bool fond = !Universe::PES && level >= LoveLevel::Awkward_Besties;
+    const bool fond = Universe::Rules().HasOwnLines && level >= LoveLevel::Awkward_Besties;
     return earlyLines[dateId - 1] + (fond ? 1 : 0);
 }
 

@@ -29,7 +29,7 @@ constexpr float GiftCooldown = 30;
 
 float InUniverse(float cooldown)
 {
-    return Universe::PES ? cooldown / 2 : cooldown;
+    return cooldown * Universe::Rules().TalkCooldownFactor;
 }
 
 void StartCooldown(Girl& girl, Cooldown& cooldown, float seconds)
@@ -77,7 +77,7 @@ void Girls::SetGirl(Girl& girl)
 
     if (!girl.IsMet())
     {
-        if (!Settings::IntrosDisabled() || Universe::PES)
+        if (!Settings::IntrosDisabled() || Universe::Rules().AlwaysIntroduces)
         {
             MeetWithIntro(girl);
             return;
@@ -163,7 +163,7 @@ void Girls::SetGirlInternal(Girl& girl, Interaction interaction, std::int64_t he
 
 void Girls::UpdateControls(const Girl& girl)
 {
-    const bool takesGiftsFromStrangers = girl.Data->TakesGiftsFromStrangers || Universe::PES;
+    const bool takesGiftsFromStrangers = girl.Data->TakesGiftsFromStrangers || Universe::Rules().StrangersGiveGifts;
     GiftButton->SetInteractable(takesGiftsFromStrangers || girl.Love() >= LoveLevel::Frenemy);
     DateButton->SetInteractable(true);
     UpdateGifts();

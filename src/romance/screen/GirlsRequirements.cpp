@@ -112,7 +112,7 @@ void Girls::ShowTopLevel(const Girl& girl)
     UpdateRequirementFill(0, 1);
 
     const bool isNews = !std::exchange(topLevelShown, true);
-    if (isNews && !Universe::PES && CurrentGirl == PreviousGirl)
+    if (isNews && Universe::Rules().ReportsProgress && CurrentGirl == PreviousGirl)
         ReportProgress(girl);
 }
 

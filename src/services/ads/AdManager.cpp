@@ -197,7 +197,8 @@ void AdManager::ShowAd(AdType type)
         if (const Ref<Cellphone> phone = GameState::GetCellphone())
             phone->CacheCurrentGirl();
     const AdNames names = NamesOf(type);
-    manager.adProvider->ShowRewardedVideo(std::string(Universe::PES ? names.EventPlacement : names.Placement));
+    manager.adProvider->ShowRewardedVideo(
+        std::string(Universe::Rules().EventAds ? names.EventPlacement : names.Placement));
     AdjustEventManager::QueueEvent("ad_start", {}, AdEvent("rewarded", names.ContextOfOffer));
 }
 
@@ -208,7 +209,7 @@ void AdManager::OnAdsDidFinish(AdType adType)
     if (GameState::currentState)
         Pay(adType);
 
-    if (Universe::PES)
+    if (!Universe::Rules().AdsFillDiamondBar)
         return;
     if (diamonds)
         diamonds->Set(AdRules::FillDiamondBar(diamonds->Value()));
@@ -317,7 +318,7 @@ void AdManager::SetAdButtons(bool enabled)
                 button->SetActive(shown);
     if (GameState::currentState)
         if (const Ref<Node> cash = GameState::currentState->Find("Top UI/Total Income Increase Ad"))
-            cash->SetActive(shown && !Universe::PES);
+            cash->SetActive(shown && Universe::Rules().AdsFillDiamondBar);
 }
 
 void AdManager::UpdateAdButtonsNotifications()

@@ -168,7 +168,7 @@ void Adwatch::Init(AdManager::AdType kind)
     UpdateAdState();
     At(WatchButton).SetActive(true);
     Refresh();
-    At("Dialog/Diamonds").SetActive(!Universe::PES);
+    At("Dialog/Diamonds").SetActive(Universe::Rules().AdsFillDiamondBar);
     for (const char* panel : Panels)
         At(std::string("Dialog/") + panel).SetActive(panel == panelName);
     if (AdManager::HasInstance())

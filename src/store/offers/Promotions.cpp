@@ -63,8 +63,9 @@ void GameState::LaunchPromotion()
     const Ref<IntroProvider> introduction = GetIntroProvider();
     const bool busy = (guide && guide->GetNode().ActiveInHierarchy()) ||
                       (introduction && introduction->GetNode().ActiveInHierarchy()) ||
-                      IntroScreen::TutorialState() < IntroScreen::State::AllActive || Universe::PES ||
-                      TotalTime < MinutesBeforeEventPopups || IsOfflinePopupEnabled();
+                      IntroScreen::TutorialState() < IntroScreen::State::AllActive ||
+                      !Universe::Rules().ShowsEventPopups || TotalTime < MinutesBeforeEventPopups ||
+                      IsOfflinePopupEnabled();
     if (busy || shownEventPopups)
         return;
     shownEventPopups = true;

@@ -108,8 +108,8 @@ void StarterPack::Purchase(bool skipMultiplierCheck)
 {
     if (!Store2::BundleItems())
         return;
-    const bool warn =
-        Universe::PES && !skipMultiplierCheck && GameState::PurchasedMultiplier() > HighestUnwarnedMultiplier;
+    const bool warn = Universe::Rules().WarnsAboveMultiplier && !skipMultiplierCheck &&
+                      GameState::PurchasedMultiplier() > HighestUnwarnedMultiplier;
     At("/Popups/Max Speed Boost").SetActive(warn);
     if (warn)
         return;

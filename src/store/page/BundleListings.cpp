@@ -100,7 +100,7 @@ void BundleListings::Refresh()
 {
     listings.clear();
     ListStarterPack();
-    if (!Universe::PES)
+    if (Universe::Rules().SellsMainBundles)
     {
         const std::int64_t foxes = CharacterDownloadSize(GirlName::Zud) + CharacterDownloadSize(GirlName::Zedo) +
                                    CharacterDownloadSize(GirlName::Fuyu);
@@ -116,7 +116,7 @@ void BundleListings::Refresh()
         if (IsAnyOf(boy.GirlType, GirlType::DLC | GirlType::LTE | GirlType::MobileEdgeCase))
             ListCharacter(boy);
     ShowLimitedOffersNote();
-    if (!Universe::PES)
+    if (Universe::Rules().SellsMainBundles)
         ListPhoneContacts();
     ListTimelord();
     ListDeluxeDate();
@@ -200,7 +200,7 @@ void BundleListings::ListFullVoices()
 
 void BundleListings::ListDeluxeDate()
 {
-    const VantrelItem* item = Universe::PES ? nullptr : PricedBundle(".revuvdlc");
+    const VantrelItem* item = Universe::Rules().SellsMainBundles ? PricedBundle(".revuvdlc") : nullptr;
     Node& listing = At(StorePath::RevuvDeluxeDate);
     listing.SetActive(item && (IsOnOffer("RevuvDate.") || VantrelIntegration::HasItem(ServerItem::RevuvDate)));
     if (item)
@@ -281,7 +281,7 @@ void BundleListings::HandleInfoButton(const Node& listing, const BoyModel& boy)
 void BundleListings::ListTimelord()
 {
     Node& listing = At(StorePath::TimeLord);
-    const VantrelItem* item = Universe::PES ? nullptr : PricedBundle(".timelord");
+    const VantrelItem* item = Universe::Rules().SellsMainBundles ? PricedBundle(".timelord") : nullptr;
     if (!item)
     {
         listing.At<Label>("Button/Price").SetText(Translations::GetTranslation("uielement_550", "Coming Soon"));

@@ -35,7 +35,7 @@ std::string IdFragment(const SpecialOffers::Tiers& tiers, int size)
 // a boost of x0 would stop the whole event.
 std::optional<Store2::PriceAndQuantity> OfferOf(const SpecialOffers::Tiers& tiers, int size)
 {
-    if (!Universe::PES)
+    if (Universe::Rules().AlternatePrices.empty())
         return tiers.Offers[size];
     const auto offer = Store2::GetCurrentItemPriceAndQuantity(IdFragment(tiers, size));
     return offer && offer->Quantity > 0 ? offer : std::nullopt;
@@ -92,7 +92,7 @@ void SpecialOffers::Sell(Button& button, Node& face, const Tiers& tiers, int siz
 
 Node& SpecialOffers::PermanentBoostsPanel() const
 {
-    return store.At(Universe::PES ? StorePath::PesBoostsPanel : StorePath::SpeedBoostsPanel);
+    return store.At(Universe::Rules().EventStoreLook ? StorePath::PesBoostsPanel : StorePath::SpeedBoostsPanel);
 }
 
 void SpecialOffers::RefreshPermanentBoosts()
@@ -119,7 +119,7 @@ void SpecialOffers::RefreshPermanentBoosts()
 void SpecialOffers::RefreshTimedBoosts()
 {
     Node& panel = store.At(StorePath::ConsumableBoostsPanel);
-    panel.Parent()->SetActive(!Universe::PES);
+    panel.Parent()->SetActive(Universe::Rules().SellsTimedBoosts);
     for (int size = 0; size < Sizes; ++size)
     {
         Store2::PriceAndQuantity offer = TimedBoosts.Offers[size];

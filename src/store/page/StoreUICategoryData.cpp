@@ -146,7 +146,7 @@ void StoreUICategoryData::SetTab(int index)
     if (category == StoreCategories::Currency && index == DiamondsTabIndex)
         HandleDiamondsPage();
     frame.QueuePageReport();
-    if (Universe::PES)
+    if (Universe::Rules().EventStoreLook)
         ShowDisclaimer();
 }
 

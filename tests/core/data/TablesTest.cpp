@@ -1,5 +1,6 @@
 #include "core/data/Balance.h"
 #include "core/data/TableLoaders.h"
+#include "core/data/UniverseRules.h"
 #include "progression/goals/TutorialStep.h"
 #include "romance/models/GiftModel.h"
 #include "support/Headless.h"
@@ -68,6 +69,37 @@ TEST(Table, IntroPagesAreGroupedByTheirName)
     EXPECT_EQ(intros["Dado"][1].CharacterSpeaking, "You");
     ASSERT_EQ(intros["Revuv"].size(), 1);
     EXPECT_EQ(intros["Revuv"][0].Data, "c");
+}
+
+TEST(Table, UniverseRulesHaveAColumnForTheMainGameAndOneForEvents)
+{
+    const ErrorLog log;
+    UniverseRules main;
+    UniverseRules event;
+    TableLoaders::ReadUniverseRules(ReadTable("Name`Main`Event\n"
+                                              "HasGuide`true`false\n"
+                                              "GildCost`10`3\n"
+                                              "TalkCooldownFactor`1`0.5\n"
+                                              "AlternatePrices``pes\n"
+                                              "StrangersGiveGifts`no`yes\n"
+                                              "Wings`true`false\n"
+                                              "TopLoveLevel`many`9\n"
+                                              "HasPhone`true\n"),
+                                    main, event);
+    EXPECT_TRUE(main.HasGuide);
+    EXPECT_FALSE(event.HasGuide);
+    EXPECT_EQ((std::array{main.GildCost, event.GildCost}), (std::array{10, 3}));
+    EXPECT_EQ(event.TalkCooldownFactor, 0.5f);
+    EXPECT_EQ((std::array{main.AlternatePrices, event.AlternatePrices}), (std::array<std::string, 2>{"", "pes"}));
+    // A row that can't be read leaves both columns' defaults, and says why.
+    EXPECT_FALSE(main.StrangersGiveGifts || event.StrangersGiveGifts);
+    EXPECT_EQ(main.TopLoveLevel, UniverseRules().TopLoveLevel);
+    EXPECT_TRUE(event.HasPhone);
+    for (const char* error : {"StrangersGiveGifts did not load correctly: no is neither true nor false",
+                              "Wings did not load correctly: no rule has that name",
+                              "TopLoveLevel did not load correctly: many is not a number",
+                              "HasPhone did not load correctly: it has 2 cells, not 3"})
+        EXPECT_TRUE(log.Has(error)) << error;
 }
 
 TEST(Table, WhatCannotBeReadIsReportedAndTheRestIsLoaded)

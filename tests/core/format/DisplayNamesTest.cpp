@@ -4,6 +4,7 @@
 #include "progression/events/TaskData.h"
 #include "romance/models/BoyModel.h"
 #include "romance/models/LoveLevel.h"
+#include "support/ShippedRules.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@ TEST(DisplayNames, TheLastNamedLoveLevelIsTheTopOnlyInAnEvent)
     EXPECT_EQ(ToFriendlyString(LoveLevel::Friendzoned), "Friendzone");
     EXPECT_EQ(ToFriendlyString(LoveLevel::MaxLover), "Lover+ 1");
     EXPECT_EQ(ToFriendlyString(42), "42");
+    ReadShippedRules();
     Universe::PES = true;
     EXPECT_EQ(ToFriendlyString(LoveLevel::MaxLover), "Max Lover");
 }

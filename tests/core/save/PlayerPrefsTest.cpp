@@ -9,6 +9,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "store/parallel/PesManager.h"
 #include "support/Headless.h"
+#include "support/ShippedRules.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@ KeyValueStore& Disk()
 
 void EnterEvent(const std::string& id)
 {
+    ReadShippedRules();
     Universe::PES = true;
     PesManager::ActivePES = std::make_shared<PesManager>(PesManager{.Id = id});
 }

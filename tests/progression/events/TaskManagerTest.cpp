@@ -8,6 +8,7 @@
 #include "progression/Fixtures.h"
 #include "romance/album/Album.h"
 #include "support/Headless.h"
+#include "support/ShippedRules.h"
 
 #include <gtest/gtest.h>
 
@@ -328,6 +329,7 @@ TEST_F(TaskPanelTest, AClaimMarksTheEarliestRerunAndSkipsWhatTheTableLacks)
 
     // Inside a parallel event nothing is claimed.
     TaskManager::CompletedEvents = {0};
+    ReadShippedRules();
     Universe::PES = true;
     manager.Claim(142, false, false, false);
     Universe::PES = false;

@@ -2,6 +2,7 @@
 
 #include "content/integration/VantrelIntegration.h"
 #include "core/data/Universe.h"
+#include "support/ShippedRules.h"
 
 namespace heartwick
 {
@@ -25,6 +26,7 @@ TEST(AdsConfig, AParallelEventIgnoresWhatTheBackEndSent)
     VantrelIntegration::SetAdsConfig({.BoostMaxInHours = 99, .TaskSkipInMinutes = 5});
     EXPECT_EQ(VantrelIntegration::AdsConfig().BoostMaxInHours, 99);
 
+    ReadShippedRules();
     Universe::PES = true;
     const AdsConfig expected{
         .BoostGameSpeedInHours = 1, .BoostMaxInHours = 4, .SkipCooldownInHours = 1, .SkipAmountInMin = 15};
