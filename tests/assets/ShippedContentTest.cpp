@@ -7,6 +7,7 @@
 #include "core/hub/Utilities.h"
 #include "engine/app/Application.h"
 #include "engine/storage/Resources.h"
+#include "presentation/language/TextBuilders.h"
 #include "presentation/sound/VoiceRules.h"
 #include "progression/achievements/AchievementModel.h"
 #include "progression/events/EventData.h"
@@ -321,6 +322,9 @@ TEST_F(ShippedContent, CharactersCarryTheirLooksAndVoices)
     EXPECT_TRUE(boy(GirlName::Ruvo).ClipsByToken && !boy(GirlName::Zoru).ClipsByToken);
     EXPECT_TRUE(boy(CharacterNamed("Seth")).TakesGiftsFromStrangers &&
                 !boy(CharacterNamed("Vudevo")).TakesGiftsFromStrangers);
+    // An event's character says in his block which line tells how he is won.
+    for (const char* name : {"Rirezed", "Mac", "Albert", "Dodadere"})
+        EXPECT_TRUE(Translations::GetGirlRequirement(CharacterNamed(name)).starts_with("Complete the ")) << name;
 }
 
 TEST_F(ShippedContent, EveryStepOfTheGuideHasItsLine)

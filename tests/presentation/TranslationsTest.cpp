@@ -14,7 +14,6 @@
 #include "progression/hobbies/HobbyModel.h"
 #include "progression/jobs/JobModel.h"
 #include "romance/models/BoyModel.h"
-#include "romance/models/LocalizationToken.h"
 #include "romance/models/OutfitModel.h"
 #include "support/Headless.h"
 
@@ -207,9 +206,7 @@ TEST(TextBuilders, SayWhatUnlocksACharacterOrAContact)
     add("Zedo", 21, GirlType::Kitsune);
     const GirlName mac = add("Mac", 25, GirlType::PES);
     const GirlName rur = add("Rur", 15, GirlType::LTE);
-    Universe::Boys()[25].UnlockText = "Mac_Unlock";
-    Universe::Localizations.Add(
-        "Mac_Unlock", std::make_shared<LocalizationToken>(Row{"Mac_Unlock", "Complete the Food Festival Event!", ""}));
+    Universe::Boys()[25].UnlockText = LocalizationContext("Complete the Food Festival Event!", "mac_unlock");
     EXPECT_EQ(GetGirlRequirement(GirlName::Dado), "");
     EXPECT_EQ(GetGirlRequirement(seth), "<b>Requires:</b>\nSeth Bundle");
     EXPECT_EQ(GetGirlRequirement(GirlName::Zedo), "<b>Requires:</b>\nZud at Crush Level");

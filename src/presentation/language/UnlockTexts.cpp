@@ -7,7 +7,6 @@
 #include "presentation/language/Translations.h"
 #include "progression/hobbies/HobbyModel.h"
 #include "romance/models/BoyModel.h"
-#include "romance/models/LocalizationToken.h"
 
 #include <array>
 
@@ -70,10 +69,9 @@ std::string CrushOn(GirlName other)
 
 std::optional<std::string> EventToComplete(const BoyModel& boy)
 {
-    const LocalizationToken* line = Universe::Localizations.Find(boy.UnlockText);
-    if (!line)
+    if (boy.UnlockText.English().empty())
         return std::nullopt;
-    return GetTranslation(ToLower(boy.UnlockText), line->English);
+    return boy.UnlockText.GetText();
 }
 
 std::string PhoneFlingToComplete(const BoyModel& boy)

@@ -1,9 +1,11 @@
 #include "romance/models/BoyModel.h"
 
+#include "core/data/Universe.h"
 #include "core/hub/Utilities.h"
 #include "progression/events/EventData.h"
 #include "romance/character/Girl.h"
 #include "romance/models/EndlessLevels.h"
+#include "romance/models/LocalizationToken.h"
 #include "romance/models/ModelLookup.h"
 
 namespace heartwick
@@ -154,7 +156,12 @@ void BoyModel::ReadSetting(const UniverseData& universe, const Row& row, Endless
     else if (key == "OutfitType")
         PesOutfitKey = value;
     else if (key == "UnlockText")
-        UnlockText = value;
+    {
+        if (const LocalizationToken* line = Universe::Localizations.Find(value))
+            UnlockText = LocalizationContext(line->English, ToLower(value));
+        else
+            Log::Error("{} has no line {} to tell how he is won", Name, value);
+    }
     else if (key == "PrestigePerLevel")
         PrestigePerLevel = NumberCell<float>(row, ValueCell);
     else if (key == "EndlessHeart")

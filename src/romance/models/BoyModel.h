@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/data/LocalizationContext.h"
 #include "core/data/Table.h"
 #include "engine/storage/Package.h"
 #include "progression/requirements/Requirement.h"
@@ -118,8 +119,8 @@ public:
     Color IntroColor;
 
     std::string PesOutfitKey = "None";
-    // The line of the localisations that says how an event's character is won, for his row in the list.
-    std::string UnlockText;
+    // What his row in the list says of how an event's character is won, from a line of the localisations.
+    LocalizationContext UnlockText;
     // How far each of his five date pictures is moved, where his block says.
     std::optional<std::array<int, 5>> DateOffsets;
     // How much further right than the others his portrait stands.
