@@ -288,6 +288,46 @@ TEST_F(InterfaceTest, RepaintingOnlyTheChangesGivesTheSamePictureAndAStillFrameD
     }
 }
 
+// A full screen without a graphics card: the canvas stands between bars, and a large picture turns on it, drawn as
+// triangles. Each frame repaints only what changed, and the picture stays whole: the disc within its rounded corners
+// is its own colour, as a fresh repaint of the last frame shows it too.
+TEST_F(InterfaceTest, ALargeTurningPictureStaysWholeOnAFullScreen)
+{
+    constexpr int Width = 1920, Height = 1080;
+    Node& root = engine.Build(R"(<Node anchor="stretch"><Image solid="true" color="#000"/>
+        <Node name="Burst" size="1500 1500"><Image radius="200" color="#f00"/></Node>
+        <Node name="Spark" pos="-480 900" size="60 60"><Image radius="30" color="#ff0"/></Node></Node>)");
+    Renderer patched(Width, Height);
+    const auto redPixelsOnTheDisc = [](const Renderer& renderer) {
+        // 1920 × 1080 shows the canvas at 0.5625 of its size, around the window's middle.
+        constexpr float Radius = 500 * 0.5625f;
+        int red = 0, all = 0;
+        for (int y = 0; y < Height; y += 3)
+            for (int x = 0; x < Width; x += 3)
+                if (std::hypot(x - Width / 2.0f, y - Height / 2.0f) < Radius)
+                {
+                    ++all;
+                    red += renderer.RgbAt(x, y) == 0xFF0000U;
+                }
+        return std::pair(red, all);
+    };
+    for (int frame = 1; frame <= 12; ++frame)
+    {
+        root.At("Burst").SetRotation(frame * 7.5f);
+        root.At("Spark").SetAnchoredPosition({-480, 900.0f - frame * 40});
+        patched.DrawIfRequested();
+    }
+    const auto [red, all] = redPixelsOnTheDisc(patched);
+    EXPECT_EQ(red, all);
+
+    Renderer fresh(Width, Height);
+    fresh.Draw();
+    int differing = 0;
+    for (int pixel = 0; pixel < Width * Height; ++pixel)
+        differing += patched.RgbAt(pixel % Width, pixel / Width) != fresh.RgbAt(pixel % Width, pixel / Width);
+    EXPECT_EQ(differing, 0);
+}
+
 } // namespace
 } // namespace heartwick
 

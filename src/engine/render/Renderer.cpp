@@ -60,20 +60,50 @@ std::vector<Vec2> Outline(const Quad& quad)
     return points;
 }
 
+// The software renderer maps a triangle's pixels to its texture in 32-bit sums that grow with the cube of its size,
+// and past about 800 pixels they wrap, which streaks the picture. Triangles no wider or taller than this keep them in
+// range for textures up to 32768 pixels wide.
+constexpr float LongestTriangleSide = 128;
+
+struct Corner
+{
+    // In the texture's pixels, and in the window's.
+    Vec2 Point;
+    Vec2 Place;
+};
+
+void AddTriangle(std::vector<SDL_Vertex>& vertices, const Quad& quad, const std::array<Corner, 3>& corners)
+{
+    const auto [left, right] = std::minmax({corners[0].Place.x, corners[1].Place.x, corners[2].Place.x});
+    const auto [bottom, top] = std::minmax({corners[0].Place.y, corners[1].Place.y, corners[2].Place.y});
+    const float longest = std::max(right - left, top - bottom);
+    if (longest > LongestTriangleSide)
+    {
+        const auto middle = [&](int a, int b) {
+            return Corner{(corners[a].Point + corners[b].Point) / 2.0f, (corners[a].Place + corners[b].Place) / 2.0f};
+        };
+        const Corner ab = middle(0, 1), bc = middle(1, 2), ca = middle(2, 0);
+        for (const std::array<Corner, 3>& part : {std::array{corners[0], ab, ca}, std::array{ab, corners[1], bc},
+                                                  std::array{ca, bc, corners[2]}, std::array{ab, bc, ca}})
+            AddTriangle(vertices, quad, part);
+        return;
+    }
+    for (const Corner& corner : corners)
+    {
+        const Vec2 share = quad.Source ? (corner.Point - quad.Source->Area.Min) / quad.Source->Area.Size() : Vec2{0};
+        vertices.push_back({{corner.Place.x, corner.Place.y}, ToSdl(quad.Tint), {Clamp01(share.x), Clamp01(share.y)}});
+    }
+}
+
 void DrawFan(SDL_Renderer* renderer, const Quad& quad, SDL_Texture* texture)
 {
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
+    std::vector<Corner> outline;
     for (const Vec2 point : Outline(quad))
-    {
-        const Vec2 place = quad.ToWindow.Apply(point);
-        const Vec2 share = texture ? (point - quad.Source->Area.Min) / quad.Source->Area.Size() : Vec2{0};
-        if (const int index = static_cast<int>(vertices.size()); index >= 2)
-            indices.insert(indices.end(), {0, index - 1, index});
-        vertices.push_back({{place.x, place.y}, ToSdl(quad.Tint), {Clamp01(share.x), Clamp01(share.y)}});
-    }
-    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+        outline.push_back({point, quad.ToWindow.Apply(point)});
+    std::vector<SDL_Vertex> vertices;
+    for (std::size_t i = 2; i < outline.size(); ++i)
+        AddTriangle(vertices, quad, {outline[0], outline[i - 1], outline[i]});
+    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
 void DrawQuad(SDL_Renderer* renderer, const Quad& quad)
