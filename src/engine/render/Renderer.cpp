@@ -179,6 +179,11 @@ bool IsEmulatedOpenGl(SDL_Renderer* renderer)
 
 SDL_Renderer* CreateRenderer(SDL_Window* window)
 {
+    // The software renderer asked for by name would hand its picture to OpenGL, which shows nothing under some
+    // virtual displays.
+    if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        driver && driver == std::string_view("software") && !SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION))
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
     // Elsewhere than on X11 the software renderer may need OpenGL to show its picture.
     if (!renderer || SDL_GetHint(SDL_HINT_RENDER_DRIVER) || SDL_GetCurrentVideoDriver() != std::string_view("x11") ||
