@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     {
         heartwick::Game game;
         engine::Log::AddFile(engine::Application::DataFolder() / "log.txt");
-        engine::Window window(game.Engine(), Title, "heart");
+        engine::Window window(game.Engine(), Title, "heart", std::string(platform::DesktopId()));
         game.Begin();
         window.Run();
         return EXIT_SUCCESS;

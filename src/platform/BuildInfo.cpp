@@ -13,4 +13,9 @@ std::string_view BuildHash()
     return HEARTWICK_BUILD_HASH;
 }
 
+std::string_view DesktopId()
+{
+    return HEARTWICK_DESKTOP_ID;
+}
+
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/LocalNotifications.h"
 
 #include "engine/base/Log.h"
+#include "platform/BuildInfo.h"
 #include "platform/Config.h"
 
 #include <fmt/format.h>
@@ -118,6 +119,7 @@ std::vector<std::string> TimerCommand(const LocalNotification& notification, con
         sender,
         "--app-name=Heartwick",
         "--category=" + notification.Category,
+        fmt::format("--hint=string:desktop-entry:{}", DesktopId()),
     };
     if (!notification.Icon.empty())
         command.push_back("--icon=" + notification.Icon);

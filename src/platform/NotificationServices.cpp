@@ -2,6 +2,7 @@
 // service manager, whose transient timers show a notification when its time comes.
 
 #include "engine/base/Log.h"
+#include "platform/BuildInfo.h"
 #include "platform/LocalNotifications.h"
 
 #include <fcntl.h>
@@ -36,7 +37,7 @@ public:
             bus, "org.freedesktop.Notifications", "/org/freedesktop/Notifications", "org.freedesktop.Notifications",
             "Notify", &error, &reply, "susssasa{sv}i", "Heartwick", 0u, notification.Icon.c_str(),
             notification.Title.c_str(), notification.Text.c_str(), 0, 2, "category", "s", notification.Category.c_str(),
-            "desktop-entry", "s", "heartwick", -1);
+            "desktop-entry", "s", std::string(DesktopId()).c_str(), -1);
         if (result < 0)
             engine::Log::Info("The notification service refused \"{}\": {}", notification.Title,
                               error.message ? error.message : "no reason given");

@@ -60,8 +60,12 @@ void LogSoundLibraryError(const char* file, int line, const char* function, int,
 
 } // namespace
 
-Window::Window(Runtime& engine, const std::string& title, const std::string& iconSprite) : runtime(engine)
+Window::Window(Runtime& engine, const std::string& title, const std::string& iconSprite, const std::string& windowClass)
+    : runtime(engine)
 {
+    // The library reads these two from the environment alone; the player's own choice stands.
+    setenv("SDL_VIDEO_X11_WMCLASS", windowClass.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass.c_str(), 0);
     StartLoadingFonts();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

@@ -16,8 +16,8 @@ class Runtime;
 class Window
 {
 public:
-    // Throws when there is no display.
-    Window(Runtime& engine, const std::string& title, const std::string& iconSprite);
+    // Throws when there is no display. The desktop matches the window to the game's menu entry by its class.
+    Window(Runtime& engine, const std::string& title, const std::string& iconSprite, const std::string& windowClass);
     ~Window();
 
     // Runs frames until the window is closed, a signal asks for the end, or the game quits.

@@ -205,6 +205,11 @@ TEST(DesktopNotificationsOnABus, RemindersReachTheDesktopNowAndFromTheirTimers)
     EXPECT_EQ(timer.Wait(), 0);
     EXPECT_TRUE(Eventually([&] { return session.Calls().find("Heartwick misses you") != std::string::npos; }, 5))
         << session.Calls();
+    // Both name the desktop entry, so that the desktop shows the game's name and icon beside them.
+    EXPECT_EQ(std::ranges::count(Split(session.Calls(), '\n'), true,
+                                 [](const std::string& call) { return Contains(call, "ca.quillmere.heartwick"); }),
+              2)
+        << session.Calls();
     platform::LocalNotifications::Instance().Use(nullptr, nullptr);
 }
 } // namespace

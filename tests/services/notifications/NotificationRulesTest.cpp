@@ -128,6 +128,7 @@ TEST(NotificationRules, TheTimerCommandKeepsTextsAsArguments)
                                                "notify-send",
                                                "--app-name=Heartwick",
                                                "--category=hw_announcements",
+                                               "--hint=string:desktop-entry:ca.quillmere.heartwick",
                                                "--icon=/icons/sale.png",
                                                "--",
                                                "Sale; rm -rf ~",
