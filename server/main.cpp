@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 void UseInstalledFolders(server::Settings& settings)
 {
     std::error_code error;
-    const fs::path shared = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "share/heartwick";
+    const fs::path shared =
+        (fs::read_symlink("/proc/self/exe", error).parent_path() / HEARTWICK_SHARE_FROM_PROGRAMS).lexically_normal();
     if (error || !fs::is_directory(shared / "content", error))
         return;
     settings.RulesDir = shared / "assets/backend";

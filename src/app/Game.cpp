@@ -23,13 +23,18 @@ fs::path DefaultDataFolder()
     throw std::runtime_error("There is no home folder to save in. Name one with --data-dir.");
 }
 
-// Where the content and the scenes lie: beside bin/ in a build, and in share/heartwick once installed.
+// Where the content and the scenes lie: beside bin/ in a build, and in the install's share folder once installed.
 fs::path ProgramFiles()
 {
-    const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-    const fs::path installed = prefix / "share/heartwick";
+    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path installed = (programs / HEARTWICK_SHARE_FROM_PROGRAMS).lexically_normal();
     std::error_code error;
-    return fs::is_directory(installed / "content", error) ? installed : prefix;
+    if (fs::is_directory(installed / "content", error))
+        return installed;
+    if (fs::is_directory(programs.parent_path() / "content", error))
+        return programs.parent_path();
+    throw std::runtime_error(fmt::format(
+        "Heartwick can't find its content in {}. Installing the game again puts it there.", installed.string()));
 }
 
 } // namespace
@@ -44,6 +49,8 @@ Runtime::Folders FindFolders()
         config.ContentDir = installation / "content";
 
     const fs::path content = fs::absolute(config.ContentDir);
+    if (std::error_code error; !fs::is_directory(content / "resources", error))
+        throw std::runtime_error(fmt::format("Heartwick can't find its content in {}.", content.string()));
     return {fs::absolute(config.DataDir), content, {content / "resources", installation / "assets"}};
 }
 

@@ -19,6 +19,13 @@ std::string LogFile(const fs::path& data)
     return ReadFile(data / "log.txt").value_or("");
 }
 
+// What a command prints, and whether it succeeded.
+std::pair<int, std::string> RunCommand(const std::vector<std::string>& command, const fs::path& output)
+{
+    const int exitCode = Process(command, {}, output).Wait();
+    return {exitCode, ReadFile(output).value_or("")};
+}
+
 // Installed to a prefix of its own, the game is started from there as a player's desktop would, with a sound device to
 // look for and without --verbose; it finds its content under the prefix and keeps the terminal quiet.
 TEST(InstalledGame, PlaysFromItsPrefixAndSaysNothingInTheTerminal)
@@ -26,17 +33,41 @@ TEST(InstalledGame, PlaysFromItsPrefixAndSaysNothingInTheTerminal)
     const auto [play, accept] = Desktop::FirstStartButtons();
     const TemporaryFolder prefix, data;
     const fs::path build = fs::path(BuiltProgram("heartwick")).parent_path().parent_path();
-    ASSERT_EQ(Process({"cmake", "--install", build, "--prefix", prefix.Path()}, {}, data.Path() / "install.txt").Wait(),
-              0)
-        << ReadFile(data.Path() / "install.txt").value_or("");
+    const auto [installed, installLog] =
+        RunCommand({"cmake", "--install", build, "--prefix", prefix.Path()}, data.Path() / "i");
+    ASSERT_EQ(installed, 0) << installLog;
     const fs::path share = prefix.Path() / "share";
+    const fs::path entry = share / "applications" / fmt::format("{}.desktop", AppId);
+    const fs::path description = share / "metainfo" / fmt::format("{}.metainfo.xml", AppId);
     for (const fs::path& file :
-         {prefix.Path() / "bin/heartwick-server", share / "applications" / fmt::format("{}.desktop", AppId),
-          share / "metainfo" / fmt::format("{}.metainfo.xml", AppId),
+         {prefix.Path() / "bin/heartwick-server", entry, description,
           share / "icons/hicolor/48x48/apps" / fmt::format("{}.png", AppId),
           share / "icons/hicolor/scalable/apps" / fmt::format("{}.svg", AppId),
           share / "heartwick/content/resources/android_manifest.json", share / "heartwick/assets/theme.xml"})
         EXPECT_TRUE(fs::is_regular_file(file)) << file;
+
+    // A desktop's menu starts the program by the path in the entry, whatever its PATH.
+    const std::string entryText = ReadFile(entry).value_or("");
+    EXPECT_TRUE(Contains(entryText, fmt::format("\nExec={} %u\n", (prefix.Path() / "bin/heartwick").string())))
+        << entryText;
+    EXPECT_TRUE(Contains(entryText, fmt::format("\nStartupWMClass={}\n", AppId))) << entryText;
+    for (const std::vector<std::string>& validation : {std::vector<std::string>{"desktop-file-validate", entry},
+                                                       {"appstreamcli", "validate", "--no-net", description}})
+    {
+        const auto [valid, problems] = RunCommand(validation, data.Path() / "validation");
+        EXPECT_EQ(valid, 0) << problems;
+    }
+
+    // Each package that the game ships is a link to the one that the built-in server serves, so it is there once.
+    int shipped = 0;
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(share / "heartwick/content/shipped"))
+        if (!file.is_directory())
+        {
+            ++shipped;
+            EXPECT_TRUE(file.is_symlink()) << file.path();
+            EXPECT_TRUE(fs::is_regular_file(file.path())) << file.path();
+        }
+    EXPECT_GT(shipped, 0);
 
     Desktop desktop;
     desktop.StartGame(data.Path() / "save",
@@ -54,6 +85,39 @@ TEST(InstalledGame, PlaysFromItsPrefixAndSaysNothingInTheTerminal)
     ASSERT_EQ(desktop.RunningGame().WaitFor(30), 0) << desktop.GameLog();
     EXPECT_TRUE(SavedValues::Read(data.Path() / "save", "GameStateDate"));
     EXPECT_EQ(desktop.GameLog(), "");
+}
+
+// `./run` builds the default target, so the install must need nothing more: every program that it installs, and the
+// content and icons that it copies, are made by the default build.
+TEST(InstalledGame, NeedsNothingThatTheDefaultBuildDoesNotMake)
+{
+    const TemporaryFolder folder;
+    const fs::path build = fs::path(BuiltProgram("heartwick")).parent_path().parent_path();
+    const auto [listed, query] = RunCommand({"ninja", "-C", build, "-t", "query", "all"}, folder.Path() / "query");
+    ASSERT_EQ(listed, 0) << query;
+    // What the default target depends on directly, before the list of what depends on it.
+    std::vector<std::string> madeByDefault;
+    for (const std::string& line : Split(query.substr(0, query.find("outputs:")), '\n'))
+        madeByDefault.emplace_back(Trim(line));
+    const auto isMade = [&](const std::string& output) { return std::ranges::count(madeByDefault, output) > 0; };
+
+    // The install script names what it copies from the build by its full path.
+    const std::string script = ReadFile(build / "cmake_install.cmake").value_or("");
+    ASSERT_FALSE(script.empty());
+    int programs = 0;
+    for (const std::string program : {"heartwick", "heartwick-server"})
+        if (Contains(script, (build / "bin" / program).string() + "\""))
+        {
+            ++programs;
+            EXPECT_TRUE(isMade("bin/" + program)) << program;
+        }
+    EXPECT_EQ(programs, 2);
+    // The folders that the content and the icons are drawn into are named after the targets that draw them.
+    for (const std::string folder : {"content", "icons"})
+    {
+        EXPECT_TRUE(Contains(script, (build / folder).string())) << folder;
+        EXPECT_TRUE(isMade(folder)) << folder;
+    }
 }
 
 } // namespace
