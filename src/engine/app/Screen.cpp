@@ -12,6 +12,9 @@ namespace
 constexpr const char* WidthKey = "Screen.Width";
 constexpr const char* HeightKey = "Screen.Height";
 constexpr const char* ModeKey = "Screen.Mode";
+// The display mode of an exclusive full screen; the two above keep the window's size whatever the mode.
+constexpr const char* FullScreenWidthKey = "Screen.FullScreenWidth";
+constexpr const char* FullScreenHeightKey = "Screen.FullScreenHeight";
 
 constexpr int CommonRefreshRate = 60;
 constexpr Resolution DefaultWindow{540, 960, CommonRefreshRate};
@@ -22,7 +25,7 @@ constexpr std::array UprightHeights{640, 800, 960, 1280, 1600, 1920};
 constexpr int FrameHeight = 48;
 
 std::weak_ptr<SDL_Window> openWindow;
-// The size to go back to from a full screen; the default one when the game started in a full screen.
+// The size to go back to from a full screen.
 Resolution lastWindow = DefaultWindow;
 Resolution pretendResolution = DefaultWindow;
 Mode pretendMode = Mode::Windowed;
@@ -69,22 +72,33 @@ std::shared_ptr<SDL_Window> OpenWindow(const std::string& title)
     SDL_SetWindowMinimumSize(created, SmallestWindow.Width, SmallestWindow.Height);
 
     const auto mode = static_cast<Mode>(store.GetInt(ModeKey, static_cast<int>(Mode::Windowed)));
-    if (mode == Mode::Exclusive || mode == Mode::FullScreenWindow)
-        SetResolution({store.GetInt(WidthKey), store.GetInt(HeightKey)}, mode);
+    if (mode == Mode::Exclusive)
+        SetResolution({store.GetInt(FullScreenWidthKey), store.GetInt(FullScreenHeightKey)}, mode);
+    else if (mode == Mode::FullScreenWindow)
+        SetResolution(Displays().at(static_cast<std::size_t>(CurrentDisplay())), mode);
+    lastWindow = size;
     return window;
 }
 
 void RememberWindow()
 {
     KeyValueStore& store = KeyValueStore::Instance();
-    store.SetInt(WidthKey, Current().Width);
-    store.SetInt(HeightKey, Current().Height);
-    store.SetInt(ModeKey, static_cast<int>(CurrentMode()));
+    const Mode mode = CurrentMode();
+    const Resolution window = mode == Mode::Windowed ? Current() : lastWindow;
+    store.SetInt(WidthKey, window.Width);
+    store.SetInt(HeightKey, window.Height);
+    store.SetInt(ModeKey, static_cast<int>(mode));
+    if (mode == Mode::Exclusive)
+    {
+        store.SetInt(FullScreenWidthKey, Current().Width);
+        store.SetInt(FullScreenHeightKey, Current().Height);
+    }
 }
 
 const std::vector<std::string>& PreferenceKeys()
 {
-    static const std::vector<std::string> keys{DisplayKey, WidthKey, HeightKey, ModeKey};
+    static const std::vector<std::string> keys{DisplayKey, WidthKey,           HeightKey,
+                                               ModeKey,    FullScreenWidthKey, FullScreenHeightKey};
     return keys;
 }
 
@@ -110,6 +124,8 @@ Mode CurrentMode()
 
 void SetResolution(Resolution resolution, Mode mode)
 {
+    if (CurrentMode() == Mode::Windowed && mode != Mode::Windowed)
+        lastWindow = Current();
     const auto window = openWindow.lock();
     if (!window)
     {
@@ -132,7 +148,6 @@ void ToggleFullScreen()
 {
     if (CurrentMode() != Mode::Windowed)
         return SetResolution(lastWindow, Mode::Windowed);
-    lastWindow = Current();
     const Resolution display = Displays().at(static_cast<std::size_t>(CurrentDisplay()));
     SetResolution({display.Width, display.Height, 0}, Mode::FullScreenWindow);
 }
