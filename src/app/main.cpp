@@ -1,6 +1,8 @@
 #include "app/Game.h"
 #include "app/Options.h"
 #include "engine/app/Application.h"
+#include "engine/app/Runtime.h"
+#include "engine/app/ShowRequests.h"
 #include "engine/app/Window.h"
 #include "engine/base/Log.h"
 #include "platform/BuildInfo.h"
@@ -27,6 +29,19 @@ int main(int argc, char** argv)
         game.Begin();
         window.Run();
         return EXIT_SUCCESS;
+    }
+    catch (const engine::Runtime::AlreadyRunning& running)
+    {
+        // From the desktop's menu, the player only sees the window that is already there come forward.
+        if (engine::ShowRequests::AskRunningCopy(std::string(platform::DesktopId()), running.Folder))
+        {
+            engine::Log::AddFile(running.Folder / "log.txt");
+            engine::Log::Info("The game is already running on this save; its window was brought to the front");
+            return EXIT_SUCCESS;
+        }
+        engine::Log::Error(running.what());
+        engine::Window::ShowError(Title, running.what());
+        return EXIT_FAILURE;
     }
     catch (const std::exception& error)
     {

@@ -50,7 +50,8 @@ Runtime::Runtime(const Folders& folders) : lock(nullptr, std::fclose)
     if (!lock)
         throw std::runtime_error(fmt::format("The folder {} can't be written to.", folders.Data.string()));
     if (flock(fileno(lock.get()), LOCK_EX | LOCK_NB) != 0)
-        throw std::runtime_error(fmt::format("The game is already running on the save in {}.", folders.Data.string()));
+        throw AlreadyRunning(fmt::format("The game is already running on the save in {}.", folders.Data.string()),
+                             folders.Data);
 
     // A peer that hangs up, or a file-size limit, must be an error to handle and not the end of the process.
     std::signal(SIGPIPE, SIG_IGN);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace engine
@@ -19,6 +20,16 @@ public:
         std::filesystem::path Content;
         // Searched in order for scenes, the theme and what else is built in.
         std::vector<std::filesystem::path> Resources;
+    };
+
+    // What the constructor throws when another copy of the game is using the data folder.
+    struct AlreadyRunning : std::runtime_error
+    {
+        AlreadyRunning(const std::string& message, std::filesystem::path folder)
+            : std::runtime_error(message), Folder(std::move(folder))
+        {
+        }
+        std::filesystem::path Folder;
     };
 
     // Throws, with a message for the player, when the data folder can't be used or another copy is using it.

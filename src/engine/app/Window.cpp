@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/app/ScreenWindow.h"
+#include "engine/app/ShowRequests.h"
 #include "engine/audio/Mixer.h"
 #include "engine/base/Log.h"
 #include "engine/input/InputRouter.h"
@@ -82,10 +83,19 @@ Window::Window(Runtime& engine, const std::string& title, const std::string& ico
     renderer = std::make_unique<Renderer>(window.get());
     snd_lib_error_set_handler(&LogSoundLibraryError);
     Mixer::Open();
+
+    showEvent = SDL_RegisterEvents(1);
+    if (showEvent != static_cast<std::uint32_t>(-1))
+        showRequests = std::make_unique<ShowRequests>(windowClass, Application::DataFolder(), [type = showEvent] {
+            SDL_Event event{};
+            event.type = type;
+            SDL_PushEvent(&event);
+        });
 }
 
 Window::~Window()
 {
+    showRequests.reset();
     Mixer::Close();
     renderer.reset();
     window.reset();
@@ -145,8 +155,19 @@ void Window::HandleEventsUntil(double deadline)
         typing ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
+void Window::ComeToTheFront()
+{
+    SDL_ShowWindow(window.get());
+    if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED)
+        SDL_RestoreWindow(window.get());
+    SDL_RaiseWindow(window.get());
+    Log::Info("The game was started again, and brought its window to the front");
+}
+
 void Window::Handle(const SDL_Event& event)
 {
+    if (showEvent && event.type == showEvent)
+        return ComeToTheFront();
     InputRouter& input = InputRouter::Instance();
     switch (event.type)
     {

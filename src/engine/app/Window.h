@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@ namespace engine
 
 class Renderer;
 class Runtime;
+class ShowRequests;
 
 // The game's window and sound device, and the main loop that serves them.
 class Window
@@ -33,10 +35,14 @@ private:
     void MovePointer(int x, int y);
     void HandleEventsUntil(double deadline);
     double FrameInterval() const;
+    void ComeToTheFront();
 
     Runtime& runtime;
     std::shared_ptr<SDL_Window> window;
     std::unique_ptr<Renderer> renderer;
+    // A second start of the game asks through this for the window.
+    std::uint32_t showEvent = 0;
+    std::unique_ptr<ShowRequests> showRequests;
 };
 
 } // namespace engine
