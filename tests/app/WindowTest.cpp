@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace heartwick
 {
@@ -54,22 +55,115 @@ int ScreenSetting(const std::filesystem::path& data, const std::string& key)
 constexpr int FullScreenWindow = 1;
 constexpr int Windowed = 2;
 
-TEST(Window, SwitchesToAFullScreenWithF11OrAltEnterAndKeepsItFromTheTitle)
+// What the store holds before the game starts.
+void Store(const std::filesystem::path& data, const std::vector<std::pair<std::string, int>>& values)
+{
+    KeyValueStore store;
+    store.Open(data / "prefs.db");
+    for (const auto& [key, value] : values)
+        store.SetInt(key, value);
+    ASSERT_TRUE(store.Save());
+}
+
+// The window keeps the size that the player gave it, whatever the mode it was left in.
+TEST(Window, SwitchesToAFullScreenWithF11OrAltEnterAndBackToTheSizeItHad)
 {
     const TemporaryFolder data;
     Desktop desktop;
     // Neither run gets past the title's terms, where the game itself saves nothing.
-    for (const auto& [keys, mode, width] : {std::tuple("F11", FullScreenWindow, 1280), {"alt+Return", Windowed, 540}})
+    for (const auto& [keys, mode] : {std::pair("F11", FullScreenWindow), {"alt+Return", Windowed}})
     {
         desktop.StartGame(data.Path());
         ASSERT_TRUE(desktop.Logs("The window is open")) << desktop.GameLog();
+        if (mode == FullScreenWindow)
+            desktop.Command({"windowsize", "--sync", "%1", "600", "1000"});
         desktop.Press(keys);
         desktop.Press("ctrl+q");
         ASSERT_EQ(desktop.RunningGame().WaitFor(30), 0) << "Ctrl+Q ends the game as its close button does";
         EXPECT_EQ(ScreenSetting(data.Path(), "Screen.Mode"), mode) << keys;
-        EXPECT_EQ(ScreenSetting(data.Path(), "Screen.Width"), width) << keys;
+        EXPECT_EQ(ScreenSetting(data.Path(), "Screen.Width"), 600) << keys;
+        EXPECT_EQ(ScreenSetting(data.Path(), "Screen.Height"), 1000) << keys;
     }
     EXPECT_FALSE(SavedValues::Read(data.Path(), "TermsVersionAccepted"));
+}
+
+// Without a graphics card each frame repaints only what changed. On a full screen, with bars beside the picture, that
+// must come to the picture that one repaint of the whole window shows.
+TEST(Window, AFullScreenRepaintedPieceByPieceShowsWhatAWholeRepaintShows)
+{
+    constexpr int Width = 1920, Height = 1080;
+    const TemporaryFolder data;
+    // Without a window manager, the virtual display makes a full screen only of a window too large for it.
+    Store(data.Path(), {{"Screen.Mode", FullScreenWindow}, {"Screen.Width", Width}, {"Screen.Height", Height}});
+    SavedValues::Write(data.Path(), "TermsVersionAccepted", "int", "1");
+    Desktop desktop(Width, Height);
+    desktop.StartGame(data.Path());
+    ASSERT_TRUE(desktop.Logs("The game is ready")) << desktop.GameLog();
+    // Some seconds of the main scene's own motion, drawn in pieces.
+    std::this_thread::sleep_for(std::chrono::seconds(6));
+    const Screenshot pieces = desktop.Shoot();
+    // Shown again, the window is repainted whole.
+    desktop.Command({"windowunmap", "--sync", "%1"});
+    desktop.Command({"windowmap", "--sync", "%1"});
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const Screenshot whole = desktop.Shoot();
+    ASSERT_EQ(pieces.Width, Width);
+
+    // The canvas, 1080 × 1920 at the window's height, stands in the middle.
+    const int canvasWidth = Height * 1080 / 1920;
+    const int left = (Width - canvasWidth) / 2, right = left + canvasWidth;
+    int differing = 0, shown = 0;
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+        {
+            if (x < left - 1 || x > right)
+            {
+                EXPECT_EQ(pieces.At(x, y), pieces.At(0, 0)) << x << ", " << y << " is in a bar";
+                EXPECT_EQ(whole.At(x, y), pieces.At(0, 0)) << x << ", " << y << " is in a bar";
+                if (pieces.At(x, y) != pieces.At(0, 0))
+                    return;
+                continue;
+            }
+            ++shown;
+            differing += pieces.At(x, y) != whole.At(x, y);
+            colours.insert(pieces.At(x, y));
+        }
+    EXPECT_GT(colours.size(), 1000u) << "the picture shows";
+    // Only what moves of itself, such as a countdown, may change in between.
+    EXPECT_LT(differing, shown / 100);
+}
+
+// Started from the desktop's menu while it runs, the game shows the window that it already has.
+TEST(Window, ASecondStartBringsTheRunningWindowToTheFront)
+{
+    const TemporaryFolder data;
+    Desktop desktop;
+    desktop.StartGame(data.Path());
+    ASSERT_TRUE(desktop.Logs("The window is open")) << desktop.GameLog();
+    desktop.Command({"windowunmap", "--sync", "%1"});
+    ASSERT_FALSE(desktop.ShowsWindow());
+
+    EXPECT_EQ(desktop.StartAnotherCopy(data.Path()), 0);
+    EXPECT_TRUE(Eventually([&] { return desktop.ShowsWindow(); }, 10));
+    EXPECT_TRUE(desktop.Logs("The game was started again, and brought its window to the front")) << desktop.GameLog();
+    EXPECT_FALSE(desktop.RunningGame().WaitFor(0.5)) << "the first copy plays on";
+}
+
+// Without its content the game says where it looked, and ends once the player has read it.
+TEST(Window, WithoutItsContentTheGameSaysWhereItLookedAndEnds)
+{
+    const TemporaryFolder prefix, data;
+    std::filesystem::create_directories(prefix.Path() / "bin");
+    std::filesystem::copy_file(BuiltProgram("heartwick"), prefix.Path() / "bin/heartwick");
+    Desktop desktop;
+    desktop.StartGame(data.Path(), {.Program = prefix.Path() / "bin/heartwick"});
+    const std::string folder = (prefix.Path() / "share/heartwick").string();
+    ASSERT_TRUE(desktop.Logs(fmt::format("can't find its content in {}", folder))) << desktop.GameLog();
+    EXPECT_FALSE(desktop.RunningGame().WaitFor(1)) << "the message waits for the player";
+    // The message's own window has the game's name, and Return closes it.
+    desktop.PressInMessage("Return");
+    EXPECT_EQ(desktop.RunningGame().WaitFor(30), EXIT_FAILURE) << desktop.GameLog();
 }
 
 } // namespace

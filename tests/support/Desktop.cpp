@@ -16,9 +16,11 @@ constexpr float WindowScale = 0.5f;
 
 } // namespace
 
-Desktop::Desktop()
-    : server({"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1280x1100x24 -nolisten tcp -noreset 2>/dev/null"}, {},
-             folder.Path() / "display")
+Desktop::Desktop(int width, int height)
+    : server(
+          {"sh", "-c",
+           fmt::format("exec Xvfb -displayfd 1 -screen 0 {}x{}x24 -nolisten tcp -noreset 2>/dev/null", width, height)},
+          {}, folder.Path() / "display")
 {
     std::string number;
     if (!Eventually([&] { return (number = ReadFile(folder.Path() / "display").value_or("")).ends_with('\n'); }))
@@ -37,6 +39,20 @@ Desktop::~Desktop()
 void Desktop::StartGame(const std::filesystem::path& dataFolder, GameStart start)
 {
     game.reset();
+    const auto [command, settings] = Launch(dataFolder, start);
+    game.emplace(command, settings, folder.Path() / "log");
+}
+
+std::optional<int> Desktop::StartAnotherCopy(const std::filesystem::path& dataFolder)
+{
+    const auto [command, settings] = Launch(dataFolder, {});
+    Process copy(command, settings, folder.Path() / "another");
+    return copy.WaitFor(30);
+}
+
+std::pair<std::vector<std::string>, std::vector<std::string>> Desktop::Launch(const std::filesystem::path& dataFolder,
+                                                                              const GameStart& start) const
+{
     std::vector<std::string> command{start.Program.empty() ? BuiltProgram("heartwick") : start.Program, "--data-dir",
                                      dataFolder};
     if (start.Verbose)
@@ -53,7 +69,7 @@ void Desktop::StartGame(const std::filesystem::path& dataFolder, GameStart start
                                       "ASAN_OPTIONS=detect_leaks=0"};
     if (!start.Sound)
         settings.emplace_back("SDL_AUDIODRIVER=none");
-    game.emplace(command, settings, folder.Path() / "log");
+    return {command, settings};
 }
 
 Desktop::FirstStart Desktop::FirstStartButtons()
@@ -98,11 +114,29 @@ void Desktop::Press(const std::string& keys)
                                  ReadFile(folder.Path() / "xdotool").value_or(""));
 }
 
+void Desktop::PressInMessage(const std::string& keys) const
+{
+    const std::string screen = display.substr(std::string_view("DISPLAY=").size());
+    if (!Eventually([&] { return FocusWindowNamed(screen, "Heartwick"); }, 10) ||
+        Process({"xdotool", "key", keys}, {display}).Wait() != 0)
+        throw std::runtime_error("No message box took " + keys);
+}
+
 void Desktop::TakeFocusAway() const
 {
     // With no window manager nothing has the focus at first, so it is given before it is taken.
     Command({"windowfocus", "--sync", "%1", "sleep", "0.5"});
     Process({"xdotool", "search", "--maxdepth", "0", "--name", "", "windowfocus"}, {display}).Wait();
+}
+
+bool Desktop::ShowsWindow() const
+{
+    return Process({"xdotool", "search", "--onlyvisible", "--name", "^Heartwick$"}, {display}).Wait() == 0;
+}
+
+Screenshot Desktop::Shoot() const
+{
+    return ShootDisplay(display.substr(std::string_view("DISPLAY=").size()));
 }
 
 void Desktop::Command(const std::vector<std::string>& words) const

@@ -2,6 +2,7 @@
 
 #include "support/Headless.h"
 #include "support/Process.h"
+#include "support/x11/Screenshot.h"
 
 #include <optional>
 
@@ -20,10 +21,13 @@ struct GameStart
 class Desktop
 {
 public:
-    Desktop();
+    explicit Desktop(int width = 1280, int height = 1100);
     ~Desktop();
 
     void StartGame(const std::filesystem::path& dataFolder, GameStart start = {});
+    // Starts the game once more beside the running one, and gives its exit code unless it is still running after a
+    // while.
+    std::optional<int> StartAnotherCopy(const std::filesystem::path& dataFolder);
     // Where a first start's buttons are, in world space: "Play" on the graphics dialog that comes first, then the
     // title's "Accept" of the terms.
     struct FirstStart
@@ -41,10 +45,20 @@ public:
     // Presses keys in the game's window, such as "F11" or "ctrl+q".
     void Press(const std::string& keys);
     void TakeFocusAway() const;
+    // Presses keys in the game's message box.
+    void PressInMessage(const std::string& keys) const;
     // Runs an xdotool command on the game's window, such as "windowunmap".
     void Command(const std::vector<std::string>& words) const;
+    // Whether the game's window is mapped.
+    bool ShowsWindow() const;
+    Screenshot Shoot() const;
+    const std::string& Display() const { return display; }
 
 private:
+    // The command and the settings of a start.
+    std::pair<std::vector<std::string>, std::vector<std::string>> Launch(const std::filesystem::path& dataFolder,
+                                                                         const GameStart& start) const;
+
     TemporaryFolder folder;
     Process server;
     std::string display;
