@@ -180,6 +180,8 @@ TEST_F(InterfaceTest, AHugePictureShowsToItsEndAndSenselessNumbersDoNoHarm)
     {
         odd.SetSizeDelta({20, value});
         renderer.Draw();
+        odd.SetRotation(30);
+        renderer.Draw();
         odd.SetSizeDelta({20, 20});
         odd.SetRotation(value);
         renderer.Draw();

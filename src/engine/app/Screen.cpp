@@ -72,8 +72,11 @@ std::shared_ptr<SDL_Window> OpenWindow(const std::string& title)
     SDL_SetWindowMinimumSize(created, SmallestWindow.Width, SmallestWindow.Height);
 
     const auto mode = static_cast<Mode>(store.GetInt(ModeKey, static_cast<int>(Mode::Windowed)));
+    // Saves from before the window's size was kept apart hold the display mode in the window's keys.
     if (mode == Mode::Exclusive)
-        SetResolution({store.GetInt(FullScreenWidthKey), store.GetInt(FullScreenHeightKey)}, mode);
+        SetResolution({store.GetInt(FullScreenWidthKey, store.GetInt(WidthKey)),
+                       store.GetInt(FullScreenHeightKey, store.GetInt(HeightKey))},
+                      mode);
     else if (mode == Mode::FullScreenWindow)
         SetResolution(Displays().at(static_cast<std::size_t>(CurrentDisplay())), mode);
     lastWindow = size;

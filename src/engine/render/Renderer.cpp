@@ -64,6 +64,8 @@ std::vector<Vec2> Outline(const Quad& quad)
 // and past about 800 pixels they wrap, which streaks the picture. Triangles no wider or taller than this keep them in
 // range for textures up to 32768 pixels wide.
 constexpr float LongestTriangleSide = 128;
+// Enough for a triangle some 500,000 pixels across; past that a picture of senseless size draws roughly, not forever.
+constexpr int MostSplits = 12;
 
 struct Corner
 {
@@ -72,12 +74,15 @@ struct Corner
     Vec2 Place;
 };
 
-void AddTriangle(std::vector<SDL_Vertex>& vertices, const Quad& quad, const std::array<Corner, 3>& corners)
+void AddTriangle(std::vector<SDL_Vertex>& vertices, const Quad& quad, const std::array<Corner, 3>& corners,
+                 int splits = 0)
 {
     const auto [left, right] = std::minmax({corners[0].Place.x, corners[1].Place.x, corners[2].Place.x});
     const auto [bottom, top] = std::minmax({corners[0].Place.y, corners[1].Place.y, corners[2].Place.y});
-    const float longest = std::max(right - left, top - bottom);
-    if (longest > LongestTriangleSide)
+    // What lies outside the clip would draw nothing.
+    if (!Rect{{left, bottom}, {right, top}}.Overlaps(quad.Clip))
+        return;
+    if (std::max(right - left, top - bottom) > LongestTriangleSide && splits < MostSplits)
     {
         const auto middle = [&](int a, int b) {
             return Corner{(corners[a].Point + corners[b].Point) / 2.0f, (corners[a].Place + corners[b].Place) / 2.0f};
@@ -85,7 +90,7 @@ void AddTriangle(std::vector<SDL_Vertex>& vertices, const Quad& quad, const std:
         const Corner ab = middle(0, 1), bc = middle(1, 2), ca = middle(2, 0);
         for (const std::array<Corner, 3>& part : {std::array{corners[0], ab, ca}, std::array{ab, corners[1], bc},
                                                   std::array{ca, bc, corners[2]}, std::array{ab, bc, ca}})
-            AddTriangle(vertices, quad, part);
+            AddTriangle(vertices, quad, part, splits + 1);
         return;
     }
     for (const Corner& corner : corners)
