@@ -119,10 +119,8 @@ TEST(Window, AFullScreenRepaintedPieceByPieceShowsWhatAWholeRepaintShows)
         {
             if (x < left - 1 || x > right)
             {
-                EXPECT_EQ(pieces.At(x, y), pieces.At(0, 0)) << x << ", " << y << " is in a bar";
-                EXPECT_EQ(whole.At(x, y), pieces.At(0, 0)) << x << ", " << y << " is in a bar";
-                if (pieces.At(x, y) != pieces.At(0, 0))
-                    return;
+                const bool plain = pieces.At(x, y) == pieces.At(0, 0) && whole.At(x, y) == pieces.At(0, 0);
+                ASSERT_TRUE(plain) << x << ", " << y << " is in a bar";
                 continue;
             }
             ++shown;
