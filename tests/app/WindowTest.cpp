@@ -95,6 +95,8 @@ TEST(Window, AFullScreenRepaintedPieceByPieceShowsWhatAWholeRepaintShows)
     const TemporaryFolder data;
     // Without a window manager, the virtual display makes a full screen only of a window too large for it.
     Store(data.Path(), {{"Screen.Mode", FullScreenWindow}, {"Screen.Width", Width}, {"Screen.Height", Height}});
+    // A returning player's start, past the graphics dialog and the terms.
+    SavedValues::Write(data.Path(), "DO-NOT-BACKUPResolutionDialogSceneSeen", "int", "1");
     SavedValues::Write(data.Path(), "TermsVersionAccepted", "int", "1");
     Desktop desktop(Width, Height);
     desktop.StartGame(data.Path());

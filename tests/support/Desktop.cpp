@@ -131,7 +131,8 @@ void Desktop::TakeFocusAway() const
 
 bool Desktop::ShowsWindow() const
 {
-    return Process({"xdotool", "search", "--onlyvisible", "--name", "^Heartwick$"}, {display}).Wait() == 0;
+    return Process({"xdotool", "search", "--onlyvisible", "--name", "^Heartwick$"}, {display}, folder.Path() / "shown")
+               .Wait() == 0;
 }
 
 Screenshot Desktop::Shoot() const
