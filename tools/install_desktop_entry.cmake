@@ -1,5 +1,5 @@
 # Installs the menu entry into `destination`, with the program's full path in place of its bare name, since a desktop's
-# menu does not look the program up on PATH. Expects `entry`, `bindir` and `destination`.
+# menu does not look the program up on PATH. Expects `entry`, and `bindir` and `destination` as install() takes them.
 
 if(IS_ABSOLUTE "${bindir}")
     set(program "${bindir}/heartwick")
@@ -17,8 +17,11 @@ endif()
 file(READ ${entry} text)
 string(REPLACE "\nExec=heartwick " "\nExec=${program} " text "${text}")
 cmake_path(GET entry FILENAME name)
-set(target ${destination}/${name})
+if(NOT IS_ABSOLUTE "${destination}")
+    set(destination "${CMAKE_INSTALL_PREFIX}/${destination}")
+endif()
+set(target $ENV{DESTDIR}${destination}/${name})
 message(STATUS "Installing: ${target}")
-file(MAKE_DIRECTORY ${destination})
+file(MAKE_DIRECTORY $ENV{DESTDIR}${destination})
 file(WRITE ${target} "${text}")
 list(APPEND CMAKE_INSTALL_MANIFEST_FILES ${target})

@@ -87,6 +87,32 @@ TEST(InstalledGame, PlaysFromItsPrefixAndSaysNothingInTheTerminal)
     EXPECT_EQ(desktop.GameLog(), "");
 }
 
+// A package is built by staging the install under DESTDIR: what lands there is laid out for the prefix, and the menu
+// entry names the program where the package will put it.
+TEST(InstalledGame, StagedForAPackageItIsLaidOutForItsPrefix)
+{
+    const TemporaryFolder stage;
+    const fs::path build = fs::path(BuiltProgram("heartwick")).parent_path().parent_path();
+    ASSERT_EQ(Process({"cmake", "--install", build, "--prefix", "/usr"}, {"DESTDIR=" + stage.Path().string()},
+                      stage.Path() / "install.txt")
+                  .Wait(),
+              0)
+        << ReadFile(stage.Path() / "install.txt").value_or("");
+    const fs::path share = stage.Path() / "usr/share";
+    EXPECT_TRUE(Contains(ReadFile(share / "applications" / fmt::format("{}.desktop", AppId)).value_or(""),
+                         "\nExec=/usr/bin/heartwick %u\n"));
+    EXPECT_TRUE(fs::is_regular_file(share / "heartwick/content/resources/android_manifest.json"));
+    const fs::path shipped = share / "heartwick/content/shipped";
+    int links = 0;
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(shipped))
+        if (file.is_symlink())
+        {
+            ++links;
+            EXPECT_TRUE(fs::is_regular_file(file.path())) << file.path();
+        }
+    EXPECT_GT(links, 0);
+}
+
 // `./run` builds the default target, so the install must need nothing more: every program that it installs, and the
 // content and icons that it copies, are made by the default build.
 TEST(InstalledGame, NeedsNothingThatTheDefaultBuildDoesNotMake)
