@@ -70,5 +70,25 @@ TEST_F(ToastPlacement, WaitsForADialogToClose)
     }
 }
 
+// The time-block banner keeps clear of a dialog the same way: it drops only once the dialog has closed.
+TEST_F(ToastPlacement, BannerWaitsForADialogToClose)
+{
+    const auto bannerIsDown = [this] {
+        const Rect banner = game.Find("Top UI/Achievement")->WorldRect();
+        return banner.Overlaps(game.Find("Top UI")->WorldRect());
+    };
+    game.Play("tap \"Top UI/More Button\"\ntap \"Popups/More/More Panel/Settings Button\"");
+    game.Wait(0.5);
+    Notifications::AddAchievement();
+    game.Wait(2);
+    EXPECT_FALSE(bannerIsDown());
+    game.Back();
+    game.Back();
+    game.Wait(1);
+    EXPECT_TRUE(bannerIsDown());
+    game.Wait(5);
+    EXPECT_FALSE(bannerIsDown());
+}
+
 } // namespace
 } // namespace heartwick

@@ -36,6 +36,15 @@ constexpr float IdleFadeSeconds = 0.3f;
 std::deque<Notifications::Notification> pendingNotifications;
 float achievementTime = BannerEnd;
 
+// A banner won while a dialog shows waits for it to close, as the toasts do, and plays its sound as it drops.
+enum class WaitingBanner
+{
+    None,
+    Silent,
+    WithSound
+};
+WaitingBanner waitingBanner = WaitingBanner::None;
+
 void PlaceLine(Label& line, float row, float opacity)
 {
     line.GetNode().SetLocalPosition(LineRest + Vec2{0, row * RowHeight});
@@ -73,20 +82,20 @@ void Notifications::AddNotification(std::string_view achievementTitle, short ach
 
 void Notifications::AddAchievement()
 {
-    if (const auto audio = GameState::GetAudio())
-        audio->PlayOnce(AudioFile::TimeBlock);
-    achievementTime = 0;
+    waitingBanner = WaitingBanner::WithSound;
 }
 
 void Notifications::DoAchievement()
 {
-    achievementTime = 0;
+    if (waitingBanner == WaitingBanner::None)
+        waitingBanner = WaitingBanner::Silent;
 }
 
 void Notifications::Clear()
 {
     pendingNotifications.clear();
     achievementTime = BannerEnd;
+    waitingBanner = WaitingBanner::None;
 }
 
 const std::deque<Notifications::Notification>& Notifications::Pending()
@@ -129,7 +138,14 @@ void Notifications::StepDropdown()
 {
     float& t = achievementTime;
     if (t >= BannerEnd)
-        return;
+    {
+        if (waitingBanner == WaitingBanner::None || IsDialogShown(DialogParents))
+            return;
+        if (const auto audio = GameState::GetAudio(); audio && waitingBanner == WaitingBanner::WithSound)
+            audio->PlayOnce(AudioFile::TimeBlock);
+        waitingBanner = WaitingBanner::None;
+        t = 0;
+    }
     t = std::min(t + Clock::DeltaTime(), BannerEnd);
     float down = 1;
     if (t < BannerDown)

@@ -30,7 +30,8 @@ public:
     Ref<Image> AchievementDropdown;
     // Where the banner rests, above the top edge.
     float SafeAreaOffset = 0;
-    // Where dialogs open. While one shows, the next toast waits for it to close: the ticker lies beneath dialogs.
+    // Where dialogs open. While one shows, the next toast and the banner wait for it to close: both lie beneath
+    // dialogs.
     std::vector<Ref<Node>> DialogParents;
 
     // For messages only. With `interpolatedText`, the English text has a {0} for it.
@@ -38,7 +39,7 @@ public:
                                 std::string_view interpolatedText = {});
     // Announces a completed achievement by its title and data id, and has the achievements store their state.
     static void AddNotification(std::string_view achievementTitle, short achievementId);
-    // Drops the banner, with its sound or without.
+    // Drops the banner, with its sound or without, once no dialog shows.
     static void AddAchievement();
     void DoAchievement();
     static void Clear();
