@@ -35,5 +35,26 @@ TEST(DateDlcDisplay, HidesTheDeluxeDateInAParallelEvent)
     EXPECT_TRUE(game.Find("Girls/Popups/Dating/Dialog/Scroll View/Content Panel/Deluxe Date")->ActiveSelf());
 }
 
+// The banner shares the right of the screen with the ad buttons and the event buttons, and covers none of them.
+TEST(DateDlcDisplay, TheBannerCoversNoButtonBesideIt)
+{
+    Driver game;
+    game.Play(
+        "include romance/suitor.inc\nset GameStateHobbies int 2\nset Hobby2Level int 10\nset GirlRevuvLove int 7\n"
+        "set SettingsIntrosOff int 1\nready\ntap \"Girls/Girl List/Scroll View/Content Panel/Revuv\"\nwait 1");
+    ASSERT_TRUE(game.IsShown("Girls/Girl Information/Deluxe Banner"));
+    const Rect banner = game.Find("Girls/Girl Information/Deluxe Banner")->WorldRect();
+    int beside = 0;
+    for (const char* path :
+         {"Girls/HUD Container/Speed Boost Ad Button", "Girls/HUD Container/Skip Time Ad Button",
+          "Girls/HUD Container/Events/PES 0", "Girls/HUD Container/Events/PES 1", "Girls/Interaction Box"})
+        if (game.IsShown(path))
+        {
+            ++beside;
+            EXPECT_FALSE(banner.Overlaps(game.Find(path)->WorldRect())) << path;
+        }
+    EXPECT_GE(beside, 3);
+}
+
 } // namespace
 } // namespace heartwick
