@@ -127,7 +127,7 @@ void GameState::ProcessPESPopups()
                                                  }});
             Bind(taskButton.At<Button>("."), *this, [pes] { UniverseSwitch::EnablePES(pes); });
 
-            const Ref<Node> group = Find(fmt::format("Girls/HUD Container/PES {}", i));
+            const Ref<Node> group = Find(fmt::format("Girls/HUD Container/Events/PES {}", i));
             if (!group)
                 continue;
             Node& enter = group->At("PES");
