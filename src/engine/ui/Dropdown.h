@@ -19,6 +19,7 @@ public:
     int Value() const { return value; }
     void SetValue(int index, bool notify = true);
     std::string SelectedText() const;
+    bool IsOpen() const { return static_cast<bool>(list); }
     void Close();
 
     void Describe(Fields& fields) override;

@@ -4,6 +4,7 @@
 #include "core/hub/SceneLoader.h"
 #include "core/save/PlayerPrefs.h"
 #include "engine/app/Application.h"
+#include "engine/input/Input.h"
 #include "engine/storage/KeyValueStore.h"
 #include "presentation/language/Translations.h"
 
@@ -272,6 +273,23 @@ void ResolutionDialogController::OnEnable()
     At(SceneButtons).SetActive(IsSceneMode());
     At(PopupButtons).SetActive(!IsSceneMode());
     At("Background Transparent").SetActive(!IsSceneMode());
+}
+
+// A launch screen has no back-key stack of its own: the back key closes an open list first, and otherwise leaves the
+// game as Quit does, the way the back key ends at quitting in the main scene and on the title's terms.
+void ResolutionDialogController::Update()
+{
+    if (!IsSceneMode() || !Input::BackPressed())
+        return;
+    bool closedList = false;
+    for (const Ref<Dropdown>& dropdown : GetNode().GetAllInChildren<Dropdown>())
+        if (dropdown->IsOpen())
+        {
+            dropdown->Close();
+            closedList = true;
+        }
+    if (!closedList)
+        OnQuit();
 }
 
 // A launch screen comes before the title.

@@ -84,6 +84,7 @@ public:
     void Describe(Fields& fields) override;
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
 
 private:
     ResolutionDialogStyle dialogStyle = ResolutionDialogStyle::PopupDialog;
