@@ -104,9 +104,9 @@ void PesRewards::Init(const std::shared_ptr<PesManager>& pes)
     }
     currentPes = pes;
     dialog.At<Label>("Title").SetText(Format(Translations::GetTranslation("uielement_659", "{0} Rewards"), pes->Name));
-    // The format comes from the scene, and stays for the next event.
+    // The list holds every reward of the event, won or not, so its heading promises none of them.
     dialog.At<Label>("Text").SetText(
-        Format(Translations::GetTranslation("pes_rewards_text", "What {0} gave you:"), pes->Name));
+        Format(Translations::GetTranslation("pes_rewards_list", "Everything you could win here:"), pes->Name));
     dialog.At("Loading").SetActive(true);
     // Shown first: a package already at hand answers at once, and the rows start their tasks here.
     At("..").SetActive(true);
