@@ -77,6 +77,27 @@ void SetPesPopupSeen(const std::string& id)
         pesPopupsSeen.push_back(id);
 }
 
+// The event groups keep the places that the scene gives them, but the shown ones take the leftmost, so that inside an
+// event its one button stands first rather than after a gap.
+void PlaceShownGroupsFirst(const Node& container)
+{
+    std::vector<Ref<Node>> groups;
+    for (int i = 0;; ++i)
+    {
+        Ref<Node> group = container.Find(fmt::format("PES {}", i));
+        if (!group)
+            break;
+        groups.push_back(std::move(group));
+    }
+    std::vector<Vec2> places;
+    for (const Ref<Node>& group : groups)
+        places.push_back(group->AnchoredPosition());
+    std::ranges::sort(places, {}, [](Vec2 place) { return place.x; });
+    std::ranges::stable_partition(groups, [](const Ref<Node>& group) { return group->ActiveSelf(); });
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        groups[i]->SetAnchoredPosition(places[i]);
+}
+
 } // namespace
 
 void GameState::ProcessPESPopups()
@@ -127,7 +148,7 @@ void GameState::ProcessPESPopups()
                                                  }});
             Bind(taskButton.At<Button>("."), *this, [pes] { UniverseSwitch::EnablePES(pes); });
 
-            const Ref<Node> group = Find(fmt::format("Girls/HUD Container/Events/PES {}", i));
+            const Ref<Node> group = Find(fmt::format("Girls/HUD Container/PES {}", i));
             if (!group)
                 continue;
             Node& enter = group->At("PES");
@@ -169,6 +190,8 @@ void GameState::ProcessPESPopups()
             if (!inside && Contains(VantrelIntegration::Promotion, EventPopupMarker))
                 SetPesPopupSeen(pes->Id);
         }
+    if (const Ref<Node> container = Find("Girls/HUD Container"))
+        PlaceShownGroupsFirst(*container);
     // Promotions may launch while the schedule is still loading; the loader then builds the buttons when it is done.
     HasProcessedPES = PesManager::Initialized;
 

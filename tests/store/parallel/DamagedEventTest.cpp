@@ -49,7 +49,7 @@ TEST_P(DamagedEvent, IsLeftOutWithItsReasonAndTheGamePlaysOn)
     game.Play(fmt::format("allow \"{}\"\ninclude after-tutorial.inc\nwait 2", GetParam().Logged));
     ASSERT_EQ(PesManager::LoadedPES.size(), 1);
     EXPECT_FALSE(PesManager::LoadedPES.front()->IsPesLoaded);
-    EXPECT_FALSE(game.IsShown("Girls/HUD Container/Events/PES 0"));
+    EXPECT_FALSE(game.IsShown("Girls/HUD Container/PES 0"));
     game.Play("tap \"Bottom UI/JobsBTN\"\nexpect shown Jobs");
 }
 

@@ -7,8 +7,8 @@ namespace heartwick
 namespace
 {
 
-constexpr const char* FirstGroup = "Girls/HUD Container/Events/PES 0";
-constexpr const char* SecondGroup = "Girls/HUD Container/Events/PES 1";
+constexpr const char* FirstGroup = "Girls/HUD Container/PES 0";
+constexpr const char* SecondGroup = "Girls/HUD Container/PES 1";
 
 // Outside an event the schedule's two buttons stand side by side; inside one, only its own shows, and it takes the
 // first place rather than leave a gap before it.
