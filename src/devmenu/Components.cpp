@@ -23,6 +23,7 @@ void RegisterDevmenu(Registry& registry)
     registry.Add<DebugButton>("DebugButton");
     registry.Add<FramerateCounter>("FramerateCounter");
     registry.Add<DevelopmentBuildOnly>("DevelopmentBuildOnly");
+    DebugInitController::ListenToGame();
 }
 
 } // namespace heartwick

@@ -3,9 +3,43 @@
 #include "core/save/PlayerPrefs.h"
 
 #include "core/hub/GameState.h"
+#include "core/values/DeveloperFeed.h"
+#include "devmenu/DebugCanvasController.h"
+#include "services/notifications/MobileNotificationsManager.h"
 
 namespace heartwick
 {
+namespace
+{
+
+void ShowNote(const DeveloperNote& note)
+{
+    DebugCanvasController::ShowTemporaryPopup(note.Title, note.Text, note.Seconds, note.Delay);
+}
+
+void ShowSchedule(const std::vector<ScheduledNotification>& notifications,
+                  const std::vector<MobileNotificationType>& toCancel, std::string_view source)
+{
+    if (const Ref<DebugCanvasController> menu = DebugCanvasController::Current())
+        menu->ShowScheduledNotifications(notifications, toCancel, source);
+}
+
+template <class... Args, class F>
+void Subscribe(Event<Args...>& event, F listener)
+{
+    event.RemoveListener(Static, listener);
+    event.AddListener(Static, listener);
+}
+
+} // namespace
+
+void DebugInitController::ListenToGame()
+{
+    Subscribe(DeveloperFeed::Noted, &ShowNote);
+    Subscribe(DeveloperFeed::ServerTimeSet, &DebugCanvasController::UpdateLteData);
+    Subscribe(DeveloperFeed::TestDeviceSignedIn, &InitDebug);
+    Subscribe(MobileNotificationsManager::ScheduleChosen, &ShowSchedule);
+}
 
 void DebugInitController::InitDebug()
 {

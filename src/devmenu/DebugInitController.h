@@ -10,6 +10,8 @@ class DebugInitController final : public Component
 public:
     // Nothing without a main scene, or when the menu is there already.
     static void InitDebug();
+    // Subscribes the menu to what the game fires for it; once is enough, and again changes nothing.
+    static void ListenToGame();
 
     void Describe(Fields& fields) override { fields("debugPrefab", debugPrefab); }
 

@@ -6,7 +6,7 @@
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "core/time/ServerClock.h"
-#include "devmenu/DebugInitController.h"
+#include "core/values/DeveloperFeed.h"
 #include "platform/Config.h"
 #include "presentation/language/ScreenTexts.h"
 #include "presentation/sound/Audio.h"
@@ -144,7 +144,7 @@ void OnTitleData(const GetTitleDataResponse& titleData, const LoginResponse& log
     GameState::UniverseReady.AddListener(Static, &OnVantrelUniverseReady);
     if (isTestDevice)
     {
-        DebugInitController::InitDebug();
+        DeveloperFeed::TestDeviceSignedIn.Invoke();
         Utilities::ForceCheckCachedServerTime();
     }
 }

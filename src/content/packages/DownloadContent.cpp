@@ -5,7 +5,7 @@
 #include "core/format/NumberFormatter.h"
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
-#include "devmenu/DebugCanvasController.h"
+#include "core/values/DeveloperFeed.h"
 #include "engine/particles/ParticleSystem.h"
 #include "presentation/language/Translations.h"
 
@@ -134,7 +134,7 @@ void DownloadContent::ListDownloads()
     for (const auto& pending : source->PendingDownloads)
     {
         Log::Warning(pending.Uri);
-        DebugCanvasController::ShowTemporaryPopup("Download", pending.Uri, DeveloperPopupSeconds);
+        DeveloperFeed::Noted.Invoke({"Download", pending.Uri, DeveloperPopupSeconds});
     }
 }
 

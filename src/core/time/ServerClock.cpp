@@ -3,7 +3,7 @@
 #include "content/backend/VantrelClient.h"
 #include "content/integration/VantrelIntegration.h"
 #include "core/save/PlayerPrefs.h"
-#include "devmenu/DebugCanvasController.h"
+#include "core/values/DeveloperFeed.h"
 
 namespace heartwick::Utilities
 {
@@ -50,7 +50,7 @@ void UpdateServerTime(Callback<bool> callback)
     if (VantrelIntegration::IsTestDevice())
     {
         Receive(lastTimeCache.AddDays(DateOffset()));
-        DebugCanvasController::UpdateLteData();
+        DeveloperFeed::ServerTimeSet.Invoke();
         return;
     }
     timeRequested = true;

@@ -3,7 +3,7 @@
 #include "content/backend/VantrelClient.h"
 #include "content/integration/VantrelIntegration.h"
 #include "core/hub/GameState.h"
-#include "devmenu/DebugCanvasController.h"
+#include "core/values/DeveloperFeed.h"
 #include "platform/GamesServices.h"
 
 #include <nlohmann/json.hpp>
@@ -83,7 +83,7 @@ void MobileAchievements::ProcessAchievements(const std::vector<JsonAchievement>&
             continue;
         entry->Achieved = true;
         if (VantrelIntegration::IsTestDevice())
-            DebugCanvasController::ShowTemporaryPopup("Achievement", record.id + " already completed", NoticeSeconds);
+            DeveloperFeed::Noted.Invoke({"Achievement", record.id + " already completed", NoticeSeconds});
     }
     initialized = true;
     CheckAchievements();

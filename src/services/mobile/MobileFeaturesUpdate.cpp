@@ -1,7 +1,7 @@
 #include "content/integration/VantrelIntegration.h"
 #include "core/hub/FeedbackPopupData.h"
 #include "core/hub/GameState.h"
-#include "devmenu/DebugCanvasController.h"
+#include "core/values/DeveloperFeed.h"
 #include "engine/app/Application.h"
 #include "platform/AppStore.h"
 #include "services/mobile/MobileFeaturesUtil.h"
@@ -94,8 +94,8 @@ void ReportToDeveloper(const AppStore::Answer& info)
         Log::Info("AppUpdateInfo is null.");
         return;
     }
-    DebugCanvasController::ShowTemporaryPopup("AppUpdateStatus", EnumName(info.Status), DeveloperPopupSeconds);
-    DebugCanvasController::ShowTemporaryPopup("UpdateAvailability", EnumName(*info.Update), DeveloperPopupSeconds);
+    DeveloperFeed::Noted.Invoke({"AppUpdateStatus", EnumName(info.Status), DeveloperPopupSeconds});
+    DeveloperFeed::Noted.Invoke({"UpdateAvailability", EnumName(*info.Update), DeveloperPopupSeconds});
     if (info.Update == AppStore::Availability::UpdateNotAvailable)
         Log::Info("No Update Available: {}", EnumName(*info.Update));
 }

@@ -7,7 +7,6 @@
 #include "core/save/PlayerPrefs.h"
 #include "core/save/Settings.h"
 #include "core/time/SavedDate.h"
-#include "devmenu/DebugCanvasController.h"
 #include "presentation/language/Translations.h"
 #include "progression/events/TaskManager.h"
 #include "services/mobile/MobileFeaturesUtil.h"
@@ -206,9 +205,9 @@ void MobileNotificationsManager::HandleScheduledNotifications(
         notifications = &developer->Notifications;
         notificationsToCancel = &developer->NotificationsToCancel;
     }
-    if (const Ref<DebugCanvasController> menu = DebugCanvasController::Current(); menu && notifications)
-        menu->ShowScheduledNotifications(*notifications, notificationsToCancel ? *notificationsToCancel : NoKinds,
-                                         developer ? "- Debug" : "- Remote");
+    if (notifications)
+        ScheduleChosen.Invoke(*notifications, notificationsToCancel ? *notificationsToCancel : NoKinds,
+                              developer ? "- Debug" : "- Remote");
     if (notificationsToCancel)
         for (const MobileNotificationType type : *notificationsToCancel)
             CancelNotification(type);

@@ -20,6 +20,12 @@ public:
     static constexpr int EarliestNotificationHour = 8;
     static constexpr int LatestNotificationHour = 20;
 
+    // The schedule that an event package brought, or the developer's own in its place, with the kinds that it
+    // withdraws and where it came from; for the developer menu to show.
+    static inline Event<const std::vector<ScheduledNotification>&, const std::vector<MobileNotificationType>&,
+                        std::string_view>
+        ScheduleChosen;
+
     // The one manager of the scene, if there is one.
     static Ref<MobileNotificationsManager> Current();
     // What the hub calls: at start-up, at every pause and resume, and when notifications are switched off.

@@ -5,7 +5,7 @@
 #include "content/integration/VantrelIntegration.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
-#include "devmenu/DebugCanvasController.h"
+#include "core/values/DeveloperFeed.h"
 #include "progression/events/TaskManager.h"
 #include "services/ads/AdManager.h"
 #include "services/mobile/MobileFeaturesUtil.h"
@@ -51,8 +51,8 @@ bool EventDataResolver::IsEventValid(const RequirementData* requirementData, std
     const std::optional<HideEventRequirement> failed = FailedRequirement(*requirementData, GameFacts());
     // The popup's makers see on their own devices why it stayed away.
     if (failed && VantrelIntegration::IsTestDevice() && Contains(popupName, "_"))
-        DebugCanvasController::ShowTemporaryPopup(UnmetTitle, UnmetRequirementText(*failed, popupName), UnmetSeconds,
-                                                  UnmetDelaySeconds);
+        DeveloperFeed::Noted.Invoke(
+            {UnmetTitle, UnmetRequirementText(*failed, popupName), UnmetSeconds, UnmetDelaySeconds});
     return !failed;
 }
 
