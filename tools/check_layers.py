@@ -1,9 +1,14 @@
-"""Fails when a source file includes a layer above its own, or a library that is the engine's alone, or when a header
-of the hub's folder `core` includes one of the feature folders.
+"""Fails when a source file includes a layer above its own, a feature folder later in the features' order than its
+own, the developer menu from production code, or a library that is the engine's alone; or when a header of the hub's
+folder `core` includes one of the feature folders.
 
-The compiler can't tell: the layers share one include folder, and some of the libraries lie on the system's path. The
-game's folders call each other through the hub, but that reach stays in `.cpp` files: a header of `core` includes the
-engine, the platform and `core` itself, and declares the rest.
+The compiler can't tell: the layers share one include folder, and some of the libraries lie on the system's path.
+
+The features stand in one order, lowest first, so that each can be read, tested and changed knowing only those
+before it. A lower one that must reach a higher one is handed a listener or a handler, which the higher registers. The
+hub's `.cpp` files in `core` reach every feature, but a header of `core` includes the engine, the platform and `core`
+itself, and declares the rest. The developer menu comes last and only listens: production code fires what it shows,
+so no file outside the menu and `app` includes it.
 """
 
 import re
@@ -11,11 +16,176 @@ import sys
 from pathlib import Path
 
 SOURCES = Path(__file__).resolve().parent.parent / "src"
-INCLUDE = re.compile(r'^#include [<"]([^>"]+)', re.MULTILINE)
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)', re.MULTILINE)
 ENGINE_LIBRARIES = ("SDL", "alsa/", "pango", "cairo", "glib", "curl/", "sqlite3.h", "zip.h", "pugixml")
 RANKS = {"engine": 0, "platform": 1, "app": 3, "server": 3}
 GAME_RANK = 2
 HUB = "core"
+FEATURES = (
+    "content",
+    "presentation",
+    "romance",
+    "progression",
+    "conversations",
+    "services",
+    "tutorial",
+    "store",
+    "devmenu",
+)
+MENU = "devmenu"
+MENU_USERS = (MENU, "app")
+
+# Includes against the order that the code still makes, each to be taken off as it goes. A new one is refused, and
+# one that the code no longer makes must leave the list, so that the list says what is left.
+KNOWN = {
+    ("content/backend/CatalogItem.cpp", "store/VantrelItem.h"),
+    ("content/backend/LoginRecords.h", "services/ads/AdsConfig.h"),
+    ("content/backend/RecordJson.cpp", "store/events/BundleEventData.h"),
+    ("content/backend/VantrelClient.cpp", "services/mobile/GooglePlayWrapper.h"),
+    ("content/backend/VantrelClientSignIn.cpp", "presentation/language/Language.h"),
+    ("content/backend/VantrelClientSignIn.cpp", "presentation/language/SystemLocaleSelector.h"),
+    ("content/backend/VantrelClientSignIn.cpp", "services/mobile/GooglePlayWrapper.h"),
+    ("content/integration/ItemRule.cpp", "store/VantrelItem.h"),
+    ("content/integration/StoreLists.h", "store/VantrelItem.h"),
+    ("content/integration/VantrelIntegration.h", "services/ads/AdsConfig.h"),
+    ("content/integration/VantrelIntegrationCatalog.cpp", "romance/character/Girl.h"),
+    ("content/integration/VantrelIntegrationCatalog.cpp", "store/Store2.h"),
+    ("content/integration/VantrelIntegrationGrants.cpp", "presentation/language/ScreenTexts.h"),
+    ("content/integration/VantrelIntegrationGrants.cpp", "presentation/sound/Voiceover.h"),
+    ("content/integration/VantrelIntegrationGrants.cpp", "progression/achievements/Achievements.h"),
+    ("content/integration/VantrelIntegrationGrants.cpp", "progression/events/TaskManager.h"),
+    ("content/integration/VantrelIntegrationGrants.cpp", "romance/character/Girl.h"),
+    ("content/integration/VantrelIntegrationGrants.cpp", "romance/models/BoyModel.h"),
+    ("content/integration/VantrelIntegrationGrants.cpp", "romance/models/OutfitModel.h"),
+    ("content/integration/VantrelIntegrationGrants.cpp", "romance/screen/Girls.h"),
+    ("content/integration/VantrelIntegrationGrants.cpp", "store/VantrelItem.h"),
+    ("content/integration/VantrelIntegrationGrants.cpp", "store/parallel/PesManager.h"),
+    ("content/integration/VantrelIntegrationGrants.cpp", "tutorial/IntroScreen.h"),
+    ("content/integration/VantrelIntegrationInventory.cpp", "romance/character/Girl.h"),
+    ("content/integration/VantrelIntegrationInventory.cpp", "romance/screen/Girls.h"),
+    ("content/integration/VantrelIntegrationLogin.cpp", "presentation/language/ScreenTexts.h"),
+    ("content/integration/VantrelIntegrationLogin.cpp", "presentation/sound/Audio.h"),
+    ("content/integration/VantrelIntegrationLogin.cpp", "services/ads/AdManager.h"),
+    ("content/integration/VantrelIntegrationLogin.cpp", "services/attribution/EventForwarders.h"),
+    ("content/integration/VantrelIntegrationLogin.cpp", "services/privacy/PrivacySettings.h"),
+    ("content/integration/VantrelIntegrationLogin.cpp", "services/telemetry/AnalyticsManager.h"),
+    ("content/integration/VantrelIntegrationLogin.cpp", "store/events/BundleEventData.h"),
+    ("content/integration/VantrelIntegrationUserData.cpp", "progression/events/TaskManager.h"),
+    ("content/integration/VantrelIntegrationUserData.cpp", "services/mobile/GooglePlayWrapper.h"),
+    ("content/integration/VantrelIntegrationUserData.cpp", "services/toasts/Notifications.h"),
+    ("content/packages/DownloadContent.cpp", "presentation/language/Translations.h"),
+    ("conversations/phone/Cellphone.cpp", "services/ads/Adwatch.h"),
+    ("conversations/phone/Cellphone.cpp", "store/Store2.h"),
+    ("conversations/phone/CellphoneReplay.cpp", "services/ads/AdManager.h"),
+    ("conversations/phone/CellphoneReplay.cpp", "services/notifications/NotificationData.h"),
+    ("conversations/phone/CellphoneRunner.cpp", "services/telemetry/AnalyticsManager.h"),
+    ("conversations/phone/CellphoneRunner.cpp", "store/Store2.h"),
+    ("presentation/language/ScreenTexts.cpp", "progression/hobbies/Hobby2.h"),
+    ("presentation/language/ScreenTexts.cpp", "progression/jobs/Job2.h"),
+    ("presentation/language/ScreenTexts.cpp", "romance/character/Girl.h"),
+    ("presentation/language/ScreenTexts.cpp", "romance/screen/Girls.h"),
+    ("presentation/language/TextBuilders.cpp", "progression/achievements/AchievementModel.h"),
+    ("presentation/language/TextBuilders.cpp", "progression/hobbies/HobbyModel.h"),
+    ("presentation/language/TextBuilders.cpp", "progression/jobs/JobModel.h"),
+    ("presentation/language/TextBuilders.cpp", "romance/models/BoyModel.h"),
+    ("presentation/language/TextBuilders.cpp", "romance/models/GiftModel.h"),
+    ("presentation/language/TextBuilders.cpp", "romance/models/OutfitModel.h"),
+    ("presentation/language/TextBuilders.h", "romance/models/GirlName.h"),
+    ("presentation/language/Translations.cpp", "romance/screen/Girls.h"),
+    ("presentation/language/Translations.cpp", "store/parallel/PesManager.h"),
+    ("presentation/language/Translations.h", "romance/models/GirlName.h"),
+    ("presentation/language/UnlockTexts.cpp", "conversations/phone/PhoneModel.h"),
+    ("presentation/language/UnlockTexts.cpp", "progression/hobbies/HobbyModel.h"),
+    ("presentation/language/UnlockTexts.cpp", "romance/models/BoyModel.h"),
+    ("presentation/navigation/BackButtonController.cpp", "romance/screen/Girls.h"),
+    ("presentation/navigation/PanelScript.cpp", "conversations/phone/Cellphone.h"),
+    ("presentation/navigation/PanelScript.cpp", "progression/achievements/Achievements.h"),
+    ("presentation/navigation/PanelScript.cpp", "progression/events/TaskManager.h"),
+    ("presentation/navigation/PanelScript.cpp", "progression/profile/Skills.h"),
+    ("presentation/navigation/PanelScript.cpp", "romance/screen/Girls.h"),
+    ("presentation/navigation/PanelScript.cpp", "services/toasts/Notifications.h"),
+    ("presentation/navigation/PanelScript.cpp", "store/Store2.h"),
+    ("presentation/navigation/PanelScript.cpp", "store/StoreUI.h"),
+    ("presentation/navigation/PanelScript.cpp", "tutorial/GuideStep.h"),
+    ("presentation/navigation/PanelScript.cpp", "tutorial/IntroScreen.h"),
+    ("presentation/navigation/PanelScript.cpp", "tutorial/TutorialProgress.h"),
+    ("presentation/navigation/PanelScript.h", "store/StoreCategory.h"),
+    ("presentation/screens/SafeArea.cpp", "services/mobile/MobileFeaturesUtil.h"),
+    ("presentation/screens/SafeArea.cpp", "services/toasts/Notifications.h"),
+    ("presentation/screens/ScreenFitters.cpp", "services/mobile/MobileFeaturesUtil.h"),
+    ("presentation/screens/SettingsUI.cpp", "romance/character/Girl.h"),
+    ("presentation/screens/SettingsUI.cpp", "romance/models/BoyModel.h"),
+    ("presentation/screens/SettingsUI.cpp", "romance/screen/Girls.h"),
+    ("presentation/screens/SettingsUI.cpp", "services/mobile/MobileFeaturesUtil.h"),
+    ("presentation/screens/SettingsUI.cpp", "services/notifications/MobileNotificationsManager.h"),
+    ("presentation/screens/TitleScreen.cpp", "services/mobile/MobileFeaturesUtil.h"),
+    ("presentation/screens/TitleScreen.cpp", "services/notifications/FirebaseClient.h"),
+    ("presentation/sound/Audio.cpp", "store/parallel/PesManager.h"),
+    ("presentation/sound/VoiceRules.cpp", "romance/models/BoyModel.h"),
+    ("presentation/sound/VoiceRules.h", "romance/models/GirlName.h"),
+    ("presentation/sound/VoiceRules.h", "romance/models/GirlType.h"),
+    ("presentation/sound/Voiceover.cpp", "romance/character/CharacterPackages.h"),
+    ("presentation/sound/Voiceover.cpp", "romance/character/Girl.h"),
+    ("presentation/sound/Voiceover.cpp", "romance/models/BoyModel.h"),
+    ("presentation/sound/Voiceover.cpp", "romance/screen/Girls.h"),
+    ("presentation/sound/Voiceover.h", "romance/models/GirlName.h"),
+    ("progression/achievements/Achievements.cpp", "services/telemetry/AnalyticsManager.h"),
+    ("progression/achievements/Achievements.cpp", "services/toasts/Notifications.h"),
+    ("progression/activities/Activity.cpp", "store/parallel/PesManager.h"),
+    ("progression/events/TaskManager.cpp", "services/telemetry/AnalyticsManager.h"),
+    ("progression/events/TaskManagerClaims.cpp", "store/Store2.h"),
+    ("progression/events/TaskManagerPanel.cpp", "services/ads/AdManager.h"),
+    ("progression/events/TaskManagerPanel.cpp", "services/ads/AdsConfig.h"),
+    ("progression/events/TaskManagerPanel.cpp", "services/ads/Adwatch.h"),
+    ("progression/events/TaskManagerPanel.cpp", "services/toasts/Notifications.h"),
+    ("progression/gilding/HobbyGild.cpp", "store/parallel/PesManager.h"),
+    ("progression/goals/Goals.cpp", "services/telemetry/AnalyticsManager.h"),
+    ("progression/goals/Goals.cpp", "store/parallel/PesManager.h"),
+    ("progression/goals/Goals.cpp", "tutorial/ModernIntro.h"),
+    ("progression/jobs/Job2.cpp", "tutorial/IntroScreen.h"),
+    ("progression/polls/Voting.cpp", "conversations/phone/PhoneModel.h"),
+    ("progression/profile/Skills.cpp", "store/Store2.h"),
+    ("romance/album/Album.cpp", "progression/events/TaskManager.h"),
+    ("romance/album/Album.h", "progression/requirements/Requirement.h"),
+    ("romance/album/AlbumPictures.cpp", "progression/events/TaskManager.h"),
+    ("romance/album/Kiss.cpp", "services/mobile/MobileFeaturesUtil.h"),
+    ("romance/character/Girl.cpp", "progression/hobbies/HobbyModel.h"),
+    ("romance/character/Girl.cpp", "progression/hobbies/HobbyPanel.h"),
+    ("romance/character/Girl.h", "progression/requirements/Requirement.h"),
+    ("romance/character/GirlLevelUp.cpp", "progression/goals/Goals.h"),
+    ("romance/character/GirlLevelUp.cpp", "store/parallel/PesManager.h"),
+    ("romance/character/GirlListEntry.cpp", "progression/events/TaskManager.h"),
+    ("romance/character/GirlListEntry.cpp", "tutorial/IntroScreen.h"),
+    ("romance/dates/DateOverlay.cpp", "services/mobile/MobileFeaturesUtil.h"),
+    ("romance/gifts/Gift.cpp", "store/Store2.h"),
+    ("romance/models/BoyModel.cpp", "progression/events/EventData.h"),
+    ("romance/models/BoyModel.h", "progression/requirements/Requirement.h"),
+    ("romance/models/DateModel.h", "progression/requirements/Requirement.h"),
+    ("romance/models/ModelLookup.h", "progression/hobbies/HobbyModel.h"),
+    ("romance/models/ModelLookup.h", "progression/jobs/JobModel.h"),
+    ("romance/screen/GirlStats.cpp", "progression/hobbies/HobbyModel.h"),
+    ("romance/screen/GirlStats.cpp", "progression/jobs/JobModel.h"),
+    ("romance/screen/Girls.cpp", "tutorial/IntroProvider.h"),
+    ("romance/screen/Girls.cpp", "tutorial/IntroScreen.h"),
+    ("romance/screen/Girls.cpp", "tutorial/TutorialProgress.h"),
+    ("romance/screen/GirlsDisplay.cpp", "progression/hobbies/HobbyModel.h"),
+    ("romance/screen/GirlsLevelUp.cpp", "progression/achievements/Achievements.h"),
+    ("romance/screen/GirlsLevelUp.cpp", "tutorial/GenericIntroduction.h"),
+    ("romance/screen/GirlsLevelUp.cpp", "tutorial/IntroProvider.h"),
+    ("romance/screen/GirlsLevelUp.cpp", "tutorial/IntroScreen.h"),
+    ("romance/screen/GirlsLevelUp.cpp", "tutorial/ModernIntro.h"),
+    ("romance/screen/GirlsRequirements.cpp", "progression/requirements/RequirementFill.h"),
+    ("romance/screen/GirlsRequirements.cpp", "services/telemetry/AnalyticsManager.h"),
+    ("romance/screen/GirlsStartup.cpp", "tutorial/IntroScreen.h"),
+    ("romance/screen/GirlsUnlocking.cpp", "services/toasts/Notifications.h"),
+    ("romance/screen/UnlockRules.cpp", "conversations/phone/PhoneModel.h"),
+    ("romance/screen/UnlockRules.cpp", "progression/hobbies/Hobby2.h"),
+    ("romance/screen/UnlockRules.cpp", "progression/hobbies/HobbyModel.h"),
+    ("romance/screen/UnlockRules.cpp", "progression/hobbies/HobbyPanel.h"),
+    ("services/ads/AdManager.cpp", "store/Store2.h"),
+    ("tutorial/IntroScreenSteps.cpp", "store/Store2.h"),
+    ("tutorial/ModernIntro.cpp", "store/parallel/PesManager.h"),
+}
 
 
 def top(path):
@@ -27,7 +197,7 @@ def rank(path):
 
 
 def is_feature(path):
-    return rank(path) == GAME_RANK and top(path) != HUB
+    return top(path) in FEATURES
 
 
 def is_allowed(sources, source, header):
@@ -36,18 +206,33 @@ def is_allowed(sources, source, header):
     is_ours = (sources / header).is_file() or (sources.parent / header).is_file()
     if not is_ours:
         return True
-    if source.suffix == ".h" and top(source) == HUB and is_feature(header):
+    if top(header) == MENU and top(source) not in MENU_USERS:
         return False
+    if top(source) == HUB and is_feature(header):
+        return source.suffix == ".cpp"
+    if is_feature(source) and is_feature(header):
+        return FEATURES.index(top(header)) <= FEATURES.index(top(source))
     return rank(header) <= rank(source)
 
 
-def problems(sources=SOURCES):
-    return [
-        f"src/{file.relative_to(sources)} may not include {header}"
-        for file in sorted([*sources.rglob("*.h"), *sources.rglob("*.cpp")])
-        for header in INCLUDE.findall(file.read_text(encoding="utf-8"))
-        if not is_allowed(sources, file.relative_to(sources), header)
-    ]
+def includes(sources):
+    for file in sorted([*sources.rglob("*.h"), *sources.rglob("*.cpp")]):
+        for header in INCLUDE.findall(file.read_text(encoding="utf-8")):
+            yield file.relative_to(sources), header
+
+
+def problems(sources=SOURCES, known=None):
+    known = KNOWN if known is None else known
+    refused = []
+    made = set()
+    for source, header in includes(sources):
+        if is_allowed(sources, source, header):
+            continue
+        made.add((str(source), header))
+        if (str(source), header) not in known:
+            refused.append(f"src/{source} may not include {header}")
+    gone = [f"src/{source} no longer includes {header}: take it off KNOWN" for source, header in known - made]
+    return refused + sorted(gone)
 
 
 def main():

@@ -13,9 +13,15 @@ FILES = {
     "engine/ui/Label.h": "",
     "platform/Config.h": '#include "engine/ui/Label.h"\n',
     "core/data/Table.h": '#include "engine/ui/Label.h"\n#include "platform/Config.h"\n#include <vector>\n',
-    "core/hub/Hub.cpp": '#include "core/data/Table.h"\n#include "romance/models/Boy.h"\n',
-    "romance/models/Boy.h": '#include "core/data/Table.h"\n',
-    "app/main.cpp": '#include "romance/models/Boy.h"\n',
+    "core/hub/Hub.cpp": '#include "core/data/Table.h"\n#include "romance/models/Boy.h"\n#include "store/Shop.h"\n',
+    "content/Package.h": '#include "core/data/Table.h"\n',
+    "romance/models/Boy.h": '#include "core/data/Table.h"\n#include "content/Package.h"\n',
+    "progression/jobs/Job.cpp": '#include "romance/models/Boy.h"\n#include "progression/jobs/Job.h"\n',
+    "progression/jobs/Job.h": "",
+    "store/Shop.h": '#include "progression/jobs/Job.h"\n',
+    "devmenu/Menu.cpp": '#include "store/Shop.h"\n#include "devmenu/Menu.h"\n',
+    "devmenu/Menu.h": "",
+    "app/main.cpp": '#include "romance/models/Boy.h"\n#include "devmenu/Menu.h"\n',
 }
 
 
@@ -30,19 +36,39 @@ class CheckLayersTest(unittest.TestCase):
         return sources
 
     def test_the_layers_as_they_should_be_pass(self):
-        self.assertEqual(problems(self.tree()), [])
+        self.assertEqual(problems(self.tree(), known=set()), [])
 
     def test_each_planted_include_is_named(self):
         cases = {
-            "core/data/Resource.h": '#include "romance/models/Boy.h"\n',
-            "engine/ui/Button.h": '#include "platform/Config.h"\n',
-            "romance/models/Date.h": '#include "app/main.cpp"\n',
-            "core/hub/Clock.cpp": '#include <SDL.h>\n',
+            "core/data/Resource.h": "romance/models/Boy.h",
+            "core/hub/Hub.h": "store/Shop.h",
+            "engine/ui/Button.h": "platform/Config.h",
+            "romance/models/Date.h": "app/main.cpp",
+            "core/hub/Clock.cpp": "SDL.h",
+            # Against the features' order, one step and several.
+            "content/Catalog.cpp": "romance/models/Boy.h",
+            "romance/models/Gift.h": "progression/jobs/Job.h",
+            "progression/jobs/Pay.cpp": "store/Shop.h",
+            # The developer menu only listens: not even the hub includes it.
+            "store/Checkout.cpp": "devmenu/Menu.h",
+            "core/hub/Debug.cpp": "devmenu/Menu.h",
+            "content/Login.cpp": "devmenu/Menu.h",
         }
-        for name, text in cases.items():
+        for name, header in cases.items():
             with self.subTest(name):
-                header = text.split('"')[1] if '"' in text else "SDL.h"
-                self.assertEqual(problems(self.tree({name: text})), [f"src/{name} may not include {header}"])
+                include = f"#include <{header}>\n" if header == "SDL.h" else f'#include "{header}"\n'
+                self.assertEqual(
+                    problems(self.tree({name: include}), known=set()), [f"src/{name} may not include {header}"]
+                )
+
+    def test_a_known_include_passes_until_it_is_gone(self):
+        planted = {"content/Catalog.cpp": '#include "store/Shop.h"\n'}
+        known = {("content/Catalog.cpp", "store/Shop.h")}
+        self.assertEqual(problems(self.tree(planted), known=known), [])
+        self.assertEqual(
+            problems(self.tree(), known=known),
+            ["src/content/Catalog.cpp no longer includes store/Shop.h: take it off KNOWN"],
+        )
 
     def test_the_shipped_sources_pass(self):
         self.assertEqual(problems(), [])
