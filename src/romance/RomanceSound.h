@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/GirlName.h"
 #include "presentation/sound/AudioFile.h"
-#include "romance/models/GirlName.h"
 
 #include <string_view>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/data/GirlName.h"
 #include "core/data/IntroData.h"
 #include "engine/storage/Package.h"
-#include "romance/models/GirlName.h"
 
 #include <map>
 

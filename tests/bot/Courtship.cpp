@@ -2,12 +2,12 @@
 
 #include "bot/Hands.h"
 #include "bot/Wants.h"
+#include "core/data/GiftModel.h"
 #include "core/data/Universe.h"
 #include "core/economy/PlayerResources.h"
 #include "romance/character/Girl.h"
 #include "romance/gifts/GiftCatalogue.h"
 #include "romance/models/DateModel.h"
-#include "romance/models/GiftModel.h"
 #include "romance/screen/Girls.h"
 #include "romance/screen/Payouts.h"
 

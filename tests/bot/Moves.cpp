@@ -3,6 +3,7 @@
 #include "bot/Courtship.h"
 #include "bot/Hands.h"
 #include "bot/Wants.h"
+#include "core/data/GiftModel.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "romance/character/Girl.h"
@@ -11,7 +12,6 @@
 #include "romance/gifts/Gift.h"
 #include "romance/gifts/GiftCatalogue.h"
 #include "romance/gifts/Gifting.h"
-#include "romance/models/GiftModel.h"
 #include "romance/screen/Girls.h"
 
 #include <algorithm>

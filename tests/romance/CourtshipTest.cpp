@@ -1,11 +1,11 @@
 #include "romance/Suitor.h"
 
+#include "core/data/GiftModel.h"
 #include "core/data/Universe.h"
 #include "romance/album/Album.h"
 #include "romance/gifts/Gift.h"
 #include "romance/gifts/GiftCatalogue.h"
 #include "romance/models/DateModel.h"
-#include "romance/models/GiftModel.h"
 
 namespace heartwick
 {

@@ -1,11 +1,12 @@
 #include "romance/Suitor.h"
 
+#include "core/data/GiftModel.h"
 #include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
 #include "romance/gifts/GiftPurchase.h"
 #include "romance/models/DateModel.h"
-#include "romance/models/GiftModel.h"
+#include "core/data/GiftModel.h"
 #include "support/Characters.h"
 
 namespace heartwick

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/data/GiftModel.h"
+#include "core/data/HobbyModel.h"
+#include "core/data/JobModel.h"
 #include "core/data/ResourceModel.h"
 #include "core/data/UniverseData.h"
-#include "progression/hobbies/HobbyModel.h"
-#include "progression/jobs/JobModel.h"
 #include "romance/models/BoyModel.h"
 #include "romance/models/DateModel.h"
-#include "romance/models/GiftModel.h"
 
 namespace heartwick
 {

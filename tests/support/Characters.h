@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/hub/Utilities.h"
-#include "romance/models/GirlName.h"
+#include "core/data/GirlName.h"
 
 namespace heartwick
 {

@@ -4,7 +4,7 @@
 #include "conversations/date/DateResult.h"
 #include "conversations/date/DialogueNode.h"
 #include "core/Prelude.h"
-#include "romance/models/GirlName.h"
+#include "core/data/GirlName.h"
 
 namespace heartwick
 {

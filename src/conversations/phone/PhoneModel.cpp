@@ -1,14 +1,14 @@
 #include "conversations/phone/PhoneModel.h"
 
+#include "core/data/GirlName.h"
+#include "core/data/HobbyModel.h"
+#include "core/data/JobModel.h"
 #include "core/data/UniverseData.h"
 #include "core/hub/GameState.h"
 #include "core/hub/Utilities.h"
 #include "engine/storage/Package.h"
 #include "presentation/language/Language.h"
 #include "presentation/language/Translations.h"
-#include "progression/hobbies/HobbyModel.h"
-#include "progression/jobs/JobModel.h"
-#include "romance/models/GirlName.h"
 
 namespace heartwick
 {

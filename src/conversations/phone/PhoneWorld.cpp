@@ -1,10 +1,10 @@
 #include "conversations/phone/PhoneWorld.h"
 
+#include "core/data/HobbyModel.h"
+#include "core/data/JobModel.h"
 #include "core/data/Universe.h"
 #include "progression/hobbies/Hobby2.h"
-#include "progression/hobbies/HobbyModel.h"
 #include "progression/jobs/Job2.h"
-#include "progression/jobs/JobModel.h"
 #include "romance/character/Girl.h"
 
 namespace heartwick::PhoneWorld

@@ -1,6 +1,6 @@
 #include "core/data/Balance.h"
 
-#include "romance/models/GiftModel.h"
+#include "core/data/GiftModel.h"
 
 #include <algorithm>
 #include <array>

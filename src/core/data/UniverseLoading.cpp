@@ -2,6 +2,7 @@
 
 #include "content/integration/ServerItem.h"
 #include "content/packages/AssetBundleManager.h"
+#include "core/data/GiftModel.h"
 #include "core/data/TableLoaders.h"
 #include "core/hub/GameState.h"
 #include "progression/events/EventData.h"
@@ -9,7 +10,6 @@
 #include "progression/jobs/JobPanel.h"
 #include "romance/dates/DatePanel.h"
 #include "romance/models/BoyModel.h"
-#include "romance/models/GiftModel.h"
 #include "romance/models/OutfitModel.h"
 #include "store/parallel/PesManager.h"
 

@@ -1,10 +1,10 @@
 #include "core/economy/FreeTime.h"
 
+#include "core/data/HobbyModel.h"
+#include "core/data/JobModel.h"
 #include "core/data/Universe.h"
 #include "core/economy/CompressibleItem.h"
 #include "core/save/PlayerPrefs.h"
-#include "progression/hobbies/HobbyModel.h"
-#include "progression/jobs/JobModel.h"
 #include "services/telemetry/AnalyticsManager.h"
 
 #include <map>

@@ -1,15 +1,15 @@
 #include "presentation/language/TextBuilders.h"
 
+#include "core/data/GiftModel.h"
+#include "core/data/HobbyModel.h"
+#include "core/data/JobModel.h"
 #include "core/data/ResourceModel.h"
 #include "core/data/Universe.h"
 #include "core/format/DisplayNames.h"
 #include "core/format/Text.h"
 #include "presentation/language/Translations.h"
 #include "progression/achievements/AchievementModel.h"
-#include "progression/hobbies/HobbyModel.h"
-#include "progression/jobs/JobModel.h"
 #include "romance/models/BoyModel.h"
-#include "romance/models/GiftModel.h"
 #include "romance/models/OutfitModel.h"
 
 #include <algorithm>

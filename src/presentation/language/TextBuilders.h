@@ -1,6 +1,6 @@
 #pragma once
 
-#include "romance/models/GirlName.h"
+#include "core/data/GirlName.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/data/GirlName.h"
 #include "core/format/Numbers.h"
 #include "core/values/ReactiveProperty.h"
 #include "presentation/language/Language.h"
-#include "romance/models/GirlName.h"
 
 namespace heartwick
 {

@@ -1,11 +1,11 @@
 #include "content/integration/VantrelIntegration.h"
 #include "conversations/phone/PhoneModel.h"
+#include "core/data/HobbyModel.h"
 #include "core/data/Universe.h"
 #include "core/format/DisplayNames.h"
 #include "core/format/Text.h"
 #include "presentation/language/TextBuilders.h"
 #include "presentation/language/Translations.h"
-#include "progression/hobbies/HobbyModel.h"
 #include "romance/models/BoyModel.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "romance/models/GirlName.h"
-#include "romance/models/GirlType.h"
+#include "core/data/GirlName.h"
+#include "core/data/GirlType.h"
 
 namespace heartwick
 {

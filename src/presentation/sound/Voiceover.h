@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/data/GirlName.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/storage/Package.h"
-#include "romance/models/GirlName.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 #include "progression/achievements/AchievementModel.h"
 
+#include "core/data/HobbyModel.h"
+#include "core/data/JobModel.h"
 #include "core/data/NamedCell.h"
 #include "core/data/ResourceModel.h"
 #include "core/data/Universe.h"
-#include "progression/hobbies/HobbyModel.h"
-#include "progression/jobs/JobModel.h"
 #include "romance/character/Girl.h"
 
 namespace heartwick

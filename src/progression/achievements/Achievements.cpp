@@ -1,5 +1,6 @@
 #include "progression/achievements/Achievements.h"
 
+#include "core/data/GirlName.h"
 #include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
 #include "core/format/DisplayNames.h"
@@ -9,7 +10,6 @@
 #include "core/save/PlayerPrefs.h"
 #include "presentation/language/Translations.h"
 #include "progression/achievements/AchievementPage.h"
-#include "romance/models/GirlName.h"
 #include "services/telemetry/AnalyticsManager.h"
 #include "services/toasts/Notifications.h"
 

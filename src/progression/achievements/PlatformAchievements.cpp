@@ -1,10 +1,11 @@
 #include "progression/achievements/PlatformAchievements.h"
 
+#include "core/data/HobbyModel.h"
 #include "core/data/Universe.h"
 #include "core/economy/PlayerResources.h"
 #include "core/hub/GameState.h"
 #include "core/hub/Utilities.h"
-#include "progression/hobbies/HobbyModel.h"
+#include "core/data/HobbyModel.h"
 #include "progression/hobbies/HobbyPanel.h"
 #include "progression/jobs/Job2.h"
 #include "romance/character/Girl.h"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/data/HobbyModel.h"
 #include "core/hub/IUpdateable.h"
 #include "core/values/ReactiveProperty.h"
 #include "progression/activities/ActivityIcon.h"
 #include "progression/gilding/Gilding.h"
-#include "progression/hobbies/HobbyModel.h"
 
 #include <set>
 

@@ -1,7 +1,7 @@
 #include "progression/hobbies/HobbyRules.h"
 
 #include "core/Prelude.h"
-#include "progression/hobbies/HobbyModel.h"
+#include "core/data/HobbyModel.h"
 
 namespace heartwick
 {

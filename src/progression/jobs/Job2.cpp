@@ -1,6 +1,7 @@
 #include "progression/jobs/Job2.h"
 
 #include "content/integration/VantrelIntegration.h"
+#include "core/data/HobbyModel.h"
 #include "core/data/ResourceModel.h"
 #include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
@@ -10,7 +11,6 @@
 #include "core/save/PlayerPrefs.h"
 #include "presentation/sound/Audio.h"
 #include "progression/activities/Activity.h"
-#include "progression/hobbies/HobbyModel.h"
 #include "progression/hobbies/HobbyPanel.h"
 #include "progression/jobs/JobAvatar.h"
 #include "progression/jobs/JobPanel.h"

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/data/JobModel.h"
 #include "core/hub/IUpdateable.h"
 #include "engine/particles/ParticleSystem.h"
 #include "progression/activities/ActivityIcon.h"
 #include "progression/gilding/Gilding.h"
-#include "progression/jobs/JobModel.h"
 #include "progression/jobs/JobRules.h"
 
 namespace heartwick

@@ -1,3 +1,4 @@
+#include "core/data/GirlName.h"
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
 #include "core/save/Settings.h"
@@ -9,7 +10,6 @@
 #include "progression/gilding/HobbyGild.h"
 #include "progression/jobs/Job2.h"
 #include "progression/jobs/JobAvatar.h"
-#include "romance/models/GirlName.h"
 
 namespace heartwick
 {

@@ -1,8 +1,8 @@
 #include "progression/jobs/JobRules.h"
 
 #include "core/Prelude.h"
+#include "core/data/JobModel.h"
 #include "core/format/Numbers.h"
-#include "progression/jobs/JobModel.h"
 
 namespace heartwick
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/data/GirlName.h"
 #include "engine/storage/Package.h"
 #include "progression/requirements/Requirement.h"
-#include "romance/models/GirlName.h"
 
 namespace heartwick
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/data/GirlName.h"
 #include "engine/storage/Package.h"
-#include "romance/models/GirlName.h"
 
 namespace heartwick
 {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/GirlName.h"
 #include "romance/character/Expression.h"
-#include "romance/models/GirlName.h"
 #include "romance/models/GrowthStage.h"
 
 #include <string>

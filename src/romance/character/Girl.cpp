@@ -1,8 +1,8 @@
 #include "romance/character/Girl.h"
 
+#include "core/data/HobbyModel.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
-#include "progression/hobbies/HobbyModel.h"
 #include "progression/hobbies/HobbyPanel.h"
 #include "romance/RomanceSound.h"
 #include "romance/models/StatsModel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "romance/models/GirlName.h"
+#include "core/data/GirlName.h"
 
 namespace heartwick
 {

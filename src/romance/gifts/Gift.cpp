@@ -1,6 +1,7 @@
 #include "romance/gifts/Gift.h"
 
 #include "core/data/Balance.h"
+#include "core/data/GiftModel.h"
 #include "core/economy/PlayerResources.h"
 #include "core/format/NumberFormatter.h"
 #include "core/hub/GameState.h"
@@ -10,7 +11,6 @@
 #include "romance/character/Girl.h"
 #include "romance/gifts/GiftPurchase.h"
 #include "romance/gifts/Gifting.h"
-#include "romance/models/GiftModel.h"
 #include "romance/screen/Girls.h"
 #include "romance/screen/Payouts.h"
 #include "store/Store2.h"

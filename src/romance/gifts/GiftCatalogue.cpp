@@ -1,9 +1,9 @@
 #include "romance/gifts/GiftCatalogue.h"
 
 #include "content/integration/VantrelIntegration.h"
+#include "core/data/GiftModel.h"
 #include "core/data/Universe.h"
 #include "romance/character/Girl.h"
-#include "romance/models/GiftModel.h"
 
 namespace heartwick::GiftCatalogue
 {

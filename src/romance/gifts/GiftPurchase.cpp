@@ -1,6 +1,7 @@
 #include "romance/gifts/GiftPurchase.h"
 
 #include "core/data/Balance.h"
+#include "core/data/GiftModel.h"
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
 #include "core/format/NumberFormatter.h"
@@ -13,7 +14,6 @@
 #include "romance/dates/Date.h"
 #include "romance/gifts/Gift.h"
 #include "romance/gifts/GiftCatalogue.h"
-#include "romance/models/GiftModel.h"
 #include "romance/screen/Girls.h"
 
 namespace heartwick

@@ -2,11 +2,11 @@
 
 #include "core/Prelude.h"
 #include "core/data/LocalizationContext.h"
+#include "core/data/GirlName.h"
+#include "core/data/GirlType.h"
 #include "core/data/Table.h"
 #include "engine/storage/Package.h"
 #include "progression/requirements/Requirement.h"
-#include "romance/models/GirlName.h"
-#include "romance/models/GirlType.h"
 #include "romance/models/LoveLevel.h"
 
 #include <array>

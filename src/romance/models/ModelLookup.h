@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/data/GiftModel.h"
+#include "core/data/HobbyModel.h"
+#include "core/data/JobModel.h"
 #include "core/data/ResourceModel.h"
 #include "core/data/Universe.h"
-#include "progression/hobbies/HobbyModel.h"
-#include "progression/jobs/JobModel.h"
-#include "romance/models/GiftModel.h"
 
 #include <string_view>
 

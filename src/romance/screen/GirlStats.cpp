@@ -1,11 +1,11 @@
 #include "romance/screen/GirlStats.h"
 
+#include "core/data/HobbyModel.h"
+#include "core/data/JobModel.h"
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
 #include "presentation/language/TextBuilders.h"
 #include "presentation/language/Translations.h"
-#include "progression/hobbies/HobbyModel.h"
-#include "progression/jobs/JobModel.h"
 #include "romance/album/Album.h"
 #include "romance/models/StatsModel.h"
 

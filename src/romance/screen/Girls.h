@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/data/GirlName.h"
 #include "core/economy/AutoResizeBitArray.h"
-#include "romance/models/GirlName.h"
 
 #include <optional>
 

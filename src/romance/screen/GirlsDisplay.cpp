@@ -1,5 +1,6 @@
 #include "romance/screen/Girls.h"
 
+#include "core/data/HobbyModel.h"
 #include "core/data/Universe.h"
 #include "core/format/DisplayNames.h"
 #include "core/hub/GameState.h"
@@ -9,7 +10,6 @@
 #include "presentation/language/Translations.h"
 #include "presentation/motion/Easings.h"
 #include "presentation/widgets/ParticleLayer.h"
-#include "progression/hobbies/HobbyModel.h"
 #include "romance/RomanceSound.h"
 #include "romance/character/Girl.h"
 #include "romance/models/StatsModel.h"

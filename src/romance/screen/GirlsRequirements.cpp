@@ -1,5 +1,6 @@
 #include "romance/screen/Girls.h"
 
+#include "core/data/GiftModel.h"
 #include "core/data/Universe.h"
 #include "core/format/Numbers.h"
 #include "core/hub/GameState.h"
@@ -8,7 +9,6 @@
 #include "romance/character/Girl.h"
 #include "romance/dates/DateDlcDisplay.h"
 #include "romance/models/DateModel.h"
-#include "romance/models/GiftModel.h"
 #include "romance/screen/Readouts.h"
 #include "services/telemetry/AnalyticsManager.h"
 

@@ -1,5 +1,6 @@
 #include "romance/screen/Girls.h"
 
+#include "core/data/GiftModel.h"
 #include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
@@ -8,7 +9,6 @@
 #include "romance/album/Album.h"
 #include "romance/character/Girl.h"
 #include "romance/models/DateModel.h"
-#include "romance/models/GiftModel.h"
 
 namespace heartwick
 {

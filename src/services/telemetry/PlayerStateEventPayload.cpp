@@ -1,6 +1,8 @@
 #include "services/telemetry/PlayerStateEventPayload.h"
 
 #include "conversations/phone/PhoneModel.h"
+#include "core/data/HobbyModel.h"
+#include "core/data/JobModel.h"
 #include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
@@ -11,9 +13,7 @@
 #include "progression/events/EventData.h"
 #include "progression/events/TaskManager.h"
 #include "progression/hobbies/Hobby2.h"
-#include "progression/hobbies/HobbyModel.h"
 #include "progression/jobs/Job2.h"
-#include "progression/jobs/JobModel.h"
 #include "romance/album/Album.h"
 #include "romance/character/Girl.h"
 #include "romance/models/OutfitModel.h"

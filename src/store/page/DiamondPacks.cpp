@@ -1,8 +1,8 @@
 #include "store/page/DiamondPacks.h"
 
+#include "core/data/GirlName.h"
 #include "core/format/Text.h"
 #include "presentation/language/Translations.h"
-#include "romance/models/GirlName.h"
 #include "romance/models/OutfitModel.h"
 #include "store/page/Deals.h"
 #include "store/page/StorePath.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "romance/models/GirlName.h"
+#include "core/data/GirlName.h"
 
 // What there is to download for the things that the store sells, in bytes.
 namespace heartwick

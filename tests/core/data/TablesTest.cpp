@@ -1,8 +1,8 @@
 #include "core/data/Balance.h"
+#include "core/data/GiftModel.h"
 #include "core/data/TableLoaders.h"
 #include "core/data/UniverseRules.h"
 #include "progression/goals/TutorialStep.h"
-#include "romance/models/GiftModel.h"
 #include "support/Headless.h"
 #include "support/Zip.h"
 

@@ -1,9 +1,9 @@
 #include "core/economy/FreeTime.h"
 
+#include "core/data/HobbyModel.h"
+#include "core/data/JobModel.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
-#include "progression/hobbies/HobbyModel.h"
-#include "progression/jobs/JobModel.h"
 #include "support/Headless.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "core/hub/Utilities.h"
 
 #include "content/integration/ServerItem.h"
+#include "core/data/GirlName.h"
 #include "core/data/Universe.h"
 #include "core/hub/CouponCode.h"
 #include "core/hub/DeviceInfo.h"
@@ -9,7 +10,6 @@
 #include "platform/Config.h"
 #include "platform/UrlOpener.h"
 #include "progression/events/EventData.h"
-#include "romance/models/GirlName.h"
 #include "support/Headless.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "progression/hobbies/HobbyRules.h"
 
+#include "core/data/HobbyModel.h"
 #include "progression/Fixtures.h"
-#include "progression/hobbies/HobbyModel.h"
 #include "support/Headless.h"
 
 #include <gtest/gtest.h>

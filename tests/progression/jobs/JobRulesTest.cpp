@@ -1,8 +1,8 @@
 #include "progression/jobs/JobRules.h"
 
+#include "core/data/JobModel.h"
 #include "core/format/Numbers.h"
 #include "progression/Fixtures.h"
-#include "progression/jobs/JobModel.h"
 #include "support/Headless.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "romance/models/GirlName.h"
+#include "core/data/GirlName.h"
 
 #include <algorithm>
 #include <array>

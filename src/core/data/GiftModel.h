@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/data/GirlName.h"
 #include "core/data/LocalizedModel.h"
 #include "core/data/Table.h"
-#include "romance/models/GirlName.h"
 
 #include <cstdint>
 #include <map>

@@ -1,4 +1,4 @@
-#include "romance/models/GiftModel.h"
+#include "core/data/GiftModel.h"
 
 #include "core/hub/Utilities.h"
 

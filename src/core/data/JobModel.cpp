@@ -1,9 +1,9 @@
-#include "progression/jobs/JobModel.h"
+#include "core/data/JobModel.h"
 
+#include "core/data/GirlName.h"
 #include "core/data/ResourceModel.h"
 #include "core/data/UniverseData.h"
 #include "core/hub/Utilities.h"
-#include "romance/models/GirlName.h"
 
 namespace heartwick
 {
@@ -11,28 +11,28 @@ namespace heartwick
 namespace
 {
 
-enum Column : std::size_t
+enum JobColumn : std::size_t
 {
-    NameColumn,
-    IdColumn,
-    SecondsColumn,
-    TimeBlocksColumn,
-    MoneyColumn,
-    CyclesColumn,
-    SpriteColumn,
-    FirstSkillColumn,
-    FirstLevelColumn,
-    SecondSkillColumn,
-    SecondLevelColumn,
-    AvailableColumn,
-    ColumnCount
+    JobNameColumn,
+    JobIdColumn,
+    JobSecondsColumn,
+    JobTimeBlocksColumn,
+    JobMoneyColumn,
+    JobCyclesColumn,
+    JobSpriteColumn,
+    JobFirstSkillColumn,
+    JobFirstLevelColumn,
+    JobSecondSkillColumn,
+    JobSecondLevelColumn,
+    JobAvailableColumn,
+    JobColumnCount
 };
 
 JobModel::JobState ReadLevel(const Row& row)
 {
-    const JobModel::JobState level{row[NameColumn], NumberCell<double>(row, SecondsColumn),
-                                   NumberCell<int>(row, TimeBlocksColumn), NumberCell<double>(row, MoneyColumn),
-                                   NumberCell<std::int64_t>(row, CyclesColumn)};
+    const JobModel::JobState level{row[JobNameColumn], NumberCell<double>(row, JobSecondsColumn),
+                                   NumberCell<int>(row, JobTimeBlocksColumn), NumberCell<double>(row, JobMoneyColumn),
+                                   NumberCell<std::int64_t>(row, JobCyclesColumn)};
     // The timer counts in single precision, where a tiny duration is none at all.
     if (!(ToFloat(level.TimeToComplete) > 0) || std::isinf(ToFloat(level.TimeToComplete)))
         throw TableError(fmt::format("a cycle of \"{}\" must take some seconds", level.Name));
@@ -41,17 +41,17 @@ JobModel::JobState ReadLevel(const Row& row)
 
 void ReadUnlockRule(const UniverseData& universe, const Row& header, JobModel& job)
 {
-    if (header[FirstSkillColumn].empty())
+    if (header[JobFirstSkillColumn].empty())
         return;
-    if (header[FirstLevelColumn] == "Unlocked")
+    if (header[JobFirstLevelColumn] == "Unlocked")
     {
         job.UnlockHobby = {0, 0};
         job.UnlockLevel = {0, 0};
-        const GirlName girl = Utilities::GetGirlFromString(header[FirstSkillColumn]);
+        const GirlName girl = Utilities::GetGirlFromString(header[JobFirstSkillColumn]);
         job.UnlockDLC = static_cast<short>(std::max(0, RosterPosition(girl)));
         return;
     }
-    for (const std::size_t column : {FirstSkillColumn, SecondSkillColumn})
+    for (const std::size_t column : {JobFirstSkillColumn, JobSecondSkillColumn})
     {
         const ResourceModel* skill = universe.StringToResource.Find(header[column]);
         if (!skill)
@@ -66,7 +66,7 @@ void ReadUnlockRule(const UniverseData& universe, const Row& header, JobModel& j
 JobModel::JobModel(const UniverseData& universe, Rows rows)
 {
     for (const Row& row : rows)
-        if (row.size() != ColumnCount)
+        if (row.size() != JobColumnCount)
         {
             ReportBadRow(row);
             return;
@@ -75,10 +75,10 @@ JobModel::JobModel(const UniverseData& universe, Rows rows)
         throw TableError("a job needs at least one level");
 
     const Row& header = rows.front();
-    Name = header[NameColumn];
-    Id = NumberCell<short>(header, IdColumn);
-    SpriteKey = header[SpriteColumn];
-    Available = EqualsIgnoreCase(header[AvailableColumn], "true");
+    Name = header[JobNameColumn];
+    Id = NumberCell<short>(header, JobIdColumn);
+    SpriteKey = header[JobSpriteColumn];
+    Available = EqualsIgnoreCase(header[JobAvailableColumn], "true");
     ReadUnlockRule(universe, header, *this);
     for (const Row& row : rows.subspan(1))
         States.push_back(ReadLevel(row));
