@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/notifications/NotificationData.h"
+#include "content/backend/NotificationData.h"
 
 #include <optional>
 #include <string>

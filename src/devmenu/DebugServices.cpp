@@ -1,3 +1,4 @@
+#include "content/backend/NotificationData.h"
 #include "content/backend/RecordJson.h"
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
@@ -12,7 +13,6 @@
 #include "services/ads/AdWatchNotificationController.h"
 #include "services/mobile/MobileFeaturesUtil.h"
 #include "services/notifications/MobileNotificationProxy.h"
-#include "services/notifications/NotificationData.h"
 
 namespace heartwick
 {

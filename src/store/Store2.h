@@ -1,8 +1,8 @@
 #pragma once
 
+#include "content/backend/VantrelItem.h"
 #include "core/Prelude.h"
 #include "store/PurchaseType.h"
-#include "store/VantrelItem.h"
 
 #include <memory>
 

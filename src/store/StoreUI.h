@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "presentation/navigation/StoreCategory.h"
 #include "presentation/widgets/SpriteLabel.h"
-#include "store/StoreCategory.h"
 
 #include <memory>
 

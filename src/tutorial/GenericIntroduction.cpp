@@ -4,11 +4,11 @@
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
+#include "core/save/TutorialProgress.h"
 #include "presentation/language/Translations.h"
 #include "presentation/sound/Voiceover.h"
 #include "romance/character/Girl.h"
 #include "tutorial/IntroProvider.h"
-#include "tutorial/TutorialProgress.h"
 
 namespace heartwick
 {

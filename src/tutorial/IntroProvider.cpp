@@ -4,6 +4,7 @@
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/save/Settings.h"
+#include "core/save/TutorialProgress.h"
 #include "engine/audio/AudioSource.h"
 #include "presentation/language/Translations.h"
 #include "presentation/motion/Spinner.h"
@@ -14,7 +15,6 @@
 #include "romance/screen/Girls.h"
 #include "tutorial/IntroScreen.h"
 #include "tutorial/LoadingMessages.h"
-#include "tutorial/TutorialProgress.h"
 
 namespace heartwick
 {

@@ -3,10 +3,10 @@
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
+#include "core/save/TutorialProgress.h"
 #include "presentation/navigation/BackButtonView.h"
 #include "presentation/sound/Audio.h"
 #include "tutorial/GuideStep.h"
-#include "tutorial/TutorialProgress.h"
 
 namespace heartwick
 {

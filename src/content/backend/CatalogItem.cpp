@@ -1,7 +1,7 @@
 #include "content/backend/CatalogItem.h"
 
+#include "content/backend/VantrelItem.h"
 #include "core/Prelude.h"
-#include "store/VantrelItem.h"
 
 namespace heartwick
 {

@@ -2,9 +2,9 @@
 
 #include "content/Persistent.h"
 #include "content/WebRequestWrapper.h"
+#include "content/backend/GooglePlayWrapper.h"
 #include "content/integration/VantrelIntegration.h"
 #include "platform/Config.h"
-#include "services/mobile/GooglePlayWrapper.h"
 
 namespace heartwick
 {

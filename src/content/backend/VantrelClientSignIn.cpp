@@ -1,3 +1,4 @@
+#include "content/backend/GooglePlayWrapper.h"
 #include "content/backend/VantrelClient.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
@@ -9,7 +10,6 @@
 #include "platform/Device.h"
 #include "presentation/language/Language.h"
 #include "presentation/language/SystemLocaleSelector.h"
-#include "services/mobile/GooglePlayWrapper.h"
 
 namespace heartwick
 {

@@ -1,7 +1,7 @@
 #include "content/integration/ItemRule.h"
 
+#include "content/backend/VantrelItem.h"
 #include "core/Prelude.h"
-#include "store/VantrelItem.h"
 
 namespace heartwick
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/backend/CatalogItem.h"
-#include "store/VantrelItem.h"
+#include "content/backend/VantrelItem.h"
 
 #include <span>
 

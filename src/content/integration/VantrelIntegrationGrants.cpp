@@ -1,4 +1,5 @@
 #include "content/backend/VantrelClient.h"
+#include "content/backend/VantrelItem.h"
 #include "content/integration/ItemRule.h"
 #include "content/integration/VantrelIntegration.h"
 #include "content/integration/WhenGameReady.h"
@@ -16,7 +17,6 @@
 #include "romance/models/BoyModel.h"
 #include "romance/models/OutfitModel.h"
 #include "romance/screen/Girls.h"
-#include "store/VantrelItem.h"
 #include "store/parallel/PesManager.h"
 #include "tutorial/IntroScreen.h"
 

@@ -1,10 +1,10 @@
+#include "content/backend/GooglePlayWrapper.h"
 #include "content/backend/VantrelClient.h"
 #include "content/integration/VantrelIntegration.h"
 #include "core/economy/PlayerResources.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "progression/events/TaskManager.h"
-#include "services/mobile/GooglePlayWrapper.h"
 #include "services/toasts/Notifications.h"
 
 namespace heartwick::VantrelIntegration

@@ -1,3 +1,4 @@
+#include "content/backend/NotificationData.h"
 #include "content/integration/VantrelIntegration.h"
 #include "conversations/phone/Cellphone.h"
 #include "core/data/Universe.h"
@@ -11,7 +12,6 @@
 #include "presentation/language/TextBuilders.h"
 #include "presentation/sound/Audio.h"
 #include "services/ads/AdManager.h"
-#include "services/notifications/NotificationData.h"
 
 namespace heartwick
 {

@@ -8,6 +8,7 @@
 #include "core/format/NumberFormatter.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
+#include "core/save/TutorialProgress.h"
 #include "core/time/PlayTime.h"
 #include "core/time/ServerClock.h"
 #include "core/time/SpeedBoosts.h"
@@ -27,7 +28,6 @@
 #include "services/ads/AdsConfig.h"
 #include "services/notifications/MobileNotificationsManager.h"
 #include "tutorial/IntroScreen.h"
-#include "tutorial/TutorialProgress.h"
 
 namespace heartwick
 {

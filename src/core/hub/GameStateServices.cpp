@@ -8,6 +8,7 @@
 #include "core/hub/FeedbackPopupData.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
+#include "core/save/TutorialProgress.h"
 #include "core/time/ServerClock.h"
 #include "engine/app/Application.h"
 #include "engine/ui/TextField.h"
@@ -20,7 +21,6 @@
 #include "services/ads/AdManager.h"
 #include "services/ads/Adwatch.h"
 #include "services/toasts/Notifications.h"
-#include "tutorial/TutorialProgress.h"
 
 namespace heartwick
 {

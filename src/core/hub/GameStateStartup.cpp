@@ -11,6 +11,7 @@
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/save/Settings.h"
+#include "core/save/TutorialProgress.h"
 #include "engine/app/Screen.h"
 #include "platform/BuildInfo.h"
 #include "platform/Config.h"
@@ -30,7 +31,6 @@
 #include "tutorial/GenericIntroduction.h"
 #include "tutorial/IntroProvider.h"
 #include "tutorial/IntroScreen.h"
-#include "tutorial/TutorialProgress.h"
 
 namespace heartwick
 {

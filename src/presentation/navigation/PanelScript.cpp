@@ -4,6 +4,7 @@
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
+#include "core/save/TutorialProgress.h"
 #include "engine/input/Input.h"
 #include "progression/achievements/Achievements.h"
 #include "progression/events/TaskManager.h"
@@ -14,7 +15,6 @@
 #include "store/StoreUI.h"
 #include "tutorial/GuideStep.h"
 #include "tutorial/IntroScreen.h"
-#include "tutorial/TutorialProgress.h"
 
 namespace heartwick
 {

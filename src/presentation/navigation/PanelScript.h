@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "store/StoreCategory.h"
+#include "presentation/navigation/StoreCategory.h"
 
 namespace heartwick
 {

@@ -4,6 +4,7 @@
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/save/Settings.h"
+#include "core/save/TutorialProgress.h"
 #include "romance/RomanceSound.h"
 #include "romance/album/Album.h"
 #include "romance/character/Girl.h"
@@ -15,7 +16,6 @@
 #include "romance/screen/Payouts.h"
 #include "tutorial/IntroProvider.h"
 #include "tutorial/IntroScreen.h"
-#include "tutorial/TutorialProgress.h"
 
 namespace heartwick
 {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "content/backend/NotificationData.h"
 #include "core/Prelude.h"
-#include "services/notifications/NotificationData.h"
 
 namespace heartwick
 {

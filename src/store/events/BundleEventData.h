@@ -1,7 +1,7 @@
 #pragma once
 
+#include "content/backend/NotificationData.h"
 #include "content/backend/WireRecord.h"
-#include "services/notifications/NotificationData.h"
 #include "store/events/PESData.h"
 #include "store/events/RequirementData.h"
 #include "store/events/SaleData.h"

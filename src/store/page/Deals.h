@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/VantrelItem.h"
+#include "content/backend/VantrelItem.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "content/backend/VantrelItem.h"
 #include "core/Prelude.h"
-#include "store/VantrelItem.h"
 
 #include <memory>
 #include <optional>

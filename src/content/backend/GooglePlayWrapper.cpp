@@ -1,4 +1,4 @@
-#include "services/mobile/GooglePlayWrapper.h"
+#include "content/backend/GooglePlayWrapper.h"
 
 #include "content/backend/VantrelClient.h"
 #include "core/save/PlayerPrefs.h"

@@ -1,4 +1,4 @@
-#include "store/VantrelItem.h"
+#include "content/backend/VantrelItem.h"
 
 #include "core/format/Numbers.h"
 #include "engine/base/Strings.h"

@@ -1,4 +1,4 @@
-#include "tutorial/TutorialProgress.h"
+#include "core/save/TutorialProgress.h"
 #include "core/save/PlayerPrefs.h"
 #include "support/Headless.h"
 #include "tutorial/GuideStep.h"
