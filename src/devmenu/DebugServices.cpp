@@ -9,9 +9,9 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/TextField.h"
 #include "platform/BuildInfo.h"
+#include "presentation/screens/MobileFeaturesUtil.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdWatchNotificationController.h"
-#include "services/mobile/MobileFeaturesUtil.h"
 #include "services/notifications/MobileNotificationProxy.h"
 
 namespace heartwick

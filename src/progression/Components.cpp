@@ -15,7 +15,7 @@
 #include "progression/jobs/JobPanel.h"
 #include "progression/polls/Voting.h"
 #include "progression/profile/Skills.h"
-#include "progression/requirements/RequirementFill.h"
+#include "romance/requirements/RequirementFill.h"
 
 namespace heartwick
 {

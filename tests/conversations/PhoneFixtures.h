@@ -1,7 +1,7 @@
 #pragma once
 
-#include "conversations/phone/PhoneModel.h"
 #include "engine/storage/Package.h"
+#include "romance/models/PhoneModel.h"
 #include "support/Zip.h"
 
 namespace heartwick

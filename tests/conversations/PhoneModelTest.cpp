@@ -1,4 +1,4 @@
-#include "conversations/phone/PhoneModel.h"
+#include "romance/models/PhoneModel.h"
 
 #include "conversations/PhoneFixtures.h"
 #include "romance/SmallUniverse.h"

@@ -1,6 +1,5 @@
 #include "presentation/language/Translations.h"
 #include "content/integration/VantrelIntegration.h"
-#include "conversations/phone/PhoneModel.h"
 #include "core/data/HobbyModel.h"
 #include "core/data/JobModel.h"
 #include "core/data/Universe.h"
@@ -15,6 +14,7 @@
 #include "presentation/language/TranslationsDlc.h"
 #include "romance/models/BoyModel.h"
 #include "romance/models/OutfitModel.h"
+#include "romance/models/PhoneModel.h"
 #include "support/Headless.h"
 
 #include <gtest/gtest.h>

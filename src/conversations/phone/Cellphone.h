@@ -1,11 +1,11 @@
 #pragma once
 
 #include "conversations/phone/DeferredEntries.h"
-#include "conversations/phone/PhoneModel.h"
 #include "conversations/phone/PhoneRules.h"
 #include "core/Prelude.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/storage/Package.h"
+#include "romance/models/PhoneModel.h"
 
 namespace heartwick
 {

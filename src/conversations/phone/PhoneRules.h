@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversations/phone/PhoneModel.h"
+#include "romance/models/PhoneModel.h"
 
 #include <functional>
 

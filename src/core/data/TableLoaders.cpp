@@ -1,6 +1,5 @@
 #include "core/data/TableLoaders.h"
 
-#include "conversations/phone/PhoneModel.h"
 #include "core/data/GiftModel.h"
 #include "core/data/HobbyModel.h"
 #include "core/data/JobModel.h"
@@ -17,6 +16,7 @@
 #include "core/data/GirlName.h"
 #include "romance/models/LocalizationToken.h"
 #include "romance/models/OutfitModel.h"
+#include "romance/models/PhoneModel.h"
 #include "romance/models/StatsModel.h"
 
 namespace heartwick::TableLoaders

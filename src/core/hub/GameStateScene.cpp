@@ -1,7 +1,6 @@
 // Small changes to the main scene that other screens ask for.
 
 #include "conversations/phone/Cellphone.h"
-#include "conversations/phone/PhoneModel.h"
 #include "core/data/Universe.h"
 #include "core/hub/FeedbackPopupData.h"
 #include "core/hub/GameState.h"
@@ -10,6 +9,7 @@
 #include "progression/events/EventData.h"
 #include "progression/jobs/Job2.h"
 #include "romance/album/Album.h"
+#include "romance/models/PhoneModel.h"
 #include "romance/screen/Girls.h"
 #include "tutorial/IntroScreen.h"
 

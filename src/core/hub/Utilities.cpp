@@ -2,7 +2,6 @@
 
 #include "content/integration/ServerItem.h"
 #include "content/packages/AssetBundleManager.h"
-#include "conversations/phone/PhoneModel.h"
 #include "core/data/Universe.h"
 #include "core/format/DisplayNames.h"
 #include "core/hub/GameState.h"
@@ -13,6 +12,7 @@
 #include "progression/events/EventData.h"
 #include "romance/album/Album.h"
 #include "romance/dates/Date.h"
+#include "romance/models/PhoneModel.h"
 #include "services/attribution/EventForwarders.h"
 
 #include <bit>

@@ -1,5 +1,4 @@
 #include "content/integration/VantrelIntegration.h"
-#include "conversations/phone/PhoneModel.h"
 #include "core/data/HobbyModel.h"
 #include "core/data/Universe.h"
 #include "core/format/DisplayNames.h"
@@ -7,6 +6,7 @@
 #include "presentation/language/TextBuilders.h"
 #include "presentation/language/Translations.h"
 #include "romance/models/BoyModel.h"
+#include "romance/models/PhoneModel.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "presentation/screens/SafeArea.h"
 
-#include "services/mobile/MobileFeaturesUtil.h"
+#include "presentation/screens/MobileFeaturesUtil.h"
 #include "services/toasts/Notifications.h"
 
 #include <array>

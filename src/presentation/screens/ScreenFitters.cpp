@@ -1,7 +1,7 @@
 #include "presentation/screens/ScreenFitters.h"
 
+#include "presentation/screens/MobileFeaturesUtil.h"
 #include "presentation/screens/SafeArea.h"
-#include "services/mobile/MobileFeaturesUtil.h"
 
 namespace heartwick
 {

@@ -3,6 +3,7 @@
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "presentation/language/Translations.h"
+#include "presentation/screens/MobileFeaturesUtil.h"
 #include "presentation/sound/Audio.h"
 #include "presentation/sound/Voiceover.h"
 #include "presentation/widgets/CheckBox.h"
@@ -10,7 +11,6 @@
 #include "romance/character/Girl.h"
 #include "romance/models/BoyModel.h"
 #include "romance/screen/Girls.h"
-#include "services/mobile/MobileFeaturesUtil.h"
 #include "services/notifications/MobileNotificationsManager.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "engine/app/Screen.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
-#include "services/mobile/MobileFeaturesUtil.h"
+#include "presentation/screens/MobileFeaturesUtil.h"
 #include "services/notifications/FirebaseClient.h"
 
 namespace heartwick

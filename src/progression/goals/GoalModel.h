@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/data/Table.h"
-#include "progression/requirements/Requirement.h"
 #include "romance/models/BoyModel.h"
+#include "romance/requirements/Requirement.h"
 
 #include <optional>
 #include <string>

@@ -2,12 +2,12 @@
 
 #include "content/backend/Records.h"
 #include "content/backend/VantrelClient.h"
-#include "conversations/phone/PhoneModel.h"
 #include "core/format/Text.h"
 #include "core/hub/Diamonds.h"
 #include "core/hub/GameState.h"
 #include "presentation/language/Translations.h"
 #include "progression/polls/PollRules.h"
+#include "romance/models/PhoneModel.h"
 
 namespace heartwick
 {

@@ -10,10 +10,10 @@
 #include "progression/achievements/Achievements.h"
 #include "progression/hobbies/HobbyPanel.h"
 #include "progression/jobs/Job2.h"
-#include "progression/requirements/Requirement.h"
 #include "romance/album/Album.h"
 #include "romance/character/Girl.h"
 #include "romance/models/DateModel.h"
+#include "romance/requirements/Requirement.h"
 #include "romance/screen/Girls.h"
 
 namespace heartwick

@@ -2,7 +2,7 @@
 
 #include "core/data/GirlName.h"
 #include "engine/storage/Package.h"
-#include "progression/requirements/Requirement.h"
+#include "romance/requirements/Requirement.h"
 
 namespace heartwick
 {

@@ -10,6 +10,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Layout.h"
 #include "presentation/language/Translations.h"
+#include "presentation/screens/MobileFeaturesUtil.h"
 #include "presentation/screens/SafeArea.h"
 #include "presentation/sound/Audio.h"
 #include "presentation/sound/Voiceover.h"
@@ -18,7 +19,6 @@
 #include "romance/character/Girl.h"
 #include "romance/models/LocalizationToken.h"
 #include "romance/screen/Girls.h"
-#include "services/mobile/MobileFeaturesUtil.h"
 
 namespace heartwick
 {

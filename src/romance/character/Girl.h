@@ -3,11 +3,11 @@
 #include "core/Prelude.h"
 #include "core/hub/IUpdateable.h"
 #include "engine/storage/Package.h"
-#include "progression/requirements/Requirement.h"
 #include "romance/character/Expression.h"
 #include "romance/models/BoyModel.h"
 #include "romance/models/GrowthStage.h"
 #include "romance/models/OutfitModel.h"
+#include "romance/requirements/Requirement.h"
 
 #include <array>
 #include <map>

@@ -5,8 +5,8 @@
 #include "engine/ui/Layout.h"
 #include "presentation/language/Translations.h"
 #include "presentation/navigation/BackButtonController.h"
+#include "presentation/screens/MobileFeaturesUtil.h"
 #include "romance/dates/Date.h"
-#include "services/mobile/MobileFeaturesUtil.h"
 
 namespace heartwick
 {

@@ -6,8 +6,8 @@
 #include "core/data/GirlType.h"
 #include "core/data/Table.h"
 #include "engine/storage/Package.h"
-#include "progression/requirements/Requirement.h"
 #include "romance/models/LoveLevel.h"
+#include "romance/requirements/Requirement.h"
 
 #include <array>
 #include <cstdint>

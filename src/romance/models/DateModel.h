@@ -2,7 +2,7 @@
 
 #include "core/data/LocalizedModel.h"
 #include "core/data/Table.h"
-#include "progression/requirements/Requirement.h"
+#include "romance/requirements/Requirement.h"
 
 #include <cstdint>
 #include <optional>

@@ -5,10 +5,10 @@
 #include "core/format/Numbers.h"
 #include "core/hub/GameState.h"
 #include "presentation/language/Translations.h"
-#include "progression/requirements/RequirementFill.h"
 #include "romance/character/Girl.h"
 #include "romance/dates/DateDlcDisplay.h"
 #include "romance/models/DateModel.h"
+#include "romance/requirements/RequirementFill.h"
 #include "romance/screen/Readouts.h"
 #include "services/telemetry/AnalyticsManager.h"
 

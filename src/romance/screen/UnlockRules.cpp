@@ -1,11 +1,11 @@
 #include "romance/screen/UnlockRules.h"
 
-#include "conversations/phone/PhoneModel.h"
 #include "core/data/HobbyModel.h"
 #include "core/data/Universe.h"
 #include "progression/hobbies/Hobby2.h"
 #include "progression/hobbies/HobbyPanel.h"
 #include "romance/character/Girl.h"
+#include "romance/models/PhoneModel.h"
 
 namespace heartwick
 {

@@ -1,9 +1,9 @@
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "platform/AppStore.h"
+#include "presentation/screens/MobileFeaturesUtil.h"
 #include "romance/character/Girl.h"
 #include "romance/screen/Girls.h"
-#include "services/mobile/MobileFeaturesUtil.h"
 
 namespace heartwick::MobileFeaturesUtil
 {

@@ -4,7 +4,7 @@
 #include "core/values/DeveloperFeed.h"
 #include "engine/app/Application.h"
 #include "platform/AppStore.h"
-#include "services/mobile/MobileFeaturesUtil.h"
+#include "presentation/screens/MobileFeaturesUtil.h"
 
 namespace heartwick::MobileFeaturesUtil
 {

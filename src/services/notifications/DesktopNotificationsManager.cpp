@@ -3,7 +3,7 @@
 #include "core/hub/GameState.h"
 #include "engine/app/Application.h"
 #include "platform/LocalNotifications.h"
-#include "services/mobile/MobileFeaturesUtil.h"
+#include "presentation/screens/MobileFeaturesUtil.h"
 #include "services/notifications/NotificationRules.h"
 
 namespace heartwick

@@ -8,8 +8,8 @@
 #include "core/save/Settings.h"
 #include "core/time/SavedDate.h"
 #include "presentation/language/Translations.h"
+#include "presentation/screens/MobileFeaturesUtil.h"
 #include "progression/events/TaskManager.h"
-#include "services/mobile/MobileFeaturesUtil.h"
 #include "services/notifications/NotificationRules.h"
 
 namespace heartwick

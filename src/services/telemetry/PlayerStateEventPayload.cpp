@@ -1,6 +1,5 @@
 #include "services/telemetry/PlayerStateEventPayload.h"
 
-#include "conversations/phone/PhoneModel.h"
 #include "core/data/HobbyModel.h"
 #include "core/data/JobModel.h"
 #include "core/data/Universe.h"
@@ -17,6 +16,7 @@
 #include "romance/album/Album.h"
 #include "romance/character/Girl.h"
 #include "romance/models/OutfitModel.h"
+#include "romance/models/PhoneModel.h"
 #include "romance/screen/Girls.h"
 
 namespace heartwick

@@ -6,9 +6,9 @@
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/values/DeveloperFeed.h"
+#include "presentation/screens/MobileFeaturesUtil.h"
 #include "progression/events/TaskManager.h"
 #include "services/ads/AdManager.h"
-#include "services/mobile/MobileFeaturesUtil.h"
 #include "services/privacy/PrivacySettings.h"
 #include "store/events/EventValidity.h"
 

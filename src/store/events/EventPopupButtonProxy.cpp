@@ -3,8 +3,8 @@
 #include "core/hub/GameState.h"
 #include "platform/UrlOpener.h"
 #include "presentation/navigation/PanelScript.h"
+#include "presentation/screens/MobileFeaturesUtil.h"
 #include "services/ads/AdManager.h"
-#include "services/mobile/MobileFeaturesUtil.h"
 #include "services/privacy/PrivacySettings.h"
 
 namespace heartwick

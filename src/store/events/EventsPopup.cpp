@@ -11,7 +11,7 @@
 #include "engine/scene/SceneBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "presentation/navigation/BackButtonView.h"
-#include "services/mobile/MobileFeaturesUtil.h"
+#include "presentation/screens/MobileFeaturesUtil.h"
 #include "services/notifications/MobileNotificationsManager.h"
 #include "store/events/EventDataResolver.h"
 

@@ -1,4 +1,4 @@
-#include "progression/requirements/Requirement.h"
+#include "romance/requirements/Requirement.h"
 
 #include "core/economy/PlayerResources.h"
 #include "core/hub/GameState.h"

@@ -1,7 +1,7 @@
 #include "services/notifications/NotificationRules.h"
 
 #include "platform/LocalNotifications.h"
-#include "services/mobile/MobileFeaturesUtil.h"
+#include "presentation/screens/MobileFeaturesUtil.h"
 
 namespace heartwick
 {

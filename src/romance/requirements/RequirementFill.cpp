@@ -1,4 +1,4 @@
-#include "progression/requirements/RequirementFill.h"
+#include "romance/requirements/RequirementFill.h"
 
 #include "presentation/motion/Spring.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "conversations/phone/PhonePrefs.h"
 #include "core/data/Table.h"
 #include "core/save/PlayerPrefs.h"
+#include "romance/models/PhonePrefs.h"
 
 #include <functional>
 #include <memory>

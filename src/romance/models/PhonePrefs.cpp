@@ -1,4 +1,4 @@
-#include "conversations/phone/PhonePrefs.h"
+#include "romance/models/PhonePrefs.h"
 
 #include "engine/base/Strings.h"
 

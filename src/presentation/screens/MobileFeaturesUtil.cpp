@@ -1,4 +1,4 @@
-#include "services/mobile/MobileFeaturesUtil.h"
+#include "presentation/screens/MobileFeaturesUtil.h"
 
 #include "content/integration/VantrelIntegration.h"
 #include "platform/BuildInfo.h"

@@ -1,4 +1,4 @@
-#include "progression/requirements/Requirement.h"
+#include "romance/requirements/Requirement.h"
 
 #include "core/format/Text.h"
 #include "presentation/language/Translations.h"

@@ -1,4 +1,4 @@
-#include "conversations/phone/PhoneModel.h"
+#include "romance/models/PhoneModel.h"
 
 #include "core/data/GirlName.h"
 #include "core/data/HobbyModel.h"

@@ -1,4 +1,4 @@
-#include "services/mobile/MobileFeaturesUtil.h"
+#include "presentation/screens/MobileFeaturesUtil.h"
 
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
