@@ -1,6 +1,7 @@
 #include "engine/scene/Registry.h"
 #include "platform/PaymentDialog.h"
 #include "store/Store2.h"
+#include "store/StoreAnswers.h"
 #include "store/StoreUI.h"
 #include "store/offers/LocalizedPrice.h"
 #include "store/offers/ProductPlacement.h"
@@ -18,6 +19,7 @@ namespace heartwick
 
 void RegisterStore(Registry& registry)
 {
+    AnswerStoreRequests();
     registry.Add<Store2>("Store2")
         .Action("BuyTutorialTimeBlocks", &Store2::BuyTutorialTimeBlocks)
         .Action("BuyFinishPack", &Store2::BuyFinishPack)

@@ -7,12 +7,12 @@
 #include "presentation/navigation/BackButtonController.h"
 #include "presentation/navigation/BackButtonView.h"
 #include "presentation/navigation/PanelScript.h"
+#include "presentation/navigation/StoreRequests.h"
 #include "presentation/screens/SafeArea.h"
 #include "progression/events/TaskManager.h"
 #include "romance/character/Girl.h"
 #include "romance/screen/Girls.h"
 #include "services/attribution/EventForwarders.h"
-#include "store/Store2.h"
 #include "tutorial/GuideStep.h"
 #include "tutorial/IntroProvider.h"
 
@@ -218,7 +218,7 @@ void IntroScreen::ShowResetPage()
 void IntroScreen::PointAtStore()
 {
     storeTutorialArrow->SetActive(true);
-    GameState::GetStore()->SelectTabOnLoad = Store2::StoreTab::TutorialTimeBlocks;
+    StoreRequests::OpenAtGuideOffer.Invoke();
     OnClose();
 }
 

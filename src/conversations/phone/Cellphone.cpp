@@ -13,11 +13,11 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/ScrollView.h"
 #include "presentation/language/TextBuilders.h"
+#include "presentation/navigation/StoreRequests.h"
 #include "presentation/sound/Audio.h"
 #include "romance/character/Girl.h"
 #include "romance/screen/Girls.h"
 #include "services/ads/Adwatch.h"
-#include "store/Store2.h"
 
 namespace heartwick
 {
@@ -344,8 +344,7 @@ void Cellphone::RecordContact(const PhoneModel& contact)
         entry->second->At("Purchase").SetActive(false);
     if (Girls::CurrentGirl)
         GameState::GetGirlScreen()->UpdateRequirements(Girls::CurrentGirl);
-    if (const Ref<Store2> store = GameState::GetStore())
-        store->UpdateUI();
+    StoreRequests::Redraw.Invoke();
     // The back-end keeps it as an owned item, so that a restore from the cloud keeps it too.
     if (VantrelClient::LoggedIn)
         VantrelClient::Instance().AwardPurchasedItem(contact.Name + "PF",

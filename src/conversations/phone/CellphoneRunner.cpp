@@ -12,6 +12,7 @@
 #include "presentation/language/TextBuilders.h"
 #include "presentation/language/Translations.h"
 #include "presentation/navigation/PanelScript.h"
+#include "presentation/navigation/StoreRequests.h"
 #include "presentation/sound/Audio.h"
 #include "progression/achievements/Achievements.h"
 #include "progression/events/EventData.h"
@@ -20,7 +21,6 @@
 #include "romance/models/BoyModel.h"
 #include "romance/screen/Girls.h"
 #include "services/telemetry/AnalyticsManager.h"
-#include "store/Store2.h"
 
 namespace heartwick
 {
@@ -755,7 +755,7 @@ void Cellphone::AddLTEPrefab(const BoyModel& boy)
             return;
         }
         panels.ClickPhoneBundles();
-        GameState::GetStore()->ScrollToBundle(name, false, "Phone Flings");
+        StoreRequests::ScrollToBundle.Invoke(name, false, "Phone Flings");
     });
 }
 

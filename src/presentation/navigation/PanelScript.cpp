@@ -6,13 +6,12 @@
 #include "core/save/PlayerPrefs.h"
 #include "core/save/TutorialProgress.h"
 #include "engine/input/Input.h"
+#include "presentation/navigation/StoreRequests.h"
 #include "progression/achievements/Achievements.h"
 #include "progression/events/TaskManager.h"
 #include "progression/profile/Skills.h"
 #include "romance/screen/Girls.h"
 #include "services/toasts/Notifications.h"
-#include "store/Store2.h"
-#include "store/StoreUI.h"
 #include "tutorial/GuideStep.h"
 #include "tutorial/IntroScreen.h"
 
@@ -50,7 +49,7 @@ void SetShown(const Ref<Node>& node, bool shown)
 void RefreshEventPacks()
 {
     if (Universe::PES)
-        GameState::GetStore()->CheckPESPacks();
+        StoreRequests::CheckEventPacks.Invoke();
 }
 
 } // namespace
@@ -234,14 +233,14 @@ void PanelScript::ClickStore()
 void PanelScript::OpenStorePage(StoreCategories category, int page, Tab tab)
 {
     Open(StorePanel, tab);
-    StorePanel->Get<StoreUI>()->SetCategoryAndTab(category, page);
+    StoreRequests::TurnTo.Invoke(category, page);
 }
 
 void PanelScript::OpenRefreshedBundles(int page)
 {
     Open(StorePanel, Tab::Goals);
-    StorePanel->Get<Store2>()->UpdateUI();
-    StorePanel->Get<StoreUI>()->SetCategoryAndTab(StoreCategories::Bundles, page);
+    StoreRequests::Redraw.Invoke();
+    StoreRequests::TurnTo.Invoke(StoreCategories::Bundles, page);
 }
 
 void PanelScript::ClickHardCurrency()
@@ -316,7 +315,7 @@ void PanelScript::ClickBasicBundles()
 void PanelScript::ClickFullVA()
 {
     ClickValueBundles();
-    GameState::GetStore()->ScrollToBundle("Voice", false, "Regular Bundles");
+    StoreRequests::ScrollToBundle.Invoke("Voice", false, "Regular Bundles");
 }
 
 void PanelScript::ClickOutfits()

@@ -12,11 +12,11 @@
 #include "core/hub/Utilities.h"
 #include "core/save/PlayerPrefs.h"
 #include "presentation/language/Translations.h"
+#include "presentation/navigation/StoreRequests.h"
 #include "progression/achievements/Achievements.h"
 #include "romance/character/Girl.h"
 #include "romance/models/OutfitModel.h"
 #include "romance/screen/Girls.h"
-#include "store/Store2.h"
 
 #include <set>
 
@@ -198,14 +198,12 @@ void TaskManager::PayEventReward(const EventData& reward)
             boy->PreloadBoyBundles();
         else
             ReportOnce(fmt::format("Event {} brings {}, who is not on the roster.", reward.EventID, path));
-        if (const Ref<Store2> store = GameState::GetStore())
-            store->UpdateUI();
+        StoreRequests::Redraw.Invoke();
         break;
     }
     case EventRewardType::AllOutfits:
         giveOutfits([](const OutfitModel& outfit) { return outfit.SpriteKey.find("nude") == std::string::npos; });
-        if (const Ref<Store2> store = GameState::GetStore())
-            store->UpdateUI();
+        StoreRequests::Redraw.Invoke();
         break;
     default:
         if (const std::string kind = EventRules::OutfitKindText(reward.RewardType); !kind.empty())

@@ -8,10 +8,10 @@
 #include "core/save/PlayerPrefs.h"
 #include "presentation/language/ScreenTexts.h"
 #include "presentation/language/Translations.h"
+#include "presentation/navigation/StoreRequests.h"
 #include "presentation/sound/Audio.h"
 #include "progression/hobbies/HobbyPanel.h"
 #include "romance/screen/Girls.h"
-#include "store/Store2.h"
 
 namespace heartwick
 {
@@ -201,7 +201,7 @@ void Skills::ShowHearts(std::int64_t hearts)
 
 void Skills::ClickSkipReset()
 {
-    GameState::GetStore()->PurchaseItem(PurchaseType::SkipReset, SkipResetCost);
+    StoreRequests::BuySkipReset.Invoke(SkipResetCost);
 }
 
 } // namespace heartwick

@@ -7,13 +7,13 @@
 #include "core/hub/GameState.h"
 #include "presentation/language/TextBuilders.h"
 #include "presentation/language/Translations.h"
+#include "presentation/navigation/StoreRequests.h"
 #include "romance/RomanceSound.h"
 #include "romance/character/Girl.h"
 #include "romance/gifts/GiftPurchase.h"
 #include "romance/gifts/Gifting.h"
 #include "romance/screen/Girls.h"
 #include "romance/screen/Payouts.h"
-#include "store/Store2.h"
 
 namespace heartwick
 {
@@ -160,7 +160,7 @@ void Gift::OnOutfitBought(Girl& girl)
     GameState::GetGirlScreen()->GiftGirl(0, true);
     GameState::GiftCount = SaturatingAdd(GameState::GiftCount, 1);
     Init(*OutfitType, GiftImage);
-    GameState::GetStore()->UpdateUI();
+    StoreRequests::Redraw.Invoke();
 }
 
 } // namespace heartwick

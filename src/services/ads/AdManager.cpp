@@ -11,6 +11,7 @@
 #include "core/save/PlayerPrefs.h"
 #include "core/time/ServerClock.h"
 #include "platform/Offerwall.h"
+#include "presentation/navigation/StoreRequests.h"
 #include "romance/screen/Girls.h"
 #include "services/ads/AdNames.h"
 #include "services/ads/AdRules.h"
@@ -20,7 +21,6 @@
 #include "services/ads/AppLovinAdProviderMultiAdBasic.h"
 #include "services/attribution/EventForwarders.h"
 #include "services/privacy/PrivacySettings.h"
-#include "store/Store2.h"
 
 namespace heartwick
 {
@@ -38,11 +38,6 @@ constexpr const char* BadgePaths[] = {
     "Girls/HUD Container/Speed Boost Ad Button",
     "Girls/HUD Container/Skip Time Ad Button",
     "Top UI/Total Income Increase Ad/Total Income Increase Ad Button",
-};
-
-constexpr const char* OfferwallButtons[] = {
-    "Content/Currency Content/Diamonds/Content/Dual Offer Wall Layout/Tapjoy/Button",
-    "Content/Currency Content/Diamonds/Content/Offer Wall Layout/Offer Wall/Button",
 };
 
 void RefreshBadge(std::string_view path)
@@ -449,12 +444,7 @@ void AdManager::SetTapjoyOfferAvailable(bool reported)
 
 void AdManager::SetOfferwallButtons(bool clickable)
 {
-    if (!GameState::currentState)
-        return;
-    if (const Ref<Store2> store = GameState::GetStore())
-        for (const char* path : OfferwallButtons)
-            if (const Ref<Button> button = store->Find<Button>(path))
-                button->SetInteractable(clickable);
+    StoreRequests::EnableOfferwall.Invoke(clickable);
 }
 
 void AdManager::OnTapjoyRequestSuccess(const std::string& placement)

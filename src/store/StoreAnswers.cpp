@@ -1,0 +1,81 @@
+#include "store/StoreAnswers.h"
+
+#include "core/hub/GameState.h"
+#include "presentation/navigation/StoreRequests.h"
+#include "store/Store2.h"
+#include "store/StoreUI.h"
+
+namespace heartwick
+{
+namespace
+{
+
+constexpr const char* OfferwallButtons[] = {
+    "Content/Currency Content/Diamonds/Content/Dual Offer Wall Layout/Tapjoy/Button",
+    "Content/Currency Content/Diamonds/Content/Offer Wall Layout/Offer Wall/Button",
+};
+
+bool answering = false;
+
+void Redraw()
+{
+    if (const Ref<Store2> store = GameState::GetStore())
+        store->UpdateUI();
+}
+
+void TurnTo(StoreCategories category, int page)
+{
+    if (const Ref<Store2> store = GameState::GetStore())
+        store->At<StoreUI>(".").SetCategoryAndTab(category, page);
+}
+
+void ScrollToBundle(const std::string& name, bool isValueBundle, const std::string& tab)
+{
+    if (const Ref<Store2> store = GameState::GetStore())
+        store->ScrollToBundle(name, isValueBundle, tab);
+}
+
+void CheckEventPacks()
+{
+    if (const Ref<Store2> store = GameState::GetStore())
+        store->CheckPESPacks();
+}
+
+void OpenAtGuideOffer()
+{
+    if (const Ref<Store2> store = GameState::GetStore())
+        store->SelectTabOnLoad = Store2::StoreTab::TutorialTimeBlocks;
+}
+
+void BuySkipReset(int cost)
+{
+    if (const Ref<Store2> store = GameState::GetStore())
+        store->PurchaseItem(PurchaseType::SkipReset, cost);
+}
+
+void EnableOfferwall(bool clickable)
+{
+    if (!GameState::currentState)
+        return;
+    if (const Ref<Store2> store = GameState::GetStore())
+        for (const char* path : OfferwallButtons)
+            if (const Ref<Button> button = store->Find<Button>(path))
+                button->SetInteractable(clickable);
+}
+
+} // namespace
+
+void AnswerStoreRequests()
+{
+    if (std::exchange(answering, true))
+        return;
+    StoreRequests::Redraw.AddListener(Static, &Redraw);
+    StoreRequests::TurnTo.AddListener(Static, &TurnTo);
+    StoreRequests::ScrollToBundle.AddListener(Static, &ScrollToBundle);
+    StoreRequests::CheckEventPacks.AddListener(Static, &CheckEventPacks);
+    StoreRequests::OpenAtGuideOffer.AddListener(Static, &OpenAtGuideOffer);
+    StoreRequests::BuySkipReset.AddListener(Static, &BuySkipReset);
+    StoreRequests::EnableOfferwall.AddListener(Static, &EnableOfferwall);
+}
+
+} // namespace heartwick
