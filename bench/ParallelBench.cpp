@@ -5,7 +5,7 @@
 #include "core/hub/GameState.h"
 #include "driver/Driver.h"
 #include "engine/ui/ScrollView.h"
-#include "store/parallel/PesManager.h"
+#include "presentation/events/PesManager.h"
 
 #include <algorithm>
 

@@ -11,6 +11,7 @@
 #include "core/save/PlayerPrefs.h"
 #include "core/save/Settings.h"
 #include "platform/Config.h"
+#include "presentation/events/PesManager.h"
 #include "presentation/language/ScreenTexts.h"
 #include "presentation/sound/Voiceover.h"
 #include "progression/achievements/Achievements.h"
@@ -21,7 +22,6 @@
 #include "romance/screen/Girls.h"
 #include "services/attribution/EventForwarders.h"
 #include "store/page/StorePath.h"
-#include "store/parallel/PesManager.h"
 #include "store/purchases/Effects.h"
 #include "store/purchases/GrantKind.h"
 

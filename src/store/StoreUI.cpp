@@ -2,13 +2,13 @@
 
 #include "core/data/Universe.h"
 #include "core/format/Text.h"
+#include "presentation/events/PesManager.h"
 #include "presentation/language/Translations.h"
 #include "romance/models/BoyModel.h"
 #include "services/telemetry/AnalyticsManager.h"
 #include "store/Store2.h"
 #include "store/page/StoreItem.h"
 #include "store/page/StoreUICategoryData.h"
-#include "store/parallel/PesManager.h"
 
 namespace heartwick
 {

@@ -4,11 +4,11 @@
 #include "core/hub/GameState.h"
 #include "core/save/Settings.h"
 #include "driver/Driver.h"
+#include "presentation/events/PesManager.h"
 #include "presentation/sound/Audio.h"
 #include "presentation/sound/MusicTrack.h"
 #include "presentation/sound/VoiceRules.h"
 #include "presentation/sound/Voiceover.h"
-#include "store/parallel/PesManager.h"
 #include "support/Characters.h"
 #include "support/Headless.h"
 

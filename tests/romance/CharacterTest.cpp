@@ -3,10 +3,10 @@
 #include "core/data/Universe.h"
 #include "core/economy/PlayerResources.h"
 #include "core/save/PlayerPrefs.h"
+#include "presentation/events/PesManager.h"
 #include "presentation/language/Translations.h"
 #include "romance/album/Album.h"
 #include "romance/models/StatsModel.h"
-#include "store/parallel/PesManager.h"
 #include "support/Characters.h"
 
 namespace heartwick

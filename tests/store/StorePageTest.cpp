@@ -6,6 +6,7 @@
 #include "core/save/PlayerPrefs.h"
 #include "driver/Driver.h"
 #include "engine/ui/ScrollView.h"
+#include "presentation/events/PesManager.h"
 #include "presentation/language/Translations.h"
 #include "progression/events/TaskManager.h"
 #include "romance/models/BoyModel.h"
@@ -13,7 +14,6 @@
 #include "store/StoreUI.h"
 #include "store/offers/LocalizedPrice.h"
 #include "store/page/StorePath.h"
-#include "store/parallel/PesManager.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "core/hub/GameState.h"
 #include "core/hub/Utilities.h"
 #include "core/save/PlayerPrefs.h"
+#include "presentation/events/PesManager.h"
 #include "presentation/language/ScreenTexts.h"
 #include "presentation/sound/Voiceover.h"
 #include "progression/achievements/Achievements.h"
@@ -17,7 +18,6 @@
 #include "romance/models/BoyModel.h"
 #include "romance/models/OutfitModel.h"
 #include "romance/screen/Girls.h"
-#include "store/parallel/PesManager.h"
 #include "tutorial/IntroScreen.h"
 
 namespace heartwick::VantrelIntegration

@@ -5,13 +5,13 @@
 #include "core/data/GiftModel.h"
 #include "core/data/TableLoaders.h"
 #include "core/hub/GameState.h"
+#include "presentation/events/PesManager.h"
 #include "progression/events/EventData.h"
 #include "progression/hobbies/HobbyPanel.h"
 #include "progression/jobs/JobPanel.h"
 #include "romance/dates/DatePanel.h"
 #include "romance/models/BoyModel.h"
 #include "romance/models/OutfitModel.h"
-#include "store/parallel/PesManager.h"
 
 namespace heartwick::Universe
 {

@@ -6,13 +6,13 @@
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
+#include "presentation/events/PesManager.h"
 #include "presentation/language/Translations.h"
 #include "presentation/navigation/PanelScript.h"
 #include "presentation/sound/Audio.h"
 #include "progression/events/TaskManager.h"
 #include "romance/gifts/TimePurchase.h"
 #include "services/telemetry/AnalyticsManager.h"
-#include "store/parallel/PesManager.h"
 
 namespace heartwick::Utilities
 {

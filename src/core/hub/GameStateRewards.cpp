@@ -7,12 +7,12 @@
 #include "core/hub/Diamonds.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
+#include "presentation/events/PesManager.h"
 #include "progression/goals/StrongFinish.h"
 #include "progression/hobbies/Hobby2.h"
 #include "progression/jobs/Job2.h"
 #include "romance/character/Girl.h"
 #include "romance/models/OutfitModel.h"
-#include "store/parallel/PesManager.h"
 #include "tutorial/IntroScreen.h"
 
 namespace heartwick

@@ -4,7 +4,7 @@
 #include "core/save/PrefCache.h"
 #include "core/save/StoredValues.h"
 #include "engine/storage/KeyValueStore.h"
-#include "store/parallel/PesManager.h"
+#include "presentation/events/PesManager.h"
 
 #include <set>
 

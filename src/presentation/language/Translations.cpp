@@ -6,11 +6,11 @@
 #include "core/format/NumberFormatter.h"
 #include "core/hub/GameState.h"
 #include "engine/text/FallbackFont.h"
+#include "presentation/events/PesManager.h"
 #include "presentation/language/ScreenTexts.h"
 #include "presentation/language/SystemLocaleSelector.h"
 #include "presentation/language/TranslationTable.h"
 #include "romance/screen/Girls.h"
-#include "store/parallel/PesManager.h"
 
 namespace heartwick::Translations
 {

@@ -6,8 +6,8 @@
 #include "core/hub/GameState.h"
 #include "core/save/Settings.h"
 #include "engine/storage/Resources.h"
+#include "presentation/events/PesManager.h"
 #include "presentation/sound/MusicTrack.h"
-#include "store/parallel/PesManager.h"
 
 namespace heartwick
 {

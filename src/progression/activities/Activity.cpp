@@ -4,9 +4,9 @@
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "engine/particles/ParticleSystem.h"
+#include "presentation/events/PesManager.h"
 #include "presentation/navigation/BackButtonController.h"
 #include "presentation/sound/Audio.h"
-#include "store/parallel/PesManager.h"
 
 namespace heartwick::Activity
 {

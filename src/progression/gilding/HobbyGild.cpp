@@ -5,10 +5,10 @@
 #include "core/format/Text.h"
 #include "core/hub/Diamonds.h"
 #include "core/hub/GameState.h"
+#include "presentation/events/PesManager.h"
 #include "presentation/language/Translations.h"
 #include "progression/hobbies/Hobby2.h"
 #include "progression/jobs/Job2.h"
-#include "store/parallel/PesManager.h"
 
 namespace heartwick
 {

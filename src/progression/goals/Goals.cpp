@@ -11,6 +11,7 @@
 #include "core/hub/GameState.h"
 #include "core/hub/Utilities.h"
 #include "core/save/PlayerPrefs.h"
+#include "presentation/events/PesManager.h"
 #include "presentation/language/Translations.h"
 #include "progression/goals/GoalModel.h"
 #include "progression/goals/GoalRules.h"
@@ -18,7 +19,6 @@
 #include "romance/models/OutfitModel.h"
 #include "romance/screen/Girls.h"
 #include "services/telemetry/AnalyticsManager.h"
-#include "store/parallel/PesManager.h"
 #include "tutorial/ModernIntro.h"
 
 namespace heartwick

@@ -6,12 +6,12 @@
 #include "core/hub/Diamonds.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
+#include "presentation/events/PesManager.h"
 #include "presentation/language/TextBuilders.h"
 #include "presentation/language/Translations.h"
 #include "progression/goals/Goals.h"
 #include "romance/character/CharacterPackages.h"
 #include "romance/models/DateModel.h"
-#include "store/parallel/PesManager.h"
 
 namespace heartwick
 {

@@ -2,7 +2,7 @@
 
 #include "content/backend/NotificationData.h"
 #include "content/backend/WireRecord.h"
-#include "store/events/PESData.h"
+#include "presentation/events/PESData.h"
 #include "store/events/RequirementData.h"
 #include "store/events/SaleData.h"
 

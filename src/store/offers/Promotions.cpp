@@ -2,11 +2,11 @@
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "core/time/ServerClock.h"
+#include "presentation/events/PesManager.h"
 #include "presentation/sound/Audio.h"
 #include "services/notifications/MobileNotificationsManager.h"
 #include "store/Store2.h"
 #include "store/events/EventsPopup.h"
-#include "store/parallel/PesManager.h"
 #include "tutorial/IntroProvider.h"
 #include "tutorial/IntroScreen.h"
 

@@ -9,11 +9,11 @@
 #include "core/save/PlayerPrefs.h"
 #include "core/time/SavedDate.h"
 #include "core/time/ServerClock.h"
+#include "presentation/events/PesManager.h"
 #include "presentation/language/Translations.h"
 #include "romance/screen/Girls.h"
 #include "store/Store2.h"
 #include "store/page/StorePath.h"
-#include "store/parallel/PesManager.h"
 
 namespace heartwick
 {

@@ -10,13 +10,13 @@
 #include "core/hub/GameState.h"
 #include "core/time/ServerClock.h"
 #include "engine/scene/SceneBuilder.h"
+#include "presentation/events/PesManager.h"
 #include "presentation/language/Translations.h"
 #include "progression/goals/StrongFinish.h"
 #include "store/Store2.h"
 #include "store/page/DiamondPacks.h"
 #include "store/page/EventPacks.h"
 #include "store/page/StoreItem.h"
-#include "store/parallel/PesManager.h"
 
 namespace heartwick
 {

@@ -5,12 +5,12 @@
 #include "core/hub/GameState.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
+#include "presentation/events/PesManager.h"
 #include "presentation/language/Translations.h"
 #include "services/ads/AdManager.h"
 #include "store/Store2.h"
 #include "store/page/StorePath.h"
 #include "store/page/Widgets.h"
-#include "store/parallel/PesManager.h"
 
 namespace heartwick
 {

@@ -3,10 +3,10 @@
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/time/ServerClock.h"
+#include "presentation/events/PesManager.h"
+#include "presentation/events/PesSchedule.h"
 #include "store/Store2.h"
 #include "store/events/BundleEventData.h"
-#include "store/parallel/PesManager.h"
-#include "store/parallel/PesSchedule.h"
 #include "store/parallel/UniverseSwitch.h"
 
 // Where the hub and the store hand over to a parallel event.

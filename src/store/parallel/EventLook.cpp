@@ -5,12 +5,12 @@
 #include "core/data/Universe.h"
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
+#include "presentation/events/PesManager.h"
 #include "presentation/language/Translations.h"
 #include "presentation/navigation/PanelScript.h"
 #include "store/Store2.h"
 #include "store/StoreUI.h"
 #include "store/offers/LocalizedPrice.h"
-#include "store/parallel/PesManager.h"
 #include "tutorial/IntroScreen.h"
 
 #include "engine/ui/Theme.h"

@@ -9,6 +9,7 @@
 #include "core/hub/GameState.h"
 #include "core/hub/Utilities.h"
 #include "core/save/PlayerPrefs.h"
+#include "presentation/events/PesManager.h"
 #include "presentation/language/TextBuilders.h"
 #include "presentation/language/Translations.h"
 #include "presentation/motion/OnEnableEffect.h"
@@ -18,7 +19,6 @@
 #include "romance/character/Girl.h"
 #include "romance/models/OutfitModel.h"
 #include "romance/screen/Girls.h"
-#include "store/parallel/PesManager.h"
 
 namespace heartwick
 {

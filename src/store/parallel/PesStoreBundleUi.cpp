@@ -5,8 +5,8 @@
 #include "core/format/CountdownBehaviour.h"
 #include "core/hub/GameState.h"
 #include "core/time/ServerClock.h"
+#include "presentation/events/PesManager.h"
 #include "store/Store2.h"
-#include "store/parallel/PesManager.h"
 #include "store/parallel/UniverseSwitch.h"
 
 namespace heartwick

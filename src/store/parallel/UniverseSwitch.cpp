@@ -9,9 +9,9 @@
 #include "core/save/PlayerPrefs.h"
 #include "core/time/SavedDate.h"
 #include "core/time/ServerClock.h"
+#include "presentation/events/PesManager.h"
 #include "romance/models/BoyModel.h"
 #include "store/Store2.h"
-#include "store/parallel/PesManager.h"
 #include "store/parallel/PesPrefKeys.h"
 
 namespace heartwick

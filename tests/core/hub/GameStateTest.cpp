@@ -11,9 +11,9 @@
 #include "core/time/SavedDate.h"
 #include "engine/app/Application.h"
 #include "engine/storage/KeyValueStore.h"
+#include "presentation/events/PesManager.h"
 #include "progression/jobs/Job2.h"
 #include "romance/character/Girl.h"
-#include "store/parallel/PesManager.h"
 #include "support/Headless.h"
 
 namespace heartwick

@@ -7,7 +7,7 @@
 #include "core/time/SavedDate.h"
 #include "engine/app/Screen.h"
 #include "engine/storage/KeyValueStore.h"
-#include "store/parallel/PesManager.h"
+#include "presentation/events/PesManager.h"
 #include "support/Headless.h"
 #include "support/ShippedRules.h"
 

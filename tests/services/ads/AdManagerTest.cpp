@@ -9,10 +9,10 @@
 #include "engine/storage/Files.h"
 #include "platform/AdMediation.h"
 #include "platform/Config.h"
+#include "presentation/events/PesManager.h"
 #include "services/ads/AdsConfig.h"
 #include "services/ads/AppLovinAdProviderMultiAdBasic.h"
 #include "services/privacy/PrivacySettings.h"
-#include "store/parallel/PesManager.h"
 
 namespace heartwick
 {

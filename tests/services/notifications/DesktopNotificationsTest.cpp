@@ -8,10 +8,10 @@
 #include "engine/storage/Files.h"
 #include "platform/Config.h"
 #include "platform/LocalNotifications.h"
+#include "presentation/events/PesManager.h"
 #include "presentation/screens/SettingsUI.h"
 #include "presentation/widgets/CheckBox.h"
 #include "services/notifications/NotificationRules.h"
-#include "store/parallel/PesManager.h"
 #include "support/Process.h"
 
 #include <cstdlib>

@@ -4,8 +4,8 @@
 #include "core/save/PlayerPrefs.h"
 #include "driver/Driver.h"
 #include "platform/Privacy.h"
+#include "presentation/events/PesManager.h"
 #include "presentation/widgets/CheckBox.h"
-#include "store/parallel/PesManager.h"
 
 namespace heartwick
 {

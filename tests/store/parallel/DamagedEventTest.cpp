@@ -1,6 +1,6 @@
 #include "core/data/Universe.h"
 #include "driver/Driver.h"
-#include "store/parallel/PesManager.h"
+#include "presentation/events/PesManager.h"
 #include "support/EditedContent.h"
 
 #include <gtest/gtest.h>

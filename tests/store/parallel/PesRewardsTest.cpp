@@ -1,8 +1,8 @@
 #include "store/parallel/PesRewards.h"
 #include "driver/Driver.h"
 #include "engine/ui/Canvas.h"
+#include "presentation/events/PesManager.h"
 #include "presentation/motion/OnEnableEffect.h"
-#include "store/parallel/PesManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "content/backend/RecordJson.h"
 #include "core/time/SavedDate.h"
+#include "presentation/events/PesManager.h"
+#include "presentation/events/PesSchedule.h"
 #include "store/page/EventPacks.h"
-#include "store/parallel/PesManager.h"
 #include "store/parallel/PesPrefKeys.h"
-#include "store/parallel/PesSchedule.h"
 #include "store/parallel/PesStoreBundleUi.h"
 #include "store/parallel/Portal.h"
 

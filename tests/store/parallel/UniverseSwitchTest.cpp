@@ -4,7 +4,7 @@
 #include "core/hub/HubFixture.h"
 #include "core/save/PlayerPrefs.h"
 #include "engine/storage/KeyValueStore.h"
-#include "store/parallel/PesManager.h"
+#include "presentation/events/PesManager.h"
 
 namespace heartwick
 {

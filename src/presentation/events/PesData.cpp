@@ -1,4 +1,4 @@
-#include "store/parallel/PesData.h"
+#include "presentation/events/PesData.h"
 
 #include "core/Prelude.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/Prelude.h"
 #include "engine/storage/Package.h"
-#include "store/events/PESData.h"
-#include "store/parallel/PesData.h"
-#include "store/parallel/PesSchedule.h"
+#include "presentation/events/PESData.h"
+#include "presentation/events/PesData.h"
+#include "presentation/events/PesSchedule.h"
 
 #include <map>
 #include <memory>

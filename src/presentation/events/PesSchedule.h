@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "store/events/PESData.h"
+#include "presentation/events/PESData.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "store/parallel/PesSchedule.h"
+#include "presentation/events/PesSchedule.h"
 
 #include "core/time/SavedDate.h"
-#include "store/parallel/PesManager.h"
+#include "presentation/events/PesManager.h"
 
 namespace heartwick::PesSchedule
 {

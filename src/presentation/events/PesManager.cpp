@@ -1,4 +1,4 @@
-#include "store/parallel/PesManager.h"
+#include "presentation/events/PesManager.h"
 
 #include "content/backend/RecordJson.h"
 #include "content/packages/AssetBundleManager.h"
