@@ -1,6 +1,5 @@
 #include "presentation/navigation/PanelScript.h"
 
-#include "conversations/phone/Cellphone.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
@@ -86,8 +85,6 @@ void PanelScript::HideAll(bool hideTopBar)
         SetShown(panel, false);
     if (const auto tasks = GameState::GetTaskManager())
         tasks->GetNode().SetActive(false);
-    if (const auto phone = GameState::GetCellphone())
-        phone->GetNode().SetActive(false);
     At("Top UI BG").SetActive(!hideTopBar);
     At("Top UI").SetActive(!hideTopBar);
     Input::ClearSelection();
