@@ -1,4 +1,5 @@
 #include "engine/scene/Registry.h"
+#include "tutorial/GuideCues.h"
 #include "tutorial/IntroProvider.h"
 #include "tutorial/IntroScreen.h"
 #include "tutorial/ModernIntro.h"
@@ -10,6 +11,7 @@ namespace heartwick
 
 void RegisterTutorial(Registry& registry)
 {
+    FollowGuideCues();
     registry.Add<IntroScreen>("IntroScreen").Action("NextButton", &IntroScreen::NextButton);
     registry.Add<IntroProvider>("IntroProvider")
         .Action("OnClick", &IntroProvider::OnClick)

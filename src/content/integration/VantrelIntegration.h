@@ -27,6 +27,8 @@ inline std::string LastError;
 // Empty until a login has reached the back-end.
 inline std::string Platform;
 inline ReactiveProperty<std::shared_ptr<BundleEventData>> OnEventDataReady;
+// Diamonds of the inventory were handed to the player; the guide takes that as a purchase.
+inline Event<> OnDiamondsGranted;
 
 // For each main scene: has OnVantrelLogin hear the client's sign-ins, starting with the one it holds.
 void SubscribeToLogin();

@@ -18,7 +18,6 @@
 #include "romance/models/BoyModel.h"
 #include "romance/models/OutfitModel.h"
 #include "romance/screen/Girls.h"
-#include "tutorial/IntroScreen.h"
 
 namespace heartwick::VantrelIntegration
 {
@@ -62,7 +61,7 @@ void GrantDiamonds(const InventoryItem& item, std::string_view key)
     Log::Info("Found {} diamonds in inventory", count);
     ConsumeThen(item, [count] {
         Utilities::AwardDiamonds(count);
-        GameState::GetIntroScreen()->DiamondPurchase();
+        OnDiamondsGranted.Invoke();
     });
 }
 

@@ -19,7 +19,6 @@
 #include "romance/models/OutfitModel.h"
 #include "romance/screen/Girls.h"
 #include "services/telemetry/AnalyticsManager.h"
-#include "tutorial/ModernIntro.h"
 
 namespace heartwick
 {
@@ -279,9 +278,7 @@ void Goals::ProcessClaim(const GoalModel& goal, bool showPopup, int bitmap)
     else if (kind == "girl")
     {
         popup = false;
-        if (const Ref<Node> intro = hub->Find("Popups/Modern Intro"))
-            intro->Get<ModernIntro>()->Init(Girl::FindGirl(static_cast<int>(goal.Target)),
-                                            Universe::ModernIntros["EndingScene"], false);
+        OnEndingSceneWon.Invoke(Girl::FindGirl(static_cast<int>(goal.Target)));
     }
     else if (GoalRules::IsOutfitReward(kind))
         alreadyOwned = HasOutfit(goal.RewardAmount, goal.RewardType);

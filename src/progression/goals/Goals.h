@@ -5,6 +5,7 @@
 namespace heartwick
 {
 
+class Girl;
 class PesManager;
 struct GoalModel;
 
@@ -25,6 +26,8 @@ public:
 
     // Checks the goal track of the hub's scene, if it has one.
     static void CheckGoals(bool claim);
+    // A goal's reward is a character, whose ending scene the guide shows.
+    static inline Event<Ref<Girl>> OnEndingSceneWon;
     // The event's icon for a reward word, else the track's own; none when neither has one.
     static SpritePtr GetRewardIcon(const PesManager* pes, std::string_view reward);
 

@@ -15,7 +15,6 @@
 #include "progression/jobs/JobAvatar.h"
 #include "progression/jobs/JobPanel.h"
 #include "romance/screen/Girls.h"
-#include "tutorial/IntroScreen.h"
 
 namespace heartwick
 {
@@ -165,8 +164,7 @@ void Job2::Collect(double pay)
     if (GameState::TotalIncome.Value() == NeverEarned)
     {
         GameState::TotalIncome.Set(0);
-        if (const Ref<IntroScreen> tutorial = GameState::GetIntroScreen())
-            tutorial->JobFinished();
+        OnFirstIncome.Invoke();
     }
     PlayerResources::EarnCash(pay);
     GameState::TotalIncome.Set(GameState::TotalIncome.Value() + pay);

@@ -23,6 +23,8 @@ public:
     static inline std::vector<Ref<Job2>> ActiveJobs;
     // One bit for each unlocked job.
     static inline int AvailableJobs = 0;
+    // The first pay of a new game, which the guide waits for.
+    static inline Event<> OnFirstIncome;
 
     static short GildedMultiplier() { return Gilding::Multiplier(); }
     static short GildingCost() { return Gilding::Cost(); }
