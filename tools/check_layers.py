@@ -39,12 +39,10 @@ MENU_USERS = (MENU, "app")
 # one that the code no longer makes must leave the list, so that the list says what is left.
 KNOWN = {
     ("content/backend/LoginRecords.h", "services/ads/AdsConfig.h"),
-    ("content/backend/RecordJson.cpp", "store/events/BundleEventData.h"),
     ("content/backend/VantrelClientSignIn.cpp", "presentation/language/Language.h"),
     ("content/backend/VantrelClientSignIn.cpp", "presentation/language/SystemLocaleSelector.h"),
     ("content/integration/VantrelIntegration.h", "services/ads/AdsConfig.h"),
     ("content/integration/VantrelIntegrationCatalog.cpp", "romance/character/Girl.h"),
-    ("content/integration/VantrelIntegrationCatalog.cpp", "store/Store2.h"),
     ("content/integration/VantrelIntegrationGrants.cpp", "presentation/events/PesManager.h"),
     ("content/integration/VantrelIntegrationGrants.cpp", "presentation/language/ScreenTexts.h"),
     ("content/integration/VantrelIntegrationGrants.cpp", "presentation/sound/Voiceover.h"),
@@ -62,7 +60,6 @@ KNOWN = {
     ("content/integration/VantrelIntegrationLogin.cpp", "services/attribution/EventForwarders.h"),
     ("content/integration/VantrelIntegrationLogin.cpp", "services/privacy/PrivacySettings.h"),
     ("content/integration/VantrelIntegrationLogin.cpp", "services/telemetry/AnalyticsManager.h"),
-    ("content/integration/VantrelIntegrationLogin.cpp", "store/events/BundleEventData.h"),
     ("content/integration/VantrelIntegrationUserData.cpp", "progression/events/TaskManager.h"),
     ("content/integration/VantrelIntegrationUserData.cpp", "services/toasts/Notifications.h"),
     ("content/packages/DownloadContent.cpp", "presentation/language/Translations.h"),

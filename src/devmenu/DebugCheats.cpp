@@ -1,3 +1,4 @@
+#include "content/backend/BundleEventData.h"
 #include "content/backend/VantrelClient.h"
 #include "content/integration/ServerItem.h"
 #include "content/integration/VantrelIntegration.h"
@@ -19,7 +20,6 @@
 #include "romance/character/Girl.h"
 #include "romance/screen/Girls.h"
 #include "store/Store2.h"
-#include "store/events/BundleEventData.h"
 #include "tutorial/IntroScreen.h"
 #include "tutorial/ModernIntro.h"
 

@@ -1,5 +1,7 @@
 #include "store/StoreAnswers.h"
 
+#include "content/integration/StoreLists.h"
+#include "content/integration/VantrelIntegration.h"
 #include "core/hub/GameState.h"
 #include "presentation/navigation/StoreRequests.h"
 #include "store/Store2.h"
@@ -63,6 +65,22 @@ void EnableOfferwall(bool clickable)
                 button->SetInteractable(clickable);
 }
 
+void TakeCatalogue(StoreLists& lists)
+{
+    Store2::DefaultDiamondItems = std::move(lists.Diamonds);
+    Store2::DefaultBundleItems = std::move(lists.Bundles);
+    Store2::SaleDiamondItems = lists.SaleDiamonds.empty() ? Store2::ItemList{} : std::move(lists.SaleDiamonds);
+    Store2::SaleBundleItems = std::move(lists.SaleBundles);
+    Store2::PesCurrencyItems = std::move(lists.EventCurrency);
+    Store2::PesStoreBundleItem = std::move(lists.EventStoreBundle);
+    Store2::DiamondBundlesOnSale = lists.DiamondsOnSale;
+
+    Store2::UpdateLocalizedPrices();
+    // Before the game is ready the page has nothing to show; it refreshes itself when it opens.
+    if (GameState::UniverseReady.Value())
+        GameState::GetStore()->UpdateUI();
+}
+
 } // namespace
 
 void AnswerStoreRequests()
@@ -76,6 +94,7 @@ void AnswerStoreRequests()
     StoreRequests::OpenAtGuideOffer.AddListener(Static, &OpenAtGuideOffer);
     StoreRequests::BuySkipReset.AddListener(Static, &BuySkipReset);
     StoreRequests::EnableOfferwall.AddListener(Static, &EnableOfferwall);
+    VantrelIntegration::OnCatalogRead.AddListener(Static, &TakeCatalogue);
 }
 
 } // namespace heartwick

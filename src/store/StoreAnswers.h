@@ -3,7 +3,8 @@
 namespace heartwick
 {
 
-// Lets the scene's store answer what the features below it ask of it; once is enough, and again changes nothing.
+// Lets the store answer what the features below it ask of it, and take the catalogue that the back-end sends. Once is
+// enough, and again changes nothing.
 void AnswerStoreRequests();
 
 } // namespace heartwick

@@ -1,6 +1,6 @@
 #include "content/backend/RecordJson.h"
 
-#include "store/events/BundleEventData.h"
+#include "content/backend/BundleEventData.h"
 
 namespace heartwick::Wire
 {

@@ -10,6 +10,7 @@ namespace heartwick
 struct BundleEventData;
 struct InventoryItem;
 struct LoginResponse;
+struct StoreLists;
 } // namespace heartwick
 
 // Applies what the back-end says to the game. Its state lasts for the whole run, across scene loads.
@@ -29,6 +30,8 @@ inline std::string Platform;
 inline ReactiveProperty<std::shared_ptr<BundleEventData>> OnEventDataReady;
 // Diamonds of the inventory were handed to the player; the guide takes that as a purchase.
 inline Event<> OnDiamondsGranted;
+// The catalogue's lists of items arrived, for the store to take.
+inline Event<StoreLists&> OnCatalogRead;
 
 // For each main scene: has OnVantrelLogin hear the client's sign-ins, starting with the one it holds.
 void SubscribeToLogin();

@@ -3,7 +3,6 @@
 #include "content/integration/VantrelIntegration.h"
 #include "core/hub/GameState.h"
 #include "romance/character/Girl.h"
-#include "store/Store2.h"
 
 namespace heartwick::VantrelIntegration
 {
@@ -17,18 +16,7 @@ void OnCatalog(const GetCatalogResponse& reply)
         return;
 
     StoreLists lists = StoreLists::From(reply.Catalog, Platform);
-    Store2::DefaultDiamondItems = std::move(lists.Diamonds);
-    Store2::DefaultBundleItems = std::move(lists.Bundles);
-    Store2::SaleDiamondItems = lists.SaleDiamonds.empty() ? Store2::ItemList{} : std::move(lists.SaleDiamonds);
-    Store2::SaleBundleItems = std::move(lists.SaleBundles);
-    Store2::PesCurrencyItems = std::move(lists.EventCurrency);
-    Store2::PesStoreBundleItem = std::move(lists.EventStoreBundle);
-    Store2::DiamondBundlesOnSale = lists.DiamondsOnSale;
-
-    Store2::UpdateLocalizedPrices();
-    // Before the game is ready the page has nothing to show; it refreshes itself when it opens.
-    if (GameState::UniverseReady.Value())
-        GameState::GetStore()->UpdateUI();
+    OnCatalogRead.Invoke(lists);
 }
 } // namespace
 

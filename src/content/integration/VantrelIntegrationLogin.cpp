@@ -1,5 +1,6 @@
 #include "content/PlatformDataProvider.h"
 #include "content/WebRequestWrapper.h"
+#include "content/backend/BundleEventData.h"
 #include "content/backend/RecordJson.h"
 #include "content/backend/VantrelClient.h"
 #include "content/integration/VantrelIntegration.h"
@@ -14,7 +15,6 @@
 #include "services/attribution/EventForwarders.h"
 #include "services/privacy/PrivacySettings.h"
 #include "services/telemetry/AnalyticsManager.h"
-#include "store/events/BundleEventData.h"
 
 namespace heartwick::VantrelIntegration
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "content/backend/PESData.h"
 #include "core/Prelude.h"
 #include "engine/storage/Package.h"
-#include "presentation/events/PESData.h"
 #include "presentation/events/PesData.h"
 #include "presentation/events/PesSchedule.h"
 

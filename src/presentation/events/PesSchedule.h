@@ -1,7 +1,7 @@
 #pragma once
 
+#include "content/backend/PESData.h"
 #include "core/Prelude.h"
-#include "presentation/events/PESData.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "content/backend/RequirementData.h"
 #include "core/Prelude.h"
-#include "store/events/RequirementData.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/events/RequirementData.h"
+#include "content/backend/RequirementData.h"
 
 #include <functional>
 #include <optional>

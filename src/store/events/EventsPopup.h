@@ -1,7 +1,7 @@
 #pragma once
 
+#include "content/backend/BundleEventData.h"
 #include "core/Prelude.h"
-#include "store/events/BundleEventData.h"
 #include "store/events/PopupEventData.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+#include "content/backend/BundleEventData.h"
 #include "content/integration/VantrelIntegration.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
@@ -6,7 +7,6 @@
 #include "presentation/events/PesManager.h"
 #include "presentation/events/PesSchedule.h"
 #include "store/Store2.h"
-#include "store/events/BundleEventData.h"
 #include "store/parallel/UniverseSwitch.h"
 
 // Where the hub and the store hand over to a parallel event.

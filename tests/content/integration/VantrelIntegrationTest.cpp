@@ -1,5 +1,6 @@
 #include "content/integration/VantrelIntegration.h"
 
+#include "content/backend/BundleEventData.h"
 #include "content/backend/VantrelClient.h"
 #include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
@@ -14,7 +15,6 @@
 #include "romance/models/OutfitModel.h"
 #include "services/toasts/Notifications.h"
 #include "store/Store2.h"
-#include "store/events/BundleEventData.h"
 #include "support/Characters.h"
 #include "support/StubServer.h"
 

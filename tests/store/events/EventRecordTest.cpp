@@ -1,6 +1,6 @@
+#include "content/backend/BundleEventData.h"
 #include "content/backend/RecordJson.h"
 #include "core/time/SavedDate.h"
-#include "store/events/BundleEventData.h"
 #include "store/events/EventDataResolver.h"
 #include "store/events/EventPopupButtonProxy.h"
 #include "store/events/EventValidity.h"

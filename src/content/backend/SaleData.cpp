@@ -1,4 +1,4 @@
-#include "store/events/SaleData.h"
+#include "content/backend/SaleData.h"
 
 #include "core/time/SavedDate.h"
 

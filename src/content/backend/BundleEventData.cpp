@@ -1,4 +1,4 @@
-#include "store/events/BundleEventData.h"
+#include "content/backend/BundleEventData.h"
 
 #include "core/time/SavedDate.h"
 

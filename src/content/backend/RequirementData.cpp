@@ -1,4 +1,4 @@
-#include "store/events/RequirementData.h"
+#include "content/backend/RequirementData.h"
 
 #include "core/Prelude.h"
 #include "platform/BuildInfo.h"

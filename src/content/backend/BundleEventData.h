@@ -1,10 +1,10 @@
 #pragma once
 
 #include "content/backend/NotificationData.h"
+#include "content/backend/PESData.h"
+#include "content/backend/RequirementData.h"
+#include "content/backend/SaleData.h"
 #include "content/backend/WireRecord.h"
-#include "presentation/events/PESData.h"
-#include "store/events/RequirementData.h"
-#include "store/events/SaleData.h"
 
 #include <memory>
 #include <optional>
