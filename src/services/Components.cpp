@@ -1,6 +1,7 @@
 #include "engine/scene/Registry.h"
 #include "platform/AdSpot.h"
 #include "platform/Offerwall.h"
+#include "presentation/toasts/Notifications.h"
 #include "services/ads/AdWatchNotificationController.h"
 #include "services/ads/Adwatch.h"
 #include "services/mobile/DeeplinkManager.h"
@@ -10,7 +11,6 @@
 #include "services/notifications/NotificationPermission.h"
 #include "services/privacy/GDPR.h"
 #include "services/privacy/PrivacySettings.h"
-#include "services/toasts/Notifications.h"
 
 namespace heartwick
 {

@@ -4,10 +4,10 @@
 #include "presentation/language/Translations.h"
 #include "presentation/screens/ResolutionRules.h"
 #include "presentation/screens/SafeArea.h"
+#include "presentation/toasts/Notifications.h"
 #include "presentation/widgets/ButtonFeedback.h"
 #include "presentation/widgets/Fader.h"
 #include "presentation/widgets/ParticleLayer.h"
-#include "services/toasts/Notifications.h"
 #include "support/Headless.h"
 
 #include <gtest/gtest.h>

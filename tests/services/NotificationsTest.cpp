@@ -1,4 +1,4 @@
-#include "services/toasts/Notifications.h"
+#include "presentation/toasts/Notifications.h"
 #include "engine/ui/Canvas.h"
 #include "presentation/language/Translations.h"
 #include "support/Headless.h"

@@ -4,8 +4,8 @@
 #include "core/economy/PlayerResources.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
+#include "presentation/toasts/Notifications.h"
 #include "progression/events/TaskManager.h"
-#include "services/toasts/Notifications.h"
 
 namespace heartwick::VantrelIntegration
 {

@@ -8,6 +8,7 @@
 #include "core/save/PlayerPrefs.h"
 #include "core/save/Settings.h"
 #include "presentation/language/Translations.h"
+#include "presentation/toasts/Notifications.h"
 #include "progression/achievements/Achievements.h"
 #include "progression/events/TaskManager.h"
 #include "progression/hobbies/Hobby2.h"
@@ -18,7 +19,6 @@
 #include "romance/character/Girl.h"
 #include "services/ads/AdManager.h"
 #include "services/telemetry/AnalyticsManager.h"
-#include "services/toasts/Notifications.h"
 #include "tutorial/IntroProvider.h"
 #include "tutorial/IntroScreen.h"
 

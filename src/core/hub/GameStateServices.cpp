@@ -16,11 +16,11 @@
 #include "platform/ShareSheet.h"
 #include "presentation/language/Translations.h"
 #include "presentation/screens/SettingsUI.h"
+#include "presentation/toasts/Notifications.h"
 #include "progression/achievements/MobileAchievements.h"
 #include "romance/character/Girl.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/Adwatch.h"
-#include "services/toasts/Notifications.h"
 
 namespace heartwick
 {

@@ -7,7 +7,7 @@
 #include "core/hub/GameState.h"
 #include "core/save/SavePreview.h"
 #include "presentation/language/Translations.h"
-#include "services/toasts/Notifications.h"
+#include "presentation/toasts/Notifications.h"
 
 namespace heartwick::LoadSave
 {

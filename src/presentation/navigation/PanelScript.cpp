@@ -6,11 +6,11 @@
 #include "core/save/TutorialProgress.h"
 #include "engine/input/Input.h"
 #include "presentation/navigation/StoreRequests.h"
+#include "presentation/toasts/Notifications.h"
 #include "progression/achievements/Achievements.h"
 #include "progression/events/TaskManager.h"
 #include "progression/profile/Skills.h"
 #include "romance/screen/Girls.h"
-#include "services/toasts/Notifications.h"
 #include "tutorial/GuideStep.h"
 #include "tutorial/IntroScreen.h"
 

@@ -1,7 +1,7 @@
 #include "presentation/screens/SafeArea.h"
 
 #include "presentation/screens/MobileFeaturesUtil.h"
-#include "services/toasts/Notifications.h"
+#include "presentation/toasts/Notifications.h"
 
 #include <array>
 

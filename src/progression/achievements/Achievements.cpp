@@ -9,9 +9,9 @@
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "presentation/language/Translations.h"
+#include "presentation/toasts/Notifications.h"
 #include "progression/achievements/AchievementPage.h"
 #include "services/telemetry/AnalyticsManager.h"
-#include "services/toasts/Notifications.h"
 
 namespace heartwick
 {

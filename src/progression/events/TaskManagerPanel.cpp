@@ -16,13 +16,13 @@
 #include "engine/ui/Layout.h"
 #include "presentation/language/TextBuilders.h"
 #include "presentation/language/Translations.h"
+#include "presentation/toasts/Notifications.h"
 #include "romance/character/Girl.h"
 #include "romance/models/OutfitModel.h"
 #include "romance/screen/Girls.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdsConfig.h"
 #include "services/ads/Adwatch.h"
-#include "services/toasts/Notifications.h"
 
 namespace heartwick
 {

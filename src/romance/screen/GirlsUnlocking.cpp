@@ -5,9 +5,9 @@
 #include "core/hub/Utilities.h"
 #include "core/save/PlayerPrefs.h"
 #include "presentation/language/TextBuilders.h"
+#include "presentation/toasts/Notifications.h"
 #include "romance/character/Girl.h"
 #include "romance/screen/UnlockRules.h"
-#include "services/toasts/Notifications.h"
 
 namespace heartwick
 {

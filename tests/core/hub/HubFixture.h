@@ -3,7 +3,7 @@
 #include "core/hub/GameState.h"
 #include "driver/Driver.h"
 #include "engine/net/Http.h"
-#include "services/toasts/Notifications.h"
+#include "presentation/toasts/Notifications.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,10 @@
-#include "services/toasts/Notifications.h"
+#include "presentation/toasts/Notifications.h"
 
 #include "core/hub/GameState.h"
 #include "engine/ui/Canvas.h"
 #include "presentation/language/LocalizedText.h"
 #include "presentation/motion/Easings.h"
 #include "presentation/sound/Audio.h"
-#include "progression/achievements/Achievements.h"
 
 #include <algorithm>
 
@@ -76,8 +75,6 @@ void Notifications::AddNotification(std::string_view achievementTitle, short ach
                                     std::string(achievementTitle),
                                     fmt::format("achievements_{}_0", achievementId - 1),
                                     {}});
-    if (const auto achievements = GameState::GetAchievements())
-        achievements->StoreState();
 }
 
 void Notifications::AddAchievement()
