@@ -11,12 +11,14 @@
 #include "services/notifications/NotificationPermission.h"
 #include "services/privacy/GDPR.h"
 #include "services/privacy/PrivacySettings.h"
+#include "services/telemetry/PlayerStateReports.h"
 
 namespace heartwick
 {
 
 void RegisterServices(Registry& registry)
 {
+    HandPlayerStateToTelemetry();
     registry.Add<Notifications>("Notifications").Action("DoAchievement", &Notifications::DoAchievement);
     registry.Add<DeeplinkManager>("DeeplinkManager");
     registry.Add<PlatformSpecificActive>("PlatformSpecificActive");

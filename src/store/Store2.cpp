@@ -1,5 +1,6 @@
 #include "store/Store2.h"
 
+#include "content/telemetry/AnalyticsManager.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "engine/ui/Layout.h"
@@ -8,7 +9,6 @@
 #include "presentation/language/Translations.h"
 #include "services/ads/AdManager.h"
 #include "services/privacy/PrivacySettings.h"
-#include "services/telemetry/AnalyticsManager.h"
 #include "store/StoreUI.h"
 #include "store/page/BundleListings.h"
 #include "store/page/Deals.h"

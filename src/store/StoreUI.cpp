@@ -1,11 +1,11 @@
 #include "store/StoreUI.h"
 
+#include "content/telemetry/AnalyticsManager.h"
 #include "core/data/Universe.h"
 #include "core/format/Text.h"
 #include "presentation/events/PesManager.h"
 #include "presentation/language/Translations.h"
 #include "romance/models/BoyModel.h"
-#include "services/telemetry/AnalyticsManager.h"
 #include "store/Store2.h"
 #include "store/page/StoreItem.h"
 #include "store/page/StoreUICategoryData.h"

@@ -1,5 +1,6 @@
 #include "tutorial/IntroScreen.h"
 
+#include "content/telemetry/AnalyticsManager.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "core/save/Settings.h"
@@ -9,7 +10,6 @@
 #include "presentation/sound/Audio.h"
 #include "presentation/sound/Voiceover.h"
 #include "romance/models/LocalizationToken.h"
-#include "services/telemetry/AnalyticsManager.h"
 #include "tutorial/GuideStep.h"
 
 namespace heartwick

@@ -1,5 +1,6 @@
 #include "content/backend/VantrelClient.h"
 #include "content/integration/VantrelIntegration.h"
+#include "content/telemetry/AnalyticsManager.h"
 #include "core/economy/PlayerResources.h"
 #include "core/hub/GameState.h"
 #include "driver/Driver.h"
@@ -7,7 +8,6 @@
 #include "engine/storage/Files.h"
 #include "platform/Config.h"
 #include "platform/Device.h"
-#include "services/telemetry/AnalyticsManager.h"
 #include "support/StubServer.h"
 
 #include <nlohmann/json.hpp>

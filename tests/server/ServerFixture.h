@@ -4,7 +4,7 @@
 
 #include "server/Quotas.h"
 #include "server/TelemetryLog.h"
-#include "services/telemetry/AnalyticsBatch.h"
+#include "content/telemetry/AnalyticsBatch.h"
 #include "support/Headless.h"
 #include "support/Memory.h"
 

@@ -1,5 +1,5 @@
 #include "driver/Driver.h"
-#include "services/toasts/Notifications.h"
+#include "presentation/toasts/Notifications.h"
 
 #include <gtest/gtest.h>
 

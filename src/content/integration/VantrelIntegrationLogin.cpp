@@ -4,6 +4,7 @@
 #include "content/backend/RecordJson.h"
 #include "content/backend/VantrelClient.h"
 #include "content/integration/VantrelIntegration.h"
+#include "content/telemetry/AnalyticsManager.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "core/time/ServerClock.h"
@@ -14,7 +15,6 @@
 #include "services/ads/AdManager.h"
 #include "services/attribution/EventForwarders.h"
 #include "services/privacy/PrivacySettings.h"
-#include "services/telemetry/AnalyticsManager.h"
 
 namespace heartwick::VantrelIntegration
 {

@@ -1,5 +1,6 @@
 #include "content/backend/VantrelClient.h"
 #include "content/integration/VantrelIntegration.h"
+#include "content/telemetry/AnalyticsManager.h"
 #include "conversations/phone/Cellphone.h"
 #include "core/data/Universe.h"
 #include "core/economy/PlayerResources.h"
@@ -20,7 +21,6 @@
 #include "progression/polls/Voting.h"
 #include "romance/models/BoyModel.h"
 #include "romance/screen/Girls.h"
-#include "services/telemetry/AnalyticsManager.h"
 
 namespace heartwick
 {

@@ -1,11 +1,11 @@
 #include "core/economy/FreeTime.h"
 
+#include "content/telemetry/AnalyticsManager.h"
 #include "core/data/HobbyModel.h"
 #include "core/data/JobModel.h"
 #include "core/data/Universe.h"
 #include "core/economy/CompressibleItem.h"
 #include "core/save/PlayerPrefs.h"
-#include "services/telemetry/AnalyticsManager.h"
 
 #include <map>
 

@@ -1,9 +1,9 @@
 #include "core/economy/PlayerResources.h"
 
+#include "content/telemetry/AnalyticsManager.h"
 #include "core/data/Universe.h"
 #include "core/economy/CompressibleItem.h"
 #include "core/format/Numbers.h"
-#include "services/telemetry/AnalyticsManager.h"
 
 #include <cmath>
 #include <utility>

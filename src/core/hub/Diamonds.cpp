@@ -1,6 +1,7 @@
 #include "core/hub/Diamonds.h"
 
 #include "content/integration/VantrelIntegration.h"
+#include "content/telemetry/AnalyticsManager.h"
 #include "core/data/Universe.h"
 #include "core/economy/PlayerResources.h"
 #include "core/format/Text.h"
@@ -12,7 +13,6 @@
 #include "presentation/sound/Audio.h"
 #include "progression/events/TaskManager.h"
 #include "romance/gifts/TimePurchase.h"
-#include "services/telemetry/AnalyticsManager.h"
 
 namespace heartwick::Utilities
 {

@@ -1,5 +1,6 @@
 // Prestige, which trades the run for speed, and the hard reset, which wipes the game.
 
+#include "content/telemetry/AnalyticsManager.h"
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
 #include "core/hub/GameState.h"
@@ -18,7 +19,6 @@
 #include "romance/album/Album.h"
 #include "romance/character/Girl.h"
 #include "services/ads/AdManager.h"
-#include "services/telemetry/AnalyticsManager.h"
 #include "tutorial/IntroProvider.h"
 #include "tutorial/IntroScreen.h"
 

@@ -1,6 +1,7 @@
 // The hub's own keys in the save store, and when the store goes to disk.
 
 #include "content/integration/VantrelIntegration.h"
+#include "content/telemetry/AnalyticsManager.h"
 #include "core/data/Universe.h"
 #include "core/economy/PlayerResources.h"
 #include "core/format/Text.h"
@@ -15,7 +16,6 @@
 #include "progression/hobbies/Hobby2.h"
 #include "progression/jobs/Job2.h"
 #include "romance/screen/Girls.h"
-#include "services/telemetry/AnalyticsManager.h"
 
 namespace heartwick
 {

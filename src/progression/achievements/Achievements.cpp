@@ -1,5 +1,6 @@
 #include "progression/achievements/Achievements.h"
 
+#include "content/telemetry/AnalyticsManager.h"
 #include "core/data/GirlName.h"
 #include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
@@ -11,7 +12,6 @@
 #include "presentation/language/Translations.h"
 #include "presentation/toasts/Notifications.h"
 #include "progression/achievements/AchievementPage.h"
-#include "services/telemetry/AnalyticsManager.h"
 
 namespace heartwick
 {

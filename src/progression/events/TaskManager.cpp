@@ -1,13 +1,13 @@
 #include "progression/events/TaskManager.h"
 
 #include "content/integration/VantrelIntegration.h"
+#include "content/telemetry/AnalyticsManager.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "core/hub/Utilities.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/time/ServerClock.h"
 #include "romance/screen/Girls.h"
-#include "services/telemetry/AnalyticsManager.h"
 
 #include <set>
 

@@ -3,6 +3,7 @@
 #include "content/backend/Records.h"
 #include "content/backend/VantrelClient.h"
 #include "content/integration/VantrelIntegration.h"
+#include "content/telemetry/AnalyticsManager.h"
 #include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
@@ -18,7 +19,6 @@
 #include "romance/character/Girl.h"
 #include "romance/models/OutfitModel.h"
 #include "romance/screen/Girls.h"
-#include "services/telemetry/AnalyticsManager.h"
 
 namespace heartwick
 {

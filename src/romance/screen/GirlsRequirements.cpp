@@ -1,5 +1,6 @@
 #include "romance/screen/Girls.h"
 
+#include "content/telemetry/AnalyticsManager.h"
 #include "core/data/GiftModel.h"
 #include "core/data/Universe.h"
 #include "core/format/Numbers.h"
@@ -10,7 +11,6 @@
 #include "romance/models/DateModel.h"
 #include "romance/requirements/RequirementFill.h"
 #include "romance/screen/Readouts.h"
-#include "services/telemetry/AnalyticsManager.h"
 
 namespace heartwick
 {

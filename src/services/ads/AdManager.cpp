@@ -3,6 +3,7 @@
 #include "content/WebRequestWrapper.h"
 #include "content/backend/VantrelClient.h"
 #include "content/integration/VantrelIntegration.h"
+#include "content/telemetry/AnalyticsManager.h"
 #include "conversations/phone/Cellphone.h"
 #include "core/data/Universe.h"
 #include "core/economy/PlayerResources.h"

@@ -15,7 +15,7 @@
 #include "services/ads/AdNames.h"
 #include "services/attribution/EventForwarders.h"
 #include "services/privacy/PrivacySettings.h"
-#include "services/telemetry/AnalyticsManager.h"
+#include "content/telemetry/AnalyticsManager.h"
 
 namespace heartwick
 {

@@ -1,6 +1,6 @@
 #include "store/offers/ProductPlacement.h"
 
-#include "services/telemetry/AnalyticsManager.h"
+#include "content/telemetry/AnalyticsManager.h"
 
 namespace heartwick
 {

@@ -1,7 +1,7 @@
 #include "store/page/StoreItem.h"
 
+#include "content/telemetry/AnalyticsManager.h"
 #include "core/data/Universe.h"
-#include "services/telemetry/AnalyticsManager.h"
 
 namespace heartwick
 {

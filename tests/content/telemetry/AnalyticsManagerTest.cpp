@@ -1,10 +1,10 @@
-#include "services/telemetry/AnalyticsManager.h"
+#include "content/telemetry/AnalyticsManager.h"
 
 #include "content/backend/VantrelClient.h"
 
+#include "content/telemetry/AnalyticsBatch.h"
 #include "core/save/PlayerPrefs.h"
 #include "platform/Config.h"
-#include "services/telemetry/AnalyticsBatch.h"
 #include "support/Headless.h"
 #include "support/StubServer.h"
 

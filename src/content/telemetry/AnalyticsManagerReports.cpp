@@ -1,7 +1,6 @@
 #include "content/backend/RecordJson.h"
+#include "content/telemetry/AnalyticsManager.h"
 #include "core/data/Universe.h"
-#include "services/telemetry/AnalyticsManager.h"
-#include "services/telemetry/PlayerStateEventPayload.h"
 
 namespace heartwick
 {
@@ -138,13 +137,13 @@ void AnalyticsManager::OnTutorialStep(int step, std::string_view name)
 void AnalyticsManager::TrackPlayerState()
 {
     NoteSnapshot();
-    if (!IsInitialized())
+    if (!IsInitialized() || !CollectPlayerState)
         return;
 
     Log::Info("[AnalyticsManager] TrackPlayerState Start");
     try
     {
-        TrackEvent("player_state", Wire::ToJson(PlayerStateEventPayload::Collect()));
+        TrackEvent("player_state", CollectPlayerState());
     }
     catch (const std::exception& error)
     {

@@ -1,14 +1,13 @@
-#include "services/telemetry/AnalyticsManager.h"
+#include "content/telemetry/AnalyticsManager.h"
 
 #include "content/Persistent.h"
 #include "content/WebRequestWrapper.h"
 #include "content/backend/VantrelClient.h"
+#include "content/telemetry/AnalyticsBatch.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "platform/Config.h"
-#include "progression/events/TaskManager.h"
-#include "services/telemetry/AnalyticsBatch.h"
 
 namespace heartwick
 {
@@ -156,17 +155,8 @@ void AnalyticsManager::OnUniverseReady(bool ready)
     if (!ready)
         return;
     GameState::UniverseReady.RemoveListeners(this);
-    const Ref<TaskManager> tasks = GameState::GetTaskManager();
-    if (tasks && !tasks->CurrentEvent())
-        tasks->OnCurrentEventLoaded.AddListener(this, &AnalyticsManager::OnFirstEventLoaded);
-    else
+    if (!AwaitCurrentEvent || !AwaitCurrentEvent(*this))
         TrackPlayerState();
-}
-
-void AnalyticsManager::OnFirstEventLoaded()
-{
-    GameState::GetTaskManager()->OnCurrentEventLoaded.RemoveListeners(this);
-    TrackPlayerState();
 }
 
 void AnalyticsManager::Update()

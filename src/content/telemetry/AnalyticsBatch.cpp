@@ -1,4 +1,4 @@
-#include "services/telemetry/AnalyticsBatch.h"
+#include "content/telemetry/AnalyticsBatch.h"
 
 #include <charconv>
 #include <zlib.h>

@@ -2,6 +2,9 @@
 
 #include "core/Prelude.h"
 
+#include <functional>
+#include <string>
+
 namespace heartwick
 {
 // The game's own telemetry. Reports gather in a queue and go to the back-end's relay in batches; while telemetry is
@@ -60,6 +63,12 @@ public:
     // Reports a snapshot of the whole game.
     static void TrackPlayerState();
 
+    // What the telemetry can't see from where it lies, handed in by the features above it: the text of the whole
+    // game's snapshot, and whether the game still waits for its current event, for which the first snapshot waits. The
+    // second subscribes the manager to the event's arrival and says so.
+    static inline std::function<std::string()> CollectPlayerState;
+    static inline std::function<bool(AnalyticsManager&)> AwaitCurrentEvent;
+
     // A store page's view id ties its clicks and purchases to the report of its opening.
     static void UpdateViewId();
     static void ClearViewId();
@@ -75,7 +84,6 @@ private:
     static void NoteSnapshot();
 
     void OnUniverseReady(bool ready);
-    void OnFirstEventLoaded();
     bool IsSendDue() const;
     AsyncTask SendAnalyticsRoutine();
     void KeepUnsent();
