@@ -23,8 +23,6 @@ constexpr float LockedTabAlpha = 0.2f;
 constexpr int ParticlesPerBurst = 30;
 constexpr float SecondsBetweenBursts = 1;
 
-IntroScreen::State tutorialState = IntroScreen::State::GirlsActive;
-
 std::string_view NameOf(IntroScreen::State stage)
 {
     constexpr std::string_view names[] = {"GirlsActive",  "IntroduceJobs", "JobsActive",   "WaitFor250", "",
@@ -36,12 +34,12 @@ std::string_view NameOf(IntroScreen::State stage)
 
 IntroScreen::State IntroScreen::TutorialState()
 {
-    return tutorialState;
+    return TutorialProgress::Stage();
 }
 
 void IntroScreen::SetTutorialState(State stage)
 {
-    tutorialState = stage;
+    TutorialProgress::SetStage(stage);
     const Ref<IntroScreen> guide = GameState::GetIntroScreen();
     AnalyticsManager::OnTutorialStep(guide ? guide->introState : 0, NameOf(stage));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/save/TutorialProgress.h"
 #include "progression/goals/TutorialStep.h"
 
 #include <deque>
@@ -18,16 +19,7 @@ class IntroScreen final : public Component
 {
 public:
     // How much of the game the tutorial has opened up.
-    enum class State
-    {
-        GirlsActive = 0,
-        IntroduceJobs = 1,
-        JobsActive = 2,
-        WaitFor250 = 3,
-        SkillsActive = 5,
-        AllActive = 6,
-        HobbiesActive = 7,
-    };
+    using State = GuideStage;
 
     // 1 while the free time blocks wait in the store.
     static inline int TimeblockTutorialState = 0;

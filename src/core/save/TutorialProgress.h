@@ -15,6 +15,19 @@ enum class GuideChapter : int
     TimeBlockGift = 0x1000,
 };
 
+// How far the guide has opened the game in this run. The guide moves it on; every screen that the guide holds back
+// reads it.
+enum class GuideStage
+{
+    GirlsActive = 0,
+    IntroduceJobs = 1,
+    JobsActive = 2,
+    WaitFor250 = 3,
+    SkillsActive = 5,
+    AllActive = 6,
+    HobbiesActive = 7,
+};
+
 // The guide's progress as the save keeps it under "Tutorial": 0 before a new game's first chapter, then a bit for each
 // chapter seen. Everything that asks how far the player has come with the guide asks through this.
 class TutorialProgress
@@ -25,6 +38,9 @@ public:
     static void Begin();
     // Records the chapter as seen, and says whether that is news. An unbegun save counts as begun here.
     static bool MarkSeen(GuideChapter chapter);
+    static GuideStage Stage() { return stage; }
+    // Only the guide calls this, which reports the step as it goes.
+    static void SetStage(GuideStage next) { stage = next; }
 
     explicit constexpr TutorialProgress(int bits) : bits(bits) {}
 
@@ -36,6 +52,8 @@ public:
 private:
     static constexpr int BitsBeforeFirstBoy =
         static_cast<int>(GuideChapter::Begun) | static_cast<int>(GuideChapter::Prestige);
+
+    static inline GuideStage stage = GuideStage::GirlsActive;
 
     int bits;
 };

@@ -4,12 +4,12 @@
 #include "content/packages/AssetBundleManager.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
+#include "core/save/TutorialProgress.h"
 #include "progression/events/TaskManager.h"
 #include "romance/RomanceSound.h"
 #include "romance/character/CharacterPackages.h"
 #include "romance/character/ZoruBlink.h"
 #include "romance/screen/Girls.h"
-#include "tutorial/IntroScreen.h"
 
 namespace heartwick
 {
@@ -96,8 +96,7 @@ void Girl::InitDeeplinking()
 {
     if (!GameState::currentState || !Universe::Rules().SellsMainBundles || VantrelIntegration::StoreBundleData.empty())
         return;
-    if (IntroScreen::TutorialState() < IntroScreen::State::AllActive &&
-        GameState::currentState->TimeMultiplier.Value() == 1)
+    if (TutorialProgress::Stage() < GuideStage::AllActive && GameState::currentState->TimeMultiplier.Value() == 1)
         return;
     for (const Ref<Girl>& girl : ActiveGirls)
         if (girl)

@@ -2,6 +2,7 @@
 
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
+#include "core/save/TutorialProgress.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "romance/character/Girl.h"
@@ -11,7 +12,6 @@
 #include "romance/gifts/Gifting.h"
 #include "romance/screen/GirlStats.h"
 #include "romance/screen/InteractionBox.h"
-#include "tutorial/IntroScreen.h"
 
 namespace heartwick
 {
@@ -70,10 +70,10 @@ void Girls::OnUniverseReady(bool ready)
     CheckUnlockGirls();
 
     // The tutorial keeps the player with the first character.
-    const bool mayRoam = IntroScreen::TutorialState() > IntroScreen::State::AllActive;
+    const bool mayRoam = TutorialProgress::Stage() > GuideStage::AllActive;
     for (const int position : unlockedGirls)
         Girl::FindGirl(position + 1)->Get<Button>()->SetInteractable(mayRoam || position == 0);
-    if (!CurrentGirl && IntroScreen::TutorialState() != IntroScreen::State::GirlsActive)
+    if (!CurrentGirl && TutorialProgress::Stage() != GuideStage::GirlsActive)
         SelectSavedGirl();
 }
 
