@@ -3,9 +3,13 @@
 #include "content/integration/VantrelIntegration.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
+#include "core/save/TutorialProgress.h"
 #include "progression/goals/Goals.h"
 #include "progression/jobs/Job2.h"
 #include "romance/character/Girl.h"
+#include "romance/screen/Girls.h"
+#include "tutorial/GenericIntroduction.h"
+#include "tutorial/IntroProvider.h"
 #include "tutorial/IntroScreen.h"
 #include "tutorial/ModernIntro.h"
 
@@ -35,6 +39,49 @@ void OnEndingSceneWon(Ref<Girl> girl)
             intro->Get<ModernIntro>()->Init(std::move(girl), Universe::ModernIntros["EndingScene"], false);
 }
 
+bool IsIntroductionShown()
+{
+    const Ref<IntroProvider> introduction = GameState::GetIntroProvider();
+    return introduction && introduction->GetNode().ActiveSelf();
+}
+
+// The first character, chosen before the guide's chapter on him, opens it.
+void OnGirlChosen(Girl& girl)
+{
+    if (girl.GetGirlName() == GirlName::Dado && TutorialProgress::Saved().IsBeforeFirstBoy() && !IsIntroductionShown())
+        if (const Ref<IntroScreen> guide = GameState::GetIntroScreen())
+            guide->RaziroIntro();
+}
+
+void OnMetWithoutIntro(Girl& girl)
+{
+    if (girl.GetGirlName() == GirlName::Zodav)
+        if (const Ref<IntroScreen> guide = GameState::GetIntroScreen())
+            guide->TimeBlockGiftStart();
+}
+
+void OnFinalPicture(Girl&)
+{
+    if (const Ref<IntroScreen> guide = GameState::GetIntroScreen())
+        guide->FinalImageStart();
+}
+
+// The main game's introduction plays at every meeting; an event's story, at the first.
+void OnIntroductionDue(Girl& girl, bool firstMeeting)
+{
+    if (!Universe::PES)
+    {
+        if (const Ref<IntroProvider> introduction = GameState::GetIntroProvider())
+            introduction->Initialize(std::make_shared<GenericIntroduction>(girl));
+    }
+    else if (firstMeeting)
+    {
+        const auto& pages = Universe::ModernIntros[girl.Data->Name + "_StoryIntro"];
+        GameState::currentState->At<ModernIntro>("Popups/Modern Intro").Init(girl, pages, true);
+        GameState::QueueSave();
+    }
+}
+
 } // namespace
 
 void FollowGuideCues()
@@ -44,6 +91,10 @@ void FollowGuideCues()
     VantrelIntegration::OnDiamondsGranted.AddListener(Static, &OnDiamondsGranted);
     Job2::OnFirstIncome.AddListener(Static, &OnFirstIncome);
     Goals::OnEndingSceneWon.AddListener(Static, &OnEndingSceneWon);
+    Girls::OnGirlChosen.AddListener(Static, &OnGirlChosen);
+    Girls::OnMetWithoutIntro.AddListener(Static, &OnMetWithoutIntro);
+    Girls::OnFinalPicture.AddListener(Static, &OnFinalPicture);
+    Girls::OnIntroductionDue.AddListener(Static, &OnIntroductionDue);
 }
 
 } // namespace heartwick

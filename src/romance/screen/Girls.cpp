@@ -14,8 +14,6 @@
 #include "romance/screen/GirlStats.h"
 #include "romance/screen/InteractionBox.h"
 #include "romance/screen/Payouts.h"
-#include "tutorial/IntroProvider.h"
-#include "tutorial/IntroScreen.h"
 
 namespace heartwick
 {
@@ -56,18 +54,11 @@ void RememberSelection(const Girl& girl)
     GameState::QueueSave();
 }
 
-bool NeedsFirstBoyChapter(const Girl& girl)
-{
-    return girl.GetGirlName() == GirlName::Dado && TutorialProgress::Saved().IsBeforeFirstBoy() &&
-           !GameState::GetIntroProvider()->GetNode().ActiveSelf();
-}
-
 } // namespace
 
 void Girls::SetGirl(Girl& girl)
 {
-    if (NeedsFirstBoyChapter(girl))
-        GameState::GetIntroScreen()->RaziroIntro();
+    OnGirlChosen.Invoke(girl);
     for (auto& requirement : girl.Requirements)
         if (requirement)
             requirement->SetDirty(true);
@@ -113,8 +104,7 @@ void Girls::MeetWithoutIntro(Girl& girl)
     girl.SetIcon();
     Album::Add(Album::StoryPictureId(girl.GetGirlName(), Album::Met));
     GameState::QueueSave();
-    if (girl.GetGirlName() == GirlName::Zodav)
-        GameState::GetIntroScreen()->TimeBlockGiftStart();
+    OnMetWithoutIntro.Invoke(girl);
     GameState::currentState->CheckCellphoneUnlock();
 }
 

@@ -25,6 +25,13 @@ public:
     static inline Ref<Girl> CurrentGirl;
     static inline int UnlockedGirlCount = 1;
 
+    // What the guide and the introductions follow (tutorial/GuideCues.cpp): a character chosen, met without an
+    // introduction, one whose final picture was won, and one to be introduced, the first time or again.
+    static inline Event<Girl&> OnGirlChosen;
+    static inline Event<Girl&> OnMetWithoutIntro;
+    static inline Event<Girl&> OnFinalPicture;
+    static inline Event<Girl&, bool> OnIntroductionDue;
+
     // Selection and interactions (Girls.cpp)
 
     // Selects a character, who greets the player or introduces himself.

@@ -11,10 +11,6 @@
 #include "romance/character/Girl.h"
 #include "romance/character/Milestones.h"
 #include "romance/models/LocalizationToken.h"
-#include "tutorial/GenericIntroduction.h"
-#include "tutorial/IntroProvider.h"
-#include "tutorial/IntroScreen.h"
-#include "tutorial/ModernIntro.h"
 
 namespace heartwick
 {
@@ -106,23 +102,14 @@ void Girls::LoadScene()
     if (!Settings::PopupsDisabled())
         ShowMilestonePopup(*CurrentGirl, milestone->Picture);
     if (milestone->Picture == Album::Final)
-        GameState::GetIntroScreen()->FinalImageStart();
+        OnFinalPicture.Invoke(*CurrentGirl);
 }
 
 void Girls::LaunchIntro(Girl& girl, bool firstMeeting)
 {
     if (firstMeeting)
         girl.SetHearts(1);
-    if (!Universe::PES)
-    {
-        GameState::GetIntroProvider()->Initialize(std::make_shared<GenericIntroduction>(girl));
-    }
-    else if (firstMeeting)
-    {
-        const auto& pages = Universe::ModernIntros[girl.Data->Name + "_StoryIntro"];
-        GameState::currentState->At<ModernIntro>("Popups/Modern Intro").Init(girl, pages, true);
-        GameState::QueueSave();
-    }
+    OnIntroductionDue.Invoke(girl, firstMeeting);
 }
 
 } // namespace heartwick
