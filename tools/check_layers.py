@@ -79,8 +79,6 @@ KNOWN = {
     ("presentation/navigation/PanelScript.cpp", "progression/events/TaskManager.h"),
     ("presentation/navigation/PanelScript.cpp", "progression/profile/Skills.h"),
     ("presentation/navigation/PanelScript.cpp", "romance/screen/Girls.h"),
-    ("presentation/navigation/PanelScript.cpp", "tutorial/GuideStep.h"),
-    ("presentation/navigation/PanelScript.cpp", "tutorial/IntroScreen.h"),
     ("presentation/screens/SettingsUI.cpp", "romance/character/Girl.h"),
     ("presentation/screens/SettingsUI.cpp", "romance/models/BoyModel.h"),
     ("presentation/screens/SettingsUI.cpp", "romance/screen/Girls.h"),

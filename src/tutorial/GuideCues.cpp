@@ -4,11 +4,13 @@
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "core/save/TutorialProgress.h"
+#include "presentation/navigation/PanelScript.h"
 #include "progression/goals/Goals.h"
 #include "progression/jobs/Job2.h"
 #include "romance/character/Girl.h"
 #include "romance/screen/Girls.h"
 #include "tutorial/GenericIntroduction.h"
+#include "tutorial/GuideStep.h"
 #include "tutorial/IntroProvider.h"
 #include "tutorial/IntroScreen.h"
 #include "tutorial/ModernIntro.h"
@@ -37,6 +39,34 @@ void OnEndingSceneWon(Ref<Girl> girl)
     if (const Ref<GameState> hub = GameState::currentState)
         if (const Ref<Node> intro = hub->Find("Popups/Modern Intro"))
             intro->Get<ModernIntro>()->Init(std::move(girl), Universe::ModernIntros["EndingScene"], false);
+}
+
+void OnGirlsTapped()
+{
+    if (const Ref<IntroScreen> guide = GameState::GetIntroScreen();
+        guide && guide->IntroState() == GuideStep::OfferGirlsButton)
+        guide->NextButton();
+}
+
+void OnGirlsOpening()
+{
+    if (IntroScreen::TutorialState() == IntroScreen::State::WaitFor250)
+        if (const Ref<IntroScreen> guide = GameState::GetIntroScreen())
+            guide->RaziroFinished();
+}
+
+void OnJobsTapped()
+{
+    if (IntroScreen::TutorialState() == IntroScreen::State::IntroduceJobs)
+        if (const Ref<IntroScreen> guide = GameState::GetIntroScreen())
+            guide->JobIntro();
+}
+
+void OnHobbiesTapped()
+{
+    if (IntroScreen::WaitingForHobby)
+        if (const Ref<IntroScreen> guide = GameState::GetIntroScreen())
+            guide->HobbyClick();
 }
 
 bool IsIntroductionShown()
@@ -91,6 +121,10 @@ void FollowGuideCues()
     VantrelIntegration::OnDiamondsGranted.AddListener(Static, &OnDiamondsGranted);
     Job2::OnFirstIncome.AddListener(Static, &OnFirstIncome);
     Goals::OnEndingSceneWon.AddListener(Static, &OnEndingSceneWon);
+    PanelScript::OnGirlsTapped.AddListener(Static, &OnGirlsTapped);
+    PanelScript::OnGirlsOpening.AddListener(Static, &OnGirlsOpening);
+    PanelScript::OnJobsTapped.AddListener(Static, &OnJobsTapped);
+    PanelScript::OnHobbiesTapped.AddListener(Static, &OnHobbiesTapped);
     Girls::OnGirlChosen.AddListener(Static, &OnGirlChosen);
     Girls::OnMetWithoutIntro.AddListener(Static, &OnMetWithoutIntro);
     Girls::OnFinalPicture.AddListener(Static, &OnFinalPicture);

@@ -11,17 +11,13 @@
 #include "progression/events/TaskManager.h"
 #include "progression/profile/Skills.h"
 #include "romance/screen/Girls.h"
-#include "tutorial/GuideStep.h"
-#include "tutorial/IntroScreen.h"
 
 namespace heartwick
 {
 namespace
 {
 
-using Stage = IntroScreen::State;
-
-// The guide's step that waits for a tap on the characters' tab.
+using Stage = GuideStage;
 
 // The tabs of the store's three categories.
 constexpr int DiamondsPage = 0;
@@ -36,7 +32,7 @@ constexpr int TimeSkipsPage = 3;
 
 bool IsStoreOpen()
 {
-    return IntroScreen::TutorialState() >= Stage::AllActive;
+    return TutorialProgress::Stage() >= Stage::AllActive;
 }
 
 void SetShown(const Ref<Node>& node, bool shown)
@@ -124,10 +120,8 @@ void PanelScript::LoadStartupScreen()
 
 void PanelScript::ClickGirl()
 {
-    const auto guide = GameState::GetIntroScreen();
     const auto girls = GameState::GetGirlScreen();
-    if (guide->IntroState() == GuideStep::OfferGirlsButton)
-        guide->NextButton();
+    OnGirlsTapped.Invoke();
     if (GirlPanel->ActiveInHierarchy())
     {
         MorePanel->SetActive(false);
@@ -135,24 +129,22 @@ void PanelScript::ClickGirl()
         return SetBackground(Tab::Girls);
     }
 
-    if (IntroScreen::TutorialState() == Stage::JobsActive)
+    if (TutorialProgress::Stage() == Stage::JobsActive)
         return;
-    if (IntroScreen::TutorialState() == Stage::WaitFor250)
-        guide->RaziroFinished();
+    OnGirlsOpening.Invoke();
     HideJobsNotification();
     Open(GirlPanel, Tab::Girls);
     if (Girls::CurrentGirl)
         girls->SetGirl(*Girls::CurrentGirl);
     girls->HideInteractions();
-    if (Universe::Rules().HasGuide && IntroScreen::TutorialState() == Stage::GirlsActive)
+    if (Universe::Rules().HasGuide && TutorialProgress::Stage() == Stage::GirlsActive)
         Notifications::AddNotification(Notifications::NotificationType::Message, "You met your first boy!",
                                        "uielement_562");
 }
 
 void PanelScript::ClickJob()
 {
-    if (IntroScreen::TutorialState() == Stage::IntroduceJobs)
-        GameState::GetIntroScreen()->JobIntro();
+    OnJobsTapped.Invoke();
     if (JobPanel->ActiveInHierarchy())
         return;
     GameState::HideJobsNotification();
@@ -162,8 +154,7 @@ void PanelScript::ClickJob()
 void PanelScript::ClickHobby()
 {
     HideJobsNotification();
-    if (IntroScreen::WaitingForHobby)
-        GameState::GetIntroScreen()->HobbyClick();
+    OnHobbiesTapped.Invoke();
     GameState::HideHobbyNotification();
     Open(HobbyPanel, Tab::Hobbies);
 }

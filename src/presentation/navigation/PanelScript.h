@@ -25,6 +25,13 @@ public:
     Color BottomColor;
     Color BottomSelectedColor;
 
+    // The taps on the bottom tabs that the guide follows (tutorial/GuideCues.cpp). The characters' tab tells twice:
+    // when tapped, and once more as it opens.
+    static inline Event<> OnGirlsTapped;
+    static inline Event<> OnGirlsOpening;
+    static inline Event<> OnJobsTapped;
+    static inline Event<> OnHobbiesTapped;
+
     void LoadStartupScreen();
     void ClickGirl();
     void ClickJob();
