@@ -82,8 +82,6 @@ KNOWN = {
     ("presentation/screens/SettingsUI.cpp", "romance/character/Girl.h"),
     ("presentation/screens/SettingsUI.cpp", "romance/models/BoyModel.h"),
     ("presentation/screens/SettingsUI.cpp", "romance/screen/Girls.h"),
-    ("presentation/screens/SettingsUI.cpp", "services/notifications/MobileNotificationsManager.h"),
-    ("presentation/screens/TitleScreen.cpp", "services/notifications/FirebaseClient.h"),
     ("presentation/sound/VoiceRules.cpp", "romance/models/BoyModel.h"),
     ("presentation/sound/Voiceover.cpp", "romance/character/CharacterPackages.h"),
     ("presentation/sound/Voiceover.cpp", "romance/character/Girl.h"),

@@ -9,6 +9,7 @@
 #include "services/notifications/DesktopNotificationsManager.h"
 #include "services/notifications/MobileNotificationProxy.h"
 #include "services/notifications/NotificationPermission.h"
+#include "services/notifications/ScreenHooks.h"
 #include "services/privacy/GDPR.h"
 #include "services/privacy/PrivacySettings.h"
 #include "services/telemetry/PlayerStateReports.h"
@@ -19,6 +20,7 @@ namespace heartwick
 void RegisterServices(Registry& registry)
 {
     HandPlayerStateToTelemetry();
+    FollowScreens();
     registry.Add<Notifications>("Notifications").Action("DoAchievement", &Notifications::DoAchievement);
     registry.Add<DeeplinkManager>("DeeplinkManager");
     registry.Add<PlatformSpecificActive>("PlatformSpecificActive");

@@ -11,7 +11,6 @@
 #include "romance/character/Girl.h"
 #include "romance/models/BoyModel.h"
 #include "romance/screen/Girls.h"
-#include "services/notifications/MobileNotificationsManager.h"
 
 #include <algorithm>
 #include <array>
@@ -158,7 +157,7 @@ void SettingsUI::OnOK()
     GameState::QueueSave();
 
     if (settings.NotificationsDisabled)
-        MobileNotificationsManager::CancelAllNotifications();
+        OnNotificationsSwitchedOff.Invoke();
     // The second test catches a change of mind while the earlier choice is still downloading.
     if (settings.NextLanguage != Translations::SelectedLanguage() || settings.NextLanguage != oldSettings.NextLanguage)
         Translations::InitLanguage(settings.NextLanguage);

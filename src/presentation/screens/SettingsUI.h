@@ -13,6 +13,8 @@ class SettingsUI : public Component
 public:
     // The dropdown's choice, which OK applies.
     static inline Language NextLanguage = Language::English;
+    // The player confirmed settings that switch notifications off, for those scheduled to be withdrawn.
+    static inline Event<> OnNotificationsSwitchedOff;
 
     // Brings the options that depend on the game's progress up to date, and shows the popup.
     void Init();

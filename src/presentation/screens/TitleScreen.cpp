@@ -9,7 +9,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "presentation/screens/MobileFeaturesUtil.h"
-#include "services/notifications/FirebaseClient.h"
 
 namespace heartwick
 {
@@ -70,7 +69,7 @@ void TitleScreen::Start()
     // Before the sign-in, which loads the settings and so gives the volume a value.
     PlayJingle();
     SignIn();
-    FirebaseClient::Init();
+    OnSigningIn.Invoke();
     At("Pinebrook Title/SFW").SetActive(true);
     for (const Ref<Node>& sparkle : Sparkles)
         sparkle->SetActive(Chance(0.5f));

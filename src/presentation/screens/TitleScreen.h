@@ -10,6 +10,9 @@ namespace heartwick
 class TitleScreen : public Component
 {
 public:
+    // The title screen started and asked for the sign-in, for the push messages to start (services/notifications).
+    static inline Event<> OnSigningIn;
+
     Ref<Node> QuillmereLogo;
     std::vector<Ref<Node>> Sparkles;
 
