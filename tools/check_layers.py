@@ -38,10 +38,8 @@ MENU_USERS = (MENU, "app")
 # Includes against the order that the code still makes, each to be taken off as it goes. A new one is refused, and
 # one that the code no longer makes must leave the list, so that the list says what is left.
 KNOWN = {
-    ("content/backend/LoginRecords.h", "services/ads/AdsConfig.h"),
     ("content/backend/VantrelClientSignIn.cpp", "presentation/language/Language.h"),
     ("content/backend/VantrelClientSignIn.cpp", "presentation/language/SystemLocaleSelector.h"),
-    ("content/integration/VantrelIntegration.h", "services/ads/AdsConfig.h"),
     ("content/integration/VantrelIntegrationCatalog.cpp", "romance/character/Girl.h"),
     ("content/integration/VantrelIntegrationGrants.cpp", "presentation/events/PesManager.h"),
     ("content/integration/VantrelIntegrationGrants.cpp", "presentation/language/ScreenTexts.h"),
@@ -88,7 +86,6 @@ KNOWN = {
     ("presentation/sound/Voiceover.cpp", "romance/models/BoyModel.h"),
     ("presentation/sound/Voiceover.cpp", "romance/screen/Girls.h"),
     ("progression/events/TaskManagerPanel.cpp", "services/ads/AdManager.h"),
-    ("progression/events/TaskManagerPanel.cpp", "services/ads/AdsConfig.h"),
     ("progression/events/TaskManagerPanel.cpp", "services/ads/Adwatch.h"),
     ("romance/album/Album.cpp", "progression/events/TaskManager.h"),
     ("romance/album/AlbumPictures.cpp", "progression/events/TaskManager.h"),

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "content/backend/AdsConfig.h"
 #include "content/backend/VantrelResponse.h"
 #include "core/Prelude.h"
-#include "services/ads/AdsConfig.h"
 
 #include <memory>
 

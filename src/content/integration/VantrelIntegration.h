@@ -1,9 +1,9 @@
 #pragma once
 
+#include "content/backend/AdsConfig.h"
 #include "content/integration/ServerItem.h"
 #include "core/economy/AutoResizeBitArray.h"
 #include "core/values/ReactiveProperty.h"
-#include "services/ads/AdsConfig.h"
 
 namespace heartwick
 {

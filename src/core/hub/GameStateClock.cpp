@@ -1,5 +1,6 @@
 // The frame loop: real time becomes game time here.
 
+#include "content/backend/AdsConfig.h"
 #include "content/integration/VantrelIntegration.h"
 #include "conversations/phone/Cellphone.h"
 #include "core/data/Universe.h"
@@ -25,7 +26,6 @@
 #include "progression/jobs/Job2.h"
 #include "romance/character/Girl.h"
 #include "romance/screen/Girls.h"
-#include "services/ads/AdsConfig.h"
 #include "services/notifications/MobileNotificationsManager.h"
 #include "tutorial/IntroScreen.h"
 

@@ -123,7 +123,7 @@ std::optional<std::string> OfflineProgress::Title() const
     case Timelord:
         return GetTranslation("uielement_674", "Time Lord!\nSkipped 1 Week");
     case DoubledProgress:
-        return ads.OfflineMessage();
+        return GetTranslation("uielement_754", "Thanks For Watching That Ad!\nYou Doubled Your Offline Progress");
     case Timeskip:
         return GetTranslation("uielement_675", "Time Skip Earnings");
     case KongregateAdIncreaseMoney:

@@ -2,6 +2,7 @@
 #include "progression/events/TaskCountdown.h"
 #include "progression/events/TaskManager.h"
 
+#include "content/backend/AdsConfig.h"
 #include "content/backend/VantrelClient.h"
 #include "content/integration/VantrelIntegration.h"
 #include "content/packages/AssetBundleManager.h"
@@ -21,7 +22,6 @@
 #include "romance/models/OutfitModel.h"
 #include "romance/screen/Girls.h"
 #include "services/ads/AdManager.h"
-#include "services/ads/AdsConfig.h"
 #include "services/ads/Adwatch.h"
 
 namespace heartwick

@@ -1,6 +1,7 @@
 #include "services/ads/AdManager.h"
 
 #include "content/WebRequestWrapper.h"
+#include "content/backend/AdsConfig.h"
 #include "content/backend/VantrelClient.h"
 #include "content/integration/VantrelIntegration.h"
 #include "content/telemetry/AnalyticsManager.h"
@@ -17,7 +18,6 @@
 #include "services/ads/AdNames.h"
 #include "services/ads/AdRules.h"
 #include "services/ads/AdWatchNotificationController.h"
-#include "services/ads/AdsConfig.h"
 #include "services/ads/Adwatch.h"
 #include "services/ads/AppLovinAdProviderMultiAdBasic.h"
 #include "services/attribution/EventForwarders.h"

@@ -1,6 +1,7 @@
 #include "services/ads/Adwatch.h"
 #include "conversations/phone/Cellphone.h"
 
+#include "content/backend/AdsConfig.h"
 #include "content/integration/VantrelIntegration.h"
 #include "core/data/Universe.h"
 #include "core/format/Countdown.h"
@@ -11,7 +12,6 @@
 #include "presentation/language/Translations.h"
 #include "services/ads/AdNames.h"
 #include "services/ads/AdRules.h"
-#include "services/ads/AdsConfig.h"
 
 namespace heartwick
 {

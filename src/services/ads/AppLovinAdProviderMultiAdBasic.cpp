@@ -1,12 +1,12 @@
 #include "services/ads/AppLovinAdProviderMultiAdBasic.h"
 
+#include "content/backend/AdsConfig.h"
 #include "content/backend/VantrelClient.h"
 #include "content/integration/VantrelIntegration.h"
 #include "core/hub/CoroutineRunner.h"
 #include "core/save/PlayerPrefs.h"
 #include "platform/AdMediation.h"
 #include "platform/Config.h"
-#include "services/ads/AdsConfig.h"
 
 namespace heartwick
 {

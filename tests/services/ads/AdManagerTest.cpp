@@ -1,5 +1,6 @@
 #include "services/ads/AdManager.h"
 
+#include "content/backend/AdsConfig.h"
 #include "content/integration/VantrelIntegration.h"
 #include "core/data/Universe.h"
 #include "core/hub/Diamonds.h"
@@ -10,7 +11,6 @@
 #include "platform/AdMediation.h"
 #include "platform/Config.h"
 #include "presentation/events/PesManager.h"
-#include "services/ads/AdsConfig.h"
 #include "services/ads/AppLovinAdProviderMultiAdBasic.h"
 #include "services/privacy/PrivacySettings.h"
 

@@ -1,6 +1,6 @@
 #include "services/ads/AdRules.h"
 
-#include "services/ads/AdsConfig.h"
+#include "content/backend/AdsConfig.h"
 
 namespace heartwick
 {

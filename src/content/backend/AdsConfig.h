@@ -43,7 +43,6 @@ struct AdsConfig
     static AdsConfig Deserialize(std::string_view json);
     std::string Serialize() const;
 
-    std::string OfflineMessage() const;
     std::string GetFormattedSkipMessage() const;
     // Shortens the rewards to the pace of a parallel event.
     AdsConfig& AsPes();

@@ -1,8 +1,7 @@
-#include "services/ads/AdsConfig.h"
+#include "content/backend/AdsConfig.h"
 
 #include "content/backend/RecordJson.h"
 #include "core/format/Text.h"
-#include "presentation/language/Translations.h"
 
 namespace heartwick
 {
@@ -19,12 +18,6 @@ AdsConfig AdsConfig::Deserialize(std::string_view json)
 std::string AdsConfig::Serialize() const
 {
     return Wire::ToJson(*this);
-}
-
-std::string AdsConfig::OfflineMessage() const
-{
-    return Translations::GetTranslation("uielement_754",
-                                        "Thanks For Watching That Ad!\nYou Doubled Your Offline Progress");
 }
 
 std::string AdsConfig::GetFormattedSkipMessage() const

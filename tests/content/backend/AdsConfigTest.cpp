@@ -1,4 +1,4 @@
-#include "services/ads/AdsConfig.h"
+#include "content/backend/AdsConfig.h"
 
 #include "content/integration/VantrelIntegration.h"
 #include "core/data/Universe.h"
