@@ -6,7 +6,6 @@
 #include "core/economy/PlayerResources.h"
 #include "romance/gifts/GiftPurchase.h"
 #include "romance/models/DateModel.h"
-#include "core/data/GiftModel.h"
 #include "support/Characters.h"
 
 namespace heartwick

@@ -2,9 +2,9 @@
 
 #include "server/Server.h"
 
+#include "content/telemetry/AnalyticsBatch.h"
 #include "server/Quotas.h"
 #include "server/TelemetryLog.h"
-#include "content/telemetry/AnalyticsBatch.h"
 #include "support/Headless.h"
 #include "support/Memory.h"
 

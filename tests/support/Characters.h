@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/hub/Utilities.h"
 #include "core/data/GirlName.h"
+#include "core/hub/Utilities.h"
 
 namespace heartwick
 {

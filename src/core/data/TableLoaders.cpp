@@ -1,6 +1,7 @@
 #include "core/data/TableLoaders.h"
 
 #include "core/data/GiftModel.h"
+#include "core/data/GirlName.h"
 #include "core/data/HobbyModel.h"
 #include "core/data/JobModel.h"
 #include "core/data/ResourceModel.h"
@@ -12,8 +13,6 @@
 #include "progression/goals/TutorialStep.h"
 #include "romance/models/BoyModel.h"
 #include "romance/models/DateModel.h"
-#include "core/data/GiftModel.h"
-#include "core/data/GirlName.h"
 #include "romance/models/LocalizationToken.h"
 #include "romance/models/OutfitModel.h"
 #include "romance/models/PhoneModel.h"

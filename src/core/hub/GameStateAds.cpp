@@ -1,10 +1,10 @@
 // What the hub gives for the rewarded ads that it owns: a time skip, the ad boost and the money increase.
 
+#include "content/backend/AdsConfig.h"
 #include "core/economy/AdRewards.h"
 #include "core/economy/PlayerResources.h"
 #include "core/hub/GameState.h"
 #include "services/ads/AdRules.h"
-#include "services/ads/AdsConfig.h"
 
 namespace heartwick
 {

@@ -5,7 +5,6 @@
 #include "core/economy/PlayerResources.h"
 #include "core/hub/GameState.h"
 #include "core/hub/Utilities.h"
-#include "core/data/HobbyModel.h"
 #include "progression/hobbies/HobbyPanel.h"
 #include "progression/jobs/Job2.h"
 #include "romance/character/Girl.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "core/data/LocalizationContext.h"
 #include "core/data/GirlName.h"
 #include "core/data/GirlType.h"
+#include "core/data/LocalizationContext.h"
 #include "core/data/Table.h"
 #include "engine/storage/Package.h"
 #include "romance/models/LoveLevel.h"

@@ -2,6 +2,7 @@
 // impressions.
 
 #include "content/backend/VantrelClient.h"
+#include "content/telemetry/AnalyticsManager.h"
 #include "conversations/phone/Cellphone.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
@@ -15,7 +16,6 @@
 #include "services/ads/AdNames.h"
 #include "services/attribution/EventForwarders.h"
 #include "services/privacy/PrivacySettings.h"
-#include "content/telemetry/AnalyticsManager.h"
 
 namespace heartwick
 {
