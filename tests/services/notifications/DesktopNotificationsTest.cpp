@@ -240,6 +240,9 @@ TEST(DeveloperSchedule, TakesThePlaceOfTheServersOnATestDevice)
     manager.HandleScheduledNotifications(&server, nullptr);
     ASSERT_EQ(record.Scheduled.size(), 1u);
     EXPECT_EQ(record.Scheduled[0].Title, "Developer's");
+    // The developer menu hears which schedule was chosen, and offers its report.
+    game.Wait(0.5);
+    EXPECT_TRUE(game.IsShown("Popups/Debug/Notifications Scheduled! Popup"));
 
     game.Play("allow \"schedule of notifications is damaged\"");
     PlayerPrefs::SetString("DO-NOT-BACKUPscheduledNotificationsJson", "{\"Notifications\": 7");
