@@ -2,6 +2,7 @@
 #include "platform/AdSpot.h"
 #include "platform/Offerwall.h"
 #include "presentation/toasts/Notifications.h"
+#include "services/ads/AdOfferAnswers.h"
 #include "services/ads/AdWatchNotificationController.h"
 #include "services/ads/Adwatch.h"
 #include "services/mobile/DeeplinkManager.h"
@@ -20,6 +21,7 @@ namespace heartwick
 void RegisterServices(Registry& registry)
 {
     HandPlayerStateToTelemetry();
+    AnswerAdOffers();
     FollowScreens();
     registry.Add<Notifications>("Notifications").Action("DoAchievement", &Notifications::DoAchievement);
     registry.Add<DeeplinkManager>("DeeplinkManager");

@@ -1,5 +1,6 @@
 #include "conversations/phone/Cellphone.h"
 
+#include "content/backend/AdOffers.h"
 #include "content/backend/VantrelClient.h"
 #include "content/integration/ServerItem.h"
 #include "content/integration/VantrelIntegration.h"
@@ -17,7 +18,6 @@
 #include "presentation/sound/Audio.h"
 #include "romance/character/Girl.h"
 #include "romance/screen/Girls.h"
-#include "services/ads/Adwatch.h"
 
 namespace heartwick
 {
@@ -157,7 +157,7 @@ void Cellphone::Awake()
     At<Button>("Phone UI/Messenger/Top/Arrow").OnClick.AddListener(this, &Cellphone::BackArrow);
     At<ScrollView>("Phone UI/Messenger/Messages").OnScrolled.AddListener(this, [this] { BuildEntriesNearView(); });
     At<Button>("Phone UI/Messenger/Status Bar/Skip Wait Ad").OnClick.AddListener(this, [] {
-        Adwatch::InitPhoneSkip();
+        AdOffers::Offered.Invoke(AdOffer::PhoneSkip);
     });
     previousUpdateTime = Clock::UtcNow();
 }

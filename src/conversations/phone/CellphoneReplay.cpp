@@ -1,3 +1,4 @@
+#include "content/backend/AdOffers.h"
 #include "content/backend/NotificationData.h"
 #include "content/integration/VantrelIntegration.h"
 #include "conversations/phone/Cellphone.h"
@@ -11,7 +12,6 @@
 #include "core/time/ServerClock.h"
 #include "presentation/language/TextBuilders.h"
 #include "presentation/sound/Audio.h"
-#include "services/ads/AdManager.h"
 
 namespace heartwick
 {
@@ -228,7 +228,7 @@ void Cellphone::ShowAdButton(bool fromNewMessage)
     if (fromNewMessage && currentGirlSeenAd)
         EraseCurrentGirlFromPrefs();
     // Without an ad service there is nothing to watch.
-    if (!AdManager::OnInitialized.Value() || Settings::AdsDisabled() || currentTime <= 0)
+    if (!AdOffers::Current().ServiceUp || Settings::AdsDisabled() || currentTime <= 0)
         return;
     const AdsConfig& config = VantrelIntegration::AdsConfig();
     if (AdSkipsSeen() >= config.PhoneMaxNumberOfAdsPerSkip || currentTime < DelayToShowAdWithDeviation())

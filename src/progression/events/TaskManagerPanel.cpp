@@ -2,6 +2,7 @@
 #include "progression/events/TaskCountdown.h"
 #include "progression/events/TaskManager.h"
 
+#include "content/backend/AdOffers.h"
 #include "content/backend/AdsConfig.h"
 #include "content/backend/VantrelClient.h"
 #include "content/integration/VantrelIntegration.h"
@@ -21,8 +22,6 @@
 #include "romance/character/Girl.h"
 #include "romance/models/OutfitModel.h"
 #include "romance/screen/Girls.h"
-#include "services/ads/AdManager.h"
-#include "services/ads/Adwatch.h"
 
 namespace heartwick
 {
@@ -524,10 +523,11 @@ void TaskManager::UpdateAdButton(Node& ui, bool enabled, std::int64_t remaining)
 {
     const Ref<Node> button = ui.Find("Ad Button");
     // Without the ad service the button stays as the scene made it: hidden.
-    if (!button || !AdManager::HasInstance())
+    const AdState ads = AdOffers::Current();
+    if (!button || !ads.Present)
         return;
     const int minutes = VantrelIntegration::AdsConfig().TaskSkipInMinutes;
-    button->SetActive(AdManager::AdAvailable.Value() && enabled && minutes > 0);
+    button->SetActive(ads.AdReady && enabled && minutes > 0);
     button->At<Label>("Text").SetText(minutes * 60 < remaining
                                           ? Format(GetTranslation("uielement_526", "Skip\n{0}m"), minutes)
                                           : GetTranslation("uielement_446", "Insta\nFinish"));
@@ -536,9 +536,9 @@ void TaskManager::UpdateAdButton(Node& ui, bool enabled, std::int64_t remaining)
 void TaskManager::WatchSkipAd(int taskNumber)
 {
     if (taskNumber == 1)
-        Adwatch::InitLTESkip1();
+        AdOffers::Offered.Invoke(AdOffer::EventTaskSkip1);
     else if (taskNumber == 2)
-        Adwatch::InitLTESkip2();
+        AdOffers::Offered.Invoke(AdOffer::EventTaskSkip2);
 }
 
 void TaskManager::ShowNextEventTimer(TimeSpan remaining)
