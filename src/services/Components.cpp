@@ -2,6 +2,7 @@
 #include "platform/AdSpot.h"
 #include "platform/Offerwall.h"
 #include "presentation/toasts/Notifications.h"
+#include "services/SignInAnswers.h"
 #include "services/ads/AdOfferAnswers.h"
 #include "services/ads/AdWatchNotificationController.h"
 #include "services/ads/Adwatch.h"
@@ -22,6 +23,7 @@ void RegisterServices(Registry& registry)
 {
     HandPlayerStateToTelemetry();
     AnswerAdOffers();
+    FollowSignIns();
     FollowScreens();
     registry.Add<Notifications>("Notifications").Action("DoAchievement", &Notifications::DoAchievement);
     registry.Add<DeeplinkManager>("DeeplinkManager");

@@ -32,6 +32,13 @@ inline ReactiveProperty<std::shared_ptr<BundleEventData>> OnEventDataReady;
 inline Event<> OnDiamondsGranted;
 // The catalogue's lists of items arrived, for the store to take.
 inline Event<StoreLists&> OnCatalogRead;
+// What a sign-in tells the services above (services/SignInAnswers.cpp): a marketing event to announce, the moment
+// to start the ads, the token that the telemetry sends with, and the ads' configuration, or where to fetch it.
+inline Event<std::string_view> OnAnnounced;
+inline Event<> OnSignedIn;
+inline Event<const std::string&> OnTelemetryDue;
+inline Event<const AdsConfig&> OnAdsConfigRead;
+inline Event<const std::string&> OnAdsConfigLink;
 
 // For each main scene: has OnVantrelLogin hear the client's sign-ins, starting with the one it holds.
 void SubscribeToLogin();

@@ -12,9 +12,6 @@
 #include "platform/Config.h"
 #include "presentation/language/ScreenTexts.h"
 #include "presentation/sound/Audio.h"
-#include "services/ads/AdManager.h"
-#include "services/attribution/EventForwarders.h"
-#include "services/privacy/PrivacySettings.h"
 
 namespace heartwick::VantrelIntegration
 {
@@ -57,37 +54,11 @@ void ReadTokenFlags(const LoginResponse& login)
         Log::Warning("The login token could not be read.");
 }
 
-void Announce(std::string_view eventName)
-{
-    FacebookEventManager::QueueEvent(eventName);
-    AdjustEventManager::QueueEvent(eventName);
-}
-
 void ShowPendingDeletion()
 {
     if (GameState::currentState)
         if (const Ref<Node> popup = GameState::currentState->Find("Popups/Delete Data Pending Popup"))
             popup->SetActive(true);
-}
-
-void OnAnalyticsDisabledChanged(bool disabled)
-{
-    if (disabled && AnalyticsManager::IsInitialized())
-        AnalyticsManager::DestroyInstance();
-    else if (!disabled && !AnalyticsManager::IsInitialized())
-        InitializeAnalyticsManager(VantrelClient::AuthToken());
-}
-
-void StartTelemetry(const std::string& authToken)
-{
-    static bool subscribed = false;
-    if (!std::exchange(subscribed, true))
-    {
-        VantrelClient::OnAuthTokenChanged.AddListener(Static, &AnalyticsManager::SetAuthToken);
-        PrivacySettings::OnAnalyticsDisabledChanged.AddListener(Static, &OnAnalyticsDisabledChanged);
-    }
-    if (!PrivacySettings::AnalyticsDisabled && !AnalyticsManager::IsInitialized())
-        InitializeAnalyticsManager(authToken);
 }
 
 void ApplyTitleData(const GetTitleDataResponse& titleData, const LoginResponse& login)
@@ -101,11 +72,11 @@ void ApplyTitleData(const GetTitleDataResponse& titleData, const LoginResponse& 
 
     if (login.AdsConfig)
     {
-        AdManager::SetAdsConfig(*login.AdsConfig, true);
+        OnAdsConfigRead.Invoke(*login.AdsConfig);
         SetAdsConfig(*login.AdsConfig);
     }
     else if (const std::string url = titleData.Entry(Keys::AdsConfigKey); !url.empty())
-        VantrelClient::Instance().StartTask(AdManager::UpdateCachedAdConfig(url));
+        OnAdsConfigLink.Invoke(url);
 }
 
 void PublishEventData(const LoginResponse& login)
@@ -178,9 +149,9 @@ void OnVantrelLogin(const LoginResponse& loggedIn)
 
     ReadTokenFlags(loggedIn);
     if (loggedIn.Created)
-        Announce("fb_mobile_complete_registration");
-    Announce("login");
-    Log::Info("Ads are {}.", AdManager::Init() ? "on" : "off");
+        OnAnnounced.Invoke("fb_mobile_complete_registration");
+    OnAnnounced.Invoke("login");
+    OnSignedIn.Invoke();
     // After maintenance there is still a real login to come, with an inventory to apply.
     if (!loggedIn.Error)
         VantrelClient::Instance().OnVantrelLogin.RemoveListener(Static, &OnVantrelLogin);
@@ -188,7 +159,7 @@ void OnVantrelLogin(const LoginResponse& loggedIn)
         ShowPendingDeletion();
     Platform = PlatformDataProvider::DefaultCatalog;
     RequestTitleData(loggedIn);
-    StartTelemetry(loggedIn.AuthToken);
+    OnTelemetryDue.Invoke(loggedIn.AuthToken);
 }
 
 void OnVantrelUniverseReady(bool ready)
