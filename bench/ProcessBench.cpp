@@ -21,10 +21,12 @@ constexpr const char* Tabs[] = {"GirlsBTN", "JobsBTN", "HobbyBTN", "SkillsBTN", 
 
 struct RealGame
 {
-    RealGame()
+    // A new player's game starts on the title, with its terms to accept.
+    explicit RealGame(bool newPlayer = false)
     {
         platform::GetConfig().DataDir = Data.Path();
-        Driver().Play(LateSave);
+        if (!newPlayer)
+            Driver().Play(LateSave);
     }
 
     void Start(std::string_view awaitedLine)
@@ -110,6 +112,20 @@ const Budget wholeFrame{"a whole frame on the busiest screen, 99th percentile", 
                             }
                             return worst;
                         }};
+
+const Budget focusedTitle{"CPU when focused, on the title with its terms", 10, "% of a core", [] {
+                              RealGame game(true);
+                              game.Start("The window is open");
+                              game.Screen.Focus();
+                              return game.CpuPercent();
+                          }};
+
+const Budget focusedMain{"CPU when focused, on the main scene", 5, "% of a core", [] {
+                             RealGame game;
+                             game.Start("The game is ready");
+                             game.Screen.Focus();
+                             return game.CpuPercent();
+                         }};
 
 const Budget unfocused{"CPU when unfocused", 5, "% of a core", [] {
                            RealGame game;
