@@ -21,12 +21,12 @@ constexpr const char* Tabs[] = {"GirlsBTN", "JobsBTN", "HobbyBTN", "SkillsBTN", 
 
 struct RealGame
 {
-    // A new player's game starts on the title, with its terms to accept.
-    explicit RealGame(bool newPlayer = false)
+    // Without a save, a new player's game, which starts on the title with its terms to accept.
+    explicit RealGame(std::string_view save = LateSave)
     {
         platform::GetConfig().DataDir = Data.Path();
-        if (!newPlayer)
-            Driver().Play(LateSave);
+        if (!save.empty())
+            Driver().Play(save);
     }
 
     void Start(std::string_view awaitedLine)
@@ -114,14 +114,14 @@ const Budget wholeFrame{"a whole frame on the busiest screen, 99th percentile", 
                         }};
 
 const Budget focusedTitle{"CPU when focused, on the title with its terms", 10, "% of a core", [] {
-                              RealGame game(true);
+                              RealGame game("");
                               game.Start("The window is open");
                               game.Screen.Focus();
                               return game.CpuPercent();
                           }};
 
-const Budget focusedMain{"CPU when focused, on the main scene", 5, "% of a core", [] {
-                             RealGame game;
+const Budget focusedMain{"CPU when focused, on the main scene after the tutorial", 5, "% of a core", [] {
+                             RealGame game("include after-tutorial.inc\n");
                              game.Start("The game is ready");
                              game.Screen.Focus();
                              return game.CpuPercent();
