@@ -364,6 +364,9 @@ void Cellphone::OpenContact(short id)
         if (entry)
             entry->Get<Button>()->SetInteractable(false);
     contactsLocked = true;
+    // Decoded while the contact's package loads, so that the chat's first frame does not wait for it.
+    if (const SpritePtr icon = ShouldShowContactIcon(id) ? GetContactIcon(*FindContact(id)) : nullptr)
+        icon->Prepare();
     StartTask(LoadContact(id));
 }
 
@@ -565,6 +568,8 @@ void Cellphone::OnEnable()
 {
     // The time spent closed counts through the stored chats, not through the clock of the last frame shown.
     previousUpdateTime = Clock::UtcNow();
+    // While the list shows, so that the first chat opened does not wait for the bubbles' font.
+    MeasureLineHeight();
     if (disposed && !commonBundle)
         StartTask(Init());
     else if (commonBundle)

@@ -130,6 +130,8 @@ private:
     void Deliver(bool endsHere);
     void ShowCountdown(const PhoneRules::ChatStep& step);
     int LastNonZeroChoice() const;
+    // Once, on the measuring label; the first measure also makes the bubbles' font ready.
+    void MeasureLineHeight();
     float BubbleHeight(const std::string& text, float& width);
     // Before a bubble is measured, by the length of its text.
     static float RoughBubbleHeight(const std::string& text);

@@ -32,6 +32,14 @@ float Cellphone::RoughBubbleHeight(const std::string& text)
     return lines * LineHeight + BubblePadding;
 }
 
+void Cellphone::MeasureLineHeight()
+{
+    if (lineHeight > 0 || !HiddenMessage)
+        return;
+    HiddenMessage->SetText("A");
+    lineHeight = std::max(1.0f, HiddenMessage->PreferredHeight());
+}
+
 float Cellphone::BubbleHeight(const std::string& text, float& width)
 {
     // Measuring is the costly part of opening a long chat, and a reopened chat shows the same texts.
@@ -40,11 +48,7 @@ float Cellphone::BubbleHeight(const std::string& text, float& width)
         width = known->second.x;
         return known->second.y;
     }
-    if (lineHeight <= 0)
-    {
-        HiddenMessage->SetText("A");
-        lineHeight = std::max(1.0f, HiddenMessage->PreferredHeight());
-    }
+    MeasureLineHeight();
     HiddenMessage->SetText(text);
     const float textWidth = HiddenMessage->GetNode().Size().x;
     const int lines = std::max(1, static_cast<int>(std::lround(HiddenMessage->PreferredHeight() / lineHeight)));
