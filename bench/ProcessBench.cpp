@@ -21,12 +21,10 @@ constexpr const char* Tabs[] = {"GirlsBTN", "JobsBTN", "HobbyBTN", "SkillsBTN", 
 
 struct RealGame
 {
-    // Without a save, a new player's game, which starts on the title with its terms to accept.
     explicit RealGame(std::string_view save = LateSave)
     {
         platform::GetConfig().DataDir = Data.Path();
-        if (!save.empty())
-            Driver().Play(save);
+        Driver().Play(save);
     }
 
     void Start(std::string_view awaitedLine)
@@ -114,7 +112,8 @@ const Budget wholeFrame{"a whole frame on the busiest screen, 99th percentile", 
                         }};
 
 const Budget focusedTitle{"CPU when focused, on the title with its terms", 10, "% of a core", [] {
-                              RealGame game("");
+                              // A new player, past the graphics dialog of the first start.
+                              RealGame game("set DO-NOT-BACKUPResolutionDialogSceneSeen int 1\n");
                               game.Start("The window is open");
                               game.Screen.Focus();
                               return game.CpuPercent();

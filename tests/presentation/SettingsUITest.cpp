@@ -111,7 +111,8 @@ TEST(TitleScreen, WaitingForTheTermsItAsksForFewFramesAndStillMoves)
     constexpr int Seconds = 3;
     constexpr int MostSteps = 12 * Seconds;
     Driver game;
-    // Past the maker's logo.
+    // Past the graphics dialog of the first start, and then the maker's logo.
+    game.Play("set DO-NOT-BACKUPResolutionDialogSceneSeen int 1");
     game.Wait(4, FramesPerSecond);
     ASSERT_TRUE(game.IsShown("Popups/Terms Of Use Popup"));
     const float turned = game.Find("Pinebrook Title/Burst")->Rotation();
