@@ -568,7 +568,7 @@ void Cellphone::OnEnable()
 {
     // The time spent closed counts through the stored chats, not through the clock of the last frame shown.
     previousUpdateTime = Clock::UtcNow();
-    // While the list shows, so that the first chat opened does not wait for the bubbles' font.
+    // While the list shows, so that the first chat opened does not wait for the messenger's fonts.
     MeasureLineHeight();
     if (disposed && !commonBundle)
         StartTask(Init());

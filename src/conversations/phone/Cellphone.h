@@ -130,7 +130,7 @@ private:
     void Deliver(bool endsHere);
     void ShowCountdown(const PhoneRules::ChatStep& step);
     int LastNonZeroChoice() const;
-    // Once, on the measuring label; the first measure also makes the bubbles' font ready.
+    // Once, on the measuring label. Measuring the messenger's texts too makes their fonts ready before a chat opens.
     void MeasureLineHeight();
     float BubbleHeight(const std::string& text, float& width);
     // Before a bubble is measured, by the length of its text.

@@ -38,6 +38,9 @@ void Cellphone::MeasureLineHeight()
         return;
     HiddenMessage->SetText("A");
     lineHeight = std::max(1.0f, HiddenMessage->PreferredHeight());
+    for (const Ref<Label>& label : messenger->GetAllInChildren<Label>(true))
+        if (label && !label->Text().empty())
+            label->PreferredHeight();
 }
 
 float Cellphone::BubbleHeight(const std::string& text, float& width)
