@@ -21,10 +21,10 @@ constexpr const char* Tabs[] = {"GirlsBTN", "JobsBTN", "HobbyBTN", "SkillsBTN", 
 
 struct RealGame
 {
-    RealGame()
+    explicit RealGame(std::string_view save = LateSave)
     {
         platform::GetConfig().DataDir = Data.Path();
-        Driver().Play(LateSave);
+        Driver().Play(save);
     }
 
     void Start(std::string_view awaitedLine)
@@ -110,6 +110,21 @@ const Budget wholeFrame{"a whole frame on the busiest screen, 99th percentile", 
                             }
                             return worst;
                         }};
+
+const Budget focusedTitle{"CPU when focused, on the title with its terms", 10, "% of a core", [] {
+                              // A new player, past the graphics dialog of the first start.
+                              RealGame game("set DO-NOT-BACKUPResolutionDialogSceneSeen int 1\n");
+                              game.Start("The window is open");
+                              game.Screen.Focus();
+                              return game.CpuPercent();
+                          }};
+
+const Budget focusedMain{"CPU when focused, on the main scene after the tutorial", 5, "% of a core", [] {
+                             RealGame game("include after-tutorial.inc\n");
+                             game.Start("The game is ready");
+                             game.Screen.Focus();
+                             return game.CpuPercent();
+                         }};
 
 const Budget unfocused{"CPU when unfocused", 5, "% of a core", [] {
                            RealGame game;

@@ -19,7 +19,7 @@ constexpr int FramesBeforeGivingUp = 300;
 void BeginWithEveryone(Driver& game)
 {
     std::string script = "include returning-player.inc\n";
-    for (int position = 0; position < GirlNameCount; ++position)
+    for (int position = 0; position < RosterSize(); ++position)
         script += fmt::format("set Girl{0}Love int 9\nset Girl{0}LifeDates int 15\n",
                               EnumName(static_cast<GirlName>(position)));
     game.Play(script + "ready");
@@ -93,7 +93,7 @@ double MemoryKeptAfterSeeingEverything()
     }
     Album& album = *GameState::GetMemoryAlbum();
     album.InitPage0();
-    for (int page = 0; page < GirlNameCount + album.MaximumPinupCount() / Album::PicturesPerPage + 1; ++page)
+    for (int page = 0; page < RosterSize() + album.MaximumPinupCount() / Album::PicturesPerPage + 1; ++page)
     {
         game.Wait(1, 5);
         album.NextPage();

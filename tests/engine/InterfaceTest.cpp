@@ -359,5 +359,40 @@ TEST_F(InterfaceTest, AClearColourInATextDrawsNothing)
     EXPECT_GT(darkPixels(), 100);
 }
 
+// Without a graphics card a turned picture is drawn by a way of its own, which must blend as the upright way does.
+TEST_F(InterfaceTest, ATurnedHalfClearPictureBlendsOverWhatIsBelowAndNowhereElse)
+{
+    Node& root = engine.Build(R"(<Node anchor="stretch"><Image solid="true" color="#00f"/>
+        <Node name="Turned" size="400 400"><Image radius="4" color="#ff000080"/></Node></Node>)");
+    Node& turned = root.At("Turned");
+    turned.SetRotation(45);
+    Renderer patched(270, 480);
+    patched.Draw();
+    const auto at = [&patched](int x, int y) { return patched.RgbAt(135 + x / 4, 240 - y / 4); };
+    const auto isHalfRedOverBlue = [](std::uint32_t rgb) {
+        const auto near = [](std::uint32_t channel, std::uint32_t wanted) {
+            return channel + 3 > wanted && channel < wanted + 3;
+        };
+        return near(rgb >> 16, 0x80) && (rgb >> 8 & 0xFF) == 0 && near(rgb & 0xFF, 0x7F);
+    };
+    EXPECT_TRUE(isHalfRedOverBlue(at(0, 0))) << std::hex << at(0, 0);
+    EXPECT_TRUE(isHalfRedOverBlue(at(0, 240))) << std::hex << at(0, 240);
+    // Inside the upright square, but outside the turned one.
+    EXPECT_EQ(at(180, 180), 0x0000FFU);
+    EXPECT_EQ(at(-180, -180), 0x0000FFU);
+
+    for (const float degrees : {50.0f, 120.0f, 0.0f})
+    {
+        turned.SetRotation(degrees);
+        EXPECT_TRUE(patched.DrawIfRequested());
+        Renderer fresh(270, 480);
+        fresh.Draw();
+        int differing = 0;
+        for (int pixel = 0; pixel < 270 * 480; ++pixel)
+            differing += patched.RgbAt(pixel % 270, pixel / 270) != fresh.RgbAt(pixel % 270, pixel / 270);
+        EXPECT_EQ(differing, 0) << degrees;
+    }
+}
+
 } // namespace
 } // namespace heartwick

@@ -5,6 +5,7 @@
 #include "driver/Driver.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/scene/World.h"
 #include "presentation/sound/Audio.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,31 @@ TEST(TitleScreen, OnTheFirstStartLeavesTheEffectsTheirOwnDefault)
     EXPECT_EQ(JingleVolume(game), 0.5f);
     game.Play("ready");
     EXPECT_EQ(Settings::EffectsVolume(), 0.2f);
+}
+
+// A new player's title may wait long for its terms to be accepted; its burst and sparkles move on at a few steps a
+// second, and between them nothing asks for the picture to be drawn again.
+TEST(TitleScreen, WaitingForTheTermsItAsksForFewFramesAndStillMoves)
+{
+    constexpr int FramesPerSecond = 60;
+    constexpr int Seconds = 3;
+    constexpr int MostSteps = 12 * Seconds;
+    Driver game;
+    // Past the graphics dialog of the first start, and then the maker's logo.
+    game.Play("set DO-NOT-BACKUPResolutionDialogSceneSeen int 1");
+    game.Wait(4, FramesPerSecond);
+    ASSERT_TRUE(game.IsShown("Popups/Terms Of Use Popup"));
+    const float turned = game.Find("Pinebrook Title/Burst")->Rotation();
+    World::Instance().TakeRedrawRequest();
+    int asked = 0;
+    for (int frame = 0; frame < FramesPerSecond * Seconds; ++frame)
+    {
+        game.Frame(1.0 / FramesPerSecond);
+        asked += World::Instance().TakeRedrawRequest();
+    }
+    EXPECT_GT(asked, Seconds);
+    EXPECT_LE(asked, MostSteps);
+    EXPECT_NE(game.Find("Pinebrook Title/Burst")->Rotation(), turned);
 }
 
 } // namespace

@@ -122,10 +122,16 @@ void Desktop::PressInMessage(const std::string& keys) const
         throw std::runtime_error("No message box took " + keys);
 }
 
+void Desktop::Focus() const
+{
+    // With no window manager nothing has the focus at first.
+    Command({"windowfocus", "--sync", "%1", "sleep", "0.5"});
+}
+
 void Desktop::TakeFocusAway() const
 {
-    // With no window manager nothing has the focus at first, so it is given before it is taken.
-    Command({"windowfocus", "--sync", "%1", "sleep", "0.5"});
+    // It is given before it is taken.
+    Focus();
     Process({"xdotool", "search", "--maxdepth", "0", "--name", "", "windowfocus"}, {display}).Wait();
 }
 

@@ -44,6 +44,7 @@ public:
     void Click(Vec2 point) const;
     // Presses keys in the game's window, such as "F11" or "ctrl+q".
     void Press(const std::string& keys);
+    void Focus() const;
     void TakeFocusAway() const;
     // Presses keys in the game's message box.
     void PressInMessage(const std::string& keys) const;

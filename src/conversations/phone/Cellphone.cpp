@@ -363,6 +363,9 @@ void Cellphone::OpenContact(short id)
         if (entry)
             entry->Get<Button>()->SetInteractable(false);
     contactsLocked = true;
+    // Decoded while the contact's package loads, so that the chat's first frame does not wait for it.
+    if (const SpritePtr icon = ShouldShowContactIcon(id) ? GetContactIcon(*FindContact(id)) : nullptr)
+        icon->Prepare();
     StartTask(LoadContact(id));
 }
 
@@ -564,6 +567,8 @@ void Cellphone::OnEnable()
 {
     // The time spent closed counts through the stored chats, not through the clock of the last frame shown.
     previousUpdateTime = Clock::UtcNow();
+    // While the list shows, so that the first chat opened does not wait for the messenger's fonts.
+    MeasureLineHeight();
     if (disposed && !commonBundle)
         StartTask(Init());
     else if (commonBundle)

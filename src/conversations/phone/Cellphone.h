@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversations/phone/ChatClock.h"
 #include "conversations/phone/DeferredEntries.h"
 #include "conversations/phone/PhoneRules.h"
 #include "core/Prelude.h"
@@ -123,9 +124,17 @@ private:
     void AddResetPrefab();
     void AddVotePrefab();
     void AddLTEPrefab(const struct BoyModel& boy);
+    // Moves the open chat's clock on, and shows what that brought.
     void StepChat(float seconds);
+    void StopAtLockedConversation(bool storeWaiting);
+    void Deliver(bool endsHere);
+    void ShowCountdown(const PhoneRules::ChatStep& step);
     int LastNonZeroChoice() const;
+    // Once, on the measuring label. Measuring the messenger's texts too makes their fonts ready before a chat opens.
+    void MeasureLineHeight();
     float BubbleHeight(const std::string& text, float& width);
+    // Before a bubble is measured, by the length of its text.
+    static float RoughBubbleHeight(const std::string& text);
     void FitBubble(Node& bubble);
     // Sizes the newest bubbles still to be measured, as far up as `reach` above the end of the chat.
     void FitNewestBubbles(float reach);

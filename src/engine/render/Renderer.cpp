@@ -41,6 +41,25 @@ Affine Letterbox(Vec2 output)
     return {{scale, 0}, {0, -scale}, corner + half};
 }
 
+// A texture to draw on, as large as the largest use so far.
+struct Sheet
+{
+    bool Reserve(SDL_Renderer* renderer, Vec2 size)
+    {
+        if (size.x <= Size.x && size.y <= Size.y)
+            return Handle != nullptr;
+        Size = {std::max(size.x, Size.x), std::max(size.y, Size.y)};
+        Handle.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                       static_cast<int>(Size.x), static_cast<int>(Size.y)));
+        if (Handle)
+            SDL_SetTextureBlendMode(Handle.get(), SDL_BLENDMODE_BLEND);
+        return Handle != nullptr;
+    }
+
+    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> Handle{nullptr, SDL_DestroyTexture};
+    Vec2 Size{0, 0};
+};
+
 // The outline of what shows of a quad, as a fan around its first point.
 std::vector<Vec2> Outline(const Quad& quad)
 {
@@ -74,8 +93,9 @@ struct Corner
     Vec2 Place;
 };
 
+// `offset` moves the vertices from the window's pixels to those of the target.
 void AddTriangle(std::vector<SDL_Vertex>& vertices, const Quad& quad, const std::array<Corner, 3>& corners,
-                 int splits = 0)
+                 SDL_Color colour, Vec2 offset, int splits = 0)
 {
     const auto [left, right] = std::minmax({corners[0].Place.x, corners[1].Place.x, corners[2].Place.x});
     const auto [bottom, top] = std::minmax({corners[0].Place.y, corners[1].Place.y, corners[2].Place.y});
@@ -90,28 +110,66 @@ void AddTriangle(std::vector<SDL_Vertex>& vertices, const Quad& quad, const std:
         const Corner ab = middle(0, 1), bc = middle(1, 2), ca = middle(2, 0);
         for (const std::array<Corner, 3>& part : {std::array{corners[0], ab, ca}, std::array{ab, corners[1], bc},
                                                   std::array{ca, bc, corners[2]}, std::array{ab, bc, ca}})
-            AddTriangle(vertices, quad, part, splits + 1);
+            AddTriangle(vertices, quad, part, colour, offset, splits + 1);
         return;
     }
     for (const Corner& corner : corners)
     {
         const Vec2 share = quad.Source ? (corner.Point - quad.Source->Area.Min) / quad.Source->Area.Size() : Vec2{0};
-        vertices.push_back({{corner.Place.x, corner.Place.y}, ToSdl(quad.Tint), {Clamp01(share.x), Clamp01(share.y)}});
+        const Vec2 place = corner.Place - offset;
+        vertices.push_back({{place.x, place.y}, colour, {Clamp01(share.x), Clamp01(share.y)}});
     }
 }
 
-void DrawFan(SDL_Renderer* renderer, const Quad& quad, SDL_Texture* texture)
+void DrawFan(SDL_Renderer* renderer, const Quad& quad, SDL_Texture* texture, SDL_Color colour, Vec2 offset = {0, 0})
 {
     std::vector<Corner> outline;
     for (const Vec2 point : Outline(quad))
         outline.push_back({point, quad.ToWindow.Apply(point)});
     std::vector<SDL_Vertex> vertices;
     for (std::size_t i = 2; i < outline.size(); ++i)
-        AddTriangle(vertices, quad, {outline[0], outline[i - 1], outline[i]});
+        AddTriangle(vertices, quad, {outline[0], outline[i - 1], outline[i]}, colour, offset);
     SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
-void DrawQuad(SDL_Renderer* renderer, const Quad& quad)
+// The software renderer blends a turned texture pixel by pixel in a slow general loop, but copies one fast; so the
+// turned pixels are copied, alpha and all, onto a clear sheet, and the sheet is blended upright.
+bool DrawFanOnSheet(SDL_Renderer* renderer, const Quad& quad, SDL_Texture* texture, Sheet& sheet)
+{
+    SDL_Rect clip{0, 0, 0, 0};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer);
+    if (clipped)
+        SDL_RenderGetClipRect(renderer, &clip);
+    else
+        SDL_GetRendererOutputSize(renderer, &clip.w, &clip.h);
+    const Rect bounds = quad.Bounds().Intersection({{clip.x, clip.y}, {clip.x + clip.w, clip.y + clip.h}});
+    const Vec2 size = bounds.Size();
+    if (!(size.x > 0 && size.y > 0))
+        return true;
+    if (!sheet.Reserve(renderer, size))
+        return false;
+    const SDL_Rect part{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+    const SDL_Rect target{static_cast<int>(bounds.Min.x), static_cast<int>(bounds.Min.y), part.w, part.h};
+    SDL_SetRenderTarget(renderer, sheet.Handle.get());
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderFillRect(renderer, &part);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    DrawFan(renderer, quad, texture, {255, 255, 255, 255}, bounds.Min);
+    // A change of target forgets the clip.
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+
+    const SDL_Color tint = ToSdl(quad.Tint);
+    SDL_SetTextureColorMod(sheet.Handle.get(), tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(sheet.Handle.get(), tint.a);
+    SDL_RenderCopy(renderer, sheet.Handle.get(), &part, &target);
+    return true;
+}
+
+void DrawQuad(SDL_Renderer* renderer, const Quad& quad, Sheet* sheet)
 {
     const SDL_Color tint = ToSdl(quad.Tint);
     SDL_Texture* texture = quad.Source ? quad.Source->Handle.get() : nullptr;
@@ -125,7 +183,11 @@ void DrawQuad(SDL_Renderer* renderer, const Quad& quad)
         return;
 
     if (!quad.IsUpright() || quad.Sweep < 1)
-        return DrawFan(renderer, quad, texture);
+    {
+        if (sheet && texture && blending == SDL_BLENDMODE_BLEND && DrawFanOnSheet(renderer, quad, texture, *sheet))
+            return;
+        return DrawFan(renderer, quad, texture, tint);
+    }
     const SDL_Rect target = ToSdl(quad.Bounds());
     if (!texture)
     {
@@ -146,7 +208,7 @@ bool Covers(const Quad& quad, const Rect& area)
            quad.Bounds().Intersection(quad.Clip).Intersection(area) == area;
 }
 
-void Repaint(SDL_Renderer* renderer, const std::vector<Quad>& quads, const Rect& area)
+void Repaint(SDL_Renderer* renderer, const std::vector<Quad>& quads, const Rect& area, Sheet* sheet)
 {
     // Nothing below an opaque quad that covers the whole area can show.
     const auto cover = std::find_if(quads.rbegin(), quads.rend(), [&](const Quad& quad) { return Covers(quad, area); });
@@ -166,7 +228,7 @@ void Repaint(SDL_Renderer* renderer, const std::vector<Quad>& quads, const Rect&
             continue;
         const SDL_Rect pixels = ToSdl(clip);
         SDL_RenderSetClipRect(renderer, &pixels);
-        DrawQuad(renderer, *quad);
+        DrawQuad(renderer, *quad, sheet);
     }
 }
 
@@ -215,6 +277,7 @@ struct Renderer::Backend
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> Surface;
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> Handle;
     TextureCache Textures;
+    Sheet Turned;
     DamageTracker Damage;
     // Whether the last frame is still there to be painted over.
     bool KeepsPicture = false;
@@ -249,7 +312,7 @@ bool Renderer::Draw()
     if (std::exchange(backend->Invalid, false) || (!damage.empty() && !backend->KeepsPicture))
         damage = {{{0, 0}, OutputSize()}};
     for (const Rect& area : damage)
-        Repaint(backend->Handle.get(), quads, area);
+        Repaint(backend->Handle.get(), quads, area, backend->KeepsPicture ? &backend->Turned : nullptr);
     if (!damage.empty())
         SDL_RenderPresent(backend->Handle.get());
 

@@ -21,8 +21,16 @@ constexpr std::string_view TermsVersionAcceptedKey = "TermsVersionAccepted";
 constexpr float LogoSeconds = 3;
 constexpr float TitleSeconds = 5;
 constexpr float BurstDegreesPerSecond = -5;
-constexpr float TwinkleChance = 0.02f;
+// The burst and the sparkles move in steps, few enough a second for a screen that may wait a long time for a tap.
+constexpr float AmbientStepsPerSecond = 10;
+// How often each sparkle turns on or off, whatever the frame rate.
+constexpr float TwinklesPerSecond = 1.2f;
 constexpr float SquatScreenDialogScale = 0.8f;
+
+int AmbientStep(float seconds)
+{
+    return static_cast<int>(std::floor(seconds * AmbientStepsPerSecond));
+}
 
 bool Chance(float probability)
 {
@@ -88,7 +96,12 @@ void TitleScreen::SetUpTerms()
 void TitleScreen::Update()
 {
     timer += Clock::DeltaTime();
-    Animate();
+    QuillmereLogo->SetActive(timer <= LogoSeconds);
+    if (const int step = AmbientStep(timer); step != ambientStep)
+    {
+        ambientStep = step;
+        Animate();
+    }
     if (termsPopup->ActiveSelf())
     {
         if (Input::BackPressed())
@@ -101,10 +114,10 @@ void TitleScreen::Update()
 void TitleScreen::Animate()
 {
     for (const Ref<Node>& sparkle : Sparkles)
-        if (Chance(TwinkleChance))
+        if (Chance(TwinklesPerSecond / AmbientStepsPerSecond))
             sparkle->SetActive(!sparkle->ActiveSelf());
-    QuillmereLogo->SetActive(timer <= LogoSeconds);
-    At("Pinebrook Title/Burst").SetRotation(timer * BurstDegreesPerSecond);
+    At("Pinebrook Title/Burst")
+        .SetRotation(static_cast<float>(ambientStep) / AmbientStepsPerSecond * BurstDegreesPerSecond);
 }
 
 void TitleScreen::OpenTermsOfUse()

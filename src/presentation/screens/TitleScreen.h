@@ -30,6 +30,7 @@ private:
 
     Ref<Node> termsPopup;
     float timer = 0;
+    int ambientStep = -1;
 };
 
 } // namespace heartwick

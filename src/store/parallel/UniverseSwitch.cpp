@@ -136,6 +136,18 @@ void UniverseSwitch::DisablePES()
         return;
     hub->StoreState();
     PlayerPrefs::Save();
+    // Writing the save to disk takes this frame; leaving the scene takes the next, so that no frame does both.
+    hub->StartTask(LeaveAfterSave());
+}
+
+AsyncTask UniverseSwitch::LeaveAfterSave()
+{
+    co_await NextFrame{};
+    const Ref<GameState> hub = GameState::currentState;
+    if (!hub || !Universe::PES)
+        co_return;
+    // What the frame since the save earned goes out with the next one.
+    hub->StoreState();
     PesManager::ActivePES = nullptr;
     Universe::PES = false;
     // The characters and outfits that the goals won were ignored inside the event; the main game takes them now.

@@ -35,6 +35,7 @@ public:
 
 private:
     static AsyncTask SwitchToPes(std::shared_ptr<PesManager> pes);
+    static AsyncTask LeaveAfterSave();
     static void SetEventButtonsInteractable(bool interactable);
     static void EnterNow(const std::shared_ptr<PesManager>& pes);
 };
