@@ -1,5 +1,6 @@
 #include "Budget.h"
 #include "driver/Driver.h"
+#include "support/ShippedRules.h"
 
 #include "content/packages/AssetBundleManager.h"
 #include "core/data/TableLoaders.h"
@@ -18,6 +19,7 @@ constexpr int FramesBeforeGivingUp = 300;
 // Every character is a lover, and his packages are on disk.
 void BeginWithEveryone(Driver& game)
 {
+    EnrolShippedCharacters();
     std::string script = "include returning-player.inc\n";
     for (int position = 0; position < RosterSize(); ++position)
         script += fmt::format("set Girl{0}Love int 9\nset Girl{0}LifeDates int 15\n",

@@ -12,6 +12,8 @@ namespace heartwick::TableLoaders
 void LoadEventTables(const Package& package);
 // The main universe, and the tables that exist once for the whole game.
 void LoadMainTables(const Package& package, UniverseData& universe);
+// The characters whom only the tables name take their places in the roster, as the main tables do first.
+void EnrolCharacters(const Package& package);
 // A parallel event's universe, with its goals, tutorial and introductions.
 void LoadPesTables(const Package& package, UniverseData& universe);
 
