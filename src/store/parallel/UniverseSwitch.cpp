@@ -132,19 +132,19 @@ void UniverseSwitch::EnterNow(const std::shared_ptr<PesManager>& pes)
 void UniverseSwitch::DisablePES()
 {
     const Ref<GameState> hub = GameState::currentState;
-    if (!hub || !Universe::PES)
+    if (!hub || !Universe::PES || leaving.IsRunning())
         return;
     hub->StoreState();
     PlayerPrefs::Save();
     // Writing the save to disk takes this frame; leaving the scene takes the next, so that no frame does both.
-    hub->StartTask(LeaveAfterSave());
+    leaving = hub->StartTask(LeaveAfterSave());
 }
 
 AsyncTask UniverseSwitch::LeaveAfterSave()
 {
     co_await NextFrame{};
     const Ref<GameState> hub = GameState::currentState;
-    if (!hub || !Universe::PES)
+    if (!hub)
         co_return;
     // What the frame since the save earned goes out with the next one.
     hub->StoreState();

@@ -36,6 +36,8 @@ public:
 private:
     static AsyncTask SwitchToPes(std::shared_ptr<PesManager> pes);
     static AsyncTask LeaveAfterSave();
+    // The way out, between the save and the scene's end; a second tap meanwhile leaves nothing twice.
+    static inline TaskHandle leaving;
     static void SetEventButtonsInteractable(bool interactable);
     static void EnterNow(const std::shared_ptr<PesManager>& pes);
 };
