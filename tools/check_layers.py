@@ -85,7 +85,6 @@ KNOWN = {
     ("romance/character/Girl.cpp", "progression/hobbies/HobbyPanel.h"),
     ("romance/character/GirlLevelUp.cpp", "progression/goals/Goals.h"),
     ("romance/character/GirlListEntry.cpp", "progression/events/TaskManager.h"),
-    ("romance/models/BoyModel.cpp", "progression/events/EventData.h"),
     ("romance/screen/GirlsLevelUp.cpp", "progression/achievements/Achievements.h"),
     ("romance/screen/UnlockRules.cpp", "progression/hobbies/Hobby2.h"),
     ("romance/screen/UnlockRules.cpp", "progression/hobbies/HobbyPanel.h"),
