@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+#include <functional>
+
+namespace heartwick
+{
+
+// What the characters and the album ask of the features above them: the hobbies, the limited-time events, the goals
+// and the achievements. Those answer once the game has registered them (progression/RomanceAnswers.cpp); until then
+// the player has no hobby and holds no event's reward, and a request does nothing.
+struct ProgressRequests
+{
+    // Whether the player holds the reward of the limited-time event with this id.
+    static inline std::function<bool(int)> EventWon = [](int) { return false; };
+    // The first of the events that share this one's package; an unknown id gives itself.
+    static inline std::function<short(int)> EarliestEquivalentEvent = [](int id) { return static_cast<short>(id); };
+    // The pin-ups that come with a character the player holds become his too.
+    static inline Event<> AwardPinups;
+};
+
+} // namespace heartwick
