@@ -80,11 +80,8 @@ KNOWN = {
     ("presentation/sound/Voiceover.cpp", "romance/character/Girl.h"),
     ("presentation/sound/Voiceover.cpp", "romance/models/BoyModel.h"),
     ("presentation/sound/Voiceover.cpp", "romance/screen/Girls.h"),
-    ("romance/character/Girl.cpp", "progression/hobbies/HobbyPanel.h"),
     ("romance/character/GirlLevelUp.cpp", "progression/goals/Goals.h"),
     ("romance/screen/GirlsLevelUp.cpp", "progression/achievements/Achievements.h"),
-    ("romance/screen/UnlockRules.cpp", "progression/hobbies/Hobby2.h"),
-    ("romance/screen/UnlockRules.cpp", "progression/hobbies/HobbyPanel.h"),
 }
 
 

@@ -1,6 +1,8 @@
 #include "progression/RomanceAnswers.h"
 
 #include "progression/events/TaskManager.h"
+#include "progression/hobbies/Hobby2.h"
+#include "progression/hobbies/HobbyPanel.h"
 #include "romance/ProgressRequests.h"
 
 namespace heartwick
@@ -10,12 +12,20 @@ namespace
 
 bool answeringRomance = false;
 
+std::optional<int> HobbyLevel(int id)
+{
+    if (const Ref<Hobby2> hobby = HobbyPanel::FindHobby(id))
+        return hobby->Level.Value();
+    return std::nullopt;
+}
+
 } // namespace
 
 void AnswerRomanceRequests()
 {
     if (std::exchange(answeringRomance, true))
         return;
+    ProgressRequests::HobbyLevel = &HobbyLevel;
     ProgressRequests::EventWon = &TaskManager::IsCompletedEventSet;
     ProgressRequests::EarliestEquivalentEvent = &TaskManager::GetEarliestEquivalentEvent;
     ProgressRequests::AwardPinups.AddListener(Static, &TaskManager::AutoAwardPinups);

@@ -3,6 +3,7 @@
 #include "core/Prelude.h"
 
 #include <functional>
+#include <optional>
 
 namespace heartwick
 {
@@ -12,6 +13,8 @@ namespace heartwick
 // the player has no hobby and holds no event's reward, and a request does nothing.
 struct ProgressRequests
 {
+    // The level of the player's hobby with this id; nothing while he has no such hobby.
+    static inline std::function<std::optional<int>(int)> HobbyLevel = [](int) { return std::optional<int>{}; };
     // Whether the player holds the reward of the limited-time event with this id.
     static inline std::function<bool(int)> EventWon = [](int) { return false; };
     // The first of the events that share this one's package; an unknown id gives itself.
