@@ -1,6 +1,8 @@
 #include "progression/RomanceAnswers.h"
 
+#include "presentation/events/PesManager.h"
 #include "progression/events/TaskManager.h"
+#include "progression/goals/Goals.h"
 #include "progression/hobbies/Hobby2.h"
 #include "progression/hobbies/HobbyPanel.h"
 #include "romance/ProgressRequests.h"
@@ -19,6 +21,11 @@ std::optional<int> HobbyLevel(int id)
     return std::nullopt;
 }
 
+SpritePtr RewardIcon(std::string_view reward)
+{
+    return Goals::GetRewardIcon(PesManager::ActivePES.get(), reward);
+}
+
 } // namespace
 
 void AnswerRomanceRequests()
@@ -29,6 +36,7 @@ void AnswerRomanceRequests()
     ProgressRequests::EventWon = &TaskManager::IsCompletedEventSet;
     ProgressRequests::EarliestEquivalentEvent = &TaskManager::GetEarliestEquivalentEvent;
     ProgressRequests::AwardPinups.AddListener(Static, &TaskManager::AutoAwardPinups);
+    ProgressRequests::RewardIcon = &RewardIcon;
 }
 
 } // namespace heartwick

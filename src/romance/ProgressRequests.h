@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace heartwick
 {
@@ -21,6 +22,8 @@ struct ProgressRequests
     static inline std::function<short(int)> EarliestEquivalentEvent = [](int id) { return static_cast<short>(id); };
     // The pin-ups that come with a character the player holds become his too.
     static inline Event<> AwardPinups;
+    // The icon of a reward by its word, such as "diamond", in the look of the running event.
+    static inline std::function<SpritePtr(std::string_view)> RewardIcon = [](std::string_view) { return SpritePtr{}; };
 };
 
 } // namespace heartwick
