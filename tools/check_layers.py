@@ -80,7 +80,6 @@ KNOWN = {
     ("presentation/sound/Voiceover.cpp", "romance/character/Girl.h"),
     ("presentation/sound/Voiceover.cpp", "romance/models/BoyModel.h"),
     ("presentation/sound/Voiceover.cpp", "romance/screen/Girls.h"),
-    ("romance/screen/GirlsLevelUp.cpp", "progression/achievements/Achievements.h"),
 }
 
 

@@ -1,6 +1,8 @@
 #include "progression/RomanceAnswers.h"
 
+#include "core/hub/GameState.h"
 #include "presentation/events/PesManager.h"
+#include "progression/achievements/Achievements.h"
 #include "progression/events/TaskManager.h"
 #include "progression/goals/Goals.h"
 #include "progression/hobbies/Hobby2.h"
@@ -26,6 +28,12 @@ SpritePtr RewardIcon(std::string_view reward)
     return Goals::GetRewardIcon(PesManager::ActivePES.get(), reward);
 }
 
+void CountAchievements()
+{
+    if (const Ref<Achievements> achievements = GameState::GetAchievements())
+        achievements->UpdateAchievements(true);
+}
+
 } // namespace
 
 void AnswerRomanceRequests()
@@ -37,6 +45,7 @@ void AnswerRomanceRequests()
     ProgressRequests::EarliestEquivalentEvent = &TaskManager::GetEarliestEquivalentEvent;
     ProgressRequests::AwardPinups.AddListener(Static, &TaskManager::AutoAwardPinups);
     ProgressRequests::RewardIcon = &RewardIcon;
+    ProgressRequests::CountAchievements.AddListener(Static, &CountAchievements);
 }
 
 } // namespace heartwick

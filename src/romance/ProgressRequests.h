@@ -24,6 +24,8 @@ struct ProgressRequests
     static inline Event<> AwardPinups;
     // The icon of a reward by its word, such as "diamond", in the look of the running event.
     static inline std::function<SpritePtr(std::string_view)> RewardIcon = [](std::string_view) { return SpritePtr{}; };
+    // A character's level rose: the achievements count everything again.
+    static inline Event<> CountAchievements;
 };
 
 } // namespace heartwick
