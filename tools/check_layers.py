@@ -80,15 +80,6 @@ KNOWN = {
     ("presentation/sound/Voiceover.cpp", "romance/character/Girl.h"),
     ("presentation/sound/Voiceover.cpp", "romance/models/BoyModel.h"),
     ("presentation/sound/Voiceover.cpp", "romance/screen/Girls.h"),
-    ("romance/album/Album.cpp", "progression/events/TaskManager.h"),
-    ("romance/album/AlbumPictures.cpp", "progression/events/TaskManager.h"),
-    ("romance/character/Girl.cpp", "progression/hobbies/HobbyPanel.h"),
-    ("romance/character/GirlLevelUp.cpp", "progression/goals/Goals.h"),
-    ("romance/character/GirlListEntry.cpp", "progression/events/TaskManager.h"),
-    ("romance/models/BoyModel.cpp", "progression/events/EventData.h"),
-    ("romance/screen/GirlsLevelUp.cpp", "progression/achievements/Achievements.h"),
-    ("romance/screen/UnlockRules.cpp", "progression/hobbies/Hobby2.h"),
-    ("romance/screen/UnlockRules.cpp", "progression/hobbies/HobbyPanel.h"),
 }
 
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Registry.h"
 #include "platform/AchievementList.h"
+#include "progression/RomanceAnswers.h"
 #include "progression/achievements/AchievementPage.h"
 #include "progression/achievements/Achievements.h"
 #include "progression/events/TaskCountdown.h"
@@ -44,6 +45,8 @@ void RegisterProgression(Registry& registry)
         .Action("UpdateGender", &Skills::UpdateGender)
         .Action("ToggleSummary", &Skills::ToggleSummary)
         .Action("ClickSkipReset", &Skills::ClickSkipReset);
+
+    AnswerRomanceRequests();
 }
 
 } // namespace heartwick

@@ -2,11 +2,11 @@
 
 #include "content/integration/ServerItem.h"
 #include "content/packages/AssetBundleManager.h"
+#include "core/data/EventData.h"
 #include "core/data/GiftModel.h"
 #include "core/data/TableLoaders.h"
 #include "core/hub/GameState.h"
 #include "presentation/events/PesManager.h"
-#include "progression/events/EventData.h"
 #include "progression/hobbies/HobbyPanel.h"
 #include "progression/jobs/JobPanel.h"
 #include "romance/dates/DatePanel.h"

@@ -1,8 +1,8 @@
 #include "core/format/DisplayNames.h"
 
+#include "core/data/TaskData.h"
 #include "core/data/Universe.h"
 #include "presentation/language/Translations.h"
-#include "progression/events/TaskData.h"
 #include "romance/character/Girl.h"
 
 namespace heartwick::Utilities

@@ -1,12 +1,12 @@
 // Small changes to the main scene that other screens ask for.
 
 #include "conversations/phone/Cellphone.h"
+#include "core/data/EventData.h"
 #include "core/data/Universe.h"
 #include "core/hub/FeedbackPopupData.h"
 #include "core/hub/GameState.h"
 #include "core/hub/Utilities.h"
 #include "engine/ui/Layout.h"
-#include "progression/events/EventData.h"
 #include "progression/jobs/Job2.h"
 #include "romance/album/Album.h"
 #include "romance/models/PhoneModel.h"

@@ -2,6 +2,7 @@
 
 #include "content/integration/ServerItem.h"
 #include "content/packages/AssetBundleManager.h"
+#include "core/data/EventData.h"
 #include "core/data/Universe.h"
 #include "core/format/DisplayNames.h"
 #include "core/hub/GameState.h"
@@ -9,7 +10,6 @@
 #include "core/time/ServerClock.h"
 #include "platform/Config.h"
 #include "platform/UrlOpener.h"
-#include "progression/events/EventData.h"
 #include "romance/album/Album.h"
 #include "romance/dates/Date.h"
 #include "romance/models/PhoneModel.h"

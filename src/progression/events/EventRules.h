@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/events/EventData.h"
+#include "core/data/EventData.h"
 
 #include <cstdint>
 #include <string>

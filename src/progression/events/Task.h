@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/events/TaskData.h"
+#include "core/data/TaskData.h"
 
 #include <cstdint>
 #include <string>

@@ -11,7 +11,7 @@
 #include "presentation/sound/Audio.h"
 #include "presentation/sound/Voiceover.h"
 #include "presentation/widgets/ButtonFeedback.h"
-#include "progression/events/TaskManager.h"
+#include "romance/ProgressRequests.h"
 #include "romance/album/Kiss.h"
 #include "romance/character/Girl.h"
 #include "romance/screen/Girls.h"
@@ -126,7 +126,7 @@ void Album::InitPage0()
 
 void Album::InitPage(int page)
 {
-    TaskManager::AutoAwardPinups();
+    ProgressRequests::AwardPinups.Invoke();
     ++pageRequest;
     shownPage = std::max(0, page);
     const Ref<Girl> girl = ShownGirl();

@@ -1,11 +1,12 @@
 #include "content/integration/VantrelIntegration.h"
 #include "content/packages/AssetBundleManager.h"
+#include "core/data/EventData.h"
 #include "core/data/Universe.h"
 #include "core/format/DisplayNames.h"
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
 #include "core/time/ServerClock.h"
-#include "progression/events/TaskManager.h"
+#include "romance/ProgressRequests.h"
 #include "romance/album/Album.h"
 #include "romance/character/Girl.h"
 
@@ -152,7 +153,7 @@ void Album::PopulateEventIDsForPinups()
     {
         if (event.RewardType != EventRewardType::ExclusivePinup)
             continue;
-        if (TaskManager::GetEarliestEquivalentEvent(event.EventID) == event.EventID)
+        if (ProgressRequests::EarliestEquivalentEvent(event.EventID) == event.EventID)
             eventIdsForPinups.push_back(event.EventID);
         if (event.RewardBoyID >= FirstBoyWithReleaseDate)
             PinupReleaseDates.emplace(event.EventID, event.StartTimeUTC);
@@ -170,7 +171,7 @@ bool Album::IsPinupUnlocked(int pinupPage, int image)
     const DateTime now =
         Utilities::ServerTime().AddDays(VantrelIntegration::IsTestDevice() ? Utilities::DateOffset() : 0);
     const auto release = PinupReleaseDates.find(event);
-    return (release == PinupReleaseDates.end() || now >= release->second) && TaskManager::IsCompletedEventSet(event);
+    return (release == PinupReleaseDates.end() || now >= release->second) && ProgressRequests::EventWon(event);
 }
 
 } // namespace heartwick

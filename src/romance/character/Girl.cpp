@@ -3,7 +3,7 @@
 #include "core/data/HobbyModel.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
-#include "progression/hobbies/HobbyPanel.h"
+#include "romance/ProgressRequests.h"
 #include "romance/RomanceSound.h"
 #include "romance/models/StatsModel.h"
 #include "romance/screen/Girls.h"
@@ -38,7 +38,7 @@ std::string Girl::GetAnalyticsId() const
 int Girl::FavouriteSkillLevel() const
 {
     const StatsModel* stats = Stats();
-    return stats && stats->FavouriteSkill ? HobbyPanel::GetHobbyLevel(stats->FavouriteSkill->Id) : 0;
+    return stats && stats->FavouriteSkill ? ProgressRequests::HobbyLevel(stats->FavouriteSkill->Id).value_or(0) : 0;
 }
 
 bool Girl::IsCurrent() const

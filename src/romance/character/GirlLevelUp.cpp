@@ -9,7 +9,7 @@
 #include "presentation/events/PesManager.h"
 #include "presentation/language/TextBuilders.h"
 #include "presentation/language/Translations.h"
-#include "progression/goals/Goals.h"
+#include "romance/ProgressRequests.h"
 #include "romance/character/CharacterPackages.h"
 #include "romance/models/DateModel.h"
 
@@ -157,7 +157,7 @@ void Girl::AwardDiamondsPopup(int count) const
     popup.At<Label>("Top Text")
         .SetText(Format(Translations::GetTranslation("uielement_525", "You reached the next stage with {0}"),
                         Translations::TranslateBoyName(GetGirlName())));
-    popup.At<Image>("Icon").SetSprite(Goals::GetRewardIcon(PesManager::ActivePES.get(), "diamond"));
+    popup.At<Image>("Icon").SetSprite(ProgressRequests::RewardIcon("diamond"));
     popup.At("Icon").SetActive(true);
     popup.At("+1 Diamond").SetActive(false);
     popup.At<Label>("Bottom Text")

@@ -5,7 +5,7 @@
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "core/save/TutorialProgress.h"
-#include "progression/events/TaskManager.h"
+#include "romance/ProgressRequests.h"
 #include "romance/RomanceSound.h"
 #include "romance/character/CharacterPackages.h"
 #include "romance/character/ZoruBlink.h"
@@ -105,7 +105,7 @@ void Girl::InitDeeplinking()
 
 bool Girl::WaitingOnFlingCompletion(const BoyModel& boy)
 {
-    return boy.GirlType == GirlType::LTE && TaskManager::IsCompletedEventSet(boy.LowestEquivalentNewGirlEvent);
+    return boy.GirlType == GirlType::LTE && ProgressRequests::EventWon(boy.LowestEquivalentNewGirlEvent);
 }
 
 void Girl::CheckZoruToggleArt()

@@ -1,8 +1,8 @@
 #include "romance/models/BoyModel.h"
 
+#include "core/data/EventData.h"
 #include "core/data/Universe.h"
 #include "core/hub/Utilities.h"
-#include "progression/events/EventData.h"
 #include "romance/character/Girl.h"
 #include "romance/models/EndlessLevels.h"
 #include "romance/models/LocalizationToken.h"

@@ -5,7 +5,7 @@
 #include "core/hub/GameState.h"
 #include "core/hub/Utilities.h"
 #include "core/save/Settings.h"
-#include "progression/achievements/Achievements.h"
+#include "romance/ProgressRequests.h"
 #include "romance/RomanceSound.h"
 #include "romance/album/Kiss.h"
 #include "romance/character/Girl.h"
@@ -59,7 +59,7 @@ void Girls::OnClickAccept()
     SetGirl();
     if (ready)
         BeginMilestone(*girl);
-    GameState::GetAchievements()->UpdateAchievements(true);
+    ProgressRequests::CountAchievements.Invoke();
 }
 
 void Girls::LevelUp(Girl& girl)

@@ -2,8 +2,7 @@
 
 #include "core/data/HobbyModel.h"
 #include "core/data/Universe.h"
-#include "progression/hobbies/Hobby2.h"
-#include "progression/hobbies/HobbyPanel.h"
+#include "romance/ProgressRequests.h"
 #include "romance/character/Girl.h"
 #include "romance/models/PhoneModel.h"
 
@@ -14,8 +13,10 @@ namespace
 
 bool HasHobbyLevel(const BoyModel& boy)
 {
-    return boy.UnlockHobby && HobbyPanel::FindHobby(boy.UnlockHobby->Id) &&
-           HobbyPanel::GetHobbyLevel(boy.UnlockHobby->Id) >= boy.HobbyLevel;
+    if (!boy.UnlockHobby)
+        return false;
+    const std::optional<int> level = ProgressRequests::HobbyLevel(boy.UnlockHobby->Id);
+    return level && *level >= boy.HobbyLevel;
 }
 
 bool HasFinishedPhoneConversation(const BoyModel& boy)

@@ -1,5 +1,6 @@
 #include "services/telemetry/PlayerStateEventPayload.h"
 
+#include "core/data/EventData.h"
 #include "core/data/HobbyModel.h"
 #include "core/data/JobModel.h"
 #include "core/data/Universe.h"
@@ -9,7 +10,6 @@
 #include "core/save/PlayerPrefs.h"
 #include "core/save/Settings.h"
 #include "progression/achievements/Achievements.h"
-#include "progression/events/EventData.h"
 #include "progression/events/TaskManager.h"
 #include "progression/hobbies/Hobby2.h"
 #include "progression/jobs/Job2.h"

@@ -1,6 +1,7 @@
 #include "store/page/BundleListings.h"
 
 #include "content/integration/VantrelIntegration.h"
+#include "core/data/EventData.h"
 #include "core/data/Universe.h"
 #include "core/format/DisplayNames.h"
 #include "core/format/NumberFormatter.h"
@@ -9,7 +10,6 @@
 #include "core/hub/Utilities.h"
 #include "core/save/PlayerPrefs.h"
 #include "presentation/language/Translations.h"
-#include "progression/events/EventData.h"
 #include "progression/events/TaskManager.h"
 #include "romance/album/Album.h"
 #include "romance/models/BoyModel.h"

@@ -1,7 +1,7 @@
 #include "core/format/DisplayNames.h"
 
+#include "core/data/TaskData.h"
 #include "core/data/Universe.h"
-#include "progression/events/TaskData.h"
 #include "romance/models/BoyModel.h"
 #include "romance/models/LoveLevel.h"
 #include "support/ShippedRules.h"

@@ -1,6 +1,7 @@
 #include "core/hub/Utilities.h"
 
 #include "content/integration/ServerItem.h"
+#include "core/data/EventData.h"
 #include "core/data/GirlName.h"
 #include "core/data/Universe.h"
 #include "core/hub/CouponCode.h"
@@ -9,7 +10,6 @@
 #include "engine/storage/Files.h"
 #include "platform/Config.h"
 #include "platform/UrlOpener.h"
-#include "progression/events/EventData.h"
 #include "support/Headless.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "progression/events/TaskData.h"
+#include "core/data/TaskData.h"
 
 namespace heartwick
 {

@@ -1,4 +1,4 @@
-#include "progression/events/TaskData.h"
+#include "core/data/TaskData.h"
 
 #include "core/data/NamedCell.h"
 

@@ -1,4 +1,4 @@
-#include "progression/events/EventData.h"
+#include "core/data/EventData.h"
 
 #include "core/data/NamedCell.h"
 #include "core/data/Universe.h"
@@ -9,7 +9,7 @@ namespace heartwick
 namespace
 {
 
-enum Column : std::size_t
+enum EventColumn : std::size_t
 {
     NameColumn,
     IdColumn,

@@ -1,0 +1,51 @@
+#include "progression/RomanceAnswers.h"
+
+#include "core/hub/GameState.h"
+#include "presentation/events/PesManager.h"
+#include "progression/achievements/Achievements.h"
+#include "progression/events/TaskManager.h"
+#include "progression/goals/Goals.h"
+#include "progression/hobbies/Hobby2.h"
+#include "progression/hobbies/HobbyPanel.h"
+#include "romance/ProgressRequests.h"
+
+namespace heartwick
+{
+namespace
+{
+
+bool answeringRomance = false;
+
+std::optional<int> HobbyLevel(int id)
+{
+    if (const Ref<Hobby2> hobby = HobbyPanel::FindHobby(id))
+        return hobby->Level.Value();
+    return std::nullopt;
+}
+
+SpritePtr RewardIcon(std::string_view reward)
+{
+    return Goals::GetRewardIcon(PesManager::ActivePES.get(), reward);
+}
+
+void CountAchievements()
+{
+    if (const Ref<Achievements> achievements = GameState::GetAchievements())
+        achievements->UpdateAchievements(true);
+}
+
+} // namespace
+
+void AnswerRomanceRequests()
+{
+    if (std::exchange(answeringRomance, true))
+        return;
+    ProgressRequests::HobbyLevel = &HobbyLevel;
+    ProgressRequests::EventWon = &TaskManager::IsCompletedEventSet;
+    ProgressRequests::EarliestEquivalentEvent = &TaskManager::GetEarliestEquivalentEvent;
+    ProgressRequests::AwardPinups.AddListener(Static, &TaskManager::AutoAwardPinups);
+    ProgressRequests::RewardIcon = &RewardIcon;
+    ProgressRequests::CountAchievements.AddListener(Static, &CountAchievements);
+}
+
+} // namespace heartwick
