@@ -64,22 +64,12 @@ KNOWN = {
     ("presentation/language/TextBuilders.cpp", "progression/achievements/AchievementModel.h"),
     ("presentation/language/TextBuilders.cpp", "romance/models/BoyModel.h"),
     ("presentation/language/TextBuilders.cpp", "romance/models/OutfitModel.h"),
-    ("presentation/language/Translations.cpp", "romance/screen/Girls.h"),
     ("presentation/language/UnlockTexts.cpp", "romance/models/BoyModel.h"),
     ("presentation/language/UnlockTexts.cpp", "romance/models/PhoneModel.h"),
-    ("presentation/navigation/BackButtonController.cpp", "romance/screen/Girls.h"),
     ("presentation/navigation/PanelScript.cpp", "progression/achievements/Achievements.h"),
     ("presentation/navigation/PanelScript.cpp", "progression/events/TaskManager.h"),
     ("presentation/navigation/PanelScript.cpp", "progression/profile/Skills.h"),
     ("presentation/navigation/PanelScript.cpp", "romance/screen/Girls.h"),
-    ("presentation/screens/SettingsUI.cpp", "romance/character/Girl.h"),
-    ("presentation/screens/SettingsUI.cpp", "romance/models/BoyModel.h"),
-    ("presentation/screens/SettingsUI.cpp", "romance/screen/Girls.h"),
-    ("presentation/sound/VoiceRules.cpp", "romance/models/BoyModel.h"),
-    ("presentation/sound/Voiceover.cpp", "romance/character/CharacterPackages.h"),
-    ("presentation/sound/Voiceover.cpp", "romance/character/Girl.h"),
-    ("presentation/sound/Voiceover.cpp", "romance/models/BoyModel.h"),
-    ("presentation/sound/Voiceover.cpp", "romance/screen/Girls.h"),
 }
 
 

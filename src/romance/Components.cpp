@@ -1,4 +1,5 @@
 #include "engine/scene/Registry.h"
+#include "romance/CastAnswers.h"
 #include "romance/character/Girl.h"
 #include "romance/dates/Date.h"
 #include "romance/dates/DateDlcDisplay.h"
@@ -18,6 +19,7 @@ namespace heartwick
 
 void RegisterRomance(Registry& registry)
 {
+    AnswerCastRequests();
     registry.Add<Girl>("Girl");
     registry.Add<Girls>("Girls")
         .Action("BumpAffection", &Girls::BumpAffection)

@@ -13,8 +13,8 @@
 #include "engine/app/Application.h"
 #include "engine/storage/Resources.h"
 #include "presentation/language/TextBuilders.h"
-#include "presentation/sound/VoiceRules.h"
 #include "progression/achievements/AchievementModel.h"
+#include "romance/RomanceSound.h"
 #include "romance/character/Girl.h"
 #include "romance/models/BoyModel.h"
 #include "romance/models/DateModel.h"
@@ -313,9 +313,10 @@ TEST_F(ShippedContent, CharactersCarryTheirLooksAndVoices)
     EXPECT_EQ((std::array{boy(CharacterNamed("Rirezed")).PortraitOffset, boy(CharacterNamed("Albert")).PortraitOffset,
                           boy(GirlName::Dado).PortraitOffset}),
               (std::array{100.f, 61.f, 0.f}));
-    EXPECT_EQ((std::array{VoiceVolumeFactor(CharacterNamed("Vudevo"), true),
-                          VoiceVolumeFactor(CharacterNamed("Vudevo"), false), VoiceVolumeFactor(GirlName::Dado, false),
-                          VoiceVolumeFactor(CharacterNamed("Zuv"), false)}),
+    EXPECT_EQ((std::array{RomanceSound::VoiceVolumeFactor(CharacterNamed("Vudevo"), true),
+                          RomanceSound::VoiceVolumeFactor(CharacterNamed("Vudevo"), false),
+                          RomanceSound::VoiceVolumeFactor(GirlName::Dado, false),
+                          RomanceSound::VoiceVolumeFactor(CharacterNamed("Zuv"), false)}),
               (std::array{1.f, 0.5f, 0.4f, 0.85f}));
     EXPECT_EQ(boy(CharacterNamed("Rur")).GirlType, GirlType::MobileEdgeCase);
     EXPECT_EQ(boy(GirlName::Rizev).GirlType, GirlType::LTE);

@@ -6,11 +6,11 @@
 #include "core/format/NumberFormatter.h"
 #include "core/hub/GameState.h"
 #include "engine/text/FallbackFont.h"
+#include "presentation/CastRequests.h"
 #include "presentation/events/PesManager.h"
 #include "presentation/language/ScreenTexts.h"
 #include "presentation/language/SystemLocaleSelector.h"
 #include "presentation/language/TranslationTable.h"
-#include "romance/screen/Girls.h"
 
 namespace heartwick::Translations
 {
@@ -69,8 +69,7 @@ void FinishInit(Language language)
     if (!GameState::currentState)
         return;
     UpdateUI(GameState::currentState->GetNode());
-    GameState::GetGirlScreen()->SetGirl();
-    GameState::GetGirlScreen()->UpdateHeartText();
+    CastRequests::Retranslate.Invoke();
     UpdateGirlNames();
 }
 

@@ -2,9 +2,9 @@
 
 #include "core/hub/GameState.h"
 #include "engine/input/Input.h"
+#include "presentation/CastRequests.h"
 #include "presentation/navigation/BackButtonView.h"
 #include "presentation/navigation/PanelScript.h"
-#include "romance/screen/Girls.h"
 
 #include <algorithm>
 
@@ -84,7 +84,7 @@ void BackButtonController::HandleEmptyStack()
         QuitGamePopup->SetActive(false);
         return OnQuit.Invoke();
     }
-    if (GameState::currentState && !isViewLocked && !GameState::GetGirlScreen()->GetNode().ActiveSelf())
+    if (GameState::currentState && !isViewLocked && !CastRequests::ScreenShowing())
         return GameState::currentState->Get<PanelScript>()->ClickGirl();
     QuitGamePopup->SetAsLastSibling();
     QuitGamePopup->SetActive(true);

@@ -2,15 +2,13 @@
 
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
+#include "presentation/CastRequests.h"
 #include "presentation/language/Translations.h"
 #include "presentation/screens/MobileFeaturesUtil.h"
 #include "presentation/sound/Audio.h"
 #include "presentation/sound/Voiceover.h"
 #include "presentation/widgets/CheckBox.h"
 #include "presentation/widgets/Slider.h"
-#include "romance/character/Girl.h"
-#include "romance/models/BoyModel.h"
-#include "romance/screen/Girls.h"
 
 #include <algorithm>
 #include <array>
@@ -83,8 +81,8 @@ void ReloadVoice()
 {
     const auto voiceover = GameState::GetVoiceover();
     voiceover->VoiceoverSource->Stop();
-    if (Girls::CurrentGirl)
-        voiceover->PreloadBundle(Voiceover::BundleType::Boy, Girls::CurrentGirl->GetGirlName());
+    if (const auto current = CastRequests::Current())
+        voiceover->PreloadBundle(Voiceover::BundleType::Boy, *current);
 }
 
 } // namespace
@@ -110,7 +108,7 @@ void SettingsUI::Init()
 {
     At<Label>("/Popups/Language Disclaimer/Dialog/Text")
         .SetText(Translations::GetDisclaimer(Translations::SelectedLanguage()));
-    At<CheckBox>(SpeedDate).SetInteractable(Girls::IsUnlocked(BoyIdOf(GirlName::Ruvo)));
+    At<CheckBox>(SpeedDate).SetInteractable(CastRequests::IsUnlocked(BoyIdOf(GirlName::Ruvo)));
     At<CheckBox>(FullVoices).SetInteractable(true);
     At<CheckBox>(FullVoices).SetChecked(!Settings::FullVoicesEnabled());
     ShowVolumes();
@@ -129,7 +127,7 @@ void SettingsUI::ShowVolumes()
 
 void SettingsUI::HideWhatEventsLack()
 {
-    const bool hasSpeedDates = std::ranges::count(Universe::Boys(), GirlName::Ruvo, &BoyModel::GirlName) > 0;
+    const bool hasSpeedDates = CastRequests::IsCourted(GirlName::Ruvo);
     At(SpeedDate).SetActive(hasSpeedDates);
     At<CheckBox>(SpeedDate).SetInteractable(hasSpeedDates);
     for (const std::string_view path : {PhoneFlings, FullVoices, LanguageDropdown, Intros, Popups})
@@ -203,9 +201,7 @@ void SettingsUI::MuteVoice()
 
 void SettingsUI::VerifyNSFWPatch()
 {
-    for (const auto& girl : Girl::ActiveGirls)
-        if (girl)
-            girl->GetSprite(SpriteType::Neutral);
+    CastRequests::ReloadPortraits.Invoke();
     GameState::currentState->StartTask(GameState::currentState->LoadAlbumPinups());
 }
 

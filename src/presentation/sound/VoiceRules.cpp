@@ -1,6 +1,7 @@
 #include "presentation/sound/VoiceRules.h"
 
-#include "romance/models/BoyModel.h"
+#include "core/format/DisplayNames.h"
+#include "core/format/Text.h"
 
 namespace heartwick
 {
@@ -13,11 +14,14 @@ bool SpeaksInFull(GirlType type, bool fullVoicesWanted)
     return type != DLC && fullVoicesWanted;
 }
 
-float VoiceVolumeFactor(GirlName speaker, bool fullVoices)
+std::string VoiceStem(GirlName speaker)
 {
-    const BoyModel* boy = MainUniverseModel(speaker);
-    const VoiceLevel level = boy ? boy->Voice : VoiceLevel{};
-    return fullVoices ? level.Full : level.Brief;
+    return speaker == GirlName::Unknown ? "zivi" : ToLower(Utilities::ToFriendlyString(speaker));
+}
+
+std::string VoicePackage(std::string_view stem, bool full)
+{
+    return fmt::format("{0}/{1}", stem, full ? "full_va" : "audio");
 }
 
 } // namespace heartwick

@@ -5,11 +5,8 @@
 #include "core/format/DisplayNames.h"
 #include "core/hub/GameState.h"
 #include "core/save/Settings.h"
+#include "presentation/CastRequests.h"
 #include "presentation/sound/VoiceRules.h"
-#include "romance/character/CharacterPackages.h"
-#include "romance/character/Girl.h"
-#include "romance/models/BoyModel.h"
-#include "romance/screen/Girls.h"
 
 namespace heartwick
 {
@@ -58,11 +55,8 @@ bool Voiceover::HasVolume()
 
 std::string Voiceover::GetBundleName(GirlName girl, bool forceFullVoices)
 {
-    const BoyModel* boy = Universe::Boys().Find(BoyIdOf(girl));
-    const bool full =
-        SpeaksInFull(boy ? boy->GirlType : GirlType::Core, forceFullVoices || Settings::FullVoicesEnabled());
-    const std::string stem = girl == GirlName::Unknown ? "zivi" : CharacterPackages::Stem(girl);
-    return CharacterPackages::Voice(stem, full);
+    const bool full = SpeaksInFull(CastRequests::TypeOf(girl), forceFullVoices || Settings::FullVoicesEnabled());
+    return VoicePackage(VoiceStem(girl), full);
 }
 
 bool Voiceover::Holds(BundleType type, GirlName girl)
@@ -173,7 +167,7 @@ void Voiceover::Play()
         return;
     VoiceoverSource->Stop();
     VoiceoverSource->SetVolume(Settings::VoiceVolume() *
-                               VoiceVolumeFactor(scheduled.Speaker, Settings::FullVoicesEnabled()));
+                               CastRequests::VoiceVolume(scheduled.Speaker, Settings::FullVoicesEnabled()));
     VoiceoverSource->Clip = scheduledClip;
     VoiceoverSource->Play();
 }
@@ -181,9 +175,8 @@ void Voiceover::Play()
 void Voiceover::CacheBundles()
 {
     CacheBundle(GetBundleName(GirlName::Unknown, true));
-    for (const auto& girl : GetNode().GetAllInChildren<Girl>(true))
-        if (Girls::IsUnlocked(BoyIdOf(girl->GetGirlName())))
-            CacheBundle(GetBundleName(girl->GetGirlName(), true));
+    for (const GirlName girl : CastRequests::UnlockedUnder(GetNode()))
+        CacheBundle(GetBundleName(girl, true));
 }
 
 void Voiceover::CacheBundle(const std::string& bundleName)
@@ -194,8 +187,8 @@ void Voiceover::CacheBundle(const std::string& bundleName)
         if (!bundle)
             return;
         // The character on screen is about to need his, so the slot takes a share of it first.
-        if (Girls::CurrentGirl && bundleName == GetBundleName(Girls::CurrentGirl->GetGirlName()))
-            PreloadBundle(BundleType::Boy, Girls::CurrentGirl->GetGirlName());
+        if (const auto current = CastRequests::Current(); current && bundleName == GetBundleName(*current))
+            PreloadBundle(BundleType::Boy, *current);
         GameState::AssetManager->UnloadBundle(bundle);
     };
     GameState::AssetManager->GetBundle(bundleName, false, {this, release});

@@ -2,6 +2,7 @@
 
 #include "core/format/DisplayNames.h"
 #include "core/format/Text.h"
+#include "presentation/sound/VoiceRules.h"
 #include "romance/album/Album.h"
 #include "romance/models/BoyModel.h"
 #include "romance/models/OutfitModel.h"
@@ -36,7 +37,7 @@ std::string Pinups(std::string_view stem)
 
 std::string Voice(std::string_view stem, bool full)
 {
-    return fmt::format("{0}/{1}", stem, full ? "full_va" : "audio");
+    return VoicePackage(stem, full);
 }
 
 std::vector<std::string> PortraitCandidates(std::string_view stem, GrowthStage stage, const OutfitModel* outfit,

@@ -1,0 +1,87 @@
+#include "romance/CastAnswers.h"
+
+#include "core/data/Universe.h"
+#include "core/hub/GameState.h"
+#include "presentation/CastRequests.h"
+#include "romance/RomanceSound.h"
+#include "romance/character/Girl.h"
+#include "romance/models/BoyModel.h"
+#include "romance/screen/Girls.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace heartwick
+{
+namespace
+{
+
+bool answeringCast = false;
+
+std::optional<GirlName> Current()
+{
+    if (!Girls::CurrentGirl)
+        return std::nullopt;
+    return Girls::CurrentGirl->GetGirlName();
+}
+
+std::vector<GirlName> UnlockedUnder(const Node& node)
+{
+    std::vector<GirlName> names;
+    for (const auto& girl : node.GetAllInChildren<Girl>(true))
+        if (Girls::IsUnlocked(BoyIdOf(girl->GetGirlName())))
+            names.push_back(girl->GetGirlName());
+    return names;
+}
+
+bool IsCourted(GirlName name)
+{
+    return std::ranges::count(Universe::Boys(), name, &BoyModel::GirlName) > 0;
+}
+
+GirlType TypeOf(GirlName name)
+{
+    const BoyModel* boy = Universe::Boys().Find(BoyIdOf(name));
+    return boy ? boy->GirlType : GirlType::Core;
+}
+
+bool ScreenShowing()
+{
+    const Ref<Girls> screen = GameState::GetGirlScreen();
+    return screen && screen->GetNode().ActiveSelf();
+}
+
+void Retranslate()
+{
+    if (const Ref<Girls> screen = GameState::GetGirlScreen())
+    {
+        screen->SetGirl();
+        screen->UpdateHeartText();
+    }
+}
+
+void ReloadPortraits()
+{
+    for (const auto& girl : Girl::ActiveGirls)
+        if (girl)
+            girl->GetSprite(SpriteType::Neutral);
+}
+
+} // namespace
+
+void AnswerCastRequests()
+{
+    if (std::exchange(answeringCast, true))
+        return;
+    CastRequests::Current = &Current;
+    CastRequests::IsUnlocked = &Girls::IsUnlocked;
+    CastRequests::UnlockedUnder = &UnlockedUnder;
+    CastRequests::IsCourted = &IsCourted;
+    CastRequests::TypeOf = &TypeOf;
+    CastRequests::VoiceVolume = &RomanceSound::VoiceVolumeFactor;
+    CastRequests::ScreenShowing = &ScreenShowing;
+    CastRequests::Retranslate.AddListener(Static, &Retranslate);
+    CastRequests::ReloadPortraits.AddListener(Static, &ReloadPortraits);
+}
+
+} // namespace heartwick
