@@ -13,7 +13,9 @@
 #include "engine/app/Application.h"
 #include "engine/storage/Resources.h"
 #include "presentation/language/TextBuilders.h"
+#include "presentation/sound/Voiceover.h"
 #include "progression/achievements/AchievementModel.h"
+#include "romance/CastAnswers.h"
 #include "romance/RomanceSound.h"
 #include "romance/character/Girl.h"
 #include "romance/models/BoyModel.h"
@@ -318,6 +320,11 @@ TEST_F(ShippedContent, CharactersCarryTheirLooksAndVoices)
                           RomanceSound::VoiceVolumeFactor(GirlName::Dado, false),
                           RomanceSound::VoiceVolumeFactor(CharacterNamed("Zuv"), false)}),
               (std::array{1.f, 0.5f, 0.4f, 0.85f}));
+    // With the short sounds chosen, only a character whose type always speaks in full is given his full voices.
+    AnswerCastRequests();
+    EXPECT_EQ((std::array{Voiceover::GetBundleName(CharacterNamed("Rur")), Voiceover::GetBundleName(GirlName::Dado),
+                          Voiceover::GetBundleName(GirlName::Unknown)}),
+              (std::array<std::string, 3>{"rur/full_va", "dado/audio", "zivi/audio"}));
     EXPECT_EQ(boy(CharacterNamed("Rur")).GirlType, GirlType::MobileEdgeCase);
     EXPECT_EQ(boy(GirlName::Rizev).GirlType, GirlType::LTE);
     EXPECT_TRUE(boy(GirlName::Ruvo).ClipsByToken && !boy(GirlName::Zoru).ClipsByToken);
