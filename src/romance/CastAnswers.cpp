@@ -6,6 +6,7 @@
 #include "romance/RomanceSound.h"
 #include "romance/character/Girl.h"
 #include "romance/models/BoyModel.h"
+#include "romance/requirements/UnlockTexts.h"
 #include "romance/screen/Girls.h"
 
 #include <algorithm>
@@ -17,6 +18,14 @@ namespace
 {
 
 bool answeringCast = false;
+
+std::optional<std::string> MainName(GirlName name)
+{
+    const BoyModel* boy = Universe::MainUniverse.Boys.Find(BoyIdOf(name));
+    if (!boy)
+        return std::nullopt;
+    return boy->Name;
+}
 
 std::optional<GirlName> Current()
 {
@@ -32,6 +41,14 @@ std::vector<GirlName> UnlockedUnder(const Node& node)
         if (Girls::IsUnlocked(BoyIdOf(girl->GetGirlName())))
             names.push_back(girl->GetGirlName());
     return names;
+}
+
+std::optional<GirlName> ListedBy(const Node& entry)
+{
+    const auto girl = entry.Get<Girl>();
+    if (!girl)
+        return std::nullopt;
+    return girl->GetGirlName();
 }
 
 bool IsCourted(GirlName name)
@@ -53,6 +70,7 @@ bool ScreenShowing()
 
 void Retranslate()
 {
+    Girls::ForceNewReqsCurrentGirl();
     if (const Ref<Girls> screen = GameState::GetGirlScreen())
     {
         screen->SetGirl();
@@ -73,12 +91,15 @@ void AnswerCastRequests()
 {
     if (std::exchange(answeringCast, true))
         return;
+    CastRequests::MainName = &MainName;
     CastRequests::Current = &Current;
     CastRequests::IsUnlocked = &Girls::IsUnlocked;
     CastRequests::UnlockedUnder = &UnlockedUnder;
     CastRequests::IsCourted = &IsCourted;
     CastRequests::TypeOf = &TypeOf;
     CastRequests::VoiceVolume = &RomanceSound::VoiceVolumeFactor;
+    CastRequests::ListedBy = &ListedBy;
+    CastRequests::UnlockRequirement = &Translations::GetGirlRequirement;
     CastRequests::ScreenShowing = &ScreenShowing;
     CastRequests::Retranslate.AddListener(Static, &Retranslate);
     CastRequests::ReloadPortraits.AddListener(Static, &ReloadPortraits);

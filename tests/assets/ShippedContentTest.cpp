@@ -25,6 +25,7 @@
 #include "romance/models/LoveLevel.h"
 #include "romance/models/OutfitModel.h"
 #include "romance/models/StatsModel.h"
+#include "romance/requirements/UnlockTexts.h"
 #include "support/Characters.h"
 #include "support/Headless.h"
 #include "tutorial/GuideStep.h"

@@ -12,9 +12,11 @@
 #include "presentation/language/SystemLocaleSelector.h"
 #include "presentation/language/TextBuilders.h"
 #include "presentation/language/TranslationsDlc.h"
+#include "romance/CastAnswers.h"
 #include "romance/models/BoyModel.h"
 #include "romance/models/OutfitModel.h"
 #include "romance/models/PhoneModel.h"
+#include "romance/requirements/UnlockTexts.h"
 #include "support/Headless.h"
 
 #include <gtest/gtest.h>
@@ -176,11 +178,8 @@ TEST(TextBuilders, BuildTheirKeys)
     Speak(Language::French, "jobs_3_0 Fournil\njobs_3_9 Chef\nuielement_815 Corsaire\nuielement_596 Bal");
     EXPECT_EQ(TranslateJob(3, -3), "Fournil");
     EXPECT_EQ(TranslateJob(3, 9), "Chef");
-    OutfitModel outfit;
-    outfit.Name = "Pirate Outfit";
-    EXPECT_EQ(TranslateOutfit(outfit), "Corsaire");
-    outfit.Name = "pirate outfit";
-    EXPECT_EQ(TranslateOutfit(outfit), "pirate outfit");
+    EXPECT_EQ(TranslateOutfit("Pirate Outfit"), "Corsaire");
+    EXPECT_EQ(TranslateOutfit("pirate outfit"), "pirate outfit");
     EXPECT_EQ(TranslateDate(5), "Bal");
     EXPECT_EQ(TranslateDate(6), "Unknown Date");
     EXPECT_EQ(TranslateBoyName(GirlName::Ace), "Unknown");
@@ -190,6 +189,7 @@ TEST(TextBuilders, BuildTheirKeys)
 
 TEST(TextBuilders, SayWhatUnlocksACharacterOrAContact)
 {
+    AnswerCastRequests();
     // Without the tables, each takes the place that his id gives him.
     const auto add = [](std::string_view name, int id, GirlType type) {
         const GirlName girl = GirlNameOfId(id);

@@ -17,6 +17,7 @@
 #include "presentation/navigation/StoreRequests.h"
 #include "presentation/sound/Audio.h"
 #include "romance/character/Girl.h"
+#include "romance/requirements/UnlockTexts.h"
 #include "romance/screen/Girls.h"
 
 namespace heartwick

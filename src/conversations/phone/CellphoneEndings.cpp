@@ -16,6 +16,7 @@
 #include "progression/events/TaskManager.h"
 #include "progression/polls/Voting.h"
 #include "romance/models/BoyModel.h"
+#include "romance/requirements/UnlockTexts.h"
 #include "romance/screen/Girls.h"
 
 namespace heartwick

@@ -1,13 +1,11 @@
 #include "presentation/language/ScreenTexts.h"
 
+#include "core/data/Universe.h"
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
+#include "presentation/CastRequests.h"
 #include "presentation/language/TextBuilders.h"
 #include "presentation/language/Translations.h"
-#include "progression/hobbies/Hobby2.h"
-#include "progression/jobs/Job2.h"
-#include "romance/character/Girl.h"
-#include "romance/screen/Girls.h"
 
 namespace heartwick::Translations
 {
@@ -26,9 +24,13 @@ std::string statsTransBonusAdd = "Bonus Add:";
 namespace
 {
 
-void ShowGildingNote(Label& note, const std::string& pattern, int multiplier)
+// Jobs and hobbies are gilded on the same terms, the universe's.
+void ShowGildingNote(Label& note, const std::string& pattern)
 {
-    note.SetText(ReplaceAll(Format(pattern, Job2::GildingCost()), "x8", Format("x{0}", multiplier)));
+    const UniverseRules& rules = Universe::Rules();
+    const auto cost = static_cast<short>(rules.GildCost);
+    const auto multiplier = static_cast<short>(rules.GildMultiplier);
+    note.SetText(ReplaceAll(Format(pattern, cost), "x8", Format("x{0}", multiplier)));
 }
 
 void TranslateStatsLabels()
@@ -74,13 +76,10 @@ void ShowName(Label& label, GirlName girl)
 void UpdateUI(Node& rootObject)
 {
     ShowGildingNote(rootObject.At<Label>("Jobs/Job Viewer/Gilding FYI/Text 2"),
-                    GetTranslation("uielement_197", "<sprite=4> <b>{0}</b>\n<sprite=2> x8 Faster"),
-                    Job2::GildedMultiplier());
+                    GetTranslation("uielement_197", "<sprite=4> <b>{0}</b>\n<sprite=2> x8 Faster"));
     ShowGildingNote(rootObject.At<Label>("Hobbies/Hobby Viewer/Gilding FYI/Text 2"),
-                    GetTranslation("uielement_167", "<sprite=4> <b>{0}</b>\n<sprite=5> x8 Faster"),
-                    Hobby2::GildedMultiplier());
+                    GetTranslation("uielement_167", "<sprite=4> <b>{0}</b>\n<sprite=5> x8 Faster"));
     TranslateStatsLabels();
-    Girls::ForceNewReqsCurrentGirl();
 }
 
 void UpdateGirlNames()
@@ -89,11 +88,11 @@ void UpdateGirlNames()
         return;
     for (const Ref<Node>& entry : GameState::currentState->At("Girls/Girl List/Scroll View/Content Panel").Children())
     {
-        const auto girl = entry->Get<Girl>();
+        const auto girl = CastRequests::ListedBy(*entry);
         if (!girl)
             continue;
-        ShowName(entry->At<Label>("Name"), girl->GetGirlName());
-        entry->At<Label>("Requirement").SetText(GetGirlRequirement(girl->GetGirlName()));
+        ShowName(entry->At<Label>("Name"), *girl);
+        entry->At<Label>("Requirement").SetText(CastRequests::UnlockRequirement(*girl));
     }
 }
 

@@ -7,10 +7,8 @@
 #include "core/data/Universe.h"
 #include "core/format/DisplayNames.h"
 #include "core/format/Text.h"
+#include "presentation/CastRequests.h"
 #include "presentation/language/Translations.h"
-#include "progression/achievements/AchievementModel.h"
-#include "romance/models/BoyModel.h"
-#include "romance/models/OutfitModel.h"
 
 #include <algorithm>
 #include <array>
@@ -40,8 +38,8 @@ std::string InterfaceKey(std::ptrdiff_t number)
 
 std::string TranslateBoyName(GirlName boyName)
 {
-    const BoyModel* boy = Universe::MainUniverse.Boys.Find(BoyIdOf(boyName));
-    return boy ? GetTranslation(Format("stats_{0}_11", BoyIdOf(boyName)), boy->Name) : "Unknown";
+    const std::optional<std::string> name = CastRequests::MainName(boyName);
+    return name ? GetTranslation(Format("stats_{0}_11", BoyIdOf(boyName)), *name) : "Unknown";
 }
 
 std::string TranslateSkill(short id)
@@ -71,12 +69,12 @@ std::string TranslateGift(short id, GirlName girl, bool isSingular)
     return GetTranslation(Format("gift_{0}", id) + suffix, (isSingular ? names.Singular : names.Plural).English());
 }
 
-std::string TranslateOutfit(const OutfitModel& outfit)
+std::string TranslateOutfit(std::string_view name)
 {
-    const auto known = std::ranges::find(OutfitNames, outfit.Name);
+    const auto known = std::ranges::find(OutfitNames, name);
     if (known == OutfitNames.end())
-        return outfit.Name;
-    return GetTranslation(InterfaceKey(FirstOutfitText + (known - OutfitNames.begin())), outfit.Name);
+        return std::string(name);
+    return GetTranslation(InterfaceKey(FirstOutfitText + (known - OutfitNames.begin())), name);
 }
 
 std::string TranslateDate(short id)
@@ -86,14 +84,14 @@ std::string TranslateDate(short id)
     return GetTranslation(InterfaceKey(FirstDateText + id - 1), DateNames[static_cast<std::size_t>(id - 1)]);
 }
 
-std::string TranslateAchievement(short id)
+std::string TranslateAchievement(short id, std::string_view english)
 {
-    return GetTranslation(Format("achievements_{0}_0", id - 1), Universe::Achievements[id].Name);
+    return GetTranslation(Format("achievements_{0}_0", id - 1), english);
 }
 
-std::string GetTranslatedAchievementDescription(short id)
+std::string GetTranslatedAchievementDescription(short id, std::string_view english)
 {
-    return GetTranslation(Format("achievements_{0}_1", id - 1), Universe::Achievements[id].Description);
+    return GetTranslation(Format("achievements_{0}_1", id - 1), english);
 }
 
 std::string TranslateJob(short id, int level)

@@ -227,8 +227,8 @@ void AchievementPage::UpdateAchievementPrefab(CategoryMapping& row)
     node.At<Image>("Reward").SetAlpha(row.Achieved ? 0.8f : 0.2f);
     node.At("Check").SetActive(row.Achieved);
 
-    node.At<Label>("Title").SetText(Translations::TranslateAchievement(tier.Data->Id));
-    node.At<Label>("Text").SetText(Translations::GetTranslatedAchievementDescription(tier.Data->Id));
+    node.At<Label>("Title").SetText(Translations::TranslateAchievement(tier.Data->Id, tier.Title()));
+    node.At<Label>("Text").SetText(Translations::GetTranslatedAchievementDescription(tier.Data->Id, tier.Text()));
     node.At<Label>("Index Text")
         .SetText(Format("{0}/{1}", row.Selection + 1, Model().AchievementCategories[row.CategoryId].Tiers.size()));
     node.At("Reward").SetActive(tier.Diamonds() > 0);

@@ -68,7 +68,7 @@ void Gift::Init(const GiftModel& gift)
 
 void Gift::Init(const OutfitModel& outfit, SpritePtr sprite)
 {
-    Title = Translations::TranslateOutfit(outfit);
+    Title = Translations::TranslateOutfit(outfit.Name);
     GiftImage = std::move(sprite);
     GiftType = nullptr;
     OutfitType = &outfit;

@@ -1,3 +1,5 @@
+#include "romance/requirements/UnlockTexts.h"
+
 #include "content/integration/VantrelIntegration.h"
 #include "core/data/HobbyModel.h"
 #include "core/data/Universe.h"
