@@ -57,10 +57,6 @@ KNOWN = {
     ("content/integration/VantrelIntegrationUserData.cpp", "presentation/toasts/Notifications.h"),
     ("content/integration/VantrelIntegrationUserData.cpp", "progression/events/TaskManager.h"),
     ("content/packages/DownloadContent.cpp", "presentation/language/Translations.h"),
-    ("presentation/navigation/PanelScript.cpp", "progression/achievements/Achievements.h"),
-    ("presentation/navigation/PanelScript.cpp", "progression/events/TaskManager.h"),
-    ("presentation/navigation/PanelScript.cpp", "progression/profile/Skills.h"),
-    ("presentation/navigation/PanelScript.cpp", "romance/screen/Girls.h"),
 }
 
 

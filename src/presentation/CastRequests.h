@@ -46,6 +46,9 @@ struct CastRequests
     // The characters' screen shows again who is chosen, what he asks for and his hearts, in the language that was
     // chosen.
     static inline Event<> Retranslate;
+    // The characters' screen shows the chosen character again, or puts away what he offers to do.
+    static inline Event<> ShowChosen;
+    static inline Event<> HideInteractions;
     // Each character on screen loads his neutral portrait again, after the adult art was switched.
     static inline Event<> ReloadPortraits;
 };

@@ -1,5 +1,6 @@
 #include "engine/scene/Registry.h"
 #include "platform/AchievementList.h"
+#include "progression/PanelAnswers.h"
 #include "progression/RomanceAnswers.h"
 #include "progression/achievements/AchievementPage.h"
 #include "progression/achievements/Achievements.h"
@@ -47,6 +48,7 @@ void RegisterProgression(Registry& registry)
         .Action("ClickSkipReset", &Skills::ClickSkipReset);
 
     AnswerRomanceRequests();
+    AnswerPanelRequests();
 }
 
 } // namespace heartwick

@@ -78,6 +78,19 @@ void Retranslate()
     }
 }
 
+void ShowChosen()
+{
+    const Ref<Girls> screen = GameState::GetGirlScreen();
+    if (screen && Girls::CurrentGirl)
+        screen->SetGirl(*Girls::CurrentGirl);
+}
+
+void HideInteractions()
+{
+    if (const Ref<Girls> screen = GameState::GetGirlScreen())
+        screen->HideInteractions();
+}
+
 void ReloadPortraits()
 {
     for (const auto& girl : Girl::ActiveGirls)
@@ -102,6 +115,8 @@ void AnswerCastRequests()
     CastRequests::UnlockRequirement = &Translations::GetGirlRequirement;
     CastRequests::ScreenShowing = &ScreenShowing;
     CastRequests::Retranslate.AddListener(Static, &Retranslate);
+    CastRequests::ShowChosen.AddListener(Static, &ShowChosen);
+    CastRequests::HideInteractions.AddListener(Static, &HideInteractions);
     CastRequests::ReloadPortraits.AddListener(Static, &ReloadPortraits);
 }
 

@@ -5,12 +5,10 @@
 #include "core/save/PlayerPrefs.h"
 #include "core/save/TutorialProgress.h"
 #include "engine/input/Input.h"
+#include "presentation/CastRequests.h"
+#include "presentation/navigation/PanelRequests.h"
 #include "presentation/navigation/StoreRequests.h"
 #include "presentation/toasts/Notifications.h"
-#include "progression/achievements/Achievements.h"
-#include "progression/events/TaskManager.h"
-#include "progression/profile/Skills.h"
-#include "romance/screen/Girls.h"
 
 namespace heartwick
 {
@@ -79,8 +77,7 @@ void PanelScript::HideAll(bool hideTopBar)
     for (const Ref<Node>& panel : {Cellphone, JobPanel, GirlPanel, HobbyPanel, SkillPanel, AchievementPanel, MorePanel,
                                    StorePanel, GoalsPanel, ResetPanel})
         SetShown(panel, false);
-    if (const auto tasks = GameState::GetTaskManager())
-        tasks->GetNode().SetActive(false);
+    PanelRequests::HideEventTasks.Invoke();
     At("Top UI BG").SetActive(!hideTopBar);
     At("Top UI").SetActive(!hideTopBar);
     Input::ClearSelection();
@@ -120,12 +117,11 @@ void PanelScript::LoadStartupScreen()
 
 void PanelScript::ClickGirl()
 {
-    const auto girls = GameState::GetGirlScreen();
     OnGirlsTapped.Invoke();
     if (GirlPanel->ActiveInHierarchy())
     {
         MorePanel->SetActive(false);
-        girls->HideInteractions();
+        CastRequests::HideInteractions.Invoke();
         return SetBackground(Tab::Girls);
     }
 
@@ -134,9 +130,8 @@ void PanelScript::ClickGirl()
     OnGirlsOpening.Invoke();
     HideJobsNotification();
     Open(GirlPanel, Tab::Girls);
-    if (Girls::CurrentGirl)
-        girls->SetGirl(*Girls::CurrentGirl);
-    girls->HideInteractions();
+    CastRequests::ShowChosen.Invoke();
+    CastRequests::HideInteractions.Invoke();
     if (Universe::Rules().HasGuide && TutorialProgress::Stage() == Stage::GirlsActive)
         Notifications::AddNotification(Notifications::NotificationType::Message, "You met your first boy!",
                                        "uielement_562");
@@ -163,9 +158,9 @@ void PanelScript::ClickSkill()
 {
     HideJobsNotification();
     Open(SkillPanel, Tab::Stats);
-    SkillPanel->GetInChildren<Skills>(true)->UpdateStats();
+    PanelRequests::ShowSkills.Invoke(*SkillPanel);
     AchievementPanel->SetActive(true);
-    GameState::GetAchievements()->UpdateAchievements(true);
+    PanelRequests::ShowAchievements.Invoke();
 }
 
 void PanelScript::ClickAchievement()
@@ -174,7 +169,7 @@ void PanelScript::ClickAchievement()
     Open(AchievementPanel, Tab::Stats);
     // The achievements lie inside the stats panel, and would not show without it.
     SkillPanel->SetActive(true);
-    GameState::GetAchievements()->UpdateAchievements(true);
+    PanelRequests::ShowAchievements.Invoke();
 }
 
 void PanelScript::ClickReset()
@@ -196,7 +191,7 @@ void PanelScript::ClickTexts()
 void PanelScript::ClickLTE()
 {
     HideAll(true);
-    GameState::GetTaskManager()->OpenLTEPanel();
+    PanelRequests::OpenEventTasks.Invoke();
     SetBackground(Tab::Event);
 }
 

@@ -1,0 +1,54 @@
+#include "progression/PanelAnswers.h"
+
+#include "core/hub/GameState.h"
+#include "presentation/navigation/PanelRequests.h"
+#include "progression/achievements/Achievements.h"
+#include "progression/events/TaskManager.h"
+#include "progression/profile/Skills.h"
+
+#include <utility>
+
+namespace heartwick
+{
+namespace
+{
+
+bool answeringPanels = false;
+
+void HideEventTasks()
+{
+    if (const auto tasks = GameState::GetTaskManager())
+        tasks->GetNode().SetActive(false);
+}
+
+void OpenEventTasks()
+{
+    if (const auto tasks = GameState::GetTaskManager())
+        tasks->OpenLTEPanel();
+}
+
+void ShowSkills(Node& panel)
+{
+    if (const auto skills = panel.GetInChildren<Skills>(true))
+        skills->UpdateStats();
+}
+
+void ShowAchievements()
+{
+    if (const auto achievements = GameState::GetAchievements())
+        achievements->UpdateAchievements(true);
+}
+
+} // namespace
+
+void AnswerPanelRequests()
+{
+    if (std::exchange(answeringPanels, true))
+        return;
+    PanelRequests::HideEventTasks.AddListener(Static, &HideEventTasks);
+    PanelRequests::OpenEventTasks.AddListener(Static, &OpenEventTasks);
+    PanelRequests::ShowSkills.AddListener(Static, &ShowSkills);
+    PanelRequests::ShowAchievements.AddListener(Static, &ShowAchievements);
+}
+
+} // namespace heartwick
