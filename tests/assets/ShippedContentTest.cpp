@@ -1,3 +1,4 @@
+#include "assets/ShippedContent.h"
 #include "content/integration/ServerItem.h"
 #include "content/packages/Manifest.h"
 #include "core/data/EventData.h"
@@ -47,12 +48,6 @@ constexpr int TopLove = 108;
 constexpr int GiftsOnSale = 22;
 constexpr int CharactersWithLateGifts = 16;
 constexpr short MasqueradeId = 5;
-constexpr std::array Expressions = {"happy", "mad", "neutral", "shy", "tickle", "likesyou"};
-// Telemetry reports an outfit by one of these names, and knows no other.
-const std::set<std::string> OutfitNames = {"Boxers",          "Birthday Suit",     "Spooky Outfit", "Butler Outfit",
-                                           "Kigurumi Outfit", "Masquerade Outfit", "Summer Outfit", "RPG Outfit",
-                                           "Fox Form",        "Hybrid Form",       "Animated Pose", "Kimono Outfit",
-                                           "Pirate Outfit",   "Drag Outfit"};
 // The daily tasks that events hand out by day of the month, and the token task of every event.
 constexpr std::array BuiltInTasks = {0, 8, 11, 14, 16, 18, 20, 21};
 
@@ -89,69 +84,11 @@ std::string CostNotTaken(const BoyModel& boy, int love, const std::string& line)
     return taken ? "" : fmt::format("\"{}\" names a cost that {}'s level {} does not take", line, boy.Name, love);
 }
 
-// The built packages, read by the game's own loaders. Every failure names the row at fault.
-class ShippedContent : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        manifest = Manifest::Parse(Resources::LoadText("android_manifest.json").value_or(""));
-        ASSERT_TRUE(manifest) << "The content has not been built";
-        const PackagePtr events = Open("lte_data/data");
-        const PackagePtr gameData = Open(Universe::UNIVERSE_DATA_BUNDLE_NAME);
-        ASSERT_TRUE(events && gameData);
-        TableLoaders::LoadEventTables(*events);
-        TableLoaders::LoadMainTables(*gameData, Universe::MainUniverse);
-        ASSERT_EQ(log.Errors, std::vector<std::string>{});
-    }
-
-    PackagePtr Open(const std::string& name)
-    {
-        const auto [entry, isNew] = packages.try_emplace(name);
-        if (const auto* versions = manifest->Find(name); isNew && versions)
-            entry->second =
-                Package::Open(Application::ContentFolder() / "server/Android" / (name + "_" + versions->front().Hash));
-        return entry->second;
-    }
-
-    void ExpectAsset(const std::string& row, const std::string& package, const std::string& asset)
-    {
-        const PackagePtr opened = Open(package);
-        EXPECT_TRUE(opened && opened->Contains(asset)) << row << " needs " << asset << " in " << package;
-    }
-
-    // A line without a recording of its own borrows one through the package's "Takes".
-    void ExpectVoice(const std::string& row, const std::string& package, std::string clip)
-    {
-        if (const PackagePtr opened = Open(package))
-            for (const Row& take : ReadTable(opened->LoadText("Takes").value_or("")))
-                if (take.front() == clip)
-                    clip = take.back();
-        ExpectAsset(row, package, clip);
-    }
-
-    void ExpectFrames(const std::string& row, const std::string& stem)
-    {
-        ExpectAsset(row, "images/avatars", stem + "01");
-        ExpectAsset(row, "images/avatars", stem + "02");
-    }
-
-    Headless headless;
-    ErrorLog log;
-    std::optional<Manifest> manifest;
-    std::map<std::string, PackagePtr> packages;
-};
-
 template <typename Model>
 void ExpectNoGaps(const char* table, const IdMap<Model>& models, short first = 1)
 {
     for (short id = first; id < first + models.Count(); ++id)
         EXPECT_TRUE(models.Contains(id)) << table << " has no row with the id " << id;
-}
-
-std::string OwnPackage(const BoyModel& boy, std::string_view part)
-{
-    return fmt::format("{0}/{0}{1}", ToLower(boy.Name), part);
 }
 
 // Empty when a player can meet the requirement at that love level.
@@ -520,96 +457,6 @@ TEST_F(ShippedContent, EventsFollowEachOtherWithTheirTasksAndRewards)
     for (const EventData& event : Universe::Events)
         EXPECT_TRUE(event.StartTimeUTC >= firstStart.AddDays(365) || titles.insert(event.Name).second)
             << event.Name << " comes twice in the first year";
-}
-
-TEST_F(ShippedContent, ThePanelHasItsPictures)
-{
-    const std::pair<const char*, std::vector<const char*>> packages[] = {
-        {"lte_data/task_icons",
-         {"girlREQs_iconMONEY", "girlREQs_iconHOBBY", "girlREQs_iconPRESTIGE", "diamondHIRES", "UI_timeskip",
-          "UI_timeblocks", "LTEgoldstar", "girlREQs_iconJOB"}},
-        {"lte_data/event_icons",
-         {"MissedEventPinup", "MissedEventBoxers", "MissedEventAce", "MissedEventOutfits", "MissedEventButler",
-          "MissedEventMasquerade", "MissedEventRPG", "MissedEventKimono", "MissedEventPirate", "MissedEventHalloween",
-          "MissedEventKigurumi", "MissedEventSummer"}},
-        {"lte_data/task_sprites", {"LTEtaskicongrey", "LTEtaskiconEPIC", "LTEtaskicon", "LTEtaskiconclaim"}},
-    };
-    for (const auto& [package, pictures] : packages)
-        for (const char* picture : pictures)
-            ExpectAsset("The event panel", package, std::string(picture) + ".png");
-}
-
-TEST_F(ShippedContent, EveryRowHasItsPictures)
-{
-    ExpectFrames("The idle avatar", "AVATAR_idle");
-    for (const JobModel& job : Universe::Jobs())
-        ExpectFrames(job.Name, "JOB_" + job.SpriteKey);
-    for (const HobbyModel& hobby : Universe::Hobbies())
-        ExpectFrames(hobby.Name, "HOBBY_" + hobby.SpriteKey);
-    for (const GiftModel& gift : Universe::Gifts())
-    {
-        ExpectAsset(gift.Name, "images/gifts", gift.SpriteKey);
-        for (const auto& [girl, key] : gift.GetOverrideSpriteKeys())
-            ExpectAsset(gift.Name, "images/gifts", key);
-    }
-    for (const DateModel& date : Universe::Dates())
-        for (const char* prefix : {"date_", "dateIcon_"})
-            ExpectAsset(date.Name, "images/dates", prefix + date.SpriteKey);
-    for (const CreditsModel& section : Universe::Credits)
-        if (!section.Sprite.empty())
-            ExpectAsset(section.Category, "images/credits", section.Sprite);
-    for (const LocalizationToken& line : Universe::Localizations)
-        if (!line.Note.empty())
-            ExpectAsset(line.Id, "images/intros_mobile", line.Note);
-    std::set<std::string> outfitNames;
-    for (const OutfitModel& outfit : Universe::Outfits)
-    {
-        const std::string row = fmt::format("Outfit {}", outfit.Id);
-        const BoyModel* wearer = Universe::Boys().Find(outfit.BoyId);
-        ASSERT_TRUE(wearer) << row << " has no wearer";
-        const std::string& kind = outfit.SpriteKey;
-        EXPECT_TRUE(OutfitNames.contains(outfit.Name)) << row << " is called " << outfit.Name;
-        EXPECT_EQ(kind, ToLower(kind)) << row << ": package names are lower-case";
-        outfitNames.insert(outfit.Name);
-        const std::string stem = kind + (kind == "animal" || kind == "hybrid" ? "_" : "_human_");
-        ExpectAsset(row, "images/gifts", kind);
-        for (const char* expression : Expressions)
-            ExpectAsset(row, OwnPackage(*wearer, "_" + kind + "_mobile"), stem + expression);
-    }
-    EXPECT_EQ(outfitNames, OutfitNames);
-}
-
-TEST_F(ShippedContent, EveryCharacterIsDrawnInEveryStage)
-{
-    for (const BoyModel& boy : Universe::Boys())
-    {
-        ExpectAsset(boy.Name, OwnPackage(boy, ""), "icon_animal_LOCKED");
-        for (const char* picture : {"introEvent", "friendEvent", "kissEvent", "finalEvent", "transformation"})
-            ExpectAsset(boy.Name, OwnPackage(boy, "_pinups_mobile"), picture);
-        for (const std::string stage : {"animal", "hybrid", "human"})
-        {
-            ExpectAsset(boy.Name, OwnPackage(boy, ""), "icon_" + stage + "_UNLOCKED");
-            for (const char* expression : Expressions)
-                ExpectAsset(boy.Name, OwnPackage(boy, "_" + stage + "_mobile"), stage + "_" + expression);
-            for (const DateModel& date : Universe::Dates())
-                ExpectAsset(boy.Name, OwnPackage(boy, "_" + stage + "_date_mobile"),
-                            fmt::format("{}_date{}", stage, date.Id));
-        }
-    }
-}
-
-// A character stays "downloading" for ever if one of these is not in the manifest.
-TEST_F(ShippedContent, EveryPackageThatACharacterWaitsForExists)
-{
-    for (const BoyModel& boy : Universe::Boys())
-    {
-        for (const char* voices : {"/audio", "/full_va"})
-            EXPECT_TRUE(Open(ToLower(boy.Name) + voices)) << boy.Name << " lacks " << voices;
-        if (boy.GirlType != GirlType::MobileEdgeCase)
-            continue;
-        for (const char* outfit : {"_boxers_mobile", "_summer_mobile", "_halloween_mobile"})
-            EXPECT_TRUE(Open(OwnPackage(boy, outfit))) << boy.Name << " lacks " << outfit;
-    }
 }
 
 TEST_F(ShippedContent, EveryLineIsWrittenAndVoiced)

@@ -1,0 +1,107 @@
+// The pictures and packages that the shipped tables ask for.
+
+#include "assets/ShippedContent.h"
+#include "core/data/GiftModel.h"
+#include "core/data/HobbyModel.h"
+#include "core/data/JobModel.h"
+#include "romance/models/DateModel.h"
+#include "romance/models/LocalizationToken.h"
+#include "romance/models/OutfitModel.h"
+
+namespace heartwick
+{
+namespace
+{
+
+TEST_F(ShippedContent, ThePanelHasItsPictures)
+{
+    const std::pair<const char*, std::vector<const char*>> packages[] = {
+        {"lte_data/task_icons",
+         {"girlREQs_iconMONEY", "girlREQs_iconHOBBY", "girlREQs_iconPRESTIGE", "diamondHIRES", "UI_timeskip",
+          "UI_timeblocks", "LTEgoldstar", "girlREQs_iconJOB"}},
+        {"lte_data/event_icons",
+         {"MissedEventPinup", "MissedEventBoxers", "MissedEventAce", "MissedEventOutfits", "MissedEventButler",
+          "MissedEventMasquerade", "MissedEventRPG", "MissedEventKimono", "MissedEventPirate", "MissedEventHalloween",
+          "MissedEventKigurumi", "MissedEventSummer"}},
+        {"lte_data/task_sprites", {"LTEtaskicongrey", "LTEtaskiconEPIC", "LTEtaskicon", "LTEtaskiconclaim"}},
+    };
+    for (const auto& [package, pictures] : packages)
+        for (const char* picture : pictures)
+            ExpectAsset("The event panel", package, std::string(picture) + ".png");
+}
+
+TEST_F(ShippedContent, EveryRowHasItsPictures)
+{
+    ExpectFrames("The idle avatar", "AVATAR_idle");
+    for (const JobModel& job : Universe::Jobs())
+        ExpectFrames(job.Name, "JOB_" + job.SpriteKey);
+    for (const HobbyModel& hobby : Universe::Hobbies())
+        ExpectFrames(hobby.Name, "HOBBY_" + hobby.SpriteKey);
+    for (const GiftModel& gift : Universe::Gifts())
+    {
+        ExpectAsset(gift.Name, "images/gifts", gift.SpriteKey);
+        for (const auto& [girl, key] : gift.GetOverrideSpriteKeys())
+            ExpectAsset(gift.Name, "images/gifts", key);
+    }
+    for (const DateModel& date : Universe::Dates())
+        for (const char* prefix : {"date_", "dateIcon_"})
+            ExpectAsset(date.Name, "images/dates", prefix + date.SpriteKey);
+    for (const CreditsModel& section : Universe::Credits)
+        if (!section.Sprite.empty())
+            ExpectAsset(section.Category, "images/credits", section.Sprite);
+    for (const LocalizationToken& line : Universe::Localizations)
+        if (!line.Note.empty())
+            ExpectAsset(line.Id, "images/intros_mobile", line.Note);
+    std::set<std::string> outfitNames;
+    for (const OutfitModel& outfit : Universe::Outfits)
+    {
+        const std::string row = fmt::format("Outfit {}", outfit.Id);
+        const BoyModel* wearer = Universe::Boys().Find(outfit.BoyId);
+        ASSERT_TRUE(wearer) << row << " has no wearer";
+        const std::string& kind = outfit.SpriteKey;
+        EXPECT_TRUE(OutfitNames.contains(outfit.Name)) << row << " is called " << outfit.Name;
+        EXPECT_EQ(kind, ToLower(kind)) << row << ": package names are lower-case";
+        outfitNames.insert(outfit.Name);
+        const std::string stem = kind + (kind == "animal" || kind == "hybrid" ? "_" : "_human_");
+        ExpectAsset(row, "images/gifts", kind);
+        for (const char* expression : Expressions)
+            ExpectAsset(row, OwnPackage(*wearer, "_" + kind + "_mobile"), stem + expression);
+    }
+    EXPECT_EQ(outfitNames, OutfitNames);
+}
+
+TEST_F(ShippedContent, EveryCharacterIsDrawnInEveryStage)
+{
+    for (const BoyModel& boy : Universe::Boys())
+    {
+        ExpectAsset(boy.Name, OwnPackage(boy, ""), "icon_animal_LOCKED");
+        for (const char* picture : {"introEvent", "friendEvent", "kissEvent", "finalEvent", "transformation"})
+            ExpectAsset(boy.Name, OwnPackage(boy, "_pinups_mobile"), picture);
+        for (const std::string stage : {"animal", "hybrid", "human"})
+        {
+            ExpectAsset(boy.Name, OwnPackage(boy, ""), "icon_" + stage + "_UNLOCKED");
+            for (const char* expression : Expressions)
+                ExpectAsset(boy.Name, OwnPackage(boy, "_" + stage + "_mobile"), stage + "_" + expression);
+            for (const DateModel& date : Universe::Dates())
+                ExpectAsset(boy.Name, OwnPackage(boy, "_" + stage + "_date_mobile"),
+                            fmt::format("{}_date{}", stage, date.Id));
+        }
+    }
+}
+
+// A character stays "downloading" for ever if one of these is not in the manifest.
+TEST_F(ShippedContent, EveryPackageThatACharacterWaitsForExists)
+{
+    for (const BoyModel& boy : Universe::Boys())
+    {
+        for (const char* voices : {"/audio", "/full_va"})
+            EXPECT_TRUE(Open(ToLower(boy.Name) + voices)) << boy.Name << " lacks " << voices;
+        if (boy.GirlType != GirlType::MobileEdgeCase)
+            continue;
+        for (const char* outfit : {"_boxers_mobile", "_summer_mobile", "_halloween_mobile"})
+            EXPECT_TRUE(Open(OwnPackage(boy, outfit))) << boy.Name << " lacks " << outfit;
+    }
+}
+
+} // namespace
+} // namespace heartwick
