@@ -56,7 +56,6 @@ KNOWN = {
     ("content/integration/VantrelIntegrationLogin.cpp", "presentation/sound/Audio.h"),
     ("content/integration/VantrelIntegrationUserData.cpp", "presentation/toasts/Notifications.h"),
     ("content/integration/VantrelIntegrationUserData.cpp", "progression/events/TaskManager.h"),
-    ("content/packages/DownloadContent.cpp", "presentation/language/Translations.h"),
 }
 
 

@@ -2,12 +2,12 @@
 
 #include "content/integration/VantrelIntegration.h"
 #include "content/packages/AssetBundleManager.h"
+#include "core/data/LocalizationContext.h"
 #include "core/format/NumberFormatter.h"
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
 #include "core/values/DeveloperFeed.h"
 #include "engine/particles/ParticleSystem.h"
-#include "presentation/language/Translations.h"
 
 namespace heartwick
 {
@@ -68,8 +68,8 @@ void DownloadContent::OnPendingDownload(AssetBundleManager& manager)
         downloads.push_back(pending.Command);
 
     const std::string amount = NumberFormatter::ToSizePrefix(static_cast<double>(TotalSize(downloads)));
-    SetLines(Translations::GetTranslation("download_requires", "Download requires:"),
-             Format(Translations::GetTranslation("download_size", "{0}Bytes"), amount));
+    SetLines(LocalizationContext("Download requires:", "download_requires").GetText(),
+             Format(LocalizationContext("{0}Bytes", "download_size").GetText(), amount));
     Show(Stage::Asking);
     GetNode().SetAsLastSibling();
     GetNode().SetActive(true);
@@ -117,8 +117,8 @@ void DownloadContent::Update()
     if (secondsUntilFailure > 0)
         return;
     Show(Stage::Failed);
-    SetLines(Translations::GetTranslation("download_failed", "Sorry, we failed to complete the download"),
-             Translations::GetTranslation("download_keep_trying", "We'll keep trying in the background"));
+    SetLines(LocalizationContext("Sorry, we failed to complete the download", "download_failed").GetText(),
+             LocalizationContext("We'll keep trying in the background", "download_keep_trying").GetText());
 }
 
 void DownloadContent::Cancel()
