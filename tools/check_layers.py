@@ -40,7 +40,6 @@ MENU_USERS = (MENU, "app")
 KNOWN = {
     ("content/backend/VantrelClientSignIn.cpp", "presentation/language/Language.h"),
     ("content/backend/VantrelClientSignIn.cpp", "presentation/language/SystemLocaleSelector.h"),
-    ("content/integration/VantrelIntegrationCatalog.cpp", "romance/character/Girl.h"),
     ("content/integration/VantrelIntegrationGrants.cpp", "presentation/events/PesManager.h"),
     ("content/integration/VantrelIntegrationGrants.cpp", "presentation/language/ScreenTexts.h"),
     ("content/integration/VantrelIntegrationGrants.cpp", "presentation/sound/Voiceover.h"),

@@ -39,6 +39,10 @@ inline Event<> OnSignedIn;
 inline Event<const std::string&> OnTelemetryDue;
 inline Event<const AdsConfig&> OnAdsConfigRead;
 inline Event<const std::string&> OnAdsConfigLink;
+// What the features that show the game take from a sign-in: the game goes on without the back-end, so its music
+// starts; the title data has been read, so the characters' names may have changed.
+inline Event<> OnPlayingOffline;
+inline Event<> OnTitleDataRead;
 
 // For each main scene: has OnVantrelLogin hear the client's sign-ins, starting with the one it holds.
 void SubscribeToLogin();
@@ -59,6 +63,9 @@ void SetAdsConfig(heartwick::AdsConfig config);
 inline ReactiveProperty<bool> VantrelLoaded{false};
 inline PhoneFlingPurchases FlingPurchases = PhoneFlingPurchases::Unknown;
 
+// The catalogue is about to be fetched in a ready universe: the characters check their store buttons.
+inline Event<> OnCatalogRequested;
+
 void UpdateCatalogData();
 void ConsumeVantrelInventory();
 void ConsumeCachedVantrelInventory();
@@ -78,6 +85,10 @@ void LoadServerItems();
 inline ReactiveProperty<bool> LoadedLTE{false};
 // The back-end's copy of the completed events, in Base64.
 inline std::string CompletedEventsVantrel;
+// The player's completed events were forgotten along with the back-end's copy: the event tasks start afresh.
+inline Event<> OnEventsForgotten;
+// A save from the back-end could not be read, which the player is told.
+inline Event<> OnSaveUnreadable;
 
 void CheckLTE();
 void MarkLTEComplete(std::vector<std::uint8_t> completedEvents);

@@ -2,7 +2,6 @@
 #include "content/integration/StoreLists.h"
 #include "content/integration/VantrelIntegration.h"
 #include "core/hub/GameState.h"
-#include "romance/character/Girl.h"
 
 namespace heartwick::VantrelIntegration
 {
@@ -23,9 +22,7 @@ void OnCatalog(const GetCatalogResponse& reply)
 void UpdateCatalogData()
 {
     if (GameState::UniverseReady.Value())
-        for (const Ref<Girl>& girl : Girl::ActiveGirls)
-            if (girl)
-                girl->CheckStoreButton();
+        OnCatalogRequested.Invoke();
 
     VantrelClient::Instance().GetFilteredCatalog({{VantrelClient::VantrelId}, ProductPrefix + Platform},
                                                  {Static, &OnCatalog});
