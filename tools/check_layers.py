@@ -51,10 +51,6 @@ KNOWN = {
     ("content/integration/VantrelIntegrationGrants.cpp", "romance/screen/Girls.h"),
     ("content/integration/VantrelIntegrationInventory.cpp", "romance/character/Girl.h"),
     ("content/integration/VantrelIntegrationInventory.cpp", "romance/screen/Girls.h"),
-    ("content/integration/VantrelIntegrationLogin.cpp", "presentation/language/ScreenTexts.h"),
-    ("content/integration/VantrelIntegrationLogin.cpp", "presentation/sound/Audio.h"),
-    ("content/integration/VantrelIntegrationUserData.cpp", "presentation/toasts/Notifications.h"),
-    ("content/integration/VantrelIntegrationUserData.cpp", "progression/events/TaskManager.h"),
 }
 
 

@@ -1,4 +1,5 @@
 #include "engine/scene/Registry.h"
+#include "presentation/BackEndShows.h"
 #include "presentation/language/LanguageSelectors.h"
 #include "presentation/language/LocalizedNumber.h"
 #include "presentation/language/LocalizedText.h"
@@ -143,6 +144,7 @@ void RegisterScreens(Registry& registry)
 
 void RegisterPresentation(Registry& registry)
 {
+    FollowBackEndShows();
     RegisterNavigation(registry);
     RegisterWidgets(registry);
     RegisterMotion(registry);

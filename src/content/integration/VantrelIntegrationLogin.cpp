@@ -10,8 +10,6 @@
 #include "core/time/ServerClock.h"
 #include "core/values/DeveloperFeed.h"
 #include "platform/Config.h"
-#include "presentation/language/ScreenTexts.h"
-#include "presentation/sound/Audio.h"
 
 namespace heartwick::VantrelIntegration
 {
@@ -42,8 +40,7 @@ void PlayOffline()
 {
     LoadServerItems();
     GameState::NSFWAllowed = HasItem(ServerItem::NSFW);
-    if (const Ref<Audio> audio = GameState::currentState ? GameState::GetAudio() : nullptr)
-        GameState::currentState->StartTask(audio->InitMusic());
+    OnPlayingOffline.Invoke();
 }
 
 void ReadTokenFlags(const LoginResponse& login)
@@ -107,7 +104,7 @@ void OnTitleData(const GetTitleDataResponse& titleData, const LoginResponse& log
         ApplyTitleData(titleData, login);
     PublishEventData(login);
     RequestCatalog();
-    Translations::UpdateGirlNames();
+    OnTitleDataRead.Invoke();
     if (login.VantrelId == 0)
         return;
 

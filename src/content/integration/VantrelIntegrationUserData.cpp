@@ -4,8 +4,6 @@
 #include "core/economy/PlayerResources.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
-#include "presentation/toasts/Notifications.h"
-#include "progression/events/TaskManager.h"
 
 namespace heartwick::VantrelIntegration
 {
@@ -80,20 +78,16 @@ void ForgetEvents()
     ClearItems();
     Promotion.clear();
     StoreBundleData.clear();
-    TaskManager::CompletedEvents.clear();
     CompletedEventsVantrel.clear();
     PlayerPrefs::DeleteKey("CompletedEvents");
-    if (GameState::currentState)
-        GameState::GetTaskManager()->CompareAgainstVantrel();
+    OnEventsForgotten.Invoke();
     PlayerPrefs::Save();
     PlayerPrefs::QueueSave();
 }
 
 void ReportFailedLoad()
 {
-    Notifications::AddNotification(
-        Notifications::NotificationType::Message,
-        "There was an error while loading your save game.  Please close the game and try again.", "uielement_818");
+    OnSaveUnreadable.Invoke();
 }
 
 // Nothing, and a word to the player, for a damaged save: importing it would wipe the game.

@@ -1,0 +1,40 @@
+#include "presentation/BackEndShows.h"
+
+#include "content/integration/VantrelIntegration.h"
+#include "core/hub/GameState.h"
+#include "presentation/language/ScreenTexts.h"
+#include "presentation/sound/Audio.h"
+#include "presentation/toasts/Notifications.h"
+
+namespace heartwick
+{
+namespace
+{
+
+bool followingSignIns = false;
+
+void StartMusicOffline()
+{
+    if (const Ref<Audio> audio = GameState::currentState ? GameState::GetAudio() : nullptr)
+        GameState::currentState->StartTask(audio->InitMusic());
+}
+
+void ReportUnreadableSave()
+{
+    Notifications::AddNotification(
+        Notifications::NotificationType::Message,
+        "There was an error while loading your save game.  Please close the game and try again.", "uielement_818");
+}
+
+} // namespace
+
+void FollowBackEndShows()
+{
+    if (std::exchange(followingSignIns, true))
+        return;
+    VantrelIntegration::OnPlayingOffline.AddListener(Static, &StartMusicOffline);
+    VantrelIntegration::OnTitleDataRead.AddListener(Static, &Translations::UpdateGirlNames);
+    VantrelIntegration::OnSaveUnreadable.AddListener(Static, &ReportUnreadableSave);
+}
+
+} // namespace heartwick

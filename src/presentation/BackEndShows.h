@@ -1,0 +1,11 @@
+#pragma once
+
+namespace heartwick
+{
+
+// Lets what the game shows follow the back-end: the music starts when the game plays offline, the characters' names
+// are read again once the title data has come, and a save that can't be read is reported. Once is enough, and again
+// changes nothing.
+void FollowBackEndShows();
+
+} // namespace heartwick

@@ -1,0 +1,30 @@
+#include "progression/BackEndAnswers.h"
+
+#include "content/integration/VantrelIntegration.h"
+#include "core/hub/GameState.h"
+#include "progression/events/TaskManager.h"
+
+namespace heartwick
+{
+namespace
+{
+
+bool answeringForgottenEvents = false;
+
+void ForgetCompletedEvents()
+{
+    TaskManager::CompletedEvents.clear();
+    if (GameState::currentState)
+        GameState::GetTaskManager()->CompareAgainstVantrel();
+}
+
+} // namespace
+
+void AnswerForgottenEvents()
+{
+    if (std::exchange(answeringForgottenEvents, true))
+        return;
+    VantrelIntegration::OnEventsForgotten.AddListener(Static, &ForgetCompletedEvents);
+}
+
+} // namespace heartwick
