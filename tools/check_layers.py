@@ -38,8 +38,6 @@ MENU_USERS = (MENU, "app")
 # Includes against the order that the code still makes, each to be taken off as it goes. A new one is refused, and
 # one that the code no longer makes must leave the list, so that the list says what is left.
 KNOWN = {
-    ("content/backend/VantrelClientSignIn.cpp", "presentation/language/Language.h"),
-    ("content/backend/VantrelClientSignIn.cpp", "presentation/language/SystemLocaleSelector.h"),
     ("content/integration/VantrelIntegrationGrants.cpp", "presentation/events/PesManager.h"),
     ("content/integration/VantrelIntegrationGrants.cpp", "presentation/language/ScreenTexts.h"),
     ("content/integration/VantrelIntegrationGrants.cpp", "presentation/sound/Voiceover.h"),

@@ -1,8 +1,11 @@
 #include "presentation/BackEndShows.h"
 
+#include "content/backend/LoginRecords.h"
 #include "content/integration/VantrelIntegration.h"
 #include "core/hub/GameState.h"
+#include "presentation/language/Language.h"
 #include "presentation/language/ScreenTexts.h"
+#include "presentation/language/SystemLocaleSelector.h"
 #include "presentation/sound/Audio.h"
 #include "presentation/toasts/Notifications.h"
 
@@ -35,6 +38,8 @@ void FollowBackEndShows()
     VantrelIntegration::OnPlayingOffline.AddListener(Static, &StartMusicOffline);
     VantrelIntegration::OnTitleDataRead.AddListener(Static, &Translations::UpdateGirlNames);
     VantrelIntegration::OnSaveUnreadable.AddListener(Static, &ReportUnreadableSave);
+    LoginHardwareInfo::SystemCulture = &SystemLocaleSelector::GetCultureInfoName;
+    LoginHardwareInfo::LanguageCode = &Translations::GetLanguageId;
 }
 
 } // namespace heartwick

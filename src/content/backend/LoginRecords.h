@@ -3,6 +3,7 @@
 #include "content/backend/AdsConfig.h"
 #include "content/backend/VantrelResponse.h"
 #include "core/Prelude.h"
+#include "core/data/Language.h"
 
 #include <memory>
 
@@ -24,6 +25,11 @@ struct LoginHardwareInfo
     bool PushAllowed = false;
 
     static std::string GetSystemLanguage();
+
+    // The languages that a login names, answered by the texts above: the device's culture, such as "pt-BR", and a
+    // language's code. Until they answer, a login names neither.
+    static inline std::function<std::optional<std::string>()> SystemCulture;
+    static inline std::function<std::string_view(heartwick::Language)> LanguageCode;
 
     WIRE_FIELDS(WireRecord, DeviceModel, DeviceType, OperatingSystem, OperatingSystemFamily, Memory, Resolution,
                 Language, GameLanguage, PushAllowed)

@@ -8,8 +8,6 @@
 #include "platform/BuildInfo.h"
 #include "platform/Config.h"
 #include "platform/Device.h"
-#include "presentation/language/Language.h"
-#include "presentation/language/SystemLocaleSelector.h"
 
 namespace heartwick
 {
@@ -36,7 +34,9 @@ LoginHardwareInfo DescribeDevice()
             .Memory = Device::MemoryMebibytes() << 20,
             .Resolution = fmt::format("({},{})", screen.Width, screen.Height),
             .Language = LoginHardwareInfo::GetSystemLanguage(),
-            .GameLanguage = std::string(Translations::GetLanguageId(Settings::NextLanguage())),
+            .GameLanguage =
+                std::string(LoginHardwareInfo::LanguageCode ? LoginHardwareInfo::LanguageCode(Settings::NextLanguage())
+                                                            : "Unknown"),
             .PushAllowed = !Settings::NotificationsDisabled()};
 }
 
@@ -50,7 +50,7 @@ bool IsInconclusive(const LoginResponse& response)
 
 std::string LoginHardwareInfo::GetSystemLanguage()
 {
-    const std::string culture = SystemLocaleSelector::GetCultureInfoName().value_or("");
+    const std::string culture = SystemCulture ? SystemCulture().value_or("") : "";
     return culture.empty() ? "unknown" : culture;
 }
 
