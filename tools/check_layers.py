@@ -47,8 +47,6 @@ KNOWN = {
     ("content/integration/VantrelIntegrationGrants.cpp", "romance/models/BoyModel.h"),
     ("content/integration/VantrelIntegrationGrants.cpp", "romance/models/OutfitModel.h"),
     ("content/integration/VantrelIntegrationGrants.cpp", "romance/screen/Girls.h"),
-    ("content/integration/VantrelIntegrationInventory.cpp", "romance/character/Girl.h"),
-    ("content/integration/VantrelIntegrationInventory.cpp", "romance/screen/Girls.h"),
 }
 
 

@@ -1,6 +1,6 @@
 #include "engine/scene/Registry.h"
+#include "romance/BackEndAnswers.h"
 #include "romance/CastAnswers.h"
-#include "romance/CatalogueAnswers.h"
 #include "romance/character/Girl.h"
 #include "romance/dates/Date.h"
 #include "romance/dates/DateDlcDisplay.h"
@@ -21,7 +21,7 @@ namespace heartwick
 void RegisterRomance(Registry& registry)
 {
     AnswerCastRequests();
-    AnswerCatalogueRequests();
+    AnswerBackEndForCharacters();
     registry.Add<Girl>("Girl");
     registry.Add<Girls>("Girls")
         .Action("BumpAffection", &Girls::BumpAffection)

@@ -66,6 +66,10 @@ inline PhoneFlingPurchases FlingPurchases = PhoneFlingPurchases::Unknown;
 // The catalogue is about to be fetched in a ready universe: the characters check their store buttons.
 inline Event<> OnCatalogRequested;
 
+// The inventory no longer allows the adult content that was shown: the characters and the album load their tamer
+// pictures.
+inline Event<> OnAdultContentWithdrawn;
+
 void UpdateCatalogData();
 void ConsumeVantrelInventory();
 void ConsumeCachedVantrelInventory();

@@ -3,8 +3,6 @@
 #include "content/integration/WhenGameReady.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
-#include "romance/character/Girl.h"
-#include "romance/screen/Girls.h"
 
 namespace heartwick::VantrelIntegration
 {
@@ -56,14 +54,7 @@ void ApplyAll(const std::vector<InventoryItem> items)
 void WithdrawAdultContent()
 {
     GameState::NSFW = false;
-    for (const Ref<Girl>& girl : Girl::ActiveGirls)
-        if (const Ref<Button> button = girl ? girl->Get<Button>() : nullptr; button && button->Interactable())
-            girl->LoadAssets();
-    if (const Ref<GameState> hub = GameState::currentState)
-    {
-        hub->StartTask(hub->LoadAlbumPinups());
-        GameState::GetGirlScreen()->SetGirl();
-    }
+    OnAdultContentWithdrawn.Invoke();
 }
 
 void ReplaceInventory(std::vector<InventoryItem> items)

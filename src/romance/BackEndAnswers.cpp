@@ -1,0 +1,44 @@
+#include "romance/BackEndAnswers.h"
+
+#include "content/integration/VantrelIntegration.h"
+#include "core/hub/GameState.h"
+#include "romance/character/Girl.h"
+#include "romance/screen/Girls.h"
+
+namespace heartwick
+{
+namespace
+{
+
+bool answeringBackEnd = false;
+
+void CheckStoreButtons()
+{
+    for (const Ref<Girl>& girl : Girl::ActiveGirls)
+        if (girl)
+            girl->CheckStoreButton();
+}
+
+void LoadTamerPictures()
+{
+    for (const Ref<Girl>& girl : Girl::ActiveGirls)
+        if (const Ref<Button> button = girl ? girl->Get<Button>() : nullptr; button && button->Interactable())
+            girl->LoadAssets();
+    if (const Ref<GameState> hub = GameState::currentState)
+    {
+        hub->StartTask(hub->LoadAlbumPinups());
+        GameState::GetGirlScreen()->SetGirl();
+    }
+}
+
+} // namespace
+
+void AnswerBackEndForCharacters()
+{
+    if (std::exchange(answeringBackEnd, true))
+        return;
+    VantrelIntegration::OnCatalogRequested.AddListener(Static, &CheckStoreButtons);
+    VantrelIntegration::OnAdultContentWithdrawn.AddListener(Static, &LoadTamerPictures);
+}
+
+} // namespace heartwick
