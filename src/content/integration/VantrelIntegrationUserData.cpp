@@ -1,6 +1,7 @@
 #include "content/backend/GooglePlayWrapper.h"
 #include "content/backend/VantrelClient.h"
 #include "content/integration/VantrelIntegration.h"
+#include "core/economy/EventBits.h"
 #include "core/economy/PlayerResources.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"

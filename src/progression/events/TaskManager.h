@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/EventData.h"
-#include "progression/events/EventBits.h"
+#include "core/economy/EventBits.h"
 #include "progression/events/Task.h"
 
 namespace heartwick

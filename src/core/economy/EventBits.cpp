@@ -1,4 +1,4 @@
-#include "progression/events/EventBits.h"
+#include "core/economy/EventBits.h"
 
 #include <algorithm>
 
