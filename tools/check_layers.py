@@ -37,17 +37,7 @@ MENU_USERS = (MENU, "app")
 
 # Includes against the order that the code still makes, each to be taken off as it goes. A new one is refused, and
 # one that the code no longer makes must leave the list, so that the list says what is left.
-KNOWN = {
-    ("content/integration/VantrelIntegrationGrants.cpp", "presentation/events/PesManager.h"),
-    ("content/integration/VantrelIntegrationGrants.cpp", "presentation/language/ScreenTexts.h"),
-    ("content/integration/VantrelIntegrationGrants.cpp", "presentation/sound/Voiceover.h"),
-    ("content/integration/VantrelIntegrationGrants.cpp", "progression/achievements/Achievements.h"),
-    ("content/integration/VantrelIntegrationGrants.cpp", "progression/events/TaskManager.h"),
-    ("content/integration/VantrelIntegrationGrants.cpp", "romance/character/Girl.h"),
-    ("content/integration/VantrelIntegrationGrants.cpp", "romance/models/BoyModel.h"),
-    ("content/integration/VantrelIntegrationGrants.cpp", "romance/models/OutfitModel.h"),
-    ("content/integration/VantrelIntegrationGrants.cpp", "romance/screen/Girls.h"),
-}
+KNOWN: set[tuple[str, str]] = set()
 
 
 def top(path):

@@ -7,6 +7,7 @@
 #include "presentation/language/ScreenTexts.h"
 #include "presentation/language/SystemLocaleSelector.h"
 #include "presentation/sound/Audio.h"
+#include "presentation/sound/Voiceover.h"
 #include "presentation/toasts/Notifications.h"
 
 namespace heartwick
@@ -29,6 +30,12 @@ void ReportUnreadableSave()
         "There was an error while loading your save game.  Please close the game and try again.", "uielement_818");
 }
 
+void CacheGrantedVoices()
+{
+    if (GameState::currentState)
+        GameState::GetVoiceover()->CacheBundles();
+}
+
 } // namespace
 
 void FollowBackEndShows()
@@ -40,6 +47,8 @@ void FollowBackEndShows()
     VantrelIntegration::OnSaveUnreadable.AddListener(Static, &ReportUnreadableSave);
     LoginHardwareInfo::SystemCulture = &SystemLocaleSelector::GetCultureInfoName;
     LoginHardwareInfo::LanguageCode = &Translations::GetLanguageId;
+    VantrelIntegration::Grants.Voices = &CacheGrantedVoices;
+    VantrelIntegration::Grants.Names = &Translations::UpdateGirlNames;
 }
 
 } // namespace heartwick

@@ -1,7 +1,8 @@
 #include "engine/scene/Registry.h"
 #include "platform/AchievementList.h"
-#include "progression/PanelAnswers.h"
 #include "progression/BackEndAnswers.h"
+#include "progression/CharacterGrants.h"
+#include "progression/PanelAnswers.h"
 #include "progression/RomanceAnswers.h"
 #include "progression/achievements/AchievementPage.h"
 #include "progression/achievements/Achievements.h"
@@ -26,6 +27,7 @@ namespace heartwick
 void RegisterProgression(Registry& registry)
 {
     AnswerForgottenEvents();
+    AnswerCharacterGrants();
     registry.Add<Job2>("Job2");
     registry.Add<JobPanel>("JobPanel");
     registry.Add<JobAvatar>("JobAvatar").Action("BackButtonToggleJob", &JobAvatar::BackButtonToggleJob);

@@ -1,6 +1,7 @@
 #include "engine/scene/Registry.h"
 #include "romance/BackEndAnswers.h"
 #include "romance/CastAnswers.h"
+#include "romance/OutfitGrants.h"
 #include "romance/character/Girl.h"
 #include "romance/dates/Date.h"
 #include "romance/dates/DateDlcDisplay.h"
@@ -22,6 +23,7 @@ void RegisterRomance(Registry& registry)
 {
     AnswerCastRequests();
     AnswerBackEndForCharacters();
+    AnswerOutfitGrants();
     registry.Add<Girl>("Girl");
     registry.Add<Girls>("Girls")
         .Action("BumpAffection", &Girls::BumpAffection)

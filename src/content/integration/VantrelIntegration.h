@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/backend/AdsConfig.h"
+#include "content/integration/ItemRule.h"
 #include "content/integration/ServerItem.h"
 #include "core/economy/AutoResizeBitArray.h"
 #include "core/values/ReactiveProperty.h"
@@ -69,6 +70,23 @@ inline Event<> OnCatalogRequested;
 // The inventory no longer allows the adult content that was shown: the characters and the album load their tamer
 // pictures.
 inline Event<> OnAdultContentWithdrawn;
+
+// What an item grants beyond the record of the item, each kind answered by the feature that owns it: the event's
+// tokens, the outfits, the characters, a phone contact's requirements, the voices, the achievements' count and the
+// characters' names; and what an item's meaning depends on. A kind that nothing answers grants the record alone.
+struct GrantHandlers
+{
+    std::function<void(int quantity)> RefundTokens;
+    std::function<void(std::string_view key)> OutfitBundle;
+    std::function<void(std::string_view key)> Outfit;
+    std::function<void(std::string_view key)> Characters;
+    std::function<void()> PhoneContact;
+    std::function<void()> Voices;
+    std::function<void()> Achievements;
+    std::function<void()> Names;
+    std::function<ItemContext()> Context;
+};
+inline GrantHandlers Grants;
 
 void UpdateCatalogData();
 void ConsumeVantrelInventory();

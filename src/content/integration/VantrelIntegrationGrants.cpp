@@ -9,15 +9,6 @@
 #include "core/hub/GameState.h"
 #include "core/hub/Utilities.h"
 #include "core/save/PlayerPrefs.h"
-#include "presentation/events/PesManager.h"
-#include "presentation/language/ScreenTexts.h"
-#include "presentation/sound/Voiceover.h"
-#include "progression/achievements/Achievements.h"
-#include "progression/events/TaskManager.h"
-#include "romance/character/Girl.h"
-#include "romance/models/BoyModel.h"
-#include "romance/models/OutfitModel.h"
-#include "romance/screen/Girls.h"
 
 namespace heartwick::VantrelIntegration
 {
@@ -29,8 +20,6 @@ constexpr std::string_view PreregistrationKey = "MobileAwardedPrereg";
 constexpr int StarterPackTimeBlocks = 5;
 constexpr int StarterPackDiamonds = 130;
 constexpr int StarterPackBoost = 1;
-// An outfit bundle dresses the characters up to this id.
-constexpr short LastBundledBoyId = 12;
 
 // The grant waits for the back-end's word, which it gives once. After that only the save holds the item's worth.
 void ConsumeThen(const InventoryItem& item, std::function<void()> grant)
@@ -43,13 +32,6 @@ void ConsumeThen(const InventoryItem& item, std::function<void()> grant)
             });
     };
     VantrelClient::Instance().ConsumeUserItem({{}, item.ItemId, item.Quantity}, {Static, onConsumed});
-}
-
-void RefundTokens(int quantity)
-{
-    TaskManager& tasks = *GameState::GetTaskManager();
-    tasks.EventTokenRefund = quantity;
-    tasks.RefundTokens();
 }
 
 void GrantDiamonds(const InventoryItem& item, std::string_view key)
@@ -78,41 +60,6 @@ void GrantStarterPack()
     Utilities::AwardDiamonds(StarterPackDiamonds);
 }
 
-void AwardToWearer(const OutfitModel& outfit)
-{
-    if (const Ref<Girl> wearer = Girl::FindGirl(GirlNameOfId(outfit.BoyId)))
-        wearer->AwardOutfit(outfit);
-}
-
-void GrantOutfitBundle(std::string_view key)
-{
-    const std::string type = ReplaceAll(key, "bundle", "");
-    const std::optional<ServerItem> item = ParseServerItem(key);
-    if (!item || std::ranges::count(OutfitModel::Types, type) == 0)
-        return;
-    AwardItem(*item);
-    for (const OutfitModel& outfit : Universe::Outfits)
-        if (outfit.SpriteKey == type && outfit.BoyId <= LastBundledBoyId)
-            AwardToWearer(outfit);
-}
-
-void GrantOutfit(std::string_view key)
-{
-    const std::optional<ServerItem> item = ParseServerItem(key);
-    if (!item)
-        return;
-    AwardItem(*item);
-    for (const std::string& type : OutfitModel::Types)
-    {
-        if (!Contains(key, type))
-            continue;
-        const short boyId = BoyIdOf(Utilities::GetGirlFromString(ReplaceAll(key, type, "")));
-        for (const OutfitModel& outfit : Universe::Outfits)
-            if (outfit.BoyId == boyId && outfit.SpriteKey == type)
-                return AwardToWearer(outfit);
-    }
-}
-
 void GrantPreregistration()
 {
     if (PlayerPrefs::GetInt(PreregistrationKey) != 0)
@@ -121,23 +68,30 @@ void GrantPreregistration()
     GameState::CheckMobilePrereg();
 }
 
+// A grant that no feature answers does nothing beyond the record of the item.
+template <typename... Arguments>
+void Answer(const std::function<void(Arguments...)>& handler, std::type_identity_t<Arguments>... arguments)
+{
+    if (handler)
+        handler(arguments...);
+}
+
 void GrantVoices()
 {
     AwardItem(ServerItem::FullVoices);
-    if (GameState::currentState)
-        GameState::GetVoiceover()->CacheBundles();
+    Answer(Grants.Voices);
 }
 
 void RebuildAchievements()
 {
-    GameState::GetAchievements()->Rebuild();
+    Answer(Grants.Achievements);
 }
 
 void GrantNamedBundle(ServerItem item, std::string_view name)
 {
     AwardItem(item);
     RebuildAchievements();
-    Translations::UpdateGirlNames();
+    Answer(Grants.Names);
     Log::Info("{} Bundle Awarded in ConsumeVantrelItem", name);
 }
 
@@ -146,77 +100,13 @@ void GrantPhoneContact(std::string_view key)
     key.remove_suffix(PhoneContactSuffix.size());
     FlingPurchases = FlingPurchases | ParsePhoneFling(key);
     PlayerPrefs::SetLong("VantrelFlingPurchases", static_cast<std::int64_t>(FlingPurchases));
-    if (Girls::CurrentGirl)
-        GameState::GetGirlScreen()->UpdateRequirements(Girls::CurrentGirl);
+    Answer(Grants.PhoneContact);
     GameState::QueueQuickSave();
-}
-
-void GrantPaidCharacter(const BoyModel& boy)
-{
-    const bool isZoru = boy.GirlName == GirlName::Zoru;
-    AwardItem(Utilities::GetServerItemFromString(boy.Name));
-    if (isZoru)
-        Girl::CheckZoruToggleArt();
-    GameState::GetGirlScreen()->CheckUnlockGirls();
-    if (isZoru)
-        GameState::CheckNewJobsUnlocked();
-    RebuildAchievements();
-}
-
-// Such a character is owned through the bit of the event that brought him, and his outfits through the next one.
-void GrantEventCharacter(const BoyModel& boy, bool withOutfits)
-{
-    const int event = boy.LowestEquivalentNewGirlEvent;
-    if (event < 0 || (TaskManager::IsCompletedEventSet(event) && TaskManager::IsCompletedEventSet(event + 1)))
-        return;
-    TaskManager::SetCompletedEventBit(event);
-    GameState::GetGirlScreen()->CheckUnlockGirls();
-    RebuildAchievements();
-    GameState::GetGirlScreen()->StoreState();
-    if (withOutfits)
-    {
-        TaskManager::SetCompletedEventBit(event + 1);
-        for (const OutfitModel& outfit : Universe::Outfits)
-            if (outfit.BoyId == BoyIdOf(boy.GirlName) && !Contains(outfit.SpriteKey, "nude"))
-                AwardToWearer(outfit);
-    }
-    TaskManager::StoreCompletedEvent();
-}
-
-void GrantStoreCharacter(const BoyModel& boy, bool withOutfits)
-{
-    AwardItem(Utilities::GetServerItemFromString(boy.Name));
-    if (withOutfits)
-        GameState::UnlockAllOutfits(boy.GirlName);
-    GameState::GetGirlScreen()->CheckUnlockGirls();
-    RebuildAchievements();
-}
-
-void GrantCharacters(std::string_view key)
-{
-    const bool withOutfits = !Contains(key, "boy");
-    for (const BoyModel& boy : Universe::Boys())
-    {
-        if (!Contains(key, ToLower(boy.Name)))
-            continue;
-        if (boy.GirlType == GirlType::DLC || boy.GirlType == GirlType::PES)
-            GrantPaidCharacter(boy);
-        else if (boy.GirlType == GirlType::LTE)
-            GrantEventCharacter(boy, withOutfits);
-        else if (boy.GirlType == GirlType::MobileEdgeCase)
-            GrantStoreCharacter(boy, withOutfits);
-    }
 }
 
 ItemContext CurrentContext()
 {
-    ItemContext context{OutfitModel::Types, Universe::PES};
-    if (const auto& event = PesManager::ActivePES)
-    {
-        context.EventStarterPack = event->StarterpackItemId;
-        context.EventFinishPack = event->FinishpackItemId;
-    }
-    return context;
+    return Grants.Context ? Grants.Context() : ItemContext{{}, Universe::PES};
 }
 } // namespace
 
@@ -230,7 +120,7 @@ void ConsumeVantrelItem(const InventoryItem& item)
     case ItemRule::DiamondRefund:
         return ConsumeThen(item, [=] { Utilities::AwardDiamondsPlayerInitiated(item.Quantity, "refund", key); });
     case ItemRule::TokenRefund:
-        return ConsumeThen(item, [=] { RefundTokens(item.Quantity); });
+        return ConsumeThen(item, [=] { Answer(Grants.RefundTokens, item.Quantity); });
     case ItemRule::Diamonds:
         return GrantDiamonds(item, key);
     case ItemRule::AdultContent:
@@ -241,7 +131,7 @@ void ConsumeVantrelItem(const InventoryItem& item)
     case ItemRule::EventStoreBundle:
         return AwardItem(ServerItem::PES1StoreBundle);
     case ItemRule::OutfitBundle:
-        return GrantOutfitBundle(key);
+        return Answer(Grants.OutfitBundle, std::string_view(key));
     case ItemRule::Preregistration:
         return GrantPreregistration();
     case ItemRule::Voices:
@@ -260,9 +150,9 @@ void ConsumeVantrelItem(const InventoryItem& item)
     case ItemRule::PhoneContact:
         return GrantPhoneContact(key);
     case ItemRule::Outfit:
-        return GrantOutfit(key);
+        return Answer(Grants.Outfit, std::string_view(key));
     case ItemRule::Character:
-        return GrantCharacters(key);
+        return Answer(Grants.Characters, std::string_view(key));
     }
 }
 } // namespace heartwick::VantrelIntegration

@@ -1,0 +1,103 @@
+#include "progression/CharacterGrants.h"
+
+#include "content/integration/VantrelIntegration.h"
+#include "core/data/Universe.h"
+#include "core/hub/GameState.h"
+#include "core/hub/Utilities.h"
+#include "progression/achievements/Achievements.h"
+#include "progression/events/TaskManager.h"
+#include "romance/character/Girl.h"
+#include "romance/models/BoyModel.h"
+#include "romance/models/OutfitModel.h"
+#include "romance/screen/Girls.h"
+
+namespace heartwick
+{
+namespace
+{
+
+bool answeringCharacterGrants = false;
+
+void RefundEventTokens(int quantity)
+{
+    TaskManager& tasks = *GameState::GetTaskManager();
+    tasks.EventTokenRefund = quantity;
+    tasks.RefundTokens();
+}
+
+void CountGrantedAchievements()
+{
+    GameState::GetAchievements()->Rebuild();
+}
+
+void GrantPaidCharacter(const BoyModel& boy)
+{
+    const bool isZoru = boy.GirlName == GirlName::Zoru;
+    VantrelIntegration::AwardItem(Utilities::GetServerItemFromString(boy.Name));
+    if (isZoru)
+        Girl::CheckZoruToggleArt();
+    GameState::GetGirlScreen()->CheckUnlockGirls();
+    if (isZoru)
+        GameState::CheckNewJobsUnlocked();
+    CountGrantedAchievements();
+}
+
+// Such a character is owned through the bit of the event that brought him, and his outfits through the next one.
+void GrantEventCharacter(const BoyModel& boy, bool withOutfits)
+{
+    const int event = boy.LowestEquivalentNewGirlEvent;
+    if (event < 0 || (TaskManager::IsCompletedEventSet(event) && TaskManager::IsCompletedEventSet(event + 1)))
+        return;
+    TaskManager::SetCompletedEventBit(event);
+    GameState::GetGirlScreen()->CheckUnlockGirls();
+    CountGrantedAchievements();
+    GameState::GetGirlScreen()->StoreState();
+    if (withOutfits)
+    {
+        TaskManager::SetCompletedEventBit(event + 1);
+        for (const OutfitModel& outfit : Universe::Outfits)
+            if (outfit.BoyId == BoyIdOf(boy.GirlName) && !Contains(outfit.SpriteKey, "nude"))
+                if (const Ref<Girl> wearer = Girl::FindGirl(GirlNameOfId(outfit.BoyId)))
+                    wearer->AwardOutfit(outfit);
+    }
+    TaskManager::StoreCompletedEvent();
+}
+
+void GrantStoreCharacter(const BoyModel& boy, bool withOutfits)
+{
+    VantrelIntegration::AwardItem(Utilities::GetServerItemFromString(boy.Name));
+    if (withOutfits)
+        GameState::UnlockAllOutfits(boy.GirlName);
+    GameState::GetGirlScreen()->CheckUnlockGirls();
+    CountGrantedAchievements();
+}
+
+void GrantCharacters(std::string_view key)
+{
+    const bool withOutfits = !Contains(key, "boy");
+    for (const BoyModel& boy : Universe::Boys())
+    {
+        if (!Contains(key, ToLower(boy.Name)))
+            continue;
+        if (boy.GirlType == GirlType::DLC || boy.GirlType == GirlType::PES)
+            GrantPaidCharacter(boy);
+        else if (boy.GirlType == GirlType::LTE)
+            GrantEventCharacter(boy, withOutfits);
+        else if (boy.GirlType == GirlType::MobileEdgeCase)
+            GrantStoreCharacter(boy, withOutfits);
+    }
+}
+
+} // namespace
+
+void AnswerCharacterGrants()
+{
+    if (std::exchange(answeringCharacterGrants, true))
+        return;
+    VantrelIntegration::GrantHandlers& grants = VantrelIntegration::Grants;
+    grants.RefundTokens = &RefundEventTokens;
+    grants.Characters = &GrantCharacters;
+    grants.Achievements = &CountGrantedAchievements;
+}
+
+} // namespace heartwick

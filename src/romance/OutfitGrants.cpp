@@ -1,0 +1,87 @@
+#include "romance/OutfitGrants.h"
+
+#include "content/integration/VantrelIntegration.h"
+#include "core/data/Universe.h"
+#include "core/hub/GameState.h"
+#include "core/hub/Utilities.h"
+#include "presentation/events/PesManager.h"
+#include "romance/character/Girl.h"
+#include "romance/models/OutfitModel.h"
+#include "romance/screen/Girls.h"
+
+namespace heartwick
+{
+namespace
+{
+
+// An outfit bundle dresses the characters up to this id.
+constexpr short LastBundledBoyId = 12;
+
+bool answeringOutfitGrants = false;
+
+void DressWearer(const OutfitModel& outfit)
+{
+    if (const Ref<Girl> wearer = Girl::FindGirl(GirlNameOfId(outfit.BoyId)))
+        wearer->AwardOutfit(outfit);
+}
+
+void GrantOutfitBundle(std::string_view key)
+{
+    const std::string type = ReplaceAll(key, "bundle", "");
+    const std::optional<ServerItem> item = ParseServerItem(key);
+    if (!item || std::ranges::count(OutfitModel::Types, type) == 0)
+        return;
+    VantrelIntegration::AwardItem(*item);
+    for (const OutfitModel& outfit : Universe::Outfits)
+        if (outfit.SpriteKey == type && outfit.BoyId <= LastBundledBoyId)
+            DressWearer(outfit);
+}
+
+void GrantOutfit(std::string_view key)
+{
+    const std::optional<ServerItem> item = ParseServerItem(key);
+    if (!item)
+        return;
+    VantrelIntegration::AwardItem(*item);
+    for (const std::string& type : OutfitModel::Types)
+    {
+        if (!Contains(key, type))
+            continue;
+        const short boyId = BoyIdOf(Utilities::GetGirlFromString(ReplaceAll(key, type, "")));
+        for (const OutfitModel& outfit : Universe::Outfits)
+            if (outfit.BoyId == boyId && outfit.SpriteKey == type)
+                return DressWearer(outfit);
+    }
+}
+
+void UpdateContactRequirements()
+{
+    if (Girls::CurrentGirl)
+        GameState::GetGirlScreen()->UpdateRequirements(Girls::CurrentGirl);
+}
+
+ItemContext CurrentItemContext()
+{
+    ItemContext context{OutfitModel::Types, Universe::PES};
+    if (const auto& event = PesManager::ActivePES)
+    {
+        context.EventStarterPack = event->StarterpackItemId;
+        context.EventFinishPack = event->FinishpackItemId;
+    }
+    return context;
+}
+
+} // namespace
+
+void AnswerOutfitGrants()
+{
+    if (std::exchange(answeringOutfitGrants, true))
+        return;
+    VantrelIntegration::GrantHandlers& grants = VantrelIntegration::Grants;
+    grants.OutfitBundle = &GrantOutfitBundle;
+    grants.Outfit = &GrantOutfit;
+    grants.PhoneContact = &UpdateContactRequirements;
+    grants.Context = &CurrentItemContext;
+}
+
+} // namespace heartwick
