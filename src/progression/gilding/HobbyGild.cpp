@@ -1,6 +1,5 @@
 #include "progression/gilding/HobbyGild.h"
 
-#include "core/data/Universe.h"
 #include "core/economy/PlayerResources.h"
 #include "core/format/Text.h"
 #include "core/hub/Diamonds.h"
@@ -20,7 +19,8 @@ namespace
 
 std::string CurrencyName()
 {
-    if (Universe::PES && PesManager::ActivePES)
+    // The event that the player is in, the only one held as active, pays in its own currency.
+    if (PesManager::ActivePES)
         return PesManager::ActiveCurrencyName(true);
     return GetTranslation("uielement_356", "Diamonds");
 }
