@@ -35,10 +35,6 @@ FEATURES = (
 MENU = "devmenu"
 MENU_USERS = (MENU, "app")
 
-# Includes against the order that the code still makes, each to be taken off as it goes. A new one is refused, and
-# one that the code no longer makes must leave the list, so that the list says what is left.
-KNOWN: set[tuple[str, str]] = set()
-
 
 def top(path):
     return Path(path).parts[0]
@@ -73,18 +69,12 @@ def includes(sources):
             yield file.relative_to(sources), header
 
 
-def problems(sources=SOURCES, known=None):
-    known = KNOWN if known is None else known
-    refused = []
-    made = set()
-    for source, header in includes(sources):
-        if is_allowed(sources, source, header):
-            continue
-        made.add((str(source), header))
-        if (str(source), header) not in known:
-            refused.append(f"src/{source} may not include {header}")
-    gone = [f"src/{source} no longer includes {header}: take it off KNOWN" for source, header in known - made]
-    return refused + sorted(gone)
+def problems(sources=SOURCES):
+    return [
+        f"src/{source} may not include {header}"
+        for source, header in includes(sources)
+        if not is_allowed(sources, source, header)
+    ]
 
 
 def main():

@@ -36,7 +36,7 @@ class CheckLayersTest(unittest.TestCase):
         return sources
 
     def test_the_layers_as_they_should_be_pass(self):
-        self.assertEqual(problems(self.tree(), known=set()), [])
+        self.assertEqual(problems(self.tree()), [])
 
     def test_each_planted_include_is_named(self):
         cases = {
@@ -58,17 +58,8 @@ class CheckLayersTest(unittest.TestCase):
             with self.subTest(name):
                 include = f"#include <{header}>\n" if header == "SDL.h" else f'#include "{header}"\n'
                 self.assertEqual(
-                    problems(self.tree({name: include}), known=set()), [f"src/{name} may not include {header}"]
+                    problems(self.tree({name: include})), [f"src/{name} may not include {header}"]
                 )
-
-    def test_a_known_include_passes_until_it_is_gone(self):
-        planted = {"content/Catalog.cpp": '#include "store/Shop.h"\n'}
-        known = {("content/Catalog.cpp", "store/Shop.h")}
-        self.assertEqual(problems(self.tree(planted), known=known), [])
-        self.assertEqual(
-            problems(self.tree(), known=known),
-            ["src/content/Catalog.cpp no longer includes store/Shop.h: take it off KNOWN"],
-        )
 
     def test_the_shipped_sources_pass(self):
         self.assertEqual(problems(), [])
