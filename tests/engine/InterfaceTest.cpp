@@ -256,6 +256,17 @@ TEST_F(InterfaceTest, FillsTintsAndClipsReachThePixels)
     EXPECT_EQ(at(-120, 800), 0U);
 }
 
+// How many pixels of a picture repainted piece by piece differ from a fresh repaint of the same scene.
+int PixelsApartFromAWholeRepaint(const Renderer& patched, int width, int height)
+{
+    Renderer fresh(width, height);
+    fresh.Draw();
+    int differing = 0;
+    for (int pixel = 0; pixel < width * height; ++pixel)
+        differing += patched.RgbAt(pixel % width, pixel / width) != fresh.RgbAt(pixel % width, pixel / width);
+    return differing;
+}
+
 TEST_F(InterfaceTest, RepaintingOnlyTheChangesGivesTheSamePictureAndAStillFrameDrawsNothing)
 {
     Node& root = engine.Build(R"(<Node anchor="stretch"><Image solid="true" color="#fed"/>
@@ -281,12 +292,7 @@ TEST_F(InterfaceTest, RepaintingOnlyTheChangesGivesTheSamePictureAndAStillFrameD
     {
         change();
         EXPECT_TRUE(patched.DrawIfRequested());
-        Renderer fresh(270, 480);
-        fresh.Draw();
-        int differing = 0;
-        for (int pixel = 0; pixel < 270 * 480; ++pixel)
-            differing += patched.RgbAt(pixel % 270, pixel / 270) != fresh.RgbAt(pixel % 270, pixel / 270);
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(PixelsApartFromAWholeRepaint(patched, 270, 480), 0);
     }
 }
 
@@ -322,12 +328,7 @@ TEST_F(InterfaceTest, ALargeTurningPictureStaysWholeOnAFullScreen)
     const auto [red, all] = redPixelsOnTheDisc(patched);
     EXPECT_EQ(red, all);
 
-    Renderer fresh(Width, Height);
-    fresh.Draw();
-    int differing = 0;
-    for (int pixel = 0; pixel < Width * Height; ++pixel)
-        differing += patched.RgbAt(pixel % Width, pixel / Width) != fresh.RgbAt(pixel % Width, pixel / Width);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(PixelsApartFromAWholeRepaint(patched, Width, Height), 0);
 }
 
 } // namespace
@@ -385,12 +386,7 @@ TEST_F(InterfaceTest, ATurnedHalfClearPictureBlendsOverWhatIsBelowAndNowhereElse
     {
         turned.SetRotation(degrees);
         EXPECT_TRUE(patched.DrawIfRequested());
-        Renderer fresh(270, 480);
-        fresh.Draw();
-        int differing = 0;
-        for (int pixel = 0; pixel < 270 * 480; ++pixel)
-            differing += patched.RgbAt(pixel % 270, pixel / 270) != fresh.RgbAt(pixel % 270, pixel / 270);
-        EXPECT_EQ(differing, 0) << degrees;
+        EXPECT_EQ(PixelsApartFromAWholeRepaint(patched, 270, 480), 0) << degrees;
     }
 }
 
