@@ -1,5 +1,7 @@
 #include "app/Components.h"
 
+#include "core/values/Request.h"
+
 namespace heartwick
 {
 
@@ -16,6 +18,7 @@ void RegisterGame(engine::Registry& registry)
     RegisterServices(registry);
     RegisterTutorial(registry);
     RegisterDevmenu(registry);
+    Requests::CheckAnswered();
 }
 
 } // namespace heartwick

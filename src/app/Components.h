@@ -8,7 +8,8 @@ class Registry;
 namespace heartwick
 {
 
-// Everything of the game's that a scene file can name.
+// Everything of the game's that a scene file can name, and the answers to what its lower parts ask of its higher
+// ones. It fails, naming them, when a request is left without an answer.
 void RegisterGame(engine::Registry& registry);
 
 void RegisterCore(engine::Registry& registry);

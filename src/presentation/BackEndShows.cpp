@@ -45,8 +45,8 @@ void FollowBackEndShows()
     VantrelIntegration::OnPlayingOffline.AddListener(Static, &StartMusicOffline);
     VantrelIntegration::OnTitleDataRead.AddListener(Static, &Translations::UpdateGirlNames);
     VantrelIntegration::OnSaveUnreadable.AddListener(Static, &ReportUnreadableSave);
-    LoginHardwareInfo::SystemCulture = &SystemLocaleSelector::GetCultureInfoName;
-    LoginHardwareInfo::LanguageCode = &Translations::GetLanguageId;
+    LoginHardwareInfo::SystemCulture.Answer(&SystemLocaleSelector::GetCultureInfoName);
+    LoginHardwareInfo::LanguageCode.Answer(&Translations::GetLanguageId);
     VantrelIntegration::Grants.Voices = &CacheGrantedVoices;
     VantrelIntegration::Grants.Names = &Translations::UpdateGirlNames;
 }

@@ -3,6 +3,7 @@
 #include "core/Prelude.h"
 #include "core/data/GirlName.h"
 #include "core/data/GirlType.h"
+#include "core/values/Request.h"
 
 #include <functional>
 #include <optional>
@@ -13,36 +14,28 @@ namespace heartwick
 {
 
 // What the texts, sounds and screens ask of the courted characters, which lie above them. The characters answer once
-// the game has registered them (romance/CastAnswers.cpp); until then nobody is courted, on screen or unlocked.
+// the game has registered them (romance/CastAnswers.cpp).
 struct CastRequests
 {
     // His English name in the main universe, which names him in a parallel event too; none for a name the tables lack.
-    static inline std::function<std::optional<std::string>(GirlName)> MainName = [](GirlName) {
-        return std::optional<std::string>{};
-    };
+    static inline Request<std::optional<std::string>(GirlName)> MainName{"CastRequests::MainName"};
     // The character whose screen is up, if any.
-    static inline std::function<std::optional<GirlName>()> Current = [] { return std::optional<GirlName>{}; };
+    static inline Request<std::optional<GirlName>()> Current{"CastRequests::Current"};
     // Whether the character with this id, counted from 1, is unlocked.
-    static inline std::function<bool(int)> IsUnlocked = [](int) { return false; };
+    static inline Request<bool(int)> IsUnlocked{"CastRequests::IsUnlocked"};
     // The characters below this node that the player has unlocked.
-    static inline std::function<std::vector<GirlName>(const Node&)> UnlockedUnder = [](const Node&) {
-        return std::vector<GirlName>{};
-    };
+    static inline Request<std::vector<GirlName>(const Node&)> UnlockedUnder{"CastRequests::UnlockedUnder"};
     // Whether the universe that is played courts him, and as what.
-    static inline std::function<bool(GirlName)> IsCourted = [](GirlName) { return false; };
-    static inline std::function<GirlType(GirlName)> TypeOf = [](GirlName) { return GirlType::Core; };
+    static inline Request<bool(GirlName)> IsCourted{"CastRequests::IsCourted"};
+    static inline Request<GirlType(GirlName)> TypeOf{"CastRequests::TypeOf"};
     // How loud his clips play beside the others', with his full voices or with his short set of sounds.
-    static inline std::function<float(GirlName, bool)> VoiceVolume = [](GirlName, bool full) {
-        return full ? 0.5f : 0.4f;
-    };
+    static inline Request<float(GirlName, bool)> VoiceVolume{"CastRequests::VoiceVolume"};
     // The character whom an entry of the character list shows, if any.
-    static inline std::function<std::optional<GirlName>(const Node&)> ListedBy = [](const Node&) {
-        return std::optional<GirlName>{};
-    };
+    static inline Request<std::optional<GirlName>(const Node&)> ListedBy{"CastRequests::ListedBy"};
     // What unlocks him, in the selected language; empty when nothing need be shown.
-    static inline std::function<std::string(GirlName)> UnlockRequirement = [](GirlName) { return std::string{}; };
+    static inline Request<std::string(GirlName)> UnlockRequirement{"CastRequests::UnlockRequirement"};
     // Whether the characters' screen is showing.
-    static inline std::function<bool()> ScreenShowing = [] { return false; };
+    static inline Request<bool()> ScreenShowing{"CastRequests::ScreenShowing"};
     // The characters' screen shows again who is chosen, what he asks for and his hearts, in the language that was
     // chosen.
     static inline Event<> Retranslate;

@@ -40,11 +40,11 @@ void AnswerRomanceRequests()
 {
     if (std::exchange(answeringRomance, true))
         return;
-    ProgressRequests::HobbyLevel = &HobbyLevel;
-    ProgressRequests::EventWon = &TaskManager::IsCompletedEventSet;
-    ProgressRequests::EarliestEquivalentEvent = &TaskManager::GetEarliestEquivalentEvent;
+    ProgressRequests::HobbyLevel.Answer(&HobbyLevel);
+    ProgressRequests::EventWon.Answer(&TaskManager::IsCompletedEventSet);
+    ProgressRequests::EarliestEquivalentEvent.Answer(&TaskManager::GetEarliestEquivalentEvent);
     ProgressRequests::AwardPinups.AddListener(Static, &TaskManager::AutoAwardPinups);
-    ProgressRequests::RewardIcon = &RewardIcon;
+    ProgressRequests::RewardIcon.Answer(&RewardIcon);
     ProgressRequests::CountAchievements.AddListener(Static, &CountAchievements);
 }
 

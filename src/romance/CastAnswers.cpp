@@ -104,16 +104,16 @@ void AnswerCastRequests()
 {
     if (std::exchange(answeringCast, true))
         return;
-    CastRequests::MainName = &MainName;
-    CastRequests::Current = &Current;
-    CastRequests::IsUnlocked = &Girls::IsUnlocked;
-    CastRequests::UnlockedUnder = &UnlockedUnder;
-    CastRequests::IsCourted = &IsCourted;
-    CastRequests::TypeOf = &TypeOf;
-    CastRequests::VoiceVolume = &RomanceSound::VoiceVolumeFactor;
-    CastRequests::ListedBy = &ListedBy;
-    CastRequests::UnlockRequirement = &Translations::GetGirlRequirement;
-    CastRequests::ScreenShowing = &ScreenShowing;
+    CastRequests::MainName.Answer(&MainName);
+    CastRequests::Current.Answer(&Current);
+    CastRequests::IsUnlocked.Answer(&Girls::IsUnlocked);
+    CastRequests::UnlockedUnder.Answer(&UnlockedUnder);
+    CastRequests::IsCourted.Answer(&IsCourted);
+    CastRequests::TypeOf.Answer(&TypeOf);
+    CastRequests::VoiceVolume.Answer(&RomanceSound::VoiceVolumeFactor);
+    CastRequests::ListedBy.Answer(&ListedBy);
+    CastRequests::UnlockRequirement.Answer(&Translations::GetGirlRequirement);
+    CastRequests::ScreenShowing.Answer(&ScreenShowing);
     CastRequests::Retranslate.AddListener(Static, &Retranslate);
     CastRequests::ShowChosen.AddListener(Static, &ShowChosen);
     CastRequests::HideInteractions.AddListener(Static, &HideInteractions);

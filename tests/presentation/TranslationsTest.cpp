@@ -7,6 +7,7 @@
 #include "driver/Driver.h"
 #include "engine/storage/Package.h"
 #include "engine/text/FallbackFont.h"
+#include "presentation/CastRequests.h"
 #include "presentation/language/LocalizedText.h"
 #include "presentation/language/ScreenTexts.h"
 #include "presentation/language/SystemLocaleSelector.h"
@@ -182,6 +183,8 @@ TEST(TextBuilders, BuildTheirKeys)
     EXPECT_EQ(TranslateOutfit("pirate outfit"), "pirate outfit");
     EXPECT_EQ(TranslateDate(5), "Bal");
     EXPECT_EQ(TranslateDate(6), "Unknown Date");
+    // A name that the characters' tables lack.
+    CastRequests::MainName.Answer([](GirlName) { return std::optional<std::string>{}; });
     EXPECT_EQ(TranslateBoyName(GirlName::Ace), "Unknown");
     EXPECT_EQ(GetLTETaskId(21), "uielement_639");
     EXPECT_EQ(GetLTETaskId(22), "uielement_147");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/values/Request.h"
 
 #include <functional>
 
@@ -27,10 +28,10 @@ enum class AdOffer
 };
 
 // What a screen that offers an ad asks of the ads, which lie above it. The ads answer once the game has registered them
-// (services/ads/AdOfferAnswers.cpp); until then there are no ads, and an offer does nothing.
+// (services/ads/AdOfferAnswers.cpp); an offer that nobody hears does nothing.
 struct AdOffers
 {
-    static inline std::function<AdState()> Current = [] { return AdState{}; };
+    static inline Request<AdState()> Current{"AdOffers::Current"};
     static inline Event<AdOffer> Offered;
 };
 

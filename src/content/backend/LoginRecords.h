@@ -4,6 +4,7 @@
 #include "content/backend/VantrelResponse.h"
 #include "core/Prelude.h"
 #include "core/data/Language.h"
+#include "core/values/Request.h"
 
 #include <memory>
 
@@ -27,9 +28,9 @@ struct LoginHardwareInfo
     static std::string GetSystemLanguage();
 
     // The languages that a login names, answered by the texts above: the device's culture, such as "pt-BR", and a
-    // language's code. Until they answer, a login names neither.
-    static inline std::function<std::optional<std::string>()> SystemCulture;
-    static inline std::function<std::string_view(heartwick::Language)> LanguageCode;
+    // language's code.
+    static inline Request<std::optional<std::string>()> SystemCulture{"LoginHardwareInfo::SystemCulture"};
+    static inline Request<std::string_view(heartwick::Language)> LanguageCode{"LoginHardwareInfo::LanguageCode"};
 
     WIRE_FIELDS(WireRecord, DeviceModel, DeviceType, OperatingSystem, OperatingSystemFamily, Memory, Resolution,
                 Language, GameLanguage, PushAllowed)

@@ -34,9 +34,7 @@ LoginHardwareInfo DescribeDevice()
             .Memory = Device::MemoryMebibytes() << 20,
             .Resolution = fmt::format("({},{})", screen.Width, screen.Height),
             .Language = LoginHardwareInfo::GetSystemLanguage(),
-            .GameLanguage =
-                std::string(LoginHardwareInfo::LanguageCode ? LoginHardwareInfo::LanguageCode(Settings::NextLanguage())
-                                                            : "Unknown"),
+            .GameLanguage = std::string(LoginHardwareInfo::LanguageCode(Settings::NextLanguage())),
             .PushAllowed = !Settings::NotificationsDisabled()};
 }
 
@@ -50,7 +48,7 @@ bool IsInconclusive(const LoginResponse& response)
 
 std::string LoginHardwareInfo::GetSystemLanguage()
 {
-    const std::string culture = SystemCulture ? SystemCulture().value_or("") : "";
+    const std::string culture = SystemCulture().value_or("");
     return culture.empty() ? "unknown" : culture;
 }
 

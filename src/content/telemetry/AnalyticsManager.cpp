@@ -155,7 +155,7 @@ void AnalyticsManager::OnUniverseReady(bool ready)
     if (!ready)
         return;
     GameState::UniverseReady.RemoveListeners(this);
-    if (!AwaitCurrentEvent || !AwaitCurrentEvent(*this))
+    if (!AwaitCurrentEvent(*this))
         TrackPlayerState();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/values/Request.h"
 
 #include <functional>
 #include <string>
@@ -66,8 +67,8 @@ public:
     // What the telemetry can't see from where it lies, handed in by the features above it: the text of the whole
     // game's snapshot, and whether the game still waits for its current event, for which the first snapshot waits. The
     // second subscribes the manager to the event's arrival and says so.
-    static inline std::function<std::string()> CollectPlayerState;
-    static inline std::function<bool(AnalyticsManager&)> AwaitCurrentEvent;
+    static inline Request<std::string()> CollectPlayerState{"AnalyticsManager::CollectPlayerState"};
+    static inline Request<bool(AnalyticsManager&)> AwaitCurrentEvent{"AnalyticsManager::AwaitCurrentEvent"};
 
     // A store page's view id ties its clicks and purchases to the report of its opening.
     static void UpdateViewId();

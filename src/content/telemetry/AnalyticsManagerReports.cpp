@@ -137,7 +137,7 @@ void AnalyticsManager::OnTutorialStep(int step, std::string_view name)
 void AnalyticsManager::TrackPlayerState()
 {
     NoteSnapshot();
-    if (!IsInitialized() || !CollectPlayerState)
+    if (!IsInitialized())
         return;
 
     Log::Info("[AnalyticsManager] TrackPlayerState Start");

@@ -37,7 +37,7 @@ void AnswerAdOffers()
 {
     if (std::exchange(answering, true))
         return;
-    AdOffers::Current = &CurrentState;
+    AdOffers::Current.Answer(&CurrentState);
     AdOffers::Offered.AddListener(Static, &Show);
 }
 

@@ -33,8 +33,8 @@ bool AwaitCurrentEvent(AnalyticsManager& manager)
 
 void HandPlayerStateToTelemetry()
 {
-    AnalyticsManager::CollectPlayerState = &CollectPlayerState;
-    AnalyticsManager::AwaitCurrentEvent = &AwaitCurrentEvent;
+    AnalyticsManager::CollectPlayerState.Answer(&CollectPlayerState);
+    AnalyticsManager::AwaitCurrentEvent.Answer(&AwaitCurrentEvent);
 }
 
 } // namespace heartwick
