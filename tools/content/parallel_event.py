@@ -126,6 +126,10 @@ DUVUDIZOD = Event(
 )
 
 EVENTS = (MANOR, REGATTA, BUTLER, FESTIVAL, DUVUDIZOD)
+# The developer menu's trial of the story pages names a package of its own. Like the test events, it borrows its
+# backdrop: the hall that Zud, whom the trial shows, stands in at the festival.
+TEST_INTRO_PACKAGE = "pes/test_pes"
+TEST_INTRO_BACKDROPS = {"intro": (FESTIVAL, "manor_hall")}
 # The event is short: its characters ask for a tenth of the hearts and the money.
 SCALE = 10
 GIFT_COUNT = 12
@@ -323,5 +327,10 @@ def collect_event(out, event):
 
 
 def collect(out):
+    from art import manor
+
     for event in EVENTS:
         collect_event(out, event)
+    for name, (event, backdrop) in TEST_INTRO_BACKDROPS.items():
+        lender = event.borrows or event
+        out.svg(TEST_INTRO_PACKAGE, name, manor.sprites(lender.palette, lender.emblem)[backdrop])
