@@ -150,6 +150,17 @@ TEST(Translations, JapaneseAndRussianDrawAndJapaneseNamesStandUpright)
     EXPECT_EQ(name.GetNode().Rotation(), -90);
 }
 
+// Every language's disclaimer is a text of its own, so each one could name another game.
+TEST(Translations, EachDisclaimerNamesThisGame)
+{
+    for (int code = static_cast<int>(Language::English); code <= static_cast<int>(Language::MexicanSpanish); ++code)
+    {
+        const std::string_view disclaimer = GetDisclaimer(static_cast<Language>(code));
+        EXPECT_NE(disclaimer.find("Heartwick"), std::string_view::npos) << GetLanguageId(static_cast<Language>(code));
+        EXPECT_EQ(disclaimer.find("Pinebrook"), std::string_view::npos) << GetLanguageId(static_cast<Language>(code));
+    }
+}
+
 TEST(LocalizedText, FollowsTheLanguageAndSoDoesItsClone)
 {
     Headless game;

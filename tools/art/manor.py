@@ -1,6 +1,7 @@
 """The look of the manor of the murder-mystery weekend: its currency, its bars, its goal track and its rooms."""
 
-from .svg import band, box, disc, gradient, picture, place, shape, stroke, text
+from . import scenery
+from .svg import band, box, clipped, disc, glow, gradient, picture, place, shape, stroke, text
 
 PLUM = "#5B3A8C"
 DUSK = "#3F2A63"
@@ -75,6 +76,38 @@ def _library():
     shelves = "".join(band(100, 500 + row * 180, 880, 20, "#6B4B3E") for row in range(5))
     books = "".join(band(120 + i * 70, 420 + (i % 5) * 180, 40, 80, [PLUM, CLARET, CANDLE][i % 3]) for i in range(12))
     return _room("", "#2E2340", "#241B33", shelves + books)
+
+
+POPUP_WIDTH, POPUP_HEIGHT = 760, 300
+
+
+def _regatta_view():
+    """Lantern boats racing across the harbour at dusk, under a string of lanterns."""
+    horizon = 175
+    boats = "".join(place(_sailboat(), x, y, size) for x, y, size in ((40, 140, 1.1), (300, 165, 1.2), (540, 130, 0.9)))
+    return (scenery.harbour(POPUP_WIDTH, POPUP_HEIGHT, horizon, scenery.SUNSET, 0.42) + boats
+            + scenery.lanterns(POPUP_WIDTH, -6, 26))
+
+
+def _manor_view():
+    """The manor on its hill on a stormy night, with one window lit: someone is up to something."""
+    windows = "".join(band(x, y, 34, 46, CANDLE if (x, y) == (402, 150) else DUSK, 6)
+                      for x in (262, 332, 402, 472) for y in (150, 216))
+    house = (shape("M240 70 H272 V120 H240", CLARET) + shape("M200 286 V130 L380 50 L560 130 V286", PLUM)
+             + windows + box(356, 226, 48, 60, CLARET, 20) + glow(419, 173, 70, CANDLE, 0.5))
+    rain = "".join(stroke(f"M{x} {y} l-14 30", MIST, 3, 0.35) for x in range(30, 760, 46) for y in (20, 120, 200))
+    return (gradient(0, 0, POPUP_WIDTH, POPUP_HEIGHT, NIGHT, DUSK) + disc(640, 70, 36, MIST)
+            + shape("M0 300 Q380 220 760 300", "#2A1B3D") + house + rain
+            + place(_magnifier(), 590, 150, 1.1))
+
+
+POPUPS = {"sailboat": _regatta_view, "magnifier": _manor_view}
+
+
+def popup(emblem):
+    """The picture at the top of an event's announcement: where its weekend is held."""
+    frame = box(0, 0, POPUP_WIDTH, POPUP_HEIGHT, PAPER, 28, False)
+    return picture(POPUP_WIDTH, POPUP_HEIGHT, clipped(frame, POPUPS[emblem]()), line=4)
 
 
 def sprites(palette, emblem="magnifier"):

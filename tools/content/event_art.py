@@ -62,7 +62,8 @@ def _event_icon(model, key):
 def _button(colour, mark):
     body = box(4, 4, BUTTON_WIDTH - 8, BUTTON_HEIGHT - 14, colour, 34)
     gloss = box(16, 12, BUTTON_WIDTH - 32, BUTTON_HEIGHT / 3, c.WHITE, 24, False, 0.25)
-    sparkle = m.star(BUTTON_WIDTH - 30, 30, 18, c.LEMON, True) if mark else ""
+    # Low in the corner: the task's time runs along the top of the button and its word sits in the middle.
+    sparkle = m.star(BUTTON_WIDTH - 34, BUTTON_HEIGHT - 46, 17, c.LEMON, True) if mark else ""
     return picture(BUTTON_WIDTH, BUTTON_HEIGHT, body + gloss + sparkle, line=4)
 
 

@@ -126,6 +126,10 @@ DUVUDIZOD = Event(
 )
 
 EVENTS = (MANOR, REGATTA, BUTLER, FESTIVAL, DUVUDIZOD)
+# The developer menu's trial of the story pages names a package of its own. Like the test events, it borrows its
+# backdrop: the hall that Zud, whom the trial shows, stands in at the festival.
+TEST_INTRO_PACKAGE = "pes/test_pes"
+TEST_INTRO_BACKDROPS = {"intro": (FESTIVAL, "manor_hall")}
 # The event is short: its characters ask for a tenth of the hearts and the money.
 SCALE = 10
 GIFT_COUNT = 12
@@ -244,17 +248,25 @@ def _template(title, key, body):
     )
 
 
-def _event_popup(data):
-    """The announcement of an event: a countdown to its start, then the way in; and a note once its reward is won."""
+def popup_picture(event):
+    """The built-in picture of an event's announcement; an event that borrows its art shows its lender's."""
+    return f"pes_popup_{(event.borrows or event).folder}"
+
+
+def _event_popup(event, data):
+    """The announcement of an event: a countdown to its start, then the way in; and a note once its reward is won.
+    Its words hold both before the event opens and while it is open."""
     return (
         f'<Node name="{data["name"]}" anchor="stretch" active="false">'
         '<Image solid="true" color="dim"/><BackButtonView/>'
-        '<Node name="Parent" anchor="stretch"><Node name="Dialog" size="920 760"><Image sprite="dialog"/>'
+        '<Node name="Parent" anchor="stretch"><Node name="Dialog" size="920 900"><Image sprite="dialog"/>'
         f'<Node name="Header" prefab="header" anchor="top" pos="0 52" text="{data["name"]}"/>'
-        '<Node name="Text" anchor="top" pos="0 -130" size="820 260">'
-        '<Label style="body" key="pes_popup_text">A weekend of its own is open, with its own town, boys and goals. '
+        '<Node name="Picture" anchor="top" pos="0 -100" size="760 300">'
+        f'<Image sprite="{popup_picture(event)}" keepAspect="true"/></Node>'
+        '<Node name="Text" anchor="top" pos="0 -420" size="820 200">'
+        '<Label style="body" key="pes_popup_text">A weekend of its own, with its own town, boys and goals. '
         'Your own game waits for you, just as it is.</Label></Node>'
-        '<Node name="Have This" anchor="top" pos="0 -400" size="820 70" active="false">'
+        '<Node name="Have This" anchor="top" pos="0 -630" size="820 70" active="false">'
         '<Label style="body bold" color="mint-deep" key="pes_popup_have_this">You have won its boy already!</Label></Node>'
         '<Node name="Coming Soon" anchor="bottom" pos="0 70" size="520 112"><Image sprite="pill" color="lilac-pale"/>'
         '<CountdownBehaviour TimePostFix="true" HideSeconds="true" Format="Opens in {0}" TranslationKey="pes_popup_opens"/>'
@@ -307,7 +319,7 @@ def collect_event(out, event):
             out.text(f"{art}_{code.lower()}", code.lower(), text)
     for name, _source in event.cast:
         out.text(root, name, tables.table_text(dialogue.Script(name).sheet_rows()))
-    out.text(root, data["popupPrefab"] + " Mobile", _event_popup(data))
+    out.text(root, data["popupPrefab"] + " Mobile", _event_popup(event, data))
     out.text(root, data["bundlePopupPrefab"] + " Mobile",
              _template(data["currencyNamePlural"], "pes_bundle", "A faster weekend, and more to spend."))
     out.text(root, data["starterpackBundlePrefab"] + " Mobile", _starter_pack(data))
@@ -323,5 +335,12 @@ def collect_event(out, event):
 
 
 def collect(out):
+    from art import manor
+
     for event in EVENTS:
         collect_event(out, event)
+        if not event.borrows:
+            out.svg(None, popup_picture(event), manor.popup(event.emblem))
+    for name, (event, backdrop) in TEST_INTRO_BACKDROPS.items():
+        lender = event.borrows or event
+        out.svg(TEST_INTRO_PACKAGE, name, manor.sprites(lender.palette, lender.emblem)[backdrop])

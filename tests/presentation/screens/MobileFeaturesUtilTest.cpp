@@ -117,7 +117,7 @@ TEST(DeeplinkManager, TheEventLinkOpensTheEventsPanel)
     platform::GetConfig().DeepLink = "https://play.heartwick.example/?p=lte";
     Driver game;
     game.Play("include after-tutorial.inc\nuntil \"Popups/Task System/Dialog/Tasks\" 5\n"
-              "expect text \"Popups/Task System/Title/Text\" = \"Harbour Regatta\\nCollect All 5 Tokens!\"");
+              "expect text \"Popups/Task System/Title/Text\" = \"Lifeguard Week\\nCollect All 5 Tokens!\"");
 }
 } // namespace
 } // namespace heartwick
