@@ -94,10 +94,9 @@ void AnswerCharacterGrants()
 {
     if (std::exchange(answeringCharacterGrants, true))
         return;
-    VantrelIntegration::GrantHandlers& grants = VantrelIntegration::Grants;
-    grants.RefundTokens = &RefundEventTokens;
-    grants.Characters = &GrantCharacters;
-    grants.Achievements = &CountGrantedAchievements;
+    VantrelIntegration::Grants.RefundTokens = &RefundEventTokens;
+    VantrelIntegration::Grants.Characters = &GrantCharacters;
+    VantrelIntegration::Grants.Achievements = &CountGrantedAchievements;
 }
 
 } // namespace heartwick

@@ -77,11 +77,10 @@ void AnswerOutfitGrants()
 {
     if (std::exchange(answeringOutfitGrants, true))
         return;
-    VantrelIntegration::GrantHandlers& grants = VantrelIntegration::Grants;
-    grants.OutfitBundle = &GrantOutfitBundle;
-    grants.Outfit = &GrantOutfit;
-    grants.PhoneContact = &UpdateContactRequirements;
-    grants.Context = &CurrentItemContext;
+    VantrelIntegration::Grants.OutfitBundle = &GrantOutfitBundle;
+    VantrelIntegration::Grants.Outfit = &GrantOutfit;
+    VantrelIntegration::Grants.PhoneContact = &UpdateContactRequirements;
+    VantrelIntegration::Grants.Context = &CurrentItemContext;
 }
 
 } // namespace heartwick

@@ -1,42 +1,33 @@
 #include "store/Store2.h"
 
 #include "content/backend/VantrelClient.h"
+#include "content/integration/ItemGrant.h"
 #include "content/integration/VantrelIntegration.h"
 #include "core/data/Universe.h"
-#include "core/economy/PlayerResources.h"
 #include "core/format/DisplayNames.h"
-#include "core/hub/Diamonds.h"
 #include "core/hub/GameState.h"
 #include "core/hub/Utilities.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/save/Settings.h"
 #include "platform/Config.h"
 #include "presentation/events/PesManager.h"
-#include "presentation/language/ScreenTexts.h"
-#include "presentation/sound/Voiceover.h"
-#include "progression/achievements/Achievements.h"
 #include "progression/goals/StrongFinish.h"
 #include "progression/hobbies/Hobby2.h"
 #include "progression/jobs/Job2.h"
 #include "romance/character/Girl.h"
+#include "romance/models/BoyModel.h"
 #include "romance/screen/Girls.h"
 #include "services/attribution/EventForwarders.h"
+#include "store/page/Downloads.h"
 #include "store/page/StorePath.h"
 #include "store/purchases/Effects.h"
-#include "store/purchases/GrantKind.h"
 
 namespace heartwick
 {
 namespace
 {
 
-using VantrelIntegration::AwardItem;
-
-constexpr int PackTimeBlocks = 5;
-constexpr int StarterPackDiamonds = 130;
-constexpr int EventPackCurrency = 10;
-constexpr double EventPackCash = 1'000'000;
-constexpr int AllFinishSkips = 0b1111;
+constexpr std::string_view StoreBundleType = "store_bundle";
 
 void ReportPurchase(const VantrelItem& item, float revenue, const std::string& currency)
 {
@@ -49,11 +40,14 @@ void ReportPurchase(const VantrelItem& item, float revenue, const std::string& c
     AdjustEventManager::QueuePurchase(revenue, currency, item.Id);
 }
 
-EventPacks CurrentEventPacks()
+std::string ActiveEventId()
 {
-    const auto& event = PesManager::ActivePES;
-    return event ? EventPacks{Universe::PES, event->StarterpackItemId, event->FinishpackItemId}
-                 : EventPacks{Universe::PES};
+    return PesManager::ActivePES ? PesManager::ActivePES->Id : std::string();
+}
+
+void GiveBoughtGrant(const ItemGrant& grant, std::string type, const VantrelItem& item)
+{
+    GiveGrant(grant, ActiveEventId(), GrantSource{std::move(type), item.Id});
 }
 
 void GrantExtraItem(const std::string& id)
@@ -69,7 +63,9 @@ void GrantExtraItem(const std::string& id)
 
 void GrantDiamondPack(const VantrelItem& item)
 {
-    Utilities::ForceAwardDiamondsPlayerInitiated(item.Diamonds(), "store_bundle", item.Id);
+    ItemGrant grant = GrantOf(ItemRule::Diamonds);
+    grant.Diamonds = item.Diamonds();
+    GiveBoughtGrant(grant, std::string(StoreBundleType), item);
     ThankPlayer();
     if (item.GrantsAdditionalItems())
         for (const std::string& id : item.Metadata->AdditionalItems)
@@ -78,21 +74,18 @@ void GrantDiamondPack(const VantrelItem& item)
 
 void GrantStarterPack(const VantrelItem& item)
 {
-    AwardItem(ServerItem::StarterPack);
-    AddTimeBlocks(PackTimeBlocks);
-    AddPermanentBoost(BoostBit::Times2);
-    Utilities::AwardDiamondsPlayerInitiated(StarterPackDiamonds, "store_bundle", item.Id);
+    GiveBoughtGrant(GrantOf(ItemRule::StarterPack), std::string(StoreBundleType), item);
     GameState::currentState->At(StorePath::StarterPack).SetActive(false);
     ThankPlayer();
 }
 
-void GrantFullVoices()
+// The buyer wants to hear them, so they are switched on, which the inventory's copy leaves to the settings.
+void GrantFullVoices(const VantrelItem& item)
 {
-    AwardItem(ServerItem::FullVoices);
     Settings::Data settings = Settings::GetData();
     settings.FullVoicesEnabled = true;
     Settings::SetData(settings);
-    GameState::GetVoiceover()->CacheBundles();
+    GiveBoughtGrant(GrantOf(ItemRule::Voices), std::string(StoreBundleType), item);
     GameState::GetGirlScreen()->StoreState();
     ThankPlayer();
     Settings::SaveState();
@@ -100,58 +93,67 @@ void GrantFullVoices()
 
 void GrantEventStarterPack(const VantrelItem& item)
 {
-    const PesManager& event = *PesManager::ActivePES;
-    AwardItem(ServerItem::PESStarterPack);
-    AddPermanentBoost(event.Id == "hw_pes1" ? BoostBit::Times4 : BoostBit::Times8);
-    PlayerResources::PlayerAddCash(EventPackCash, event.StarterpackItemId, {}, item.Id);
-    AddTimeBlocks(PackTimeBlocks);
-    Utilities::AwardDiamondsPlayerInitiated(EventPackCurrency, event.StarterpackItemId, item.Id);
+    GiveBoughtGrant(GrantOf(ItemRule::EventStarterPack), PesManager::ActivePES->StarterpackItemId, item);
     ThankPlayer(true);
 }
 
-void GrantEventFinishPack(const Node& storePage)
+void GrantEventFinishPack(const VantrelItem& item, const Node& storePage)
 {
-    AwardItem(ServerItem::PESFinishPack);
-    AddTimeBlocks(PackTimeBlocks);
-    for (const Ref<Job2>& job : std::vector(Job2::ActiveJobs))
-        job->AddMultiplierSilent();
-    for (const Ref<Hobby2>& hobby : std::vector(Hobby2::ActiveHobbies))
-        hobby->AddMultiplierSilent();
-    PlayerPrefs::SetInt("StrongFinish", AllFinishSkips);
+    const ItemGrant& grant = GrantOf(ItemRule::EventFinishPack);
+    GiveBoughtGrant(grant, std::string(StoreBundleType), item);
+    if (grant.Multipliers)
+    {
+        for (const Ref<Job2>& job : std::vector(Job2::ActiveJobs))
+            job->AddMultiplierSilent();
+        for (const Ref<Hobby2>& hobby : std::vector(Hobby2::ActiveHobbies))
+            hobby->AddMultiplierSilent();
+    }
+    PlayerPrefs::SetInt("StrongFinish", grant.FinishSkips);
     if (const Ref<StrongFinish> panel = storePage.GetInChildren<StrongFinish>(true))
         panel->UpdateState();
     ThankPlayer(true);
 }
 
 // A pack whose content unlocks by the owned item alone.
-void GrantContentPack(ServerItem pack)
+void GrantContentPack(ItemRule rule, const VantrelItem& item)
 {
-    AwardItem(pack);
-    GameState::GetAchievements()->Rebuild();
+    GiveBoughtGrant(GrantOf(rule), std::string(StoreBundleType), item);
     ThankPlayer();
 }
 
-void GrantCharacterPack(ServerItem pack, std::string_view name)
+// The inventory's copy waits for the start's check of who is unlocked; this one comes in the middle of the game.
+void GrantCharacterPack(ItemRule rule, const VantrelItem& item)
 {
-    GrantContentPack(pack);
+    GrantContentPack(rule, item);
     GameState::GetGirlScreen()->CheckUnlockGirls();
-    Translations::UpdateGirlNames();
-    Log::Info("{} Bundle awarded", name);
+}
+
+void GrantOutfitBundle(const std::string& key)
+{
+    if (VantrelIntegration::Grants.OutfitBundle)
+        VantrelIntegration::Grants.OutfitBundle(key);
+    ThankPlayer();
+    PrefetchOutfitBundle(ReplaceAll(key, "bundle", ""));
+}
+
+const BoyModel* SoldCharacter(std::string_view id)
+{
+    for (const BoyModel& boy : Universe::Boys())
+        if (IsAnyOf(boy.GirlType, GirlType::DLC | GirlType::MobileEdgeCase | GirlType::PES) &&
+            id.ends_with("." + ToLower(boy.Name)))
+            return &boy;
+    return nullptr;
 }
 
 void GrantSingleCharacter(const VantrelItem& item)
 {
-    for (const BoyModel& boy : Universe::Boys())
-    {
-        const bool soldSingly = IsAnyOf(boy.GirlType, GirlType::DLC | GirlType::MobileEdgeCase | GirlType::PES);
-        if (!soldSingly || !item.Id.ends_with("." + ToLower(boy.Name)))
-            continue;
-        AwardItem(Utilities::GetServerItemFromString(boy.Name));
-        if (boy.GirlName == GirlName::Ruvo)
-            GameState::currentState->At("Popups/Speed Dating Info").SetActive(true);
-        WelcomeCharacter(boy.GirlName);
+    const BoyModel* boy = SoldCharacter(item.Id);
+    if (!boy)
         return;
-    }
+    VantrelIntegration::AwardItem(Utilities::GetServerItemFromString(boy->Name));
+    if (boy->GirlName == GirlName::Ruvo)
+        GameState::currentState->At("Popups/Speed Dating Info").SetActive(true);
+    WelcomeCharacter(boy->GirlName);
 }
 
 // Money was paid, so this goes to disk at once and in one piece.
@@ -173,48 +175,55 @@ void SaveGrant()
 void Store2::GrantRealMoneyPurchase(const VantrelItem& universeItem, float revenue, const std::string& currency)
 {
     ReportPurchase(universeItem, revenue, currency);
-    switch (GrantKindOf(universeItem.Id, CurrentEventPacks()))
+    const ItemRule rule = RuleFor(universeItem.Id, VantrelIntegration::ItemContextNow());
+    switch (rule)
     {
-    case GrantKind::DiamondPack:
+    case ItemRule::Diamonds:
         GrantDiamondPack(universeItem);
         UpdateDiamonds();
         break;
-    case GrantKind::StarterPack:
+    case ItemRule::StarterPack:
         GrantStarterPack(universeItem);
         break;
-    case GrantKind::EventStoreBundle:
-        AwardItem(ServerItem::PES1StoreBundle);
+    case ItemRule::EventStoreBundle:
+        GiveBoughtGrant(GrantOf(rule), std::string(StoreBundleType), universeItem);
         OnPesBundleStateUpdated.Invoke();
         ThankPlayer();
         break;
-    case GrantKind::FullVoices:
-        GrantFullVoices();
+    case ItemRule::Voices:
+        GrantFullVoices(universeItem);
         break;
-    case GrantKind::EventStarterPack:
-        if (VantrelIntegration::HasItem(ServerItem::PESStarterPack))
+    case ItemRule::EventStarterPack:
+        if (VantrelIntegration::HasItem(*GrantOf(rule).Record))
             return;
         GrantEventStarterPack(universeItem);
         break;
-    case GrantKind::EventFinishPack:
-        if (VantrelIntegration::HasItem(ServerItem::PESFinishPack))
+    case ItemRule::EventFinishPack:
+        if (VantrelIntegration::HasItem(*GrantOf(rule).Record))
             return;
-        GrantEventFinishPack(GetNode());
+        GrantEventFinishPack(universeItem, GetNode());
         break;
-    case GrantKind::DeluxeDate:
-        GrantContentPack(ServerItem::RevuvDate);
+    case ItemRule::DatePack:
+        GrantContentPack(rule, universeItem);
         break;
-    case GrantKind::Kitsune:
-        GrantCharacterPack(ServerItem::KitsuneBundle, "Kitsune");
+    case ItemRule::Kitsune:
+    case ItemRule::Virevidozure:
+        GrantCharacterPack(rule, universeItem);
         break;
-    case GrantKind::Virevidozure:
-        GrantCharacterPack(ServerItem::Virevidozure, "Virevidozure");
+    case ItemRule::OutfitBundle:
+        GrantOutfitBundle(std::string(LastIdPart(universeItem.Id)));
         break;
-    case GrantKind::HybridOutfits:
-        AwardItem(ServerItem::HybridBundle);
-        CompleteOutfitBundle(GetOutfitBundleName(PurchaseType::HybridBundle));
-        break;
-    case GrantKind::Other:
+    case ItemRule::Character:
         GrantSingleCharacter(universeItem);
+        break;
+    // None of these is sold for money.
+    case ItemRule::Ignored:
+    case ItemRule::DiamondRefund:
+    case ItemRule::TokenRefund:
+    case ItemRule::AdultContent:
+    case ItemRule::Preregistration:
+    case ItemRule::PhoneContact:
+    case ItemRule::Outfit:
         break;
     }
     SaveGrant();

@@ -3,7 +3,6 @@
 #include "store/Store2.h"
 #include "store/StoreUI.h"
 #include "store/page/Deals.h"
-#include "store/purchases/GrantKind.h"
 #include "support/Headless.h"
 #include "support/ShippedRules.h"
 
@@ -108,30 +107,6 @@ TEST(Deals, OnlyAReducedItemHasADiscount)
     item.OriginalPrice = 1999;
     EXPECT_TRUE(item.OnSale());
     EXPECT_EQ(PercentOff(item), "50");
-}
-
-TEST(Grants, AreChosenByTheFirstRuleThatFitsTheId)
-{
-    const EventPacks outside;
-    const EventPacks inside{true, "pes1_starterpack", "pes1_finishpack"};
-    const struct
-    {
-        const char* Id;
-        const EventPacks& Event;
-        GrantKind Kind;
-    } cases[] = {
-        {"a.starterpack.diamond5", outside, GrantKind::DiamondPack},
-        {"a.starterpack", outside, GrantKind::StarterPack},
-        {"a.starterpack", inside, GrantKind::Other},
-        {"a.pes1_storebundle", inside, GrantKind::Other},
-        {"a.pes1_starterpack", inside, GrantKind::EventStarterPack},
-        {"a.pes1_finishpack", inside, GrantKind::EventFinishPack},
-        {"a.pes1_finishpack", outside, GrantKind::Other},
-        {"a.kitsune", inside, GrantKind::Kitsune},
-        {"a.kitsune.old", outside, GrantKind::Other},
-    };
-    for (const auto& [id, event, kind] : cases)
-        EXPECT_EQ(GrantKindOf(id, event), kind) << id;
 }
 
 } // namespace

@@ -8,14 +8,12 @@ namespace heartwick
 ItemRule RuleFor(std::string_view itemId, const ItemContext& context)
 {
     const std::string_view key = LastIdPart(itemId);
-    const auto idHas = [&](std::string_view piece) { return Contains(itemId, piece); };
     const auto keyHas = [&](std::string_view piece) { return Contains(key, piece); };
 
     // Keys overlap, so the order matters: the first rule that fits is the one.
     using enum ItemRule;
     const std::pair<bool, ItemRule> rules[] = {
-        {context.InParallelEvent && !idHas("pes") && !idHas("tansypass") && !idHas("nsfw"), Ignored},
-        {key.empty() || (!idHas("heartwick") && !idHas("tansypass")), Ignored},
+        {key.empty(), Ignored},
         {key == "refunda", DiamondRefund},
         {key == "refundb", TokenRefund},
         {key.starts_with("diamond"), Diamonds},
@@ -37,5 +35,13 @@ ItemRule RuleFor(std::string_view itemId, const ItemContext& context)
         if (fits)
             return rule;
     return Character;
+}
+
+bool InventoryTakes(std::string_view itemId, const ItemContext& context)
+{
+    const auto idHas = [&](std::string_view piece) { return Contains(itemId, piece); };
+    if (context.InParallelEvent && !idHas("pes") && !idHas("tansypass") && !idHas("nsfw"))
+        return false;
+    return idHas("heartwick") || idHas("tansypass");
 }
 } // namespace heartwick

@@ -6,7 +6,8 @@
 
 namespace heartwick
 {
-// What an inventory item does to the game.
+// What kind of item an id names, which says what it grants (ItemGrant.h), whether the store sells it or the back-end's
+// inventory holds it.
 enum class ItemRule
 {
     Ignored,
@@ -40,4 +41,8 @@ struct ItemContext
 };
 
 ItemRule RuleFor(std::string_view itemId, const ItemContext& context);
+
+// Whether the inventory applies the item now: another game's items are none of ours, and during a parallel event the
+// main game's items wait for the player's return.
+bool InventoryTakes(std::string_view itemId, const ItemContext& context);
 } // namespace heartwick

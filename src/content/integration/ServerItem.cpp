@@ -44,6 +44,12 @@ std::optional<ServerItem> ParseServerItem(std::string_view name)
     return index ? std::optional(ServerItem{*index}) : std::nullopt;
 }
 
+std::string_view NameOf(ServerItem item)
+{
+    const auto index = static_cast<std::size_t>(item);
+    return index < std::size(ItemNames) ? ItemNames[index] : std::string_view("an unknown item");
+}
+
 PhoneFlingPurchases ParsePhoneFling(std::string_view name)
 {
     const auto index = IndexOf(FlingNames, name);

@@ -123,6 +123,7 @@ constexpr PhoneFlingPurchases operator|(PhoneFlingPurchases left, PhoneFlingPurc
 
 // Both ignore case.
 std::optional<ServerItem> ParseServerItem(std::string_view name);
+std::string_view NameOf(ServerItem item);
 PhoneFlingPurchases ParsePhoneFling(std::string_view name);
 
 namespace VantrelIntegration

@@ -87,6 +87,8 @@ struct GrantHandlers
     std::function<ItemContext()> Context;
 };
 inline GrantHandlers Grants;
+// What an item's meaning depends on at the moment, for the store's purchases as for the inventory.
+ItemContext ItemContextNow();
 
 void UpdateCatalogData();
 void ConsumeVantrelInventory();

@@ -1,10 +1,9 @@
 #include "content/backend/VantrelClient.h"
 #include "content/backend/VantrelItem.h"
-#include "content/integration/ItemRule.h"
+#include "content/integration/ItemGrant.h"
 #include "content/integration/VantrelIntegration.h"
 #include "content/integration/WhenGameReady.h"
 #include "core/data/Universe.h"
-#include "core/economy/FreeTime.h"
 #include "core/hub/Diamonds.h"
 #include "core/hub/GameState.h"
 #include "core/hub/Utilities.h"
@@ -17,9 +16,6 @@ namespace
 constexpr std::string_view DiamondPrefix = "diamond";
 constexpr std::string_view PhoneContactSuffix = "pf";
 constexpr std::string_view PreregistrationKey = "MobileAwardedPrereg";
-constexpr int StarterPackTimeBlocks = 5;
-constexpr int StarterPackDiamonds = 130;
-constexpr int StarterPackBoost = 1;
 
 // The grant waits for the back-end's word, which it gives once. After that only the save holds the item's worth.
 void ConsumeThen(const InventoryItem& item, std::function<void()> grant)
@@ -39,10 +35,11 @@ void GrantDiamonds(const InventoryItem& item, std::string_view key)
     const std::optional<int> perPack = ParseNumber<int>(key.substr(DiamondPrefix.size()));
     if (!perPack || *perPack < 0 || item.Quantity < 0)
         throw std::runtime_error("It names no number of diamonds.");
-    const int count = SaturatingMultiply(*perPack, item.Quantity);
-    Log::Info("Found {} diamonds in inventory", count);
-    ConsumeThen(item, [count] {
-        Utilities::AwardDiamonds(count);
+    ItemGrant grant = GrantOf(ItemRule::Diamonds);
+    grant.Diamonds = SaturatingMultiply(*perPack, item.Quantity);
+    Log::Info("Found {} diamonds in inventory", grant.Diamonds);
+    ConsumeThen(item, [grant] {
+        GiveGrant(grant, {}, std::nullopt);
         OnDiamondsGranted.Invoke();
     });
 }
@@ -50,14 +47,10 @@ void GrantDiamonds(const InventoryItem& item, std::string_view key)
 // The pack's boost doubles as the record that its contents were handed out.
 void GrantStarterPack()
 {
-    AwardItem(ServerItem::StarterPack);
-    int& boosts = GameState::currentState->PurchasedSpeedBoosts;
-    if (boosts & StarterPackBoost)
-        return;
-    FreeTime::SetPurchasedTime(SaturatingAdd(FreeTime::PurchasedTime(), StarterPackTimeBlocks));
-    boosts |= StarterPackBoost;
-    PlayerPrefs::SetInt(FreeTime::PURCHASED_TIME_SAVE_KEY, FreeTime::PurchasedTime());
-    Utilities::AwardDiamonds(StarterPackDiamonds);
+    const ItemGrant& grant = GrantOf(ItemRule::StarterPack);
+    if (GameState::currentState->PurchasedSpeedBoosts & grant.Boost)
+        return AwardItem(*grant.Record);
+    GiveGrant(grant, {}, std::nullopt);
 }
 
 void GrantPreregistration()
@@ -76,25 +69,6 @@ void Answer(const std::function<void(Arguments...)>& handler, std::type_identity
         handler(arguments...);
 }
 
-void GrantVoices()
-{
-    AwardItem(ServerItem::FullVoices);
-    Answer(Grants.Voices);
-}
-
-void RebuildAchievements()
-{
-    Answer(Grants.Achievements);
-}
-
-void GrantNamedBundle(ServerItem item, std::string_view name)
-{
-    AwardItem(item);
-    RebuildAchievements();
-    Answer(Grants.Names);
-    Log::Info("{} Bundle Awarded in ConsumeVantrelItem", name);
-}
-
 void GrantPhoneContact(std::string_view key)
 {
     key.remove_suffix(PhoneContactSuffix.size());
@@ -103,17 +77,21 @@ void GrantPhoneContact(std::string_view key)
     Answer(Grants.PhoneContact);
     GameState::QueueQuickSave();
 }
+} // namespace
 
-ItemContext CurrentContext()
+ItemContext ItemContextNow()
 {
     return Grants.Context ? Grants.Context() : ItemContext{{}, Universe::PES};
 }
-} // namespace
 
 void ConsumeVantrelItem(const InventoryItem& item)
 {
+    const ItemContext context = ItemContextNow();
+    if (!InventoryTakes(item.ItemId, context))
+        return;
     const std::string key(LastIdPart(item.ItemId));
-    switch (RuleFor(item.ItemId, CurrentContext()))
+    const ItemRule rule = RuleFor(item.ItemId, context);
+    switch (rule)
     {
     case ItemRule::Ignored:
         return;
@@ -125,28 +103,23 @@ void ConsumeVantrelItem(const InventoryItem& item)
         return GrantDiamonds(item, key);
     case ItemRule::AdultContent:
         GameState::NSFWAllowed = true;
-        return AwardItem(ServerItem::NSFW);
+        return GiveGrant(GrantOf(rule), {}, std::nullopt);
     case ItemRule::StarterPack:
         return GrantStarterPack();
-    case ItemRule::EventStoreBundle:
-        return AwardItem(ServerItem::PES1StoreBundle);
     case ItemRule::OutfitBundle:
         return Answer(Grants.OutfitBundle, std::string_view(key));
     case ItemRule::Preregistration:
         return GrantPreregistration();
+    case ItemRule::EventStoreBundle:
     case ItemRule::Voices:
-        return GrantVoices();
     case ItemRule::DatePack:
-        AwardItem(ServerItem::RevuvDate);
-        return RebuildAchievements();
     case ItemRule::Kitsune:
-        return GrantNamedBundle(ServerItem::KitsuneBundle, "Kitsune");
     case ItemRule::Virevidozure:
-        return GrantNamedBundle(ServerItem::Virevidozure, "Virevidozure");
+        return GiveGrant(GrantOf(rule), {}, std::nullopt);
+    // Their contents are handed out once inside their event, which the record tells that they were bought.
     case ItemRule::EventStarterPack:
-        return AwardItem(ServerItem::PESStarterPack);
     case ItemRule::EventFinishPack:
-        return AwardItem(ServerItem::PESFinishPack);
+        return AwardItem(*GrantOf(rule).Record);
     case ItemRule::PhoneContact:
         return GrantPhoneContact(key);
     case ItemRule::Outfit:

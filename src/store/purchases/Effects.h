@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/integration/ItemGrant.h"
 #include "core/data/GirlName.h"
 
 #include <string_view>
@@ -7,14 +8,6 @@
 // The pieces that purchases for diamonds and for real money are both made of.
 namespace heartwick
 {
-
-// The bits of GameState::PurchasedSpeedBoosts.
-namespace BoostBit
-{
-inline constexpr int Times2 = 1;
-inline constexpr int Times4 = 2;
-inline constexpr int Times8 = 4;
-} // namespace BoostBit
 
 // 1 while the time-lord bundle's skip waits to be used.
 inline constexpr std::string_view PendingTimelordKey = "PendingTimelord";

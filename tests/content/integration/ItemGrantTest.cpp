@@ -1,0 +1,152 @@
+#include "content/integration/ItemGrant.h"
+
+#include "content/backend/Records.h"
+#include "content/backend/VantrelItem.h"
+#include "content/integration/VantrelIntegration.h"
+#include "core/data/Universe.h"
+#include "core/economy/FreeTime.h"
+#include "core/economy/PlayerResources.h"
+#include "core/hub/GameState.h"
+#include "driver/Driver.h"
+#include "platform/Config.h"
+#include "romance/character/Girl.h"
+#include "romance/models/BoyModel.h"
+#include "romance/models/OutfitModel.h"
+#include "store/Store2.h"
+#include "support/StubServer.h"
+
+namespace heartwick
+{
+namespace
+{
+
+constexpr std::string_view Catalogue = "ca.quillmere.heartwick.android.";
+
+// What the player holds that an item can add to.
+struct Holdings
+{
+    int Diamonds = 0;
+    int TimeBlocks = 0;
+    int Boosts = 0;
+    std::vector<ServerItem> Items;
+    int Outfits = 0;
+
+    bool operator==(const Holdings&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Holdings& held)
+{
+    out << held.Diamonds << " diamonds, " << held.TimeBlocks << " time blocks, boosts " << held.Boosts << ", "
+        << held.Outfits << " outfits, items";
+    for (const ServerItem item : held.Items)
+        out << ' ' << NameOf(item);
+    return out;
+}
+
+int OwnedOutfits()
+{
+    return static_cast<int>(std::ranges::count_if(Universe::Outfits, [](const OutfitModel& outfit) {
+        const Ref<Girl> wearer = Girl::FindGirl(GirlNameOfId(outfit.BoyId));
+        return wearer && wearer->HasOutfit(outfit);
+    }));
+}
+
+Holdings Held()
+{
+    Holdings held{PlayerResources::Diamonds(),
+                  FreeTime::PurchasedTime(),
+                  GameState::currentState->PurchasedSpeedBoosts,
+                  {},
+                  OwnedOutfits()};
+    for (int item = 0; item < ServerItemCount; ++item)
+        if (VantrelIntegration::HasItem(ServerItem{item}))
+            held.Items.push_back(ServerItem{item});
+    return held;
+}
+
+Holdings Gained(const Holdings& before, const Holdings& after)
+{
+    Holdings gained{after.Diamonds - before.Diamonds,
+                    after.TimeBlocks - before.TimeBlocks,
+                    after.Boosts & ~before.Boosts,
+                    {},
+                    after.Outfits - before.Outfits};
+    std::ranges::set_difference(after.Items, before.Items, std::back_inserter(gained.Items));
+    return gained;
+}
+
+// The outfits of one kind that the core cast wears, as the tables have them.
+int CoreOutfits(std::string_view kind)
+{
+    return static_cast<int>(std::ranges::count_if(Universe::Outfits, [kind](const OutfitModel& outfit) {
+        return outfit.SpriteKey == kind && Universe::Boys()[outfit.BoyId].GirlType == GirlType::Core;
+    }));
+}
+
+enum class Path
+{
+    Store,
+    Inventory,
+};
+
+// The same products, bought in the store or found in the back-end's inventory, on a game that owns none of them.
+class GrantTable : public testing::TestWithParam<Path>
+{
+protected:
+    GrantTable()
+    {
+        platform::GetConfig().BackendUrl = server.Url();
+        server.On("login/LoginWithAndroid", {{R"({"VantrelId": 7, "AuthToken": "h.e30.s"})"}});
+        server.On("client/GetTime", {{R"({"Time": "2027-01-04T12:00:00Z"})"}});
+        for (const char* path :
+             {"client/GetTitleData", "client/GetUserInventory", "client/ConsumeUserItem", "client/GetUserInfo",
+              "client/GetUserData", "client/SetUserData", "client/GetDynamoUserSession", "purchase/GetFilteredCatalog",
+              "tracking/v1/TrackEvent"})
+            server.On(path, {{R"({"Data": {}})"}});
+        game.Play("include returning-player.inc\nready\nwait 1");
+    }
+
+    Holdings Grant(std::string_view key)
+    {
+        const std::string id = std::string(Catalogue) + std::string(key);
+        const Holdings before = Held();
+        if (GetParam() == Path::Store)
+            GameState::GetStore()->GrantRealMoneyPurchase({id, 499}, 4.99f, "USD");
+        else
+            VantrelIntegration::ConsumeVantrelItem({.ItemId = id, .Quantity = 1});
+        game.Wait(0.5);
+        return Gained(before, Held());
+    }
+
+    StubServer server;
+    Driver game;
+};
+
+TEST_P(GrantTable, EachProductGrantsAlikeWhicheverWayItComes)
+{
+    const struct
+    {
+        const char* Key;
+        Holdings Expected;
+    } cases[] = {
+        {"diamond55", {.Diamonds = 55}},
+        {"starterpack",
+         {.Diamonds = 130, .TimeBlocks = 5, .Boosts = BoostBit::Times2, .Items = {ServerItem::StarterPack}}},
+        {"fullvoices", {.Items = {ServerItem::FullVoices}}},
+        {"revuvdlc", {.Items = {ServerItem::RevuvDate}}},
+        {"kitsune", {.Items = {ServerItem::KitsuneBundle}}},
+        {"virevidozure", {.Items = {ServerItem::Virevidozure}}},
+        {"hybridbundle", {.Items = {ServerItem::HybridBundle}, .Outfits = CoreOutfits("hybrid")}},
+        {"pes1_storebundle", {.Items = {ServerItem::PES1StoreBundle}}},
+        {"ruvo", {.Items = {ServerItem::Ruvo}}},
+        {"zoru", {.Items = {ServerItem::Zoru}}},
+    };
+    for (const auto& [key, expected] : cases)
+        EXPECT_EQ(Grant(key), expected) << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(, GrantTable, testing::Values(Path::Store, Path::Inventory),
+                         [](const auto& path) { return path.param == Path::Store ? "Store" : "Inventory"; });
+
+} // namespace
+} // namespace heartwick
