@@ -30,6 +30,7 @@ FEATURES = (
     "services",
     "tutorial",
     "store",
+    "game",
     "devmenu",
 )
 MENU = "devmenu"

@@ -6,7 +6,7 @@
 #include "core/hub/ResetPage.h"
 #include "core/hub/SceneLoader.h"
 #include "core/hub/Utilities.h"
-#include "core/save/LoadSave.h"
+#include "game/LoadSave.h"
 #include "engine/scene/Registry.h"
 #include "platform/Config.h"
 #include "platform/UrlOpener.h"

@@ -19,7 +19,8 @@ FILES = {
     "progression/jobs/Job.cpp": '#include "romance/models/Boy.h"\n#include "progression/jobs/Job.h"\n',
     "progression/jobs/Job.h": "",
     "store/Shop.h": '#include "progression/jobs/Job.h"\n',
-    "devmenu/Menu.cpp": '#include "store/Shop.h"\n#include "devmenu/Menu.h"\n',
+    "game/Reset.cpp": '#include "store/Shop.h"\n#include "romance/models/Boy.h"\n',
+    "devmenu/Menu.cpp": '#include "store/Shop.h"\n#include "game/Reset.cpp"\n#include "devmenu/Menu.h"\n',
     "devmenu/Menu.h": "",
     "app/main.cpp": '#include "romance/models/Boy.h"\n#include "devmenu/Menu.h"\n',
 }
@@ -53,6 +54,9 @@ class CheckLayersTest(unittest.TestCase):
             "store/Checkout.cpp": "devmenu/Menu.h",
             "core/hub/Debug.cpp": "devmenu/Menu.h",
             "content/Login.cpp": "devmenu/Menu.h",
+            "game/Start.cpp": "devmenu/Menu.h",
+            # What composes the features stands above them all.
+            "store/Sale.cpp": "game/Reset.cpp",
         }
         for name, header in cases.items():
             with self.subTest(name):

@@ -3,7 +3,7 @@
 #include "content/backend/VantrelClient.h"
 #include "content/integration/VantrelIntegration.h"
 #include "core/hub/GameState.h"
-#include "core/save/LoadSave.h"
+#include "game/LoadSave.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/save/Settings.h"
 #include "services/notifications/MobileNotificationsManager.h"

@@ -1,7 +1,7 @@
 #include "content/backend/VantrelClient.h"
 #include "core/economy/PlayerResources.h"
 #include "core/hub/HubFixture.h"
-#include "core/save/LoadSave.h"
+#include "game/LoadSave.h"
 #include "core/save/Settings.h"
 #include "core/time/ServerClock.h"
 #include "engine/storage/KeyValueStore.h"

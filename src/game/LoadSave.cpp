@@ -1,4 +1,4 @@
-#include "core/save/LoadSave.h"
+#include "game/LoadSave.h"
 
 #include "content/backend/VantrelClient.h"
 #include "core/economy/PlayerResources.h"
