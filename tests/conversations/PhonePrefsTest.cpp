@@ -111,5 +111,47 @@ TEST(PhonePrefs, ReadsDamagedOrOddRecordsSafely)
     EXPECT_EQ(CountParts(""), 0);
 }
 
+PhonePrefs Record(std::uint16_t slots, std::uint16_t choices, std::int32_t time, std::size_t choiceBytes = 0)
+{
+    PhonePrefs prefs;
+    prefs.NumMessages = slots;
+    prefs.NumChoices = choices;
+    prefs.CurrentTime = time;
+    prefs.PlayerChoices.assign(choiceBytes, 0);
+    return prefs;
+}
+
+TEST(PhonePrefs, FitsAChainOnlyWhatTheGameCanHaveWrittenForIt)
+{
+    const struct
+    {
+        const char* What;
+        PhonePrefs Prefs;
+        int Chain;
+        bool Fits;
+    } cases[] = {
+        {"nothing seen", Record(0, 0, 0), 10, true},
+        {"a wait half way", Record(4, 2, 3600, 1), 10, true},
+        {"no time at all", Record(3, 0, PhonePrefs::NoTime), 10, true},
+        {"every element and the end marker", Record(11, 3, PhonePrefs::Eof, 1), 10, true},
+        {"choice bytes missing", Record(9, 9, 0), 10, true},
+        {"more slots than the chain and its end", Record(12, 0, PhonePrefs::Eof), 10, false},
+        {"every count at its top", Record(0xFFFF, 0xFFFF, -1, 1), 10, false},
+        {"more choices than slots", Record(2, 3, 0, 1), 10, false},
+        {"a wait below zero", Record(2, 0, -1), 10, false},
+        {"the lowest time", Record(2, 0, std::numeric_limits<std::int32_t>::min()), 10, false},
+        {"choice bytes past any the chain needs", Record(2, 1, 0, 3), 10, false},
+        {"a large record", Record(5, 2, 0, 600 * 1024), 10, false},
+        // With no chain to hold it against, only the record's own sense is judged.
+        {"many slots for a chain that did not load", Record(300, 20, 0, 600), 0, true},
+        {"a wait below zero for a chain that did not load", Record(2, 0, -7), 0, false},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(each.Prefs.FitsChain(each.Chain), each.Fits) << each.What;
+    // The end marker's slot is the last that a record written by the game has, whatever the chain.
+    for (const char* text : {"0`0`-4", "0`-2`0`-1`0`-4"})
+        EXPECT_TRUE(PhonePrefs::FromOldSave(text).FitsChain(CountParts(text) - 1)) << text;
+}
+
 } // namespace
 } // namespace heartwick

@@ -31,7 +31,10 @@ class DateScriptsTest(unittest.TestCase):
             "k1\n\tk2": "date.txt:2: Invalid indentation on line 2 while parsing dialogue text",
             "{mood 1}\n{mood 2}\nk1": "date.txt:2: Duplicate metadata key mood on line 2",
             "{voiceover a}\nk1": "date.txt:2: Non-character text cannot contain voiceovers (on line 2)",
-            "k1\n{jump away}": "date.txt:2: Invalid jump label away",
+            "k1\n{jump away}": "date.txt:2: Invalid jump label away on line 2",
+            "k1\n{mood 2\nk2": "date.txt:2: Unclosed tag on line 2",
+            "{multiselect}\nk1": "date.txt:1: Multiselect nodes must contain text and responses on line 1",
+            "".join("\t" * level + "- k2\n" for level in range(3000)): "date.txt:51: Responses nested deeper than 50 levels on line 51",
             "k1\n- k2\n\t{jump END}": "date.txt:3: Unexpected reserved meta tag jump, expected label or multiselect on line 3",
         }
         for script, message in cases.items():

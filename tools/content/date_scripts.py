@@ -15,6 +15,8 @@ DATES = Path(__file__).resolve().parents[2] / "assets" / "dialogue" / "dates"
 RESERVED = ("jump", "label", "multiselect")
 TAG = re.compile(r"^\{(.+?)\}$")
 SPEECH = re.compile(r"^\[(.+?)\]: ")
+# Far deeper than any date is written; the game refuses a script past it.
+MAX_RESPONSE_DEPTH = 50
 
 
 class ScriptError(Exception):
@@ -81,13 +83,13 @@ class _Reader:
         pending[name] = body
 
     def node(self, depth):
-        label, multiselect, pending = None, False, {}
+        label, multiselect, pending = None, None, {}
         while tag := self._tag(depth):
             name, body, line = tag
             if name == "label":
                 label = (body, line)
             elif name == "multiselect":
-                multiselect = True
+                multiselect = line
             elif name == "jump":
                 raise ScriptError(f"Unexpected reserved meta tag jump, expected label or multiselect on line {line}", line)
             else:
@@ -96,7 +98,7 @@ class _Reader:
         tag = self._tag(depth)
         if tag and tag[0] == "jump":
             if multiselect:
-                raise ScriptError("Multiselect node cannot also contain a jump", tag[2])
+                raise ScriptError(f"Multiselect node cannot also contain a jump on line {tag[2]}", tag[2])
             node = Node(texts, None, False, tag[1])
             self._register(label, node)
             self.jumps.append((node, tag[1], tag[2]))
@@ -105,8 +107,8 @@ class _Reader:
             self.dropped.append(tag)
         responses = self._responses(depth)
         if multiselect and not (texts and responses):
-            raise ScriptError("Multiselect nodes must contain text and responses", label[1] if label else None)
-        node = Node(texts, responses, multiselect)
+            raise ScriptError(f"Multiselect nodes must contain text and responses on line {multiselect}", multiselect)
+        node = Node(texts, responses, multiselect is not None)
         self._register(label, node)
         return node
 
@@ -137,6 +139,8 @@ class _Reader:
                     self.at += 1
                 texts.append(Text(number, " ".join(words), speech[1], pending))
                 pending = {}
+            elif trimmed.startswith("{") and "}" not in trimmed:
+                raise ScriptError(f"Unclosed tag on line {self.at + 1}", self.at + 1)
             else:
                 if "voiceover" in pending:
                     raise ScriptError(f"Non-character text cannot contain voiceovers (on line {self.at + 1})", self.at + 1)
@@ -161,6 +165,8 @@ class _Reader:
             trimmed = line.strip()
             if not trimmed.startswith("- "):
                 return responses
+            if depth >= MAX_RESPONSE_DEPTH:
+                raise ScriptError(f"Responses nested deeper than {MAX_RESPONSE_DEPTH} levels on line {self.at + 1}", self.at + 1)
             text = Text(self.at + 1, trimmed[2:])
             self.at += 1
             responses.append((text, self.node(depth + 1)))
@@ -180,7 +186,7 @@ class _Reader:
                 break
         for _node, target, line in self.jumps:
             if target.upper() != "END" and target not in self.labels:
-                raise ScriptError(f"Invalid jump label {target}", line)
+                raise ScriptError(f"Invalid jump label {target} on line {line}", line)
         return self.nodes
 
 

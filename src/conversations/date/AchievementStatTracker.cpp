@@ -112,6 +112,11 @@ void Tracker::Awake()
 
 void Tracker::Start()
 {
+    // A date whose script was refused never took place: it counts for nothing, and its saved statistics stay as
+    // they were.
+    if (Manager && !Manager->HasScript())
+        return;
+    counting = true;
     startTime = Clock::UnscaledTime();
     stats.DateCount = PlayerPrefs::GetInt(KeyFor(DATE_COUNT_PREF_KEY, DateUid), 0);
     stats.TotalTime = PlayerPrefs::GetFloat(KeyFor(TOTAL_TIME_PREF_KEY, DateUid), 0);
@@ -130,6 +135,8 @@ void Tracker::OnMoodChange(int value)
 
 void Tracker::OnDestroy()
 {
+    if (!counting)
+        return;
     CountTime();
     Save();
 }
@@ -143,6 +150,8 @@ void Tracker::CountTime()
 
 void Tracker::CheckAchievements()
 {
+    if (!counting)
+        return;
     CountTime();
     if (Manager)
         for (const std::int16_t id : Unlocked(AchievementUnlocks, stats))

@@ -65,6 +65,7 @@ private:
     void CountTime();
     void Save() const;
 
+    bool counting = false;
     double startTime = 0;
     Stats stats;
 };

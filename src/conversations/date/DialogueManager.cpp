@@ -80,6 +80,8 @@ void DialogueManager::Awake()
         // In every language: a line that has no translation yet shows in English.
         Translations::AddTokens(ReadResource(English));
     });
+    // Before any Start, so that every part of the date knows whether it has a script.
+    ReadScript();
 }
 
 void DialogueManager::Start()
@@ -95,19 +97,24 @@ void DialogueManager::Start()
     {
         Log::Error("{}", error.what());
     }
+}
 
+void DialogueManager::ReadScript()
+{
     Log::Info("[DialogueManager] NSFW: {}", GameState::NSFW ? "True" : "False");
     const std::string adult = GameState::NSFW ? ReadResource(NsfwScriptTemplate) : std::string();
+    // A fault is told with the file that it is in.
+    const std::string& path = adult.empty() ? SfwScriptTemplate : NsfwScriptTemplate;
     const std::string source = adult.empty() ? ReadResource(SfwScriptTemplate) : adult;
     try
     {
         if (source.empty())
-            throw DialogueParserException(fmt::format("The date has no script {}", SfwScriptTemplate));
+            throw DialogueParserException(fmt::format("The date has no script {}", path));
         script = DialogueParser::Parse(source);
     }
     catch (const DialogueParserException& error)
     {
-        Log::Error("{}: {}", SfwScriptTemplate, error.what());
+        Log::Error("{}: {}", path, error.what());
     }
 }
 

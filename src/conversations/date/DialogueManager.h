@@ -70,6 +70,7 @@ public:
     void Start() override;
 
 private:
+    void ReadScript();
     AsyncTask InitialLoad();
     void StartDialogue();
     AsyncTask PlayDialogue();

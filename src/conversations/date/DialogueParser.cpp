@@ -15,6 +15,8 @@ constexpr std::string_view MultiselectTag = "multiselect";
 constexpr std::string_view EndTarget = "END";
 constexpr std::string_view ResponseMark = "- ";
 constexpr std::string_view VoiceoverKey = "voiceover";
+// Far deeper than any date is written, and shallow enough that reading a script never runs out of stack.
+constexpr int MaxResponseDepth = 50;
 
 bool IsBlank(std::string_view line)
 {
@@ -33,6 +35,12 @@ std::optional<std::string_view> TagContent(std::string_view trimmed)
     if (trimmed.size() < 3 || trimmed.front() != '{' || trimmed.back() != '}')
         return std::nullopt;
     return trimmed.substr(1, trimmed.size() - 2);
+}
+
+// A line that opens a tag and never closes it was meant as one, not as a line to show.
+bool IsUnclosedTag(std::string_view trimmed)
+{
+    return trimmed.starts_with('{') && trimmed.find('}') == std::string_view::npos;
 }
 
 struct Speech
@@ -56,6 +64,8 @@ struct Jump
 {
     DialogueNode* Node;
     std::string Target;
+    // 1-based.
+    std::size_t Line;
 };
 
 // One parse: the lines, the cursor, and what the nodes registered on the way.
@@ -121,14 +131,14 @@ private:
     DialogueNode& ParseNode(int depth)
     {
         std::optional<Tag> label;
-        bool multiselect = false;
+        std::optional<Tag> multiselect;
         DialogueText::Metadata pending;
         while (const std::optional<Tag> tag = TryParseTag(depth))
         {
             if (tag->Name == LabelTag)
                 label = tag;
             else if (tag->Name == MultiselectTag)
-                multiselect = true;
+                multiselect = tag;
             else if (tag->Name == JumpTag)
                 throw DialogueParserException(
                     fmt::format("Unexpected reserved meta tag {}, expected {} or {} on line {}", JumpTag, LabelTag,
@@ -142,21 +152,23 @@ private:
         if (const std::optional<Tag> tag = TryParseTag(depth); tag && tag->Name == JumpTag)
         {
             if (multiselect)
-                throw DialogueParserException("Multiselect node cannot also contain a jump");
+                throw DialogueParserException(
+                    fmt::format("Multiselect node cannot also contain a jump on line {}", tag->Line));
             DialogueNode& node = script.Add();
             node.Text = std::move(texts);
             Register(label, node);
-            jumps.push_back({&node, tag->Body});
+            jumps.push_back({&node, tag->Body, tag->Line});
             return node;
         }
 
         std::vector<DialogueResponse> responses = ParseResponses(depth);
         if (multiselect && (texts.empty() || responses.empty()))
-            throw DialogueParserException("Multiselect nodes must contain text and responses");
+            throw DialogueParserException(
+                fmt::format("Multiselect nodes must contain text and responses on line {}", multiselect->Line));
         DialogueNode& node = script.Add();
         node.Text = std::move(texts);
         node.Responses = std::move(responses);
-        node.IsMultiselect = multiselect;
+        node.IsMultiselect = multiselect.has_value();
         Register(label, node);
         return node;
     }
@@ -202,6 +214,8 @@ private:
                 texts.push_back(DialogueText::CharacterText(std::string(speech->Name), std::move(text),
                                                             std::exchange(pending, {})));
             }
+            else if (IsUnclosedTag(trimmed))
+                throw DialogueParserException(fmt::format("Unclosed tag on line {}", Number()));
             else
             {
                 if (pending.contains(VoiceoverKey))
@@ -228,6 +242,9 @@ private:
             const std::string_view trimmed = *next;
             if (!trimmed.starts_with(ResponseMark))
                 break;
+            if (depth >= MaxResponseDepth)
+                throw DialogueParserException(
+                    fmt::format("Responses nested deeper than {} levels on line {}", MaxResponseDepth, Number()));
             std::string text(trimmed.substr(ResponseMark.size()));
             ++cursor;
             const DialogueNode& child = ParseNode(depth + 1);
@@ -244,7 +261,7 @@ private:
 
     void ResolveJumps()
     {
-        for (const auto& [node, target] : jumps)
+        for (const auto& [node, target, line] : jumps)
         {
             if (engine::EqualsIgnoreCase(target, EndTarget))
             {
@@ -253,7 +270,7 @@ private:
             }
             const auto found = labels.find(target);
             if (found == labels.end())
-                throw DialogueParserException(fmt::format("Invalid jump label {}", target));
+                throw DialogueParserException(fmt::format("Invalid jump label {} on line {}", target, line));
             node->Next = found->second;
         }
     }

@@ -1,5 +1,7 @@
 #include "romance/models/PhoneModel.h"
 
+#include <set>
+
 namespace heartwick
 {
 
@@ -39,9 +41,12 @@ void PhoneModel::PhonePathPref::LoadState()
         return;
     const std::optional<std::string> bytes = FromBase64(saved);
     const std::optional<PhonePrefs> record = bytes ? PhonePrefs::FromBytes(*bytes) : std::nullopt;
-    if (!record)
+    if (!record || !record->FitsChain(Parent->MessageCount))
     {
-        Log::Error("The phone progress of {} was damaged, so it starts again.", Parent->Name);
+        // The record stays on disk until the chat saves anew, and every load of the game would find it again.
+        static std::set<std::string> reported;
+        if (reported.insert(Key()).second)
+            Log::Error("The phone progress of {} was damaged, so it starts again.", Parent->Name);
         return;
     }
     prefs = *record;

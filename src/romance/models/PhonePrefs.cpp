@@ -111,6 +111,17 @@ std::optional<PhonePrefs> PhonePrefs::FromBytes(std::string_view bytes)
     return prefs;
 }
 
+// Every element seen takes a slot, and the end marker one more; a choice is a slot, and the time is a wait or a mark.
+bool PhonePrefs::FitsChain(int chainLength) const
+{
+    if (NumChoices > NumMessages || (CurrentTime < 0 && CurrentTime != Eof))
+        return false;
+    if (chainLength <= 0)
+        return true;
+    const int mostSlots = chainLength + 1;
+    return NumMessages <= mostSlots && PlayerChoices.size() <= static_cast<std::size_t>(mostSlots + 7) / 8;
+}
+
 std::vector<int> SplitStatus(std::string_view status)
 {
     std::vector<int> values;

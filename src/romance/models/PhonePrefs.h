@@ -38,6 +38,9 @@ struct PhonePrefs
     std::string ToBytes() const;
     // Nothing for a record shorter than its fixed fields. Missing choice bytes read as clear.
     static std::optional<PhonePrefs> FromBytes(std::string_view bytes);
+    // Whether the game can have written this record for a chain of `chainLength` elements; a chain of 0, one whose
+    // sheet did not load, is judged by the record alone.
+    bool FitsChain(int chainLength) const;
 
     std::string Join(const std::vector<int>& values) const;
 };

@@ -22,7 +22,8 @@ bool HasHobbyLevel(const BoyModel& boy)
 bool HasFinishedPhoneConversation(const BoyModel& boy)
 {
     const PhoneModel* contact = Universe::CellphoneGirls().Find(static_cast<short>(boy.PhoneId));
-    return contact && contact->PathPref.Pref().NumMessages >= contact->MessageCount;
+    // A contact whose sheet did not load has no conversation to finish.
+    return contact && contact->MessageCount > 0 && contact->PathPref.Pref().NumMessages >= contact->MessageCount;
 }
 
 // The three foxes introduce one another.

@@ -1,5 +1,6 @@
 #include "conversations/date/DialogueManager.h"
 #include "app/Game.h"
+#include "core/hub/GameState.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
 #include "presentation/language/Translations.h"
@@ -36,7 +37,7 @@ struct DialogueManagerTest : testing::Test
         Write("fixture.txt", script);
         Node& root = engine.Build(fmt::format(R"xml(<Node name="Date" anchor="stretch">
             <DialogueManager CharacterDelay="0.01" MaxMood="10" ReturnScene="After" BoyName="Revuv" English="fixture.en.txt"
-                SfwScriptTemplate="fixture.txt" Animations="{}" CharacterName="Box/Plate/Name"
+                SfwScriptTemplate="fixture.txt" NsfwScriptTemplate="fixture.adult.txt" Animations="{}" CharacterName="Box/Plate/Name"
                 CharacterNameContainer="Box/Plate" MainDialogue="Box/Text" ResponseContainer="Responses"
                 NextButton="Next" Fader="Fader" LoadingScreen="Loading" SceneDescriptions="Setting"
                 ResponseButtonPrefab="dates/response_button" ScriptErrorPopup="Error" OnDateEnd="Node.Show(End)"/>
@@ -130,14 +131,65 @@ TEST_F(DialogueManagerTest, ShowsEnglishWhereALanguageLacksALine)
     Translations::SetSelectedLanguage(Language::English);
 }
 
-TEST_F(DialogueManagerTest, RefusesAFaultyScriptAndSendsThePlayerBackWithNothing)
+struct FaultyScript
 {
-    Start("k_hello\n- k_yes\n\t\tk_no");
-    EXPECT_TRUE(log.Has("fixture.txt: Invalid indentation on line 3 while parsing dialogue text"));
+    const char* What;
+    std::string Script;
+    const char* Logged;
+};
+
+void PrintTo(const FaultyScript& fault, std::ostream* out)
+{
+    *out << fault.What;
+}
+
+std::string DeeplyNested(int depth)
+{
+    std::string script = "{achievement 267}\nk_hello\n";
+    for (int level = 0; level < depth; ++level)
+        script += std::string(static_cast<std::size_t>(level), '\t') + "- k_yes\n";
+    return script;
+}
+
+struct RefusedScript : DialogueManagerTest, testing::WithParamInterface<FaultyScript>
+{
+};
+
+// The script is refused whole: nothing of it is shown, paid or counted, and the player goes back as he came.
+TEST_P(RefusedScript, IsLoggedWithItsFileAndLineAndSendsThePlayerBackWithNothing)
+{
+    Start(GetParam().Script);
+    engine.Run(30);
+    EXPECT_TRUE(log.Has(GetParam().Logged)) << testing::PrintToString(log.Errors);
     EXPECT_TRUE(Showing("Error"));
     EXPECT_FALSE(Showing("End"));
+    EXPECT_NE(Shown(), "Hello there.");
+    EXPECT_FALSE(Showing("Responses"));
     EXPECT_EQ(manager->Result().Boy, GirlName::Unknown);
     EXPECT_TRUE(manager->Result().Achievements.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RefusedScript,
+    testing::Values(FaultyScript{"Indentation", "k_hello\n- k_yes\n\t\tk_no",
+                                 "fixture.txt: Invalid indentation on line 3 while parsing dialogue text"},
+                    FaultyScript{"UnclosedTag", "{achievement 267}\nk_hello\n{mood 2\nk_bye",
+                                 "fixture.txt: Unclosed tag on line 3"},
+                    FaultyScript{"NestedResponses", DeeplyNested(3000),
+                                 "fixture.txt: Responses nested deeper than 50 levels on line 53"},
+                    FaultyScript{"Missing", "", "fixture.txt: The date has no script fixture.txt"}),
+    [](const testing::TestParamInfo<FaultyScript>& info) { return std::string(info.param.What); });
+
+// With adult content on, the adult script is the one read, and the one named.
+TEST_F(DialogueManagerTest, NamesTheAdultScriptWhenThatIsTheOneRefused)
+{
+    Write("fixture.adult.txt", "k_hello\n{jump nowhere}");
+    GameState::NSFW = true;
+    Start("k_hello");
+    GameState::NSFW = false;
+    EXPECT_TRUE(log.Has("fixture.adult.txt: Invalid jump label nowhere on line 2"));
+    EXPECT_FALSE(log.Has("fixture.txt:"));
+    EXPECT_TRUE(Showing("Error"));
 }
 
 TEST_F(DialogueManagerTest, LogsTagsItCannotUseAndGoesOnWithTheLine)

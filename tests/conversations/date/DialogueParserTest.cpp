@@ -45,20 +45,59 @@ TEST(DialogueParser, RefusesEachFaultWithItsLine)
          "Unexpected reserved meta tag jump, expected label or multiselect on line 2"},
         {"a branch that only jumps", "Pick\n- One\n\t{jump END}",
          "Unexpected reserved meta tag jump, expected label or multiselect on line 3"},
-        {"a multiselect that jumps", "{multiselect}\nPick\n{jump END}", "Multiselect node cannot also contain a jump"},
-        {"a multiselect without responses", "{multiselect}\nPick", "Multiselect nodes must contain text and responses"},
-        {"a multiselect without text", "{multiselect}\n- One", "Multiselect nodes must contain text and responses"},
+        {"a multiselect that jumps", "{multiselect}\nPick\n{jump END}",
+         "Multiselect node cannot also contain a jump on line 3"},
+        {"a multiselect without responses", "{multiselect}\nPick",
+         "Multiselect nodes must contain text and responses on line 1"},
+        {"a multiselect without text", "\n{multiselect}\n- One",
+         "Multiselect nodes must contain text and responses on line 2"},
         {"a label twice", "{label a}\nOne\n{jump a}\n{label a}\nTwo", "Duplicate node label a on line 4"},
         // A branch is registered before the node that holds it, so the outer label is the second.
         {"a label inside and outside", "{label x}\nPick\n- One\n\t{label x}\n\tfirst",
          "Duplicate node label x on line 1"},
-        {"a jump to nowhere", "Hello\n{jump nowhere}", "Invalid jump label nowhere"},
-        {"labels are case-sensitive", "{label Start}\nHello\n{jump start}", "Invalid jump label start"},
-        {"a label between lines labels nothing", "One\n{label x}\nTwo\n{jump x}", "Invalid jump label x"},
-        {"a later header label wins", "{label a}\n{label b}\nPick\n- One\n\tOk\n\t{jump a}", "Invalid jump label a"},
+        {"a jump to nowhere", "Hello\n{jump nowhere}", "Invalid jump label nowhere on line 2"},
+        {"labels are case-sensitive", "{label Start}\nHello\n{jump start}", "Invalid jump label start on line 3"},
+        {"a label between lines labels nothing", "One\n{label x}\nTwo\n{jump x}", "Invalid jump label x on line 4"},
+        {"a later header label wins", "{label a}\n{label b}\nPick\n- One\n\tOk\n\t{jump a}",
+         "Invalid jump label a on line 6"},
+        {"a tag left open", "Hello\n{mood 2\nBye", "Unclosed tag on line 2"},
+        {"a tag left open in a header", "{animation wave}\n{mood 2\n[Revuv]: Hi", "Unclosed tag on line 2"},
+        {"a tag left open in a branch", "Pick\n- One\n\t{transition Pool Day\n\tfirst", "Unclosed tag on line 3"},
+        {"a tag left open after a branch", "Pick\n- One\n\tfirst\n{mood 2\nBye", "Unclosed tag on line 4"},
     };
     for (const auto& each : cases)
         EXPECT_EQ(ParseFault(each.Script), each.Message) << each.What;
+}
+
+// Each response one tab under the one before: `depth` of them, so the deepest stands on line `depth`.
+std::string NestedResponses(int depth)
+{
+    std::string script;
+    for (int level = 0; level < depth; ++level)
+        script += std::string(static_cast<std::size_t>(level), '\t') + "- k\n";
+    return script;
+}
+
+TEST(DialogueParser, RefusesResponsesNestedTooDeepButTakesFifty)
+{
+    EXPECT_EQ(ParseFault(NestedResponses(51)), "Responses nested deeper than 50 levels on line 51");
+    EXPECT_EQ(ParseFault(NestedResponses(3000)), "Responses nested deeper than 50 levels on line 51");
+
+    const DialogueScript script = DialogueParser::Parse(NestedResponses(50));
+    int depth = 0;
+    for (const DialogueNode* node = &script.Root(); node->HasResponses(); node = (*node->Responses)[0].Next)
+        ++depth;
+    EXPECT_EQ(depth, 50);
+}
+
+// A closed tag with more after it is narration, and a speech goes on over whatever stands one tab deeper.
+TEST(DialogueParser, TakesBracesThatOpenNoTagAsText)
+{
+    const DialogueScript script = DialogueParser::Parse("{wink} k_hello\n[Revuv]: k_bye\n\t{mood 2");
+    const std::vector<DialogueText>& texts = script.Root().Text;
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0].MainText, "{wink} k_hello");
+    EXPECT_EQ(texts[1].MainText, "k_bye {mood 2");
 }
 
 TEST(DialogueParser, BuildsBranchesThatRejoinTheStory)
