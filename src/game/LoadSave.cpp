@@ -6,7 +6,7 @@
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
 #include "core/save/SavePreview.h"
-#include "presentation/language/Translations.h"
+#include "core/data/Translations.h"
 #include "presentation/toasts/Notifications.h"
 
 namespace heartwick::LoadSave

@@ -1,7 +1,7 @@
 #include "core/data/LocalizationContext.h"
 
 #include "core/Prelude.h"
-#include "presentation/language/Translations.h"
+#include "core/data/Translations.h"
 
 namespace heartwick
 {

@@ -4,7 +4,7 @@
 #include "core/format/Countdown.h"
 #include "core/format/Text.h"
 #include "core/time/ServerClock.h"
-#include "presentation/language/Translations.h"
+#include "core/data/Translations.h"
 
 namespace heartwick
 {

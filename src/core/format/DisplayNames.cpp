@@ -2,7 +2,7 @@
 
 #include "core/data/TaskData.h"
 #include "core/data/Universe.h"
-#include "presentation/language/Translations.h"
+#include "core/data/Translations.h"
 #include "romance/character/Girl.h"
 
 namespace heartwick::Utilities

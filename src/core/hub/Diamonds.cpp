@@ -8,7 +8,7 @@
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "presentation/events/PesManager.h"
-#include "presentation/language/Translations.h"
+#include "core/data/Translations.h"
 #include "presentation/navigation/PanelScript.h"
 #include "presentation/sound/Audio.h"
 #include "progression/events/TaskManager.h"

@@ -17,7 +17,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/ui/SliderBar.h"
-#include "presentation/language/Translations.h"
+#include "core/data/Translations.h"
 #include "presentation/motion/Spinner.h"
 #include "progression/achievements/Achievements.h"
 #include "progression/events/TaskManager.h"

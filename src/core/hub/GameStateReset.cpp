@@ -8,7 +8,7 @@
 #include "core/hub/SceneLoader.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/save/Settings.h"
-#include "presentation/language/Translations.h"
+#include "core/data/Translations.h"
 #include "presentation/toasts/Notifications.h"
 #include "progression/achievements/Achievements.h"
 #include "progression/events/TaskManager.h"

@@ -11,7 +11,7 @@
 #include "core/time/ServerClock.h"
 #include "engine/app/Application.h"
 #include "engine/storage/KeyValueStore.h"
-#include "presentation/language/Translations.h"
+#include "core/data/Translations.h"
 #include "progression/events/TaskManager.h"
 #include "progression/hobbies/Hobby2.h"
 #include "progression/jobs/Job2.h"

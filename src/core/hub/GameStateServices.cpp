@@ -14,7 +14,7 @@
 #include "engine/ui/TextField.h"
 #include "platform/GamesServices.h"
 #include "platform/ShareSheet.h"
-#include "presentation/language/Translations.h"
+#include "core/data/Translations.h"
 #include "presentation/screens/SettingsUI.h"
 #include "presentation/toasts/Notifications.h"
 #include "progression/achievements/MobileAchievements.h"

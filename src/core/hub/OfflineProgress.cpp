@@ -7,7 +7,7 @@
 #include "core/format/NumberFormatter.h"
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
-#include "presentation/language/Translations.h"
+#include "core/data/Translations.h"
 #include "services/ads/AdManager.h"
 #include "services/privacy/PrivacySettings.h"
 

@@ -3,7 +3,7 @@
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
 #include "presentation/language/ScreenTexts.h"
-#include "presentation/language/Translations.h"
+#include "core/data/Translations.h"
 #include "store/Store2.h"
 
 namespace heartwick

@@ -2,27 +2,12 @@
 
 #include "core/data/Language.h"
 
-#include <optional>
-#include <string>
 #include <string_view>
 
-namespace heartwick
+namespace heartwick::Translations
 {
 
-namespace Translations
-{
-
-using heartwick::Language;
-
-// The language code, such as "pt-BR"; "Unknown" for a language that has none.
-std::string_view GetLanguageId(Language language);
-std::string GetLanguageBundleName(Language language);
+// The note beside the language in the settings, on how its texts were translated.
 std::string_view GetDisclaimer(Language language);
 
-// The language that the settings' dropdown lists under this name.
-std::optional<Language> LanguageListedAs(std::string_view name);
-// The language for a culture name such as "es-MX"; English when the game has no such language.
-Language LanguageOfCulture(std::string_view cultureName);
-
-} // namespace Translations
-} // namespace heartwick
+} // namespace heartwick::Translations

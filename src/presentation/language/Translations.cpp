@@ -1,6 +1,7 @@
 #include "presentation/language/Translations.h"
 
 #include "content/packages/AssetBundleManager.h"
+#include "core/data/TranslationTable.h"
 #include "core/data/Universe.h"
 #include "core/format/DisplayNames.h"
 #include "core/format/NumberFormatter.h"
@@ -10,34 +11,15 @@
 #include "presentation/events/PesManager.h"
 #include "presentation/language/ScreenTexts.h"
 #include "presentation/language/SystemLocaleSelector.h"
-#include "presentation/language/TranslationTable.h"
 
 namespace heartwick::Translations
 {
 
-ReactiveProperty<int> CurrentLanguage{static_cast<int>(Language::English)};
-NumberCulture CultureContext;
-
 namespace
 {
 
-TranslationTable translations;
-TranslationTable pesTranslations;
 // Counts the loads, so that a slow one can tell that it has been overtaken.
 int latestLoad = 0;
-
-std::string WithLineBreaks(std::string_view text)
-{
-    return ReplaceAll(text, "\\n", "\n");
-}
-
-const std::string* FindEntry(std::string_view id)
-{
-    if (SelectedLanguage() == Language::English || id.empty() || (Universe::PES && pesTranslations.IsEmpty()))
-        return nullptr;
-    const std::string* eventText = Universe::PES ? pesTranslations.Find(id) : nullptr;
-    return eventText ? eventText : translations.Find(id);
-}
 
 void UseNumbersOf(Language language)
 {
@@ -91,56 +73,12 @@ void FetchText(const std::string& bundleName, std::string fileName, bool downloa
 
 } // namespace
 
-Language SelectedLanguage()
-{
-    return static_cast<Language>(CurrentLanguage.Value());
-}
-
-void SetSelectedLanguage(Language language)
-{
-    CurrentLanguage.Set(static_cast<int>(language));
-}
-
-std::string GetTranslation(std::string_view id, std::string_view english)
-{
-    const std::string* text = FindEntry(id);
-    if (!text)
-        return std::string(english);
-    if (HasSamePlaceholders(*text, english))
-        return WithLineBreaks(*text);
-    Log::ErrorOnce(fmt::format("The {} translation of {} does not have the placeholders of \"{}\"",
-                               GetLanguageId(SelectedLanguage()), id, english));
-    return std::string(english);
-}
-
-std::optional<std::string> TryGetTranslation(std::string_view id)
-{
-    const std::string* text = translations.Find(id);
-    return text ? std::optional(*text) : std::nullopt;
-}
-
-std::string GetRevuvDLCTranslation(std::string_view id)
-{
-    return WithLineBreaks(TryGetTranslation(id).value_or("Error: No translation"));
-}
-
-std::string GetDialogueTranslation(std::string_view id, std::string_view english)
-{
-    return GetTranslation(id, english);
-}
-
-std::string GetDialogueTranslation(std::string_view text, GirlName girlName, int textID)
-{
-    return GetTranslation(fmt::format("{}_{}", ToLower(Utilities::ToFriendlyString(girlName)), textID),
-                          text.empty() ? "Unknown text..." : text);
-}
-
 void InitLanguage(Language language, Callback<> onSuccess)
 {
     // Inside an event the game's table stays as it is, and the event's own one speaks.
     if (Universe::PES && language != Language::English)
         return LoadPesLocalizations(language, false);
-    translations.Clear();
+    ClearTranslations();
     Log::Info("Loading translations...");
     const int load = ++latestLoad;
     if (language == Language::English)
@@ -156,25 +94,15 @@ void InitLanguage(Language language, Callback<> onSuccess)
                       return;
                   if (!source)
                       return FinishInit(Language::English);
-                  translations.Load(*source);
+                  LoadTranslationsSource(*source);
                   FinishInit(language);
                   onSuccess();
               });
 }
 
-void LoadTranslationsSource(std::string_view source, bool pesOverride)
-{
-    (pesOverride ? pesTranslations : translations).Load(source);
-}
-
-void AddTokens(std::string_view text)
-{
-    translations.AddMissing(text);
-}
-
 void LoadPesLocalizations(Language language, bool forceDownload)
 {
-    pesTranslations.Clear();
+    ClearTranslations(true);
     const std::string code = ToLower(GetLanguageId(language));
     auto bundles =
         PesManager::ActivePES ? PesManager::ActivePES->GetLocalizationBundles() : std::map<std::string, std::string>{};
@@ -182,8 +110,8 @@ void LoadPesLocalizations(Language language, bool forceDownload)
     if (!bundles.contains(code))
         return;
     FetchText(bundles[code], code + ".txt", forceDownload, [language](const std::optional<std::string>& source) {
-        pesTranslations.Load(source.value_or(""));
-        if (Universe::PES && !pesTranslations.IsEmpty())
+        LoadTranslationsSource(source.value_or(""), true);
+        if (Universe::PES && HasPesTranslations())
             FinishInit(language);
     });
 }

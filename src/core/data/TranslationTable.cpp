@@ -1,4 +1,4 @@
-#include "presentation/language/TranslationTable.h"
+#include "core/data/TranslationTable.h"
 
 #include "core/Prelude.h"
 

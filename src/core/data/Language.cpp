@@ -1,4 +1,4 @@
-#include "presentation/language/Language.h"
+#include "core/data/Language.h"
 
 #include "engine/base/Strings.h"
 
