@@ -8,6 +8,7 @@
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
 #include "presentation/language/Translations.h"
+#include "presentation/navigation/DialogQueue.h"
 #include "services/ads/AdManager.h"
 #include "services/privacy/PrivacySettings.h"
 
@@ -53,7 +54,7 @@ void OfflineProgress::Init(float wallTime, float gameTime, double offlineMoney, 
     OfferDoubling(report);
     // A second report can come while the first still shows.
     ShowTexts();
-    GetNode().SetActive(true);
+    DialogQueue::Open(GetNode(), DialogTurn::OfflineReport);
 }
 
 void OfflineProgress::ShowSections()
