@@ -1,3 +1,4 @@
+#include "content/packages/DownloadContent.h"
 #include "engine/scene/Registry.h"
 #include "presentation/BackEndShows.h"
 #include "presentation/language/LanguageSelectors.h"
@@ -11,6 +12,7 @@
 #include "presentation/motion/Wiggle.h"
 #include "presentation/navigation/BackButtonController.h"
 #include "presentation/navigation/BackButtonView.h"
+#include "presentation/navigation/DialogQueue.h"
 #include "presentation/navigation/PanelScript.h"
 #include "presentation/screens/Credits.h"
 #include "presentation/screens/GraphicSettingsHandler.h"
@@ -70,6 +72,8 @@ void RegisterNavigation(Registry& registry)
         .Action("LockView", &BackButtonController::LockView)
         .Action("UnlockView", &BackButtonController::UnlockView);
     registry.Add<BackButtonView>("BackButtonView");
+    registry.Add<DialogQueue>("DialogQueue");
+    DownloadContent::Present = [](Node& popup) { DialogQueue::Open(popup, DialogTurn::Download); };
 }
 
 void RegisterWidgets(Registry& registry)

@@ -35,9 +35,10 @@ protected:
         <Node name="Quit" active="false"/>
         <Node name="Gone" active="false"/>
         <Node name="Handled" active="false"/>
+        <Node name="Raised" active="false"><Canvas layer="Front UI"/><BackButtonView/></Node>
+        <Node name="Locking" active="false"><BackButtonView LocksView="true"/></Node>
         <Node name="Lower" active="false"><BackButtonView/></Node>
         <Node name="Upper" active="false"><BackButtonView/></Node>
-        <Node name="Locking" active="false"><BackButtonView LocksView="true"/></Node>
         <Node name="Overriding" active="false"><BackButtonView Override="Node.Toggle(../Handled)"/></Node>
         <Node name="Cancelling" active="false">
           <BackButtonView OnPop="Node.Show(../Handled); Node.Hide(.)" OnPopOnlyFromBackButton="true"/>
@@ -57,6 +58,27 @@ TEST_F(BackKey, ClosesOneViewAtATimeThenAsksThenQuits)
     EXPECT_TRUE(Shown("Quit") && !Shown("Gone"));
     Press();
     EXPECT_TRUE(Shown("Gone") && !Shown("Quit"));
+}
+
+// What opens last may be drawn below what is open already, by its place in the tree or by its sorting layer.
+TEST_F(BackKey, ClosesTheViewDrawnOnTopWhicheverOpenedLast)
+{
+    Show({"Upper", "Lower"});
+    Press();
+    EXPECT_TRUE(Shown("Lower") && !Shown("Upper"));
+
+    Show({"Raised", "Upper"});
+    Press();
+    EXPECT_TRUE(!Shown("Raised") && Shown("Upper") && Shown("Lower"));
+}
+
+TEST_F(BackKey, ALockOpenedBelowAnotherViewWaitsUntilItIsOnTop)
+{
+    Show({"Upper", "Locking"});
+    Press();
+    EXPECT_FALSE(Shown("Upper") || Shown("Quit"));
+    Press();
+    EXPECT_TRUE(Shown("Locking") && Shown("Quit"));
 }
 
 TEST_F(BackKey, AViewHiddenUnderAnotherLeavesTheStackItself)

@@ -72,7 +72,7 @@ void DownloadContent::OnPendingDownload(AssetBundleManager& manager)
              Format(LocalizationContext("{0}Bytes", "download_size").GetText(), amount));
     Show(Stage::Asking);
     GetNode().SetAsLastSibling();
-    GetNode().SetActive(true);
+    Present(GetNode());
 }
 
 void DownloadContent::OnPendingDownloadFor(AssetBundleManager& manager, Ref<Node> selectedGirl)

@@ -12,6 +12,8 @@ public:
     std::vector<Callback<>> OnDownloadComplete;
     // Run once, when the player closes the popup.
     std::vector<Callback<>> OnDownloadCancelled;
+    // Brings the popup up. The game's dialogs take turns, so it may wait while another one shows.
+    static inline std::function<void(Node&)> Present = [](Node& popup) { popup.SetActive(true); };
 
     int PendingDownloads() const { return static_cast<int>(downloads.size()); }
 

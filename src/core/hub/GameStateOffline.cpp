@@ -7,6 +7,7 @@
 #include "core/save/PlayerPrefs.h"
 #include "core/time/SavedDate.h"
 #include "core/time/SpeedBoosts.h"
+#include "presentation/navigation/DialogQueue.h"
 #include "progression/profile/Skills.h"
 #include "romance/character/Girl.h"
 
@@ -132,8 +133,9 @@ void GameState::UpdateOfflineProgressMoney(double moneyValue)
 
 bool GameState::IsOfflinePopupEnabled() const
 {
+    // A report that waits for its turn holds the promotions back as well.
     const Ref<Node> popup = Find(ReportPath);
-    return popup && popup->ActiveSelf();
+    return popup && (popup->ActiveSelf() || DialogQueue::IsWaiting(*popup));
 }
 
 } // namespace heartwick

@@ -2,12 +2,13 @@
 
 #include "content/integration/VantrelIntegration.h"
 #include "conversations/phone/Cellphone.h"
+#include "core/data/Translations.h"
 #include "core/data/Universe.h"
 #include "core/economy/AdRewards.h"
 #include "core/format/NumberFormatter.h"
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
-#include "core/data/Translations.h"
+#include "presentation/navigation/DialogQueue.h"
 #include "services/ads/AdManager.h"
 #include "services/privacy/PrivacySettings.h"
 
@@ -53,7 +54,7 @@ void OfflineProgress::Init(float wallTime, float gameTime, double offlineMoney, 
     OfferDoubling(report);
     // A second report can come while the first still shows.
     ShowTexts();
-    GetNode().SetActive(true);
+    DialogQueue::Open(GetNode(), DialogTurn::OfflineReport);
 }
 
 void OfflineProgress::ShowSections()

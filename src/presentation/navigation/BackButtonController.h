@@ -7,7 +7,7 @@ namespace heartwick
 
 class BackButtonView;
 
-// Gives the back key its meaning: it closes the view that opened last, then returns to the characters, then asks
+// Gives the back key its meaning: it closes the view that is drawn on top, then returns to the characters, then asks
 // whether to quit.
 class BackButtonController : public Component
 {
@@ -16,6 +16,7 @@ public:
     Trigger OnQuit;
 
     void PushToStack(BackButtonView& view);
+    bool HasOpenViews();
     // Takes off the top view and runs its pop handling.
     void Pop(bool fromBackButton);
     // The same for a view that was hidden, wherever it is on the stack.
@@ -35,8 +36,11 @@ public:
 private:
     Ref<BackButtonView> Top();
     void Leave(BackButtonView& view, bool fromBackButton);
+    // Tells the views when the top has changed hands.
+    void PassContext();
 
     std::vector<Ref<BackButtonView>> viewStack;
+    Ref<BackButtonView> inContext;
     bool isViewLocked = false;
 };
 

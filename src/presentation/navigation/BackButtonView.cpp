@@ -28,7 +28,6 @@ void BackButtonView::OnDisable()
     // While the scene is being taken down there is nothing to hand the key back to.
     if (!controller || !controller->IsActiveAndEnabled())
         return;
-    OnLostContext();
     controller->RemoveFromStack(*this);
 }
 

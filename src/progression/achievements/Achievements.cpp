@@ -10,6 +10,7 @@
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "presentation/language/Translations.h"
+#include "presentation/navigation/DialogQueue.h"
 #include "presentation/toasts/Notifications.h"
 #include "progression/achievements/AchievementPage.h"
 
@@ -60,7 +61,7 @@ void ShowRewardPopup(const AchievementModel& tier)
                                   : Format(GetTranslation("uielement_231", "You earned {0} diamonds!"), tier.Reward));
     popup->At("Icon").SetActive(false);
     popup->At("+1 Diamond").SetActive(true);
-    popup->SetActive(true);
+    DialogQueue::Open(*popup, DialogTurn::Reward);
 }
 
 } // namespace

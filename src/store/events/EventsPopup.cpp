@@ -11,6 +11,7 @@
 #include "engine/scene/SceneBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "presentation/navigation/BackButtonView.h"
+#include "presentation/navigation/DialogQueue.h"
 #include "presentation/screens/MobileFeaturesUtil.h"
 #include "services/notifications/MobileNotificationsManager.h"
 #include "store/events/EventDataResolver.h"
@@ -188,6 +189,14 @@ AsyncTask EventsPopup::HandlePopup(Ref<EventsPopup> self, std::string name)
         co_return;
     }
     self->eventData = data;
+    // It is built when its turn among the dialogs has come, so that it neither shows over another nor waits half-built.
+    while (self && !DialogQueue::WouldComeUp(DialogTurn::Promotion))
+        co_await NextFrame{};
+    if (!self)
+    {
+        packages.UnloadBundle(package, true);
+        co_return;
+    }
 
     Ref<Node> copy;
     try
@@ -212,17 +221,13 @@ AsyncTask EventsPopup::HandlePopup(Ref<EventsPopup> self, std::string name)
     if (!copy)
         co_return;
     TakeSceneFont(*copy);
-    if (const Ref<CanvasGroup> shown = copy->Get<CanvasGroup>())
-    {
-        shown->SetAlpha(1);
-        shown->SetBlocksTaps(true);
-    }
-    co_await NextFrame{};
-    if (copy)
-        if (const Ref<CanvasGroup> shown = copy->Get<CanvasGroup>())
-            shown->Remove();
+    // Filled in, it waits hidden for its turn among the dialogs.
+    if (const Ref<CanvasGroup> filling = copy->Get<CanvasGroup>())
+        filling->Remove();
+    copy->SetActive(false);
+    DialogQueue::Open(*copy, DialogTurn::Promotion);
 
-    while (copy && copy->ActiveSelf())
+    while (copy && (copy->ActiveSelf() || DialogQueue::IsWaiting(*copy)))
         co_await NextFrame{};
     if (copy)
         copy->Destroy();

@@ -10,6 +10,7 @@
 #include "core/time/ServerClock.h"
 #include "engine/scene/SceneBuilder.h"
 #include "presentation/events/PesManager.h"
+#include "presentation/navigation/DialogQueue.h"
 #include "presentation/navigation/PanelScript.h"
 #include "progression/goals/GoalModel.h"
 #include "romance/character/Girl.h"
@@ -130,8 +131,10 @@ void GameState::ProcessPESPopups()
             }
             popup->SetName(popupName);
             const bool promoted = Contains(VantrelIntegration::Promotion, EventPopupMarker);
-            popup->SetActive(TotalTime >= MinutesBeforeEventPopup && promoted && !inside && !HasSeenPesPopup(pes->Id) &&
-                             IntroScreen::TutorialState() > IntroScreen::State::AllActive);
+            popup->SetActive(false);
+            if (TotalTime >= MinutesBeforeEventPopup && promoted && !inside && !HasSeenPesPopup(pes->Id) &&
+                IntroScreen::TutorialState() > IntroScreen::State::AllActive)
+                DialogQueue::Open(*popup, DialogTurn::EventAnnouncement);
             if (const Ref<Node> haveThis = popup->Find("Parent/Dialog/Have This"))
                 haveThis->SetActive(HasEventReward());
 
@@ -261,7 +264,7 @@ void GameState::CheckShowPESPromo()
                      shownPESStarterPopup = true;
                      if (const Ref<LocalizedPrice> price = popup->GetInChildren<LocalizedPrice>(true))
                          price->SetItemId(pes->StarterpackItemId);
-                     popup->SetActive(true);
+                     DialogQueue::Open(*popup, DialogTurn::Promotion);
                  }
                  return;
              }
@@ -271,7 +274,7 @@ void GameState::CheckShowPESPromo()
                      shownPESFinishPopup = true;
                      if (const Ref<LocalizedPrice> price = popup->GetInChildren<LocalizedPrice>(true))
                          price->SetItemId(pes->FinishpackItemId);
-                     popup->SetActive(true);
+                     DialogQueue::Open(*popup, DialogTurn::Promotion);
                  }
          }});
 }
