@@ -3,6 +3,7 @@
 #include "support/Headless.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace heartwick
 {
@@ -81,11 +82,24 @@ AsyncTask AwaitingFailure()
     calls.push_back("after the failure");
 }
 
+// Slow to give back, as a scene of many labels and pictures is.
+struct Heavy : Component
+{
+    ~Heavy() override
+    {
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        // Reads its node and the node's parent, which must both still be there.
+        static_cast<void>(GetNode().Parent());
+        calls.push_back(GetNode().Name());
+    }
+};
+
 struct SceneTest : testing::Test
 {
     SceneTest()
     {
         Registry::Instance().Add<Probe>("Probe").Action("Add", &Probe::Add);
+        Registry::Instance().Add<Heavy>("Heavy");
         calls.clear();
     }
     ~SceneTest() override { hook = {}; }
@@ -114,6 +128,32 @@ TEST_F(SceneTest, CallbacksComeInOrderAndOnlyWhileActive)
     engine.Frame();
     EXPECT_FALSE(probe);
     EXPECT_EQ(calls, (Calls{"A.OnDestroy", "B.OnDestroy"}));
+}
+
+// A large tree that was destroyed is gone at once for everyone, and its memory is given back over the frames that
+// follow, each node's components before its children and the children before the node, as its destructor would.
+TEST_F(SceneTest, ADestroyedTreeIsGivenBackOverTheNextFramesPartsBeforeTheirParent)
+{
+    constexpr int Rows = 100;
+    std::string xml = R"(<Node name="Scene">)";
+    Calls everyPart;
+    for (int row = 0; row < Rows; ++row)
+    {
+        xml += fmt::format(R"(<Node name="Row {0}"><Heavy/><Node name="Icon {0}"><Heavy/></Node></Node>)", row);
+        everyPart.insert(everyPart.end(), {fmt::format("Row {}", row), fmt::format("Icon {}", row)});
+    }
+    const Ref<Node> scene = engine.Build(xml + "</Node>");
+    const Ref<Heavy> last = scene->Find<Heavy>(fmt::format("Row {}/Icon {}", Rows - 1, Rows - 1));
+    scene->Destroy();
+    engine.Frame();
+    EXPECT_FALSE(scene);
+    EXPECT_FALSE(last);
+    EXPECT_GT(calls.size(), 0U);
+    EXPECT_LT(calls.size(), everyPart.size());
+
+    for (int frame = 0; frame < 2 * Rows * 2 && calls.size() < everyPart.size(); ++frame)
+        engine.Frame();
+    EXPECT_EQ(calls, everyPart);
 }
 
 TEST_F(SceneTest, ANodeMayDestroyItselfItsParentOrTheSceneInAnyCallback)

@@ -10,6 +10,7 @@
 #include "engine/ui/Theme.h"
 
 #include <SDL_image.h>
+#include <glm/geometric.hpp>
 #include <numbers>
 
 namespace engine
@@ -169,7 +170,48 @@ bool DrawFanOnSheet(SDL_Renderer* renderer, const Quad& quad, SDL_Texture* textu
     return true;
 }
 
-void DrawQuad(SDL_Renderer* renderer, const Quad& quad, Sheet* sheet)
+// How far a quad is turned, clockwise in degrees, when it is only turned and scaled alike along both axes, not
+// sheared, mirrored or cut to a fan.
+std::optional<double> PlainTurn(const Quad& quad)
+{
+    constexpr float Tolerance = 1e-3f;
+    const Vec2 x = quad.ToWindow.X, y = quad.ToWindow.Y;
+    const float scale = glm::length(x);
+    if (quad.Sweep < 1 || !(scale > 0) || std::abs(glm::length(y) - scale) > Tolerance * scale ||
+        std::abs(glm::dot(x, y)) > Tolerance * scale * scale || x.x * y.y - x.y * y.x <= 0)
+        return std::nullopt;
+    return std::atan2(double{x.y}, double{x.x}) * 180 / std::numbers::pi;
+}
+
+// The software renderer turns a texture in one quick pass, faster than it fills triangles. It turns all that it is
+// given, so it is given only the texture's pixels that can land inside the clip.
+void DrawTurned(SDL_Renderer* renderer, const Quad& quad, const Rect& clip, SDL_Texture* texture, double degrees)
+{
+    const Rect reach = quad.ToWindow.Inverse().Bounds(clip);
+    const Rect part = Rect{{std::floor(reach.Min.x) - 1, std::floor(reach.Min.y) - 1},
+                           {std::ceil(reach.Max.x) + 1, std::ceil(reach.Max.y) + 1}}
+                          .Intersection(quad.Part);
+    if (part.IsEmpty())
+        return;
+    const Vec2 size = part.Size() * glm::length(quad.ToWindow.X);
+    const Vec2 centre = quad.ToWindow.Apply(part.Center());
+    const SDL_FRect target{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+    const Vec2 corner = quad.Source->Area.Min;
+    const SDL_Rect source = ToSdl(Rect{part.Min - corner, part.Max - corner});
+    const SDL_Color tint = ToSdl(quad.Tint);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    // Smoothed, it would take longer than the triangles; picked at the nearest pixel, it looks as they do. The
+    // renderer reads the mode when it runs the copy, so the copy is run before the mode goes back.
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(texture, &mode);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_RenderCopyExF(renderer, texture, &source, &target, degrees, nullptr, SDL_FLIP_NONE);
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(texture, mode);
+}
+
+void DrawQuad(SDL_Renderer* renderer, const Quad& quad, const Rect& clip, Sheet* sheet)
 {
     const SDL_Color tint = ToSdl(quad.Tint);
     SDL_Texture* texture = quad.Source ? quad.Source->Handle.get() : nullptr;
@@ -184,8 +226,13 @@ void DrawQuad(SDL_Renderer* renderer, const Quad& quad, Sheet* sheet)
 
     if (!quad.IsUpright() || quad.Sweep < 1)
     {
-        if (sheet && texture && blending == SDL_BLENDMODE_BLEND && DrawFanOnSheet(renderer, quad, texture, *sheet))
-            return;
+        if (sheet && texture && blending == SDL_BLENDMODE_BLEND)
+        {
+            if (const std::optional<double> degrees = PlainTurn(quad))
+                return DrawTurned(renderer, quad, clip, texture, *degrees);
+            if (DrawFanOnSheet(renderer, quad, texture, *sheet))
+                return;
+        }
         return DrawFan(renderer, quad, texture, tint);
     }
     const SDL_Rect target = ToSdl(quad.Bounds());
@@ -228,7 +275,7 @@ void Repaint(SDL_Renderer* renderer, const std::vector<Quad>& quads, const Rect&
             continue;
         const SDL_Rect pixels = ToSdl(clip);
         SDL_RenderSetClipRect(renderer, &pixels);
-        DrawQuad(renderer, *quad, sheet);
+        DrawQuad(renderer, *quad, clip, sheet);
     }
 }
 

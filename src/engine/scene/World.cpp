@@ -61,8 +61,32 @@ void World::Update()
 
 void World::EndFrame()
 {
+    // A whole scene takes milliseconds to give back; what is left after this goes in the frames that follow.
+    constexpr std::chrono::microseconds FreeingSlice{1000};
     tasks.Run(TaskPhase::EndOfFrame);
-    std::exchange(graveyard, {}).clear();
+    FreeDestroyed(std::chrono::steady_clock::now() + FreeingSlice);
+}
+
+void World::FreeDestroyed(std::optional<std::chrono::steady_clock::time_point> until)
+{
+    while (!graveyard.empty())
+    {
+        if (until && std::chrono::steady_clock::now() >= *until)
+            return;
+        auto* node = dynamic_cast<Node*>(graveyard.front().get());
+        if (!node || (node->components.empty() && node->children.empty()))
+        {
+            graveyard.pop_front();
+            continue;
+        }
+        // In the order of the node's own destructor: its components, then its children, the first child first, and
+        // the node itself after them, so that none outlives its parent.
+        std::exchange(node->components, {}).clear();
+        node->visuals.clear();
+        std::vector<std::unique_ptr<Node>> children = std::exchange(node->children, {});
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            graveyard.push_front(std::move(*child));
+    }
 }
 
 void World::RefreshRunning()
@@ -229,7 +253,8 @@ void World::Clear()
     requestedHandover.reset();
     handover.reset();
     sceneName.clear();
-    EndFrame();
+    tasks.Run(TaskPhase::EndOfFrame);
+    FreeDestroyed(std::nullopt);
 }
 
 } // namespace engine

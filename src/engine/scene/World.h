@@ -5,6 +5,8 @@
 #include "engine/scene/TaskScheduler.h"
 
 #include <any>
+#include <chrono>
+#include <deque>
 #include <optional>
 
 namespace engine
@@ -82,6 +84,8 @@ private:
     void CallStarted(std::string_view during, void (Component::*callback)());
     // Destroys every root but the kept ones and those spared.
     void DestroyScene(const std::vector<Ref<Node>>& spared = {});
+    // Gives back the memory of what was destroyed, until the time is up, or all of it.
+    void FreeDestroyed(std::optional<std::chrono::steady_clock::time_point> until);
 
     Node top{""};
     TaskScheduler tasks;
@@ -90,7 +94,8 @@ private:
     bool hasUnstarted = false;
     double fixedTimeOwed = 0;
     std::vector<Ref<Node>> doomed;
-    std::vector<std::unique_ptr<Object>> graveyard;
+    // In the order of burial.
+    std::deque<std::unique_ptr<Object>> graveyard;
     std::vector<Ref<Node>> kept;
     std::string sceneName;
     std::optional<std::string> requestedScene;

@@ -113,7 +113,10 @@ AsyncTask UniverseSwitch::SwitchToPes(std::shared_ptr<PesManager> pes)
         });
         co_return;
     }
-    // Reading the event's tables took this frame; saving and leaving the scene take the next.
+    // Reading the event's tables and writing the main game's save take this frame; leaving the scene takes the next,
+    // so that no frame does both.
+    hub->StoreState();
+    PlayerPrefs::Save();
     co_await NextFrame{};
     if (GameState::currentState && !Universe::PES)
         EnterNow(pes);
@@ -122,8 +125,8 @@ AsyncTask UniverseSwitch::SwitchToPes(std::shared_ptr<PesManager> pes)
 void UniverseSwitch::EnterNow(const std::shared_ptr<PesManager>& pes)
 {
     GameState& hub = *GameState::currentState;
-    hub.StoreState();
-    PlayerPrefs::Save();
+    // The main game stays on disk as it was saved, and nothing of it is stored after: the event's saves would write
+    // it under the main game's names. The frame since the save counts as time away from the main game.
     PesManager::ActivePES = pes;
     Universe::PES = true;
     ReloadThroughPortal(hub);
