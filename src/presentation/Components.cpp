@@ -73,7 +73,7 @@ void RegisterNavigation(Registry& registry)
         .Action("UnlockView", &BackButtonController::UnlockView);
     registry.Add<BackButtonView>("BackButtonView");
     registry.Add<DialogQueue>("DialogQueue");
-    DownloadContent::Present = [](Node& popup) { DialogQueue::Open(popup, DialogTurn::Download); };
+    DownloadContent::Present.Answer([](Node& popup) { DialogQueue::Open(popup, DialogTurn::Download); });
 }
 
 void RegisterWidgets(Registry& registry)

@@ -49,11 +49,12 @@ class Queue : public testing::Test
 protected:
     Queue()
     {
-        CastRequests::ScreenShowing = [this] { return Shown("Girls"); };
+        CastRequests::ScreenShowing.Answer([this] { return Shown("Girls"); });
     }
+    // The answer must not outlive the fixture that it asks.
     ~Queue() override
     {
-        CastRequests::ScreenShowing = [] { return false; };
+        CastRequests::ScreenShowing.Answer([] { return false; });
     }
 
     Node& Popup(const std::string& name) const { return canvas.At("Popups/" + name); }

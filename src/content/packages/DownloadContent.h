@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/packages/AssetBundleDownloadCommand.h"
+#include "core/values/Request.h"
 
 namespace heartwick
 {
@@ -13,7 +14,7 @@ public:
     // Run once, when the player closes the popup.
     std::vector<Callback<>> OnDownloadCancelled;
     // Brings the popup up. The game's dialogs take turns, so it may wait while another one shows.
-    static inline std::function<void(Node&)> Present = [](Node& popup) { popup.SetActive(true); };
+    static inline Request<void(Node&)> Present{"DownloadContent::Present"};
 
     int PendingDownloads() const { return static_cast<int>(downloads.size()); }
 
