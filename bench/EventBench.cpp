@@ -39,7 +39,7 @@ double OnceASecondStep()
 {
     Driver game(SecondDay);
     OpenWithTasksRunning(game);
-    TaskManager& tasks = *GameState::GetTaskManager();
+    TaskManager& tasks = *TaskManager::Current();
     StepAtEveryUpdate(game, tasks);
     return MillisecondsPerCall([&] { tasks.Update(); });
 }
@@ -63,7 +63,7 @@ double StepAfterAWeekAway()
     game.Play(fmt::format("wait 2\ndismiss \"Popups/Offline Progress/Dialog/Buttons/Close Button\"\n"
                           "tap \"{0}/Layout/Task 1/Description\"\nwait 2",
                           Panel));
-    TaskManager& tasks = *GameState::GetTaskManager();
+    TaskManager& tasks = *TaskManager::Current();
     StepAtEveryUpdate(game, tasks);
     // Building the slots again and reading them back makes the next step the first of the day, as after an absence.
     return MillisecondsPerCall([&] {

@@ -79,7 +79,7 @@ double OpeningTheBusiestChat(bool again)
 {
     Driver game;
     OpenPhone(game);
-    Cellphone& phone = *GameState::GetCellphone();
+    Cellphone& phone = *Cellphone::Current();
     const auto open = [&] {
         phone.OpenContact(BusiestId);
         WaitForMessenger(game);
@@ -102,7 +102,7 @@ double OpeningTheLongestShippedChat()
     game.DrawFrames();
     GameState::currentState->Get<PanelScript>()->ClickTexts();
     game.Wait(1);
-    Cellphone& phone = *GameState::GetCellphone();
+    Cellphone& phone = *Cellphone::Current();
     return MillisecondsOf([&] {
         phone.OpenContact(1);
         WaitForMessenger(game);
@@ -114,7 +114,7 @@ double ScrollingTheBusiestChat()
 {
     Driver game;
     OpenPhone(game);
-    GameState::GetCellphone()->OpenContact(BusiestId);
+    Cellphone::Current()->OpenContact(BusiestId);
     WaitForMessenger(game);
     game.Wait(1);
     ScrollView& messages = *game.Find("Cellphone/Phone UI/Messenger/Messages")->Get<ScrollView>();
@@ -178,7 +178,7 @@ double RefreshingTheBadges()
 {
     Driver game;
     game.Play("include phone/phone-player.inc\nready\nwait 1");
-    Cellphone& phone = *GameState::GetCellphone();
+    Cellphone& phone = *Cellphone::Current();
     return MillisecondsPerCall([&] { phone.UpdateNotifications(); });
 }
 

@@ -46,7 +46,7 @@ void BeginWithEveryone(Driver& game)
 // Runs frames until one has been drawn with his portrait.
 void Select(Driver& game, Girl& girl)
 {
-    Girls& screen = *GameState::GetGirlScreen();
+    Girls& screen = *Girls::Current();
     girl.OnClick();
     int frame = 0;
     do
@@ -93,7 +93,7 @@ double MemoryKeptAfterSeeingEverything()
         Select(game, *girl);
         game.Wait(1, 5);
     }
-    Album& album = *GameState::GetMemoryAlbum();
+    Album& album = *Album::Current();
     album.InitPage0();
     for (int page = 0; page < RosterSize() + album.MaximumPinupCount() / Album::PicturesPerPage + 1; ++page)
     {

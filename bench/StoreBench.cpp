@@ -26,7 +26,7 @@ const Budget refresh{"refreshing the store", frameBudget, "ms", [] {
                          Driver game;
                          game.Play(withCatalogue);
                          game.Tap("Bottom UI/StoreBTN");
-                         return MillisecondsPerCall([] { GameState::GetStore()->UpdateUI(); });
+                         return MillisecondsPerCall([] { Store2::Current()->UpdateUI(); });
                      }};
 
 } // namespace

@@ -73,10 +73,10 @@ void DebugCanvasController::Automate()
     if (Clock::FrameCount() % AutomationFrames != 0)
         return;
     if (cellphoneSkipMessage)
-        if (const Ref<Cellphone> phone = GameState::GetCellphone())
+        if (const Ref<Cellphone> phone = Cellphone::Current())
             phone->Debug_SkipMessage();
     if (girlsAutoBumpAffection)
-        if (const Ref<Girls> screen = GameState::GetGirlScreen())
+        if (const Ref<Girls> screen = Girls::Current())
             screen->BumpAffection();
 }
 

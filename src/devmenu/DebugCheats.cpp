@@ -53,13 +53,13 @@ void UnlockHobbiesAndJobs()
 
 void UpdateStore()
 {
-    if (const Ref<Store2> store = GameState::GetStore())
+    if (const Ref<Store2> store = Store2::Current())
         store->UpdateUI();
 }
 
 void HidePhone()
 {
-    if (const Ref<Cellphone> phone = GameState::GetCellphone())
+    if (const Ref<Cellphone> phone = Cellphone::Current())
         phone->GetNode().SetActive(false);
 }
 
@@ -76,7 +76,7 @@ void SetPrestige(float multiplier)
 // Hides the speed-dating buttons of every requirement row but the first, the hearts.
 void HideSpeedButtons()
 {
-    const Ref<Girls> screen = GameState::GetGirlScreen();
+    const Ref<Girls> screen = Girls::Current();
     if (!screen || !Girls::CurrentGirl)
         return Log::Warning("No current character whose speed-dating buttons could be hidden");
     const std::size_t count = Girls::CurrentGirl->Requirements.size();
@@ -87,7 +87,7 @@ void HideSpeedButtons()
 
 void LevelUpCurrent()
 {
-    const Ref<Girls> screen = GameState::GetGirlScreen();
+    const Ref<Girls> screen = Girls::Current();
     if (Girls::CurrentGirl)
         Girls::CurrentGirl->AdvanceRelationship();
     if (screen)
@@ -159,7 +159,7 @@ void DebugCanvasController::CreateMiscPanel(Node& grid)
     MakeDebugButton(content, "Food PES: Clear Start Time", [] { PlayerPrefs::DeleteKey("Pes2Start", true); });
     MakeDebugButton(content, "Butler PES: Clear Start Time", [] { PlayerPrefs::DeleteKey("Pes3Start", true); });
     MakeDebugButton(content, "Init PES Tutorial", [] {
-        if (const Ref<IntroScreen> intro = GameState::GetIntroScreen())
+        if (const Ref<IntroScreen> intro = IntroScreen::Current())
             intro->PESStart();
     });
     MakeDebugButton(content, "Start PES 1 Event", [] {
@@ -172,7 +172,7 @@ void DebugCanvasController::CreateMiscPanel(Node& grid)
         AddTimeBlocks(SpeedrunTimeBlocks);
         UnlockHobbiesAndJobs();
         Utilities::AwardDiamonds(SpeedrunDiamonds, false);
-        if (const Ref<Store2> store = GameState::GetStore())
+        if (const Ref<Store2> store = Store2::Current())
             store->UpdateDiamonds();
     });
     MakeDebugButton(content, "Clear Asset Cache",

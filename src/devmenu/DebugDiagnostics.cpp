@@ -59,7 +59,7 @@ void LevelUpGirl()
 {
     if (Girls::CurrentGirl)
         Girls::CurrentGirl->AdvanceRelationship();
-    if (const Ref<Girls> screen = GameState::GetGirlScreen())
+    if (const Ref<Girls> screen = Girls::Current())
         screen->OnClickAccept();
 }
 
@@ -67,7 +67,7 @@ void PreviousGirl()
 {
     if (Girl::PrevGirl == GirlName::Unknown)
         return;
-    const Ref<Girls> screen = GameState::GetGirlScreen();
+    const Ref<Girls> screen = Girls::Current();
     if (const Ref<Girl> previous = Girl::FindGirl(Girl::PrevGirl); screen && previous)
         screen->SetGirl(*previous);
 }
@@ -177,7 +177,7 @@ void DebugCanvasController::EnableRuntimeAutomationsWidget()
     SetWidgetButton(
         "Right Button", "Skip Next Msg",
         [] {
-            if (const Ref<Cellphone> phone = GameState::GetCellphone())
+            if (const Ref<Cellphone> phone = Cellphone::Current())
                 phone->Debug_SkipMessage();
         },
         false);

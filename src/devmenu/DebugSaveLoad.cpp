@@ -198,7 +198,7 @@ void DebugCanvasController::ClaimLte(const std::string& text)
     if (TaskManager::IsCompletedEventSet(*id))
         return ShowTemporaryPopup("Info", Format("The Event with ID: {0} has already been claimed!", *id),
                                   ResultSeconds);
-    if (const Ref<TaskManager> tasks = GameState::GetTaskManager())
+    if (const Ref<TaskManager> tasks = TaskManager::Current())
         tasks->DebugClaim(*id);
     DisablePanel();
 }

@@ -19,7 +19,7 @@ bool followingSignIns = false;
 
 void StartMusicOffline()
 {
-    if (const Ref<Audio> audio = GameState::currentState ? GameState::GetAudio() : nullptr)
+    if (const Ref<Audio> audio = GameState::currentState ? Audio::Current() : nullptr)
         GameState::currentState->StartTask(audio->InitMusic());
 }
 
@@ -33,7 +33,7 @@ void ReportUnreadableSave()
 void CacheGrantedVoices()
 {
     if (GameState::currentState)
-        GameState::GetVoiceover()->CacheBundles();
+        Voiceover::Current()->CacheBundles();
 }
 
 } // namespace

@@ -15,7 +15,7 @@ void ForgetCompletedEvents()
 {
     TaskManager::CompletedEvents.clear();
     if (GameState::currentState)
-        GameState::GetTaskManager()->CompareAgainstVantrel();
+        TaskManager::Current()->CompareAgainstVantrel();
 }
 
 } // namespace

@@ -20,14 +20,14 @@ bool answeringCharacterGrants = false;
 
 void RefundEventTokens(int quantity)
 {
-    TaskManager& tasks = *GameState::GetTaskManager();
+    TaskManager& tasks = *TaskManager::Current();
     tasks.EventTokenRefund = quantity;
     tasks.RefundTokens();
 }
 
 void CountGrantedAchievements()
 {
-    GameState::GetAchievements()->Rebuild();
+    Achievements::Current()->Rebuild();
 }
 
 void GrantPaidCharacter(const BoyModel& boy)
@@ -36,7 +36,7 @@ void GrantPaidCharacter(const BoyModel& boy)
     VantrelIntegration::AwardItem(Utilities::GetServerItemFromString(boy.Name));
     if (isZoru)
         Girl::CheckZoruToggleArt();
-    GameState::GetGirlScreen()->CheckUnlockGirls();
+    Girls::Current()->CheckUnlockGirls();
     if (isZoru)
         GameState::CheckNewJobsUnlocked();
     CountGrantedAchievements();
@@ -49,9 +49,9 @@ void GrantEventCharacter(const BoyModel& boy, bool withOutfits)
     if (event < 0 || (TaskManager::IsCompletedEventSet(event) && TaskManager::IsCompletedEventSet(event + 1)))
         return;
     TaskManager::SetCompletedEventBit(event);
-    GameState::GetGirlScreen()->CheckUnlockGirls();
+    Girls::Current()->CheckUnlockGirls();
     CountGrantedAchievements();
-    GameState::GetGirlScreen()->StoreState();
+    Girls::Current()->StoreState();
     if (withOutfits)
     {
         TaskManager::SetCompletedEventBit(event + 1);
@@ -68,7 +68,7 @@ void GrantStoreCharacter(const BoyModel& boy, bool withOutfits)
     VantrelIntegration::AwardItem(Utilities::GetServerItemFromString(boy.Name));
     if (withOutfits)
         GameState::UnlockAllOutfits(boy.GirlName);
-    GameState::GetGirlScreen()->CheckUnlockGirls();
+    Girls::Current()->CheckUnlockGirls();
     CountGrantedAchievements();
 }
 

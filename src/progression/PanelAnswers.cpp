@@ -17,13 +17,13 @@ bool answeringPanels = false;
 
 void HideEventTasks()
 {
-    if (const auto tasks = GameState::GetTaskManager())
+    if (const auto tasks = TaskManager::Current())
         tasks->GetNode().SetActive(false);
 }
 
 void OpenEventTasks()
 {
-    if (const auto tasks = GameState::GetTaskManager())
+    if (const auto tasks = TaskManager::Current())
         tasks->OpenLTEPanel();
 }
 
@@ -35,7 +35,7 @@ void ShowSkills(Node& panel)
 
 void ShowAchievements()
 {
-    if (const auto achievements = GameState::GetAchievements())
+    if (const auto achievements = Achievements::Current())
         achievements->UpdateAchievements(true);
 }
 

@@ -30,7 +30,7 @@ SpritePtr RewardIcon(std::string_view reward)
 
 void CountAchievements()
 {
-    if (const Ref<Achievements> achievements = GameState::GetAchievements())
+    if (const Ref<Achievements> achievements = Achievements::Current())
         achievements->UpdateAchievements(true);
 }
 

@@ -27,7 +27,7 @@ void LoadTamerPictures()
     if (const Ref<GameState> hub = GameState::currentState)
     {
         hub->StartTask(hub->LoadAlbumPinups());
-        GameState::GetGirlScreen()->SetGirl();
+        Girls::Current()->SetGirl();
     }
 }
 

@@ -64,14 +64,14 @@ GirlType TypeOf(GirlName name)
 
 bool ScreenShowing()
 {
-    const Ref<Girls> screen = GameState::GetGirlScreen();
+    const Ref<Girls> screen = Girls::Current();
     return screen && screen->GetNode().ActiveSelf();
 }
 
 void Retranslate()
 {
     Girls::ForceNewReqsCurrentGirl();
-    if (const Ref<Girls> screen = GameState::GetGirlScreen())
+    if (const Ref<Girls> screen = Girls::Current())
     {
         screen->SetGirl();
         screen->UpdateHeartText();
@@ -80,14 +80,14 @@ void Retranslate()
 
 void ShowChosen()
 {
-    const Ref<Girls> screen = GameState::GetGirlScreen();
+    const Ref<Girls> screen = Girls::Current();
     if (screen && Girls::CurrentGirl)
         screen->SetGirl(*Girls::CurrentGirl);
 }
 
 void HideInteractions()
 {
-    if (const Ref<Girls> screen = GameState::GetGirlScreen())
+    if (const Ref<Girls> screen = Girls::Current())
         screen->HideInteractions();
 }
 

@@ -57,7 +57,7 @@ void GrantOutfit(std::string_view key)
 void UpdateContactRequirements()
 {
     if (Girls::CurrentGirl)
-        GameState::GetGirlScreen()->UpdateRequirements(Girls::CurrentGirl);
+        Girls::Current()->UpdateRequirements(Girls::CurrentGirl);
 }
 
 ItemContext CurrentItemContext()

@@ -11,13 +11,13 @@ namespace heartwick::RomanceSound
 void Play(AudioFile effect)
 {
     if (GameState::currentState)
-        GameState::GetAudio()->PlayOnce(effect);
+        Audio::Current()->PlayOnce(effect);
 }
 
 void Speak(GirlName speaker, std::string_view clip)
 {
     if (GameState::currentState)
-        GameState::GetVoiceover()->SetVoiceover(Voiceover::BundleType::Boy, clip, speaker);
+        Voiceover::Current()->SetVoiceover(Voiceover::BundleType::Boy, clip, speaker);
 }
 
 float VoiceVolumeFactor(GirlName speaker, bool fullVoices)

@@ -3,6 +3,7 @@
 #include "content/telemetry/AnalyticsManager.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
+#include "core/hub/SceneComponents.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/Payments.h"
@@ -45,6 +46,11 @@ AsyncTask SnapWhenShown(Ref<ScrollView> list, Ref<Node> target, float deviation)
 }
 
 } // namespace
+
+Ref<Store2> Store2::Current()
+{
+    return TheOnly<Store2>("Store Revamp");
+}
 
 Store2::Store2() = default;
 Store2::~Store2() = default;
@@ -92,7 +98,7 @@ void Store2::OpenTutorialOffer()
 {
     At<StoreUI>(".").SetCategoryAndTab(StoreCategories::Special, 0);
     At(StorePath::TutorialTab).SetActive(true);
-    GameState::GetIntroScreen()->TimeBlockStoreStart();
+    IntroScreen::Current()->TimeBlockStoreStart();
 }
 
 void Store2::OnDisable()

@@ -24,6 +24,8 @@ struct VantrelResponse;
 class Store2 final : public Component
 {
 public:
+    // The scene's own, or null.
+    static Ref<Store2> Current();
     using PurchaseType = heartwick::PurchaseType;
     using VantrelItem = heartwick::VantrelItem;
     using ItemList = std::optional<std::vector<VantrelItem>>;

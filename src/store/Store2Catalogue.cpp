@@ -85,7 +85,7 @@ std::string Store2::PriceToString(const VantrelItem& item)
 
 void Store2::UpdateLocalizedPrices()
 {
-    const Ref<Store2> store = GameState::GetStore();
+    const Ref<Store2> store = Store2::Current();
     if (store && store->payments)
         for (const platform::ProductListing& product : store->payments->Products())
             UpdateLocalizedPrice(product.Id, product.LocalizedPrice);

@@ -26,7 +26,7 @@ AsyncTask GrantInNextScene(VantrelItem item, PaymentResult payment)
 {
     while (!GameState::UniverseReady.Value())
         co_await NextFrame{};
-    GameState::GetStore()->GrantRealMoneyPurchase(item, payment.Revenue, payment.Currency);
+    Store2::Current()->GrantRealMoneyPurchase(item, payment.Revenue, payment.Currency);
 }
 
 } // namespace

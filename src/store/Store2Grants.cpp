@@ -86,7 +86,7 @@ void GrantFullVoices(const VantrelItem& item)
     settings.FullVoicesEnabled = true;
     Settings::SetData(settings);
     GiveBoughtGrant(GrantOf(ItemRule::Voices), std::string(StoreBundleType), item);
-    GameState::GetGirlScreen()->StoreState();
+    Girls::Current()->StoreState();
     ThankPlayer();
     Settings::SaveState();
 }
@@ -125,7 +125,7 @@ void GrantContentPack(ItemRule rule, const VantrelItem& item)
 void GrantCharacterPack(ItemRule rule, const VantrelItem& item)
 {
     GrantContentPack(rule, item);
-    GameState::GetGirlScreen()->CheckUnlockGirls();
+    Girls::Current()->CheckUnlockGirls();
 }
 
 void GrantOutfitBundle(const std::string& key)

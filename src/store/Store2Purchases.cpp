@@ -52,7 +52,7 @@ void SkipHours(int hours)
 {
     const float seconds = static_cast<float>(hours) * SecondsPerHour;
     GameState::currentState->UpdateOfflineProgress(seconds, seconds, ProgressReason::Timeskip);
-    if (const Ref<Cellphone> phone = GameState::GetCellphone())
+    if (const Ref<Cellphone> phone = Cellphone::Current())
         phone->TimeSkip(seconds);
 }
 
@@ -60,7 +60,7 @@ void SkipHours(int hours)
 
 void Store2::PurchaseItem(PurchaseType purchaseType, int cost, int quantity)
 {
-    GameState::GetAudio()->PlayOnce(AudioFile::Click2);
+    Audio::Current()->PlayOnce(AudioFile::Click2);
     const bool needsLogin = purchaseType == PurchaseType::HalloweenBundle || purchaseType == PurchaseType::BoxersBundle;
     if (needsLogin && !VantrelClient::LoggedIn)
     {
@@ -152,7 +152,7 @@ void Store2::GrantCharacter(PurchaseType purchaseType)
         VantrelIntegration::MarkLTEComplete(TaskManager::CompletedEvents);
     }
     WelcomeCharacter(girl);
-    GameState::GetTaskManager()->StoreState();
+    TaskManager::Current()->StoreState();
 }
 
 void Store2::AwardVantrelItem(PurchaseType purchaseType, bool showPopupOnFail, int diamondCost, Callback<> onSuccess,
@@ -205,7 +205,7 @@ void Store2::BuyTutorialTimeBlocks()
     OnConfirmDiamond(PurchaseType::TimeblockMedium, static_cast<int>(SpecialOffers::TimeBlocks.Offers.back().Quantity));
     At("/Popups/Confirm Tutorial Purchase").SetActive(false);
     At(StorePath::TutorialTab).SetActive(false);
-    GameState::GetIntroScreen()->TimeBlockGiftComplete();
+    IntroScreen::Current()->TimeBlockGiftComplete();
 }
 
 } // namespace heartwick

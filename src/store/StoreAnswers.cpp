@@ -21,37 +21,37 @@ bool answering = false;
 
 void Redraw()
 {
-    if (const Ref<Store2> store = GameState::GetStore())
+    if (const Ref<Store2> store = Store2::Current())
         store->UpdateUI();
 }
 
 void TurnTo(StoreCategories category, int page)
 {
-    if (const Ref<Store2> store = GameState::GetStore())
+    if (const Ref<Store2> store = Store2::Current())
         store->At<StoreUI>(".").SetCategoryAndTab(category, page);
 }
 
 void ScrollToBundle(const std::string& name, bool isValueBundle, const std::string& tab)
 {
-    if (const Ref<Store2> store = GameState::GetStore())
+    if (const Ref<Store2> store = Store2::Current())
         store->ScrollToBundle(name, isValueBundle, tab);
 }
 
 void CheckEventPacks()
 {
-    if (const Ref<Store2> store = GameState::GetStore())
+    if (const Ref<Store2> store = Store2::Current())
         store->CheckPESPacks();
 }
 
 void OpenAtGuideOffer()
 {
-    if (const Ref<Store2> store = GameState::GetStore())
+    if (const Ref<Store2> store = Store2::Current())
         store->SelectTabOnLoad = Store2::StoreTab::TutorialTimeBlocks;
 }
 
 void BuySkipReset(int cost)
 {
-    if (const Ref<Store2> store = GameState::GetStore())
+    if (const Ref<Store2> store = Store2::Current())
         store->PurchaseItem(PurchaseType::SkipReset, cost);
 }
 
@@ -59,7 +59,7 @@ void EnableOfferwall(bool clickable)
 {
     if (!GameState::currentState)
         return;
-    if (const Ref<Store2> store = GameState::GetStore())
+    if (const Ref<Store2> store = Store2::Current())
         for (const char* path : OfferwallButtons)
             if (const Ref<Button> button = store->Find<Button>(path))
                 button->SetInteractable(clickable);
@@ -78,7 +78,7 @@ void TakeCatalogue(StoreLists& lists)
     Store2::UpdateLocalizedPrices();
     // Before the game is ready the page has nothing to show; it refreshes itself when it opens.
     if (GameState::UniverseReady.Value())
-        GameState::GetStore()->UpdateUI();
+        Store2::Current()->UpdateUI();
 }
 
 } // namespace

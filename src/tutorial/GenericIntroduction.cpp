@@ -84,7 +84,7 @@ void GenericIntroduction::OnClick(IntroProvider& provider)
     if (picture < provider.Sprites.size() && provider.Sprites[picture])
         provider.Portrait->SetSprite(provider.Sprites[picture]);
     provider.TextBox->SetText(Translations::GetTranslation(ToLower(line.Id), line.English));
-    GameState::GetVoiceover()->SetVoiceover(Voiceover::BundleType::Album, line.Id, girl->GetGirlName());
+    Voiceover::Current()->SetVoiceover(Voiceover::BundleType::Album, line.Id, girl->GetGirlName());
 }
 
 void GenericIntroduction::Destroy(IntroProvider& provider)

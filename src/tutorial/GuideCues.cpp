@@ -24,13 +24,13 @@ bool following = false;
 
 void OnDiamondsGranted()
 {
-    if (const Ref<IntroScreen> guide = GameState::GetIntroScreen())
+    if (const Ref<IntroScreen> guide = IntroScreen::Current())
         guide->DiamondPurchase();
 }
 
 void OnFirstIncome()
 {
-    if (const Ref<IntroScreen> guide = GameState::GetIntroScreen())
+    if (const Ref<IntroScreen> guide = IntroScreen::Current())
         guide->JobFinished();
 }
 
@@ -43,7 +43,7 @@ void OnEndingSceneWon(Ref<Girl> girl)
 
 void OnGirlsTapped()
 {
-    if (const Ref<IntroScreen> guide = GameState::GetIntroScreen();
+    if (const Ref<IntroScreen> guide = IntroScreen::Current();
         guide && guide->IntroState() == GuideStep::OfferGirlsButton)
         guide->NextButton();
 }
@@ -51,27 +51,27 @@ void OnGirlsTapped()
 void OnGirlsOpening()
 {
     if (IntroScreen::TutorialState() == IntroScreen::State::WaitFor250)
-        if (const Ref<IntroScreen> guide = GameState::GetIntroScreen())
+        if (const Ref<IntroScreen> guide = IntroScreen::Current())
             guide->RaziroFinished();
 }
 
 void OnJobsTapped()
 {
     if (IntroScreen::TutorialState() == IntroScreen::State::IntroduceJobs)
-        if (const Ref<IntroScreen> guide = GameState::GetIntroScreen())
+        if (const Ref<IntroScreen> guide = IntroScreen::Current())
             guide->JobIntro();
 }
 
 void OnHobbiesTapped()
 {
     if (IntroScreen::WaitingForHobby)
-        if (const Ref<IntroScreen> guide = GameState::GetIntroScreen())
+        if (const Ref<IntroScreen> guide = IntroScreen::Current())
             guide->HobbyClick();
 }
 
 bool IsIntroductionShown()
 {
-    const Ref<IntroProvider> introduction = GameState::GetIntroProvider();
+    const Ref<IntroProvider> introduction = IntroProvider::Current();
     return introduction && introduction->GetNode().ActiveSelf();
 }
 
@@ -79,20 +79,20 @@ bool IsIntroductionShown()
 void OnGirlChosen(Girl& girl)
 {
     if (girl.GetGirlName() == GirlName::Dado && TutorialProgress::Saved().IsBeforeFirstBoy() && !IsIntroductionShown())
-        if (const Ref<IntroScreen> guide = GameState::GetIntroScreen())
+        if (const Ref<IntroScreen> guide = IntroScreen::Current())
             guide->RaziroIntro();
 }
 
 void OnMetWithoutIntro(Girl& girl)
 {
     if (girl.GetGirlName() == GirlName::Zodav)
-        if (const Ref<IntroScreen> guide = GameState::GetIntroScreen())
+        if (const Ref<IntroScreen> guide = IntroScreen::Current())
             guide->TimeBlockGiftStart();
 }
 
 void OnFinalPicture(Girl&)
 {
-    if (const Ref<IntroScreen> guide = GameState::GetIntroScreen())
+    if (const Ref<IntroScreen> guide = IntroScreen::Current())
         guide->FinalImageStart();
 }
 
@@ -101,7 +101,7 @@ void OnIntroductionDue(Girl& girl, bool firstMeeting)
 {
     if (!Universe::PES)
     {
-        if (const Ref<IntroProvider> introduction = GameState::GetIntroProvider())
+        if (const Ref<IntroProvider> introduction = IntroProvider::Current())
             introduction->Initialize(std::make_shared<GenericIntroduction>(girl));
     }
     else if (firstMeeting)

@@ -2,6 +2,7 @@
 
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
+#include "core/hub/SceneComponents.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/save/Settings.h"
 #include "core/save/TutorialProgress.h"
@@ -32,7 +33,7 @@ constexpr Color ClosingBackground = Color::FromBytes(48, 48, 48);
 
 bool IsOnCharacterScreen()
 {
-    return GameState::GetGirlScreen()->GetNode().ActiveSelf() && !Album::IsOpen();
+    return Girls::Current()->GetNode().ActiveSelf() && !Album::IsOpen();
 }
 
 // Having a heart is what marks a character as met.
@@ -43,6 +44,11 @@ void GiveFirstHeart(Girl& girl)
 }
 
 } // namespace
+
+Ref<IntroProvider> IntroProvider::Current()
+{
+    return TheOnly<IntroProvider>("Popups/Girl Introduction");
+}
 
 void IntroProvider::Describe(Fields& fields)
 {
@@ -66,7 +72,7 @@ void IntroProvider::Initialize(std::shared_ptr<Introduction> intro)
     Girl& girl = *introduction->GetGirl();
     const bool isFirstBoy = girl.GetGirlName() == GirlName::Dado;
 
-    const Ref<Voiceover> voice = GameState::GetVoiceover();
+    const Ref<Voiceover> voice = Voiceover::Current();
     voice->VoiceoverSource->Stop();
     BackButtonView& view = At<BackButtonView>(".");
     view.SetLocksView(isFirstBoy && !TutorialProgress::Saved().HasBegun());
@@ -109,7 +115,7 @@ AsyncTask IntroProvider::Load()
     Album::Add(Album::StoryPictureId(GetIntroGirlName(), Album::Met));
     if (!Album::IsOpen())
         co_await loaded->GetGirl()->LoadPinupAssets();
-    co_await loaded->Initialize(*this, GameState::GetMemoryAlbum()->IntroImage);
+    co_await loaded->Initialize(*this, Album::Current()->IntroImage);
     HideLoading();
     Portrait->GetNode().SetActive(true);
 }
@@ -198,10 +204,10 @@ void IntroProvider::Skip(bool forceSkip)
     else
     {
         if (girl.GetGirlName() == GirlName::Zodav)
-            GameState::GetIntroScreen()->TimeBlockGiftStart();
+            IntroScreen::Current()->TimeBlockGiftStart();
         StartClosing();
         if (!IsOnCharacterScreen())
-            GameState::GetVoiceover()->SetVoiceover(Voiceover::BundleType::Boy, {}, girl.GetGirlName());
+            Voiceover::Current()->SetVoiceover(Voiceover::BundleType::Boy, {}, girl.GetGirlName());
     }
     girl.SetIcon();
 }
@@ -214,7 +220,7 @@ void IntroProvider::SkipFirstBoy(Girl& girl, bool forceSkip)
     {
         StartClosing();
         if (stage > IntroScreen::State::GirlsActive)
-            GameState::GetGirlScreen()->SetGirl(girl);
+            Girls::Current()->SetGirl(girl);
         return;
     }
     phase = Phase::Backdrop;
@@ -222,7 +228,7 @@ void IntroProvider::SkipFirstBoy(Girl& girl, bool forceSkip)
     Portrait->SetAlpha(1);
     for (Node* control : {&textBoxBackground->GetNode(), &*nextButton, &*skipButton, &At("Disclaimer Button")})
         control->SetActive(false);
-    GameState::GetIntroScreen()->FirstIntro();
+    IntroScreen::Current()->FirstIntro();
 }
 
 void IntroProvider::StartClosing()
@@ -237,7 +243,7 @@ void IntroProvider::LeaveStage()
         control->SetActive(false);
     if (GetIntroGirlName() == GirlName::Dado || !IsOnCharacterScreen())
         return;
-    const Ref<Girls> screen = GameState::GetGirlScreen();
+    const Ref<Girls> screen = Girls::Current();
     screen->SetGirl(*introduction->GetGirl());
     screen->StoreState();
     GameState::QueueSave();

@@ -12,6 +12,8 @@ namespace heartwick
 class IntroProvider final : public Component
 {
 public:
+    // The scene's own, or null.
+    static Ref<IntroProvider> Current();
     void Initialize(std::shared_ptr<Introduction> intro);
     // In a new game the first introduction stays as the guide's backdrop, unless forceSkip is set.
     void Skip(bool forceSkip);

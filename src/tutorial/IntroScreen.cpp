@@ -3,6 +3,7 @@
 #include "content/telemetry/AnalyticsManager.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
+#include "core/hub/SceneComponents.h"
 #include "core/save/Settings.h"
 #include "engine/particles/ParticleSystem.h"
 #include "presentation/language/Translations.h"
@@ -32,6 +33,11 @@ std::string_view NameOf(IntroScreen::State stage)
 
 } // namespace
 
+Ref<IntroScreen> IntroScreen::Current()
+{
+    return TheOnly<IntroScreen>("Popups/Intro Tutorial");
+}
+
 IntroScreen::State IntroScreen::TutorialState()
 {
     return TutorialProgress::Stage();
@@ -40,7 +46,7 @@ IntroScreen::State IntroScreen::TutorialState()
 void IntroScreen::SetTutorialState(State stage)
 {
     TutorialProgress::SetStage(stage);
-    const Ref<IntroScreen> guide = GameState::GetIntroScreen();
+    const Ref<IntroScreen> guide = IntroScreen::Current();
     AnalyticsManager::OnTutorialStep(guide ? guide->introState : 0, NameOf(stage));
 }
 
@@ -133,7 +139,7 @@ void IntroScreen::ShowerThanks()
         currentSystem->GetNode().SetLocalPosition(
             {Random::Range(-halfWidth, halfWidth), Random::Range(-halfHeight, halfHeight)});
         currentSystem->Emit(ParticlesPerBurst);
-        GameState::GetAudio()->PlayOnce(AudioFile::Unlock00);
+        Audio::Current()->PlayOnce(AudioFile::Unlock00);
         transition = 0;
     }
     transition += Clock::DeltaTime();
@@ -171,8 +177,8 @@ void IntroScreen::UpdateZivi(std::string token)
         return;
     }
     textBox->SetText(Translations::GetTranslation(ToLower(line->Id), line->English));
-    GameState::GetVoiceover()->SetVoiceover(Voiceover::BundleType::Zivi,
-                                            Settings::FullVoicesEnabled() ? token : line->AudioId, GirlName::Unknown);
+    Voiceover::Current()->SetVoiceover(Voiceover::BundleType::Zivi,
+                                       Settings::FullVoicesEnabled() ? token : line->AudioId, GirlName::Unknown);
 }
 
 void IntroScreen::PESStart()

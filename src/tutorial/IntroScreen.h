@@ -18,6 +18,8 @@ namespace heartwick
 class IntroScreen final : public Component
 {
 public:
+    // The scene's own, or null.
+    static Ref<IntroScreen> Current();
     // How much of the game the tutorial has opened up.
     using State = GuideStage;
 

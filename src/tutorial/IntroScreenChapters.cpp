@@ -52,7 +52,7 @@ void IntroScreen::FirstIntro()
     button->SetActive(false);
     background->SetColor(Color::Clear());
     faery->GetNode().SetScale(0);
-    GameState::GetAudio()->PlayOnce(AudioFile::QPArrives);
+    Audio::Current()->PlayOnce(AudioFile::QPArrives);
 }
 
 void IntroScreen::RaziroIntro()

@@ -92,10 +92,10 @@ void IntroScreen::OfferGirlsButton()
 
 void IntroScreen::MeetFirstBoy()
 {
-    GameState::GetIntroProvider()->Skip(true);
+    IntroProvider::Current()->Skip(true);
     Panels().ClickGirl();
     RaziroIntro();
-    GameState::GetGirlScreen()->SetGirl(*Girl::FindGirl(GirlName::Dado));
+    Girls::Current()->SetGirl(*Girl::FindGirl(GirlName::Dado));
 
     bottomUI->At<Canvas>(".").Remove();
     if (const Ref<Node> copy = GameState::currentState->Find(RaisedBarBackground))
@@ -148,14 +148,14 @@ void IntroScreen::AwaitReturnToGirls()
     OnClose();
     SetTutorialState(State::WaitFor250);
     // After a restart the first pay can arrive on the characters' screen, whose tab would then start nothing.
-    if (GameState::GetGirlScreen()->GetNode().ActiveInHierarchy())
+    if (Girls::Current()->GetNode().ActiveInHierarchy())
         RaziroFinished();
 }
 
 void IntroScreen::OpenInteractions()
 {
     At("/Girls/Girl Information/Interaction Buttons").SetActive(true);
-    GameState::GetGirlScreen()->SetGirl();
+    Girls::Current()->SetGirl();
     UpdateZivi();
 }
 
@@ -180,11 +180,11 @@ void IntroScreen::OpenHobbies()
     SetTutorialState(State::HobbiesActive);
     GameState::CheckMobilePrereg();
     if (VantrelIntegration::LoadedLTE.Value())
-        GameState::GetTaskManager()->CheckEvent(true);
+        TaskManager::Current()->CheckEvent(true);
     // The guests have been in the list from the start, but could not be tapped.
     for (const BoyModel& boy : Universe::Boys())
         if (boy.GirlType != GirlType::Core && Girls::IsUnlocked(boy.Id))
-            GameState::GetGirlScreen()->EnableGirl(boy.Id - 1);
+            Girls::Current()->EnableGirl(boy.Id - 1);
 }
 
 void IntroScreen::PointAtFreeTime()

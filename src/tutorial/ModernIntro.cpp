@@ -88,7 +88,7 @@ void ModernIntro::Init(Ref<Girl> introduced, const std::vector<IntroData>& intro
 void ModernIntro::LoadVoiceoverBundleAndPlay(GirlName boy, std::string clipId)
 {
     // The voice's own component carries the task, so that the line is not cut off when the popup closes.
-    if (const Ref<Voiceover> voice = GameState::GetVoiceover())
+    if (const Ref<Voiceover> voice = Voiceover::Current())
         voice->StartTask(PlayVoiceover(this, voice, boy, std::move(clipId)));
 }
 
@@ -164,7 +164,7 @@ void ModernIntro::SetIntroPage(std::size_t page)
     {
         StopAllTasks();
         Skip();
-        if (const Ref<Girls> screen = GameState::GetGirlScreen())
+        if (const Ref<Girls> screen = Girls::Current())
             screen->StoreState();
         return;
     }
@@ -242,11 +242,11 @@ void ModernIntro::Skip()
     {
         const BoyModel* first = Universe::Boys().Find(1);
         if (first && girl->Data == first)
-            if (const Ref<IntroScreen> guide = GameState::GetIntroScreen())
+            if (const Ref<IntroScreen> guide = IntroScreen::Current())
                 guide->PESStart();
     }
     if (setCurrentGirl && girl)
-        if (const Ref<Girls> screen = GameState::GetGirlScreen())
+        if (const Ref<Girls> screen = Girls::Current())
             screen->SetGirl(*girl);
 }
 

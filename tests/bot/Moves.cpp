@@ -54,7 +54,7 @@ void TapForStory(Hands& hands, Node& node)
 
 Ref<Gift> FindGiftTile(short id)
 {
-    for (const Ref<Gift>& tile : GameState::GetGirlScreen()->GiftInteraction->GetNode().GetAllInChildren<Gift>())
+    for (const Ref<Gift>& tile : Girls::Current()->GiftInteraction->GetNode().GetAllInChildren<Gift>())
         if (tile->GiftType && tile->GiftType->Id == id)
             return tile;
     return nullptr;
@@ -80,7 +80,7 @@ bool StartDate(Hands& hands, short id)
 {
     if (!hands.Tap(DateButton))
         return false;
-    for (const Ref<Date>& entry : GameState::GetGirlScreen()->DateInteraction->GetNode().GetAllInChildren<Date>())
+    for (const Ref<Date>& entry : Girls::Current()->DateInteraction->GetNode().GetAllInChildren<Date>())
         if (entry->Data->Id == id)
             return hands.Tap(entry->GetNode()) && hands.Tap("Girls/Popups/Date Buy Popup/Dialog/Pay Money Button");
     throw std::runtime_error(fmt::format("date {} is not on offer", id));

@@ -41,7 +41,7 @@ TEST(Cellphone, OffersALoversNumberAndOpensItOnceBought)
         SCOPED_TRACE(fmt::format("love {}, bought {}", each.Love, each.Bought));
         dado.SetLove(each.Love);
         VantrelIntegration::FlingPurchases = each.Bought ? PhoneFlingPurchases::Dado : PhoneFlingPurchases::Unknown;
-        EXPECT_EQ(GameState::GetCellphone()->IsVisible(DadosNumber), each.Visible);
+        EXPECT_EQ(Cellphone::Current()->IsVisible(DadosNumber), each.Visible);
         EXPECT_EQ(Cellphone::NeedsPurchasing(DadosNumber), each.Buyable);
         EXPECT_EQ(Cellphone::IsUnlocked(DadosNumber), each.Unlocked);
     }
@@ -82,7 +82,7 @@ TEST(Cellphone, EveryBubbleOfAReopenedChatEndsUpSizedToItsText)
               "ready\nwait 1\ndismiss \"Popups/Download Content Popup/Dialog/Bottom/Later Button\"");
     GameState::currentState->Get<PanelScript>()->ClickTexts();
     game.Wait(1);
-    Cellphone& phone = *GameState::GetCellphone();
+    Cellphone& phone = *Cellphone::Current();
     phone.OpenContact(1);
     game.Wait(2);
 
@@ -115,7 +115,7 @@ TEST(Cellphone, ABubbleShowsItsPicturesChatCopyAndATapTheFullPicture)
               "ready\nwait 1\ndismiss \"Popups/Download Content Popup/Dialog/Bottom/Later Button\"");
     GameState::currentState->Get<PanelScript>()->ClickTexts();
     game.Wait(1);
-    GameState::GetCellphone()->OpenContact(1);
+    Cellphone::Current()->OpenContact(1);
     game.Wait(2);
 
     Node& content = *game.Find("Cellphone/Phone UI/Messenger/Messages/Content");
@@ -214,7 +214,7 @@ TEST(Cellphone, AJumpToTheTopOfALongChatShowsItsFirstMessageAndBuildsTheRestInPl
     AddALongChat();
     GameState::currentState->Get<PanelScript>()->ClickTexts();
     game.Wait(1);
-    Cellphone& phone = *GameState::GetCellphone();
+    Cellphone& phone = *Cellphone::Current();
     phone.OpenContact(LongChatId);
     for (int frame = 0; !game.IsShown("Cellphone/Phone UI/Messenger"); ++frame)
     {

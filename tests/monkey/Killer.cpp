@@ -103,7 +103,7 @@ int WatchConnection(sqlite3* database, char**, const void*)
             GameState::currentState->ForceSave();
             break;
         case 1:
-            GameState::GetStore()->PurchaseItem(Store2::PurchaseType::TimeblockSmall, BlockPrice, 1);
+            Store2::Current()->PurchaseItem(Store2::PurchaseType::TimeblockSmall, BlockPrice, 1);
             game.Play("tap \"Popups/Confirm Purchase/Dialog/Pay Button\"");
             break;
         case 2:

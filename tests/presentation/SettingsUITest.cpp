@@ -27,7 +27,7 @@ TEST(SettingsUI, DraggingTheMusicToZeroPausesItUntilCancel)
     Driver game;
     game.Play("include after-tutorial.inc\nwait 3");
     game.Play(OpenSettings);
-    const AudioSource& music = *GameState::GetAudio()->Music;
+    const AudioSource& music = *Audio::Current()->Music;
     game.Play(R"(drag "Popups/Settings Popup/Dialog/Music Slider/Slider Bar Slider" -300 0)");
     EXPECT_TRUE(music.IsPaused());
     game.Play("back");
@@ -40,7 +40,7 @@ TEST(SettingsUI, OnlyTheEffectsSliderPlaysASampleAtItsNewVolume)
     Driver game;
     game.Play("include after-tutorial.inc\nwait 3");
     game.Play(OpenSettings);
-    const AudioSource& sample = *GameState::GetAudio()->Effect;
+    const AudioSource& sample = *Audio::Current()->Effect;
     game.Play(R"(drag "Popups/Settings Popup/Dialog/Music Slider/Slider Bar Slider" 100 0)");
     EXPECT_FALSE(sample.IsPlaying());
     game.Play(R"(drag "Popups/Settings Popup/Dialog/SFX Slider/Slider Bar Slider" 500 0)");

@@ -62,7 +62,7 @@ TEST(Audio, TheMainThemeStartsByItselfAndAPromotionPicksAnother)
 {
     Driver game;
     game.Play(ReturningPlayer);
-    Audio& audio = *GameState::GetAudio();
+    Audio& audio = *Audio::Current();
     ASSERT_TRUE(audio.Music->IsPlaying());
     EXPECT_EQ(audio.Music->Clip->Name(), "Main Loop");
     EXPECT_TRUE(audio.MusicIntro);
@@ -82,7 +82,7 @@ TEST(Audio, TheMusicPlaysWithoutABackEnd)
 {
     Driver game;
     game.Play("allow \"Error while sending\"\nbackend down\ninclude after-tutorial.inc\nwait 4");
-    EXPECT_TRUE(GameState::GetAudio()->Music->IsPlaying());
+    EXPECT_TRUE(Audio::Current()->Music->IsPlaying());
 }
 
 TEST(Audio, TheMusicDoesNotWaitLongForAPromotion)
@@ -95,7 +95,7 @@ TEST(Audio, TheMusicDoesNotWaitLongForAPromotion)
         VantrelIntegration::VantrelLoaded.Set(false);
         game.Frame();
     }
-    EXPECT_TRUE(GameState::GetAudio()->Music->IsPlaying());
+    EXPECT_TRUE(Audio::Current()->Music->IsPlaying());
 }
 
 TEST(Voiceover, ChoosesPackageBySpeakerType)
@@ -111,7 +111,7 @@ TEST(Voiceover, PlaysTheLatestLineAfterHalfASecondAndOnlyOnce)
 {
     Driver game;
     game.Play(ReturningPlayer);
-    Voiceover& voice = *GameState::GetVoiceover();
+    Voiceover& voice = *Voiceover::Current();
     AudioSource& source = *voice.VoiceoverSource;
     voice.SetVoiceover(Boy, "laugh", GirlName::Revuv);
     game.Wait(0.3);
@@ -133,7 +133,7 @@ TEST(Voiceover, ASpeakerIsHeardAgainAfterHisPackageWasReplaced)
 {
     Driver game;
     game.Play(ReturningPlayer);
-    Voiceover& voice = *GameState::GetVoiceover();
+    Voiceover& voice = *Voiceover::Current();
     voice.SetVoiceover(Boy, "", GirlName::Revuv);
     game.Wait(1);
     voice.PreloadBundle(Boy, CharacterNamed("Zor"));
@@ -149,8 +149,8 @@ TEST(Sound, APackageThatFailsToLoadLeavesSilenceUntilItIsAskedForAgain)
     Driver game;
     game.Play(ReturningPlayer);
     game.Play("allow \"must be initialized|No hash existed\"");
-    Voiceover& voice = *GameState::GetVoiceover();
-    Audio& audio = *GameState::GetAudio();
+    Voiceover& voice = *Voiceover::Current();
+    Audio& audio = *Audio::Current();
     audio.Music->Stop();
     for (const bool loads : {false, true})
     {

@@ -30,7 +30,7 @@ protected:
     void Begin(const std::string& save = {}) { game.Play("include romance/suitor.inc\n" + save + "\nready\nwait 1.5"); }
 
     static Girl& Boy(GirlName name = GirlName::Dado) { return *Girl::FindGirl(name); }
-    static Girls& Screen() { return *GameState::GetGirlScreen(); }
+    static Girls& Screen() { return *Girls::Current(); }
     static std::string PortraitName() { return Screen().Image->GetSprite()->Name(); }
     static std::string Speech() { return Screen().InteractionBox->SpeechText->Text(); }
     std::string Text(const std::string& path) const { return game.Find(path)->Get<Label>()->Text(); }

@@ -38,7 +38,7 @@ protected:
     }
 
     static GameState& Hub() { return *GameState::currentState; }
-    static Store2& Store() { return *GameState::GetStore(); }
+    static Store2& Store() { return *Store2::Current(); }
     static std::string TextAt(const std::string& path) { return Hub().At<Label>(path).Text(); }
     static void Open(StoreCategories category, int tab) { Store().At<StoreUI>(".").SetCategoryAndTab(category, tab); }
 

@@ -39,8 +39,8 @@ protected:
         Girl::FindGirl(GirlName::Revuv)->SetHearts(1);
     }
 
-    static IntroProvider& Provider() { return *GameState::GetIntroProvider(); }
-    static IntroScreen& Guide() { return *GameState::GetIntroScreen(); }
+    static IntroProvider& Provider() { return *IntroProvider::Current(); }
+    static IntroScreen& Guide() { return *IntroScreen::Current(); }
     static std::string GuideText() { return Guide().At<Label>("Speech Box/Text").Text(); }
 
     static void AddLine(const std::string& id, const std::string& english, const std::string& note = {})

@@ -20,7 +20,7 @@ TEST(ModernIntroVoice, PlaysTheBoysLineOnceHisIntroductionVoicesAreLoaded)
 {
     Driver game;
     game.Play("include after-tutorial.inc\nwait 3");
-    AudioSource& source = *GameState::GetVoiceover()->VoiceoverSource;
+    AudioSource& source = *Voiceover::Current()->VoiceoverSource;
     EXPECT_EQ(Intro().LoadedSpecialGirl(), GirlName::Unknown);
     Intro().LoadVoiceoverBundleAndPlay(GirlName::Revuv, "love");
     game.Wait(1);
@@ -36,7 +36,7 @@ TEST(ModernIntroVoice, AMissingVoicePackageIsLoggedAndNothingPlays)
         content.RemovePackage(package);
     Driver game;
     game.Play("include after-tutorial.inc\nwait 3");
-    AudioSource& source = *GameState::GetVoiceover()->VoiceoverSource;
+    AudioSource& source = *Voiceover::Current()->VoiceoverSource;
     const ErrorLog log;
     game.Play("allow \"No hash existed for the bundle revuv/\"");
     Intro().LoadVoiceoverBundleAndPlay(GirlName::Revuv, "love");

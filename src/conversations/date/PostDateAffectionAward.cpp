@@ -27,7 +27,7 @@ AsyncTask PostDateAffectionAward::Award(DateResult result)
         else
             Log::Warning("The affection of a date went to nobody: {} is not here", EnumName(result.Boy));
     }
-    if (const Ref<Achievements> achievements = GameState::GetAchievements())
+    if (const Ref<Achievements> achievements = Achievements::Current())
         for (const std::int16_t id : result.Achievements)
         {
             const auto& active = achievements->ActiveAchievements;

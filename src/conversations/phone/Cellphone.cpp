@@ -9,6 +9,7 @@
 #include "core/data/Universe.h"
 #include "core/hub/Diamonds.h"
 #include "core/hub/GameState.h"
+#include "core/hub/SceneComponents.h"
 #include "core/hub/Utilities.h"
 #include "core/save/Settings.h"
 #include "engine/particles/ParticleSystem.h"
@@ -59,6 +60,11 @@ bool HasFlag(std::string_view name)
 }
 
 } // namespace
+
+Ref<Cellphone> Cellphone::Current()
+{
+    return TheOnly<Cellphone>("Cellphone");
+}
 
 bool Cellphone::IsUnlocked(short id)
 {
@@ -310,7 +316,7 @@ void Cellphone::UpdateNotifications()
         tab->SetSprite(all != NotificationType::None ? CellphoneNotificationSprite : CellphoneSprite);
     const auto has = [](NotificationType value) { return (static_cast<int>(value) & 1) != 0; };
     if (has(all) && !has(currentNotification) && !Settings::PhoneFlingNotificationsDisabled())
-        GameState::GetAudio()->PlayOnce(AudioFile::PhoneVibrate);
+        Audio::Current()->PlayOnce(AudioFile::PhoneVibrate);
     currentNotification = all;
 }
 
@@ -344,7 +350,7 @@ void Cellphone::RecordContact(const PhoneModel& contact)
     if (const auto entry = contactEntries.find(contact.Id); entry != contactEntries.end() && entry->second)
         entry->second->At("Purchase").SetActive(false);
     if (Girls::CurrentGirl)
-        GameState::GetGirlScreen()->UpdateRequirements(Girls::CurrentGirl);
+        Girls::Current()->UpdateRequirements(Girls::CurrentGirl);
     StoreRequests::Redraw.Invoke();
     // The back-end keeps it as an owned item, so that a restore from the cloud keeps it too.
     if (VantrelClient::LoggedIn)
@@ -390,7 +396,7 @@ AsyncTask Cellphone::LoadContact(short id)
         .SetSprite(ShouldShowContactIcon(id) && GetContactIcon(*CurrentGirl) ? GetContactIcon(*CurrentGirl)
                                                                              : UnknownGirl);
     At<Label>("Phone UI/Messenger/Top/Name").SetText(Translations::GetCellphoneName(*CurrentGirl));
-    GameState::GetAudio()->PlayOnce(AudioFile::Select);
+    Audio::Current()->PlayOnce(AudioFile::Select);
     InitGallery();
     LoadState();
 }

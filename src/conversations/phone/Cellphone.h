@@ -17,6 +17,8 @@ struct NotificationData;
 class Cellphone final : public Component
 {
 public:
+    // The scene's own, or null.
+    static Ref<Cellphone> Current();
     using NotificationType = PhoneRules::NotificationType;
     using PhoneMessage = PhoneModel::PhoneMessage;
 

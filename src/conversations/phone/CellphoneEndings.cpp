@@ -91,9 +91,9 @@ void Cellphone::AddLTEPrefab(const BoyModel& boy)
         boy.GirlType == GirlType::MobileEdgeCase || TaskManager::IsCompletedEventSet(boy.LowestEquivalentNewGirlEvent);
     if (boy.PhoneId == CurrentGirl->Id && owned)
     {
-        if (const Ref<Girls> girls = GameState::GetGirlScreen())
+        if (const Ref<Girls> girls = Girls::Current())
             girls->UnlockGirls();
-        GameState::GetAchievements()->Rebuild();
+        Achievements::Current()->Rebuild();
         return;
     }
     Node& entry = LTEPrefab.Instantiate(*contentPanel);
@@ -102,7 +102,7 @@ void Cellphone::AddLTEPrefab(const BoyModel& boy)
     entry.At<Label>("Text").SetText(GetTranslation(
         "uielement_549", "You can unlock this boy as a full character if you complete his Limited Time Event.\n\n"
                          "If you miss the event then you will be able to purchase him from the Store page:"));
-    const EventData* current = GameState::GetTaskManager() ? GameState::GetTaskManager()->CurrentEvent() : nullptr;
+    const EventData* current = TaskManager::Current() ? TaskManager::Current()->CurrentEvent() : nullptr;
     const int event = boy.LowestEquivalentNewGirlEvent;
     Button& button = entry.At<Button>("Button");
     Label& label = entry.At<Label>("Button/Text");

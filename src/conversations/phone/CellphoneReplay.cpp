@@ -305,7 +305,7 @@ void PayPhoneTimeSkip(AdReward& reward)
 // The report then tells how much of the wait the ad took away.
 void PayPhoneFlingSkip(AdReward&)
 {
-    if (const Ref<Cellphone> phone = GameState::GetCellphone())
+    if (const Ref<Cellphone> phone = Cellphone::Current())
         phone->TimeSkipAd();
     if (const Ref<OfflineProgress> report = OfflineProgress::Current())
         report->Init(0, 0, 0, 0, 0, ProgressReason::KongregateAdPhoneFlingSkip);

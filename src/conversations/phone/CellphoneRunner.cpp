@@ -107,7 +107,7 @@ void Cellphone::StopAtLockedConversation(bool storeWaiting)
     AddVotePrefab();
     message = nullptr;
     NextQueuedMessage = nullptr;
-    if (const Ref<Girls> girls = GameState::GetGirlScreen())
+    if (const Ref<Girls> girls = Girls::Current())
         girls->CheckUnlockGirls();
 }
 
@@ -123,12 +123,12 @@ void Cellphone::Deliver(bool endsHere)
     {
         StartTask(AddImage(image, true));
         AnalyticsManager::OnPhoneFlingUpdate(contact.Id, arrived.Id);
-        GameState::GetAudio()->PlayOnce(AudioFile::PhoneBubble);
+        Audio::Current()->PlayOnce(AudioFile::PhoneBubble);
     }
     else
     {
         YieldMessage(arrived);
-        GameState::GetAudio()->PlayOnce(AudioFile::PhoneBubble);
+        Audio::Current()->PlayOnce(AudioFile::PhoneBubble);
         StoreState(endsHere);
     }
     if (!arrived.NextMessage)
@@ -258,7 +258,7 @@ void Cellphone::AddMessage(const PhoneMessage& element, bool fromGirl)
         if (GameState::currentState)
         {
             StartTask(SpawnMoneyParticles());
-            GameState::GetAudio()->PlayOnce(AudioFile::CashMachine);
+            Audio::Current()->PlayOnce(AudioFile::CashMachine);
         }
     }
 }
@@ -343,7 +343,7 @@ void Cellphone::OnReply(const PhoneModel::PhoneResponse& response, bool second)
         return;
     AddMessage(second ? response.Response2 : response.Response1, false);
     choices.push_back(second ? -2 : -1);
-    GameState::GetAudio()->PlayOnce(AudioFile::PhoneBubble);
+    Audio::Current()->PlayOnce(AudioFile::PhoneBubble);
     DisableReplies();
     YieldReply(response.NextMessage);
     AnalyticsManager::OnPhoneFlingUpdate(CurrentGirl->Id, response.Id);
@@ -358,7 +358,7 @@ void Cellphone::OnAction(const PhoneModel::PhoneResponse& response)
     if (CurrentGirl->Id == StoryContact && response.Id == StoryActionElement && !GameState::VaruzaPFTrigger)
         PlayerResources::SetCash(std::max(0.0, PlayerResources::Cash() - StoryActionCost));
     choices.push_back(-1);
-    GameState::GetAudio()->PlayOnce(AudioFile::PhoneBubble);
+    Audio::Current()->PlayOnce(AudioFile::PhoneBubble);
     DisableReplies();
     YieldReply(response.NextMessage);
     AnalyticsManager::OnPhoneFlingUpdate(CurrentGirl->Id, response.Id);

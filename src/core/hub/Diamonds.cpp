@@ -2,13 +2,13 @@
 
 #include "content/integration/VantrelIntegration.h"
 #include "content/telemetry/AnalyticsManager.h"
+#include "core/data/Translations.h"
 #include "core/data/Universe.h"
 #include "core/economy/PlayerResources.h"
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "presentation/events/PesManager.h"
-#include "core/data/Translations.h"
 #include "presentation/navigation/PanelScript.h"
 #include "presentation/sound/Audio.h"
 #include "progression/events/TaskManager.h"
@@ -188,13 +188,13 @@ void PurchaseDiamonds(int count, bool forceDiamonds)
                               PesManager::ActiveCurrencyName(count != 1)));
     ShowCurrencyIcon(currency, popup.At("Dialog/Diamond Icon"), popup.At("Dialog/Alternate Icon"));
     popup.SetActive(true);
-    GameState::GetAudio()->PlayOnce(AudioFile::NotEnoughTime);
+    Audio::Current()->PlayOnce(AudioFile::NotEnoughTime);
 
     Trigger& onAccept = popup.At<Button>("Dialog/Accept Button").OnClick;
     onAccept.RemoveAllListeners();
     onAccept.AddListener(&popup, [&popup, currency] {
         popup.SetActive(false);
-        GameState::GetTaskManager()->GetNode().SetActive(false);
+        TaskManager::Current()->GetNode().SetActive(false);
         PanelScript& panels = *GameState::currentState->Get<PanelScript>();
         currency == Currency::Diamonds ? panels.ClickDiamonds() : panels.ClickPESCurrency();
     });
@@ -203,7 +203,7 @@ void PurchaseDiamonds(int count, bool forceDiamonds)
 void PurchaseTimeBlocks(int requiredTimeBlocks)
 {
     GameState::currentState->At<TimePurchase>("Popups/No Time Popup").Init(requiredTimeBlocks);
-    GameState::GetAudio()->PlayOnce(AudioFile::NotEnoughTime);
+    Audio::Current()->PlayOnce(AudioFile::NotEnoughTime);
 }
 
 } // namespace heartwick::Utilities

@@ -9,20 +9,9 @@
 namespace heartwick
 {
 
-class Achievements;
-class Album;
 class AssetBundleManager;
-class Audio;
-class Cellphone;
-class Girls;
-class IntroProvider;
-class IntroScreen;
 class PesManager;
 class PlatformAchievements;
-class Skills;
-class Store2;
-class TaskManager;
-class Voiceover;
 struct BundleEventData;
 struct FeedbackPopupData;
 struct GetDynamoUserSessionResponse;
@@ -101,17 +90,6 @@ public:
 
     // GameState.cpp: the way to the scene's main components.
     static Ref<GameState> CurrentState() { return currentState; }
-    static Ref<Achievements> GetAchievements();
-    static Ref<Audio> GetAudio();
-    static Ref<Cellphone> GetCellphone();
-    static Ref<Girls> GetGirlScreen();
-    static Ref<IntroProvider> GetIntroProvider();
-    static Ref<IntroScreen> GetIntroScreen();
-    static Ref<Album> GetMemoryAlbum();
-    static Ref<Skills> GetStatScreen();
-    static Ref<Store2> GetStore();
-    static Ref<TaskManager> GetTaskManager();
-    static Ref<Voiceover> GetVoiceover();
     static Ref<Node> GetJobsContentPanel();
     static Ref<Node> GetHobbiesContentPanel();
     // As Find, but what is missing is logged.

@@ -4,6 +4,7 @@
 #include "content/integration/VantrelIntegration.h"
 #include "conversations/phone/Cellphone.h"
 #include "core/data/EventData.h"
+#include "core/data/Translations.h"
 #include "core/data/Universe.h"
 #include "core/economy/PlayerResources.h"
 #include "core/format/Countdown.h"
@@ -17,7 +18,6 @@
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/ui/SliderBar.h"
-#include "core/data/Translations.h"
 #include "presentation/motion/Spinner.h"
 #include "progression/achievements/Achievements.h"
 #include "progression/events/TaskManager.h"
@@ -199,13 +199,13 @@ void GameState::CountPlayTime(float delta)
 void GameState::WatchForFirstEvent()
 {
     const EventData* first = Universe::Events.Find(0);
-    if (!Universe::Rules().HasTimedEvents || !first || GetTaskManager()->CurrentEvent())
+    if (!Universe::Rules().HasTimedEvents || !first || TaskManager::Current()->CurrentEvent())
         return;
     const auto onAnswer = [this, start = first->StartTimeUTC](bool) {
         if (Utilities::ServerNow() > start && IntroScreen::TutorialState() > IntroScreen::State::SkillsActive)
         {
             Show("Bottom UI/EventsBTN", TaskManager::HasLTEPanel());
-            GetTaskManager()->CheckEvent(true);
+            TaskManager::Current()->CheckEvent(true);
         }
     };
     Utilities::CheckCachedServerTime({this, onAnswer});
@@ -219,7 +219,7 @@ void GameState::RefreshBadges()
     if (!cellphoneUnlocked)
         CheckCellphoneUnlock();
     if (cellphoneUnlocked)
-        GetCellphone()->UpdateNotifications();
+        Cellphone::Current()->UpdateNotifications();
     if (Universe::PES && Find("Goals"))
         Goals::CheckGoals(false);
 }
@@ -230,7 +230,7 @@ void GameState::RefreshWalletLabels()
     {
         MoneyText->SetText(NumberFormatter::ToPrefixedNumber(cash));
         if (Girls::CurrentGirl && Girls::CurrentGirl->HasCashRequirement())
-            GetGirlScreen()->SetGirl();
+            Girls::Current()->SetGirl();
         moneyCache = cash;
     }
     if (const int diamonds = PlayerResources::Diamonds(); diamonds != diamondsCache)
@@ -245,7 +245,7 @@ void GameState::RevealNewHobbies()
     if (unlockedHobbies == UnlockedHobbies)
         return;
     if (unlockedHobbies <= 0 && !TutorialProgress::Saved().HasSeen(GuideChapter::HobbyUnlocked))
-        GetIntroScreen()->HobbyStart();
+        IntroScreen::Current()->HobbyStart();
     const Node& rows = *GetHobbiesContentPanel();
     for (int i = std::max(unlockedHobbies, 0); i < std::min(UnlockedHobbies, rows.ChildCount()); ++i)
         rows.Child(i).Get<Hobby2>()->Unlock(true);
@@ -256,8 +256,8 @@ void GameState::RefreshRequirements()
 {
     if (!UpdateAchievements)
         return;
-    GetGirlScreen()->UpdateRequirements(Girls::CurrentGirl);
-    GetAchievements()->UpdateAchievements(false);
+    Girls::Current()->UpdateRequirements(Girls::CurrentGirl);
+    Achievements::Current()->UpdateAchievements(false);
     UpdateAchievements = false;
 }
 

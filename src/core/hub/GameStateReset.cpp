@@ -1,6 +1,7 @@
 // Prestige, which trades the run for speed, and the hard reset, which wipes the game.
 
 #include "content/telemetry/AnalyticsManager.h"
+#include "core/data/Translations.h"
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
 #include "core/hub/GameState.h"
@@ -8,7 +9,6 @@
 #include "core/hub/SceneLoader.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/save/Settings.h"
-#include "core/data/Translations.h"
 #include "presentation/toasts/Notifications.h"
 #include "progression/achievements/Achievements.h"
 #include "progression/events/TaskManager.h"
@@ -67,7 +67,7 @@ void GameState::PrepareReset()
     ResetRows(Hobby2::ActiveHobbies);
     HobbyAvatar::ActiveHobby = nullptr;
     Hobby2::AvailableHobbies.clear();
-    GetStatScreen()->Reset();
+    Skills::Current()->Reset();
     FreeTime::Reset();
     RestartFields(*this, false);
     Initialized = false;
@@ -111,14 +111,14 @@ void GameState::Prestige()
 
     if (pending == 0 || TimeMultiplier.Value() >= MaximumPrestige)
     {
-        GetAchievements()->ForceAchievement(Achievements::FutileResetBoostAchievement);
+        Achievements::Current()->ForceAchievement(Achievements::FutileResetBoostAchievement);
         // Its diamonds are kept, but not its bonus.
         PlayerPrefs::SetInt("GameStateDiamonds", PlayerResources::Diamonds());
         PendingPrestige.Set(0);
     }
 
-    GetTaskManager()->StoreState();
-    GetStatScreen()->StoreState();
+    TaskManager::Current()->StoreState();
+    Skills::Current()->StoreState();
     PlayerPrefs::Save();
     AnalyticsManager::OnSoftReset(multiplier);
     Scene::Load(TitleSceneName);
@@ -130,7 +130,7 @@ void GameState::ResetAll()
     TaskManager::CompletedEvents = EventBits{0};
     RestartFields(*this, true);
     TimeMultiplier.Set(1);
-    GetAchievements()->Clear();
+    Achievements::Current()->Clear();
     Girl::Reset(false);
 
     PlayerPrefs::DeleteAll();
@@ -148,8 +148,8 @@ void GameState::ResetAll()
 
 void GameState::CheckPrestigeTutorial(float value)
 {
-    const Ref<IntroScreen> guide = GetIntroScreen();
-    if (guide->GetNode().ActiveSelf() || GetIntroProvider()->GetNode().ActiveSelf())
+    const Ref<IntroScreen> guide = IntroScreen::Current();
+    if (guide->GetNode().ActiveSelf() || IntroProvider::Current()->GetNode().ActiveSelf())
         return;
     if (value > 1)
         guide->PrestigeStart();

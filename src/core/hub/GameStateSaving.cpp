@@ -2,6 +2,7 @@
 
 #include "content/integration/VantrelIntegration.h"
 #include "content/telemetry/AnalyticsManager.h"
+#include "core/data/Translations.h"
 #include "core/data/Universe.h"
 #include "core/economy/PlayerResources.h"
 #include "core/format/Text.h"
@@ -11,7 +12,6 @@
 #include "core/time/ServerClock.h"
 #include "engine/app/Application.h"
 #include "engine/storage/KeyValueStore.h"
-#include "core/data/Translations.h"
 #include "progression/events/TaskManager.h"
 #include "progression/hobbies/Hobby2.h"
 #include "progression/jobs/Job2.h"
@@ -83,8 +83,8 @@ void GameState::SaveNow()
 
 void GameState::ForceSave()
 {
-    GetTaskManager()->Prestige();
-    GetTaskManager()->StoreState();
+    TaskManager::Current()->Prestige();
+    TaskManager::Current()->StoreState();
     SaveNow();
 }
 
@@ -151,7 +151,7 @@ void GameState::LoadRows()
         if (position++ < UnlockedHobbies || hobby->Level.Value() > 0)
             hobby->Unlock(false);
     }
-    GetGirlScreen()->CheckUnlockGirls();
+    Girls::Current()->CheckUnlockGirls();
     for (const Ref<Job2>& job : GetJobsContentPanel()->GetAllInChildren<Job2>(true))
         job->LoadState();
 }

@@ -102,7 +102,7 @@ AsyncTask GameState::LoadAlbumPinups()
         co_return;
     const std::vector<short> events = Album::PinupEvents();
     std::vector<SpritePtr> pictures(events.size());
-    GetMemoryAlbum()->AwardedImages = pictures;
+    Album::Current()->AwardedImages = pictures;
 
     for (int i = 0; i < std::ssize(events); ++i)
     {
@@ -114,7 +114,7 @@ AsyncTask GameState::LoadAlbumPinups()
         const Callback<SpritePtr> keep{this, [&pictures, i](SpritePtr sprite) { pictures[i] = std::move(sprite); }};
         co_await Utilities::LoadSpriteAsync(package, picture, keep);
     }
-    GetMemoryAlbum()->AwardedImages = std::move(pictures);
+    Album::Current()->AwardedImages = std::move(pictures);
 }
 
 void GameState::SetNavigationButtonState(bool enable)

@@ -90,7 +90,7 @@ void LoadTimeBlocks()
 void OnEventsLoaded(bool loaded)
 {
     if (loaded && IntroScreen::TutorialState() > IntroScreen::State::AllActive)
-        GameState::GetTaskManager()->CheckEvent(true);
+        TaskManager::Current()->CheckEvent(true);
 }
 
 void DimTab(Node& tab)
@@ -206,9 +206,9 @@ void GameState::FinishLoading()
 {
     Translations::InitLanguage(Settings::NextLanguage());
     LocalizedText::PreloadText();
-    GetStatScreen()->Init();
+    Skills::Current()->Init();
     Girl::Init();
-    GetAchievements()->Init(false);
+    Achievements::Current()->Init(false);
     for (PhoneModel& contact : Universe::CellphoneGirls())
         contact.PathPref.LoadState();
 
@@ -253,7 +253,7 @@ void GameState::PostInit()
         OnEventDataReadyPES(eventData.Value());
 
     VantrelIntegration::ConsumeCachedVantrelInventory();
-    GetGirlScreen()->CheckUnlockGirls();
+    Girls::Current()->CheckUnlockGirls();
     IsHardReset = false;
     if (Universe::PES)
         ApplyEventPacks();
@@ -275,7 +275,7 @@ void GameState::StartNewGame()
 {
     const Ref<Girl> first = Girl::FindGirl(GirlName::Dado);
     StartTask(first->LoadPinupAssets());
-    GetIntroProvider()->Initialize(std::make_shared<GenericIntroduction>(first));
+    IntroProvider::Current()->Initialize(std::make_shared<GenericIntroduction>(first));
     moneyCache = -1;
     TotalIncome.Set(-1);
 
@@ -289,7 +289,7 @@ void GameState::StartNewGame()
             DimTab(*tab);
 
     TutorialProgress::Begin();
-    GetGirlScreen()->StoreState();
+    Girls::Current()->StoreState();
     QueueSave();
 }
 

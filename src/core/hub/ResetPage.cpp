@@ -1,9 +1,9 @@
 #include "core/hub/ResetPage.h"
 
+#include "core/data/Translations.h"
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
 #include "presentation/language/ScreenTexts.h"
-#include "core/data/Translations.h"
 #include "store/Store2.h"
 
 namespace heartwick
@@ -34,7 +34,7 @@ void ResetPage::Awake()
     Node& skip = At(SkipButton);
     skip.At<Label>("Text").SetText(std::to_string(Store2::SkipResetCost));
     skip.Get<Button>()->OnClick.AddListener(
-        this, [] { GameState::GetStore()->PurchaseItem(PurchaseType::SkipReset, Store2::SkipResetCost); });
+        this, [] { Store2::Current()->PurchaseItem(PurchaseType::SkipReset, Store2::SkipResetCost); });
     GameState::currentState->TimeMultiplier.AddListener(this, &ResetPage::OnPrestigeChanged);
 }
 

@@ -206,7 +206,7 @@ AsyncTask InstantiateDateImageAsync(std::string assetBundleName, std::string ass
         // The album shows each date a second time, this many places on.
         constexpr int RepeatDistance = 4;
         dateNode->Get<Date>()->DateImage = sprite;
-        std::vector<SpritePtr>& album = GameState::GetMemoryAlbum()->Dates;
+        std::vector<SpritePtr>& album = Album::Current()->Dates;
         for (const int index : {albumIndex, albumIndex + RepeatDistance})
             if (index >= 0 && index < std::ssize(album))
                 album[index] = sprite;

@@ -72,14 +72,14 @@ void StoreVolume(float Data::*level, float volume)
 // Music that was off may never have been loaded.
 void ApplyVolumesAndStartMusic()
 {
-    const auto audio = GameState::GetAudio();
+    const auto audio = Audio::Current();
     audio->SetVolume(true);
     audio->StartTask(audio->InitMusic());
 }
 
 void ReloadVoice()
 {
-    const auto voiceover = GameState::GetVoiceover();
+    const auto voiceover = Voiceover::Current();
     voiceover->VoiceoverSource->Stop();
     if (const auto current = CastRequests::Current())
         voiceover->PreloadBundle(Voiceover::BundleType::Boy, *current);
@@ -167,7 +167,7 @@ void SettingsUI::OnOK()
 void SettingsUI::OnCancel()
 {
     Settings::SetData(oldSettings);
-    GameState::GetAudio()->SetVolume(true);
+    Audio::Current()->SetVolume(true);
     GetNode().SetActive(false);
 }
 
@@ -186,7 +186,7 @@ void SettingsUI::Mute(float Data::*volume)
 void SettingsUI::MuteMusic()
 {
     Mute(&Data::MusicVolume);
-    GameState::GetAudio()->Music->Pause();
+    Audio::Current()->Music->Pause();
 }
 
 void SettingsUI::MuteSound()

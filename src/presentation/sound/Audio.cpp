@@ -4,6 +4,7 @@
 #include "content/packages/AssetBundleManager.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
+#include "core/hub/SceneComponents.h"
 #include "core/save/Settings.h"
 #include "engine/storage/Resources.h"
 #include "presentation/events/PesManager.h"
@@ -29,6 +30,11 @@ MusicTrack WantedMusic()
 }
 
 } // namespace
+
+Ref<Audio> Audio::Current()
+{
+    return TheOnly<Audio>(".");
+}
 
 void Audio::Describe(Fields& fields)
 {

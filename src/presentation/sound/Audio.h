@@ -11,6 +11,8 @@ namespace heartwick
 class Audio : public Component
 {
 public:
+    // The scene's own, or null.
+    static Ref<Audio> Current();
     using AudioFile = heartwick::AudioFile;
 
     // As a volume: whatever the settings say for effects.

@@ -4,6 +4,7 @@
 #include "core/data/Universe.h"
 #include "core/format/DisplayNames.h"
 #include "core/hub/GameState.h"
+#include "core/hub/SceneComponents.h"
 #include "core/save/Settings.h"
 #include "presentation/CastRequests.h"
 #include "presentation/sound/VoiceRules.h"
@@ -42,6 +43,11 @@ AudioClipPtr FindClip(const Package& bundle, std::string_view id)
 }
 
 } // namespace
+
+Ref<Voiceover> Voiceover::Current()
+{
+    return TheOnly<Voiceover>(".");
+}
 
 void Voiceover::Describe(Fields& fields)
 {

@@ -15,6 +15,8 @@ namespace heartwick
 class Voiceover : public Component
 {
 public:
+    // The scene's own, or null.
+    static Ref<Voiceover> Current();
     enum class BundleType
     {
         Boy,

@@ -138,7 +138,7 @@ void Notifications::StepDropdown()
     {
         if (waitingBanner == WaitingBanner::None || IsDialogShown(DialogParents))
             return;
-        if (const auto audio = GameState::GetAudio(); audio && waitingBanner == WaitingBanner::WithSound)
+        if (const auto audio = Audio::Current(); audio && waitingBanner == WaitingBanner::WithSound)
             audio->PlayOnce(AudioFile::TimeBlock);
         waitingBanner = WaitingBanner::None;
         t = 0;

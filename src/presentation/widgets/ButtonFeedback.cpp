@@ -31,7 +31,7 @@ void ButtonAudio::Play(const AudioClipPtr& clip) const
 {
     if (!clip || !Interactable())
         return;
-    if (const auto audio = GameState::GetAudio())
+    if (const auto audio = Audio::Current())
         audio->PlayOnce(clip);
 }
 

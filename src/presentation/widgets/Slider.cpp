@@ -34,7 +34,7 @@ void Slider::OnDrag(const PointerEvent& event)
 void Slider::OnPointerUp(const PointerEvent&)
 {
     if (Adjusts("SFX"))
-        GameState::GetAudio()->PlayWithVolume(Value());
+        Audio::Current()->PlayWithVolume(Value());
 }
 
 } // namespace heartwick

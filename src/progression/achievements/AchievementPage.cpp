@@ -210,7 +210,7 @@ void AchievementPage::BuildRow(int categoryId)
 
 void AchievementPage::ChangeSelection(std::size_t rowIndex, int delta)
 {
-    GameState::GetAudio()->PlayOnce(AudioFile::HoverSelect);
+    Audio::Current()->PlayOnce(AudioFile::HoverSelect);
     CategoryMapping& row = rows[rowIndex];
     const int tiers = static_cast<int>(Model().AchievementCategories[row.CategoryId].Tiers.size());
     row.Selection = std::clamp(row.Selection + delta, 0, tiers - 1);

@@ -8,6 +8,7 @@
 #include "core/format/Text.h"
 #include "core/hub/Diamonds.h"
 #include "core/hub/GameState.h"
+#include "core/hub/SceneComponents.h"
 #include "core/save/PlayerPrefs.h"
 #include "presentation/language/Translations.h"
 #include "presentation/navigation/DialogQueue.h"
@@ -16,6 +17,11 @@
 
 namespace heartwick
 {
+
+Ref<Achievements> Achievements::Current()
+{
+    return TheOnly<Achievements>("Stats/Achievements");
+}
 
 using Translations::GetTranslation;
 

@@ -12,6 +12,8 @@ namespace heartwick
 class Achievements : public Component
 {
 public:
+    // The scene's own, or null.
+    static Ref<Achievements> Current();
     using Achievement = heartwick::Achievement;
     using CheckAchievement = std::function<bool()>;
 

@@ -39,7 +39,7 @@ SpritePtr Pictures::Busy(std::string_view stem, int frame) const
 void Celebrate(Node& row)
 {
     row.At<ParticleSystem>("Unlock System").Play();
-    GameState::GetAudio()->PlayOnce(AudioFile::GirlUnlock);
+    Audio::Current()->PlayOnce(AudioFile::GirlUnlock);
 }
 
 void LeavePanel()

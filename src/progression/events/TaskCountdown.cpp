@@ -67,7 +67,7 @@ void TaskCountdown::OnLocaleChanged(int)
 
 void TaskCountdown::OnCompleted()
 {
-    if (const Ref<TaskManager> tasks = GameState::GetTaskManager())
+    if (const Ref<TaskManager> tasks = TaskManager::Current())
         tasks->LoadEventInternal();
 }
 

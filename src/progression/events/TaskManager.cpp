@@ -4,6 +4,7 @@
 #include "content/telemetry/AnalyticsManager.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
+#include "core/hub/SceneComponents.h"
 #include "core/hub/Utilities.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/time/ServerClock.h"
@@ -31,6 +32,11 @@ bool OwnsRewardOutfits(const EventData& event)
 }
 
 } // namespace
+
+Ref<TaskManager> TaskManager::Current()
+{
+    return TheOnly<TaskManager>("Popups/Task System");
+}
 
 bool TaskManager::IsCompletedEventSet(int index)
 {

@@ -13,6 +13,8 @@ namespace heartwick
 class TaskManager : public Component
 {
 public:
+    // The scene's own, or null.
+    static Ref<TaskManager> Current();
     using TaskRewardType = heartwick::TaskRewardType;
     using EventRewardType = heartwick::EventRewardType;
 

@@ -183,10 +183,10 @@ void TaskManager::PayEventReward(const EventData& reward)
         UnlockBoysOutfit(boyId, EventRules::BoxersOutfitId(boyId));
         break;
     case EventRewardType::NewGirl: {
-        const Ref<Girls> girls = GameState::GetGirlScreen();
+        const Ref<Girls> girls = Girls::Current();
         if (girls)
             girls->CheckUnlockGirls();
-        if (const Ref<Achievements> achievements = GameState::GetAchievements())
+        if (const Ref<Achievements> achievements = Achievements::Current())
             achievements->Rebuild();
         if (girls)
             girls->StoreState();
@@ -261,9 +261,9 @@ void TaskManager::UnlockBoysOutfit(int girlId, int giftId)
 void TaskManager::UnlockNewBoy(int girlId)
 {
     SetCompletedEventBit(girlId);
-    if (const Ref<Girls> girls = GameState::GetGirlScreen())
+    if (const Ref<Girls> girls = Girls::Current())
         girls->UnlockGirls();
-    if (const Ref<Achievements> achievements = GameState::GetAchievements())
+    if (const Ref<Achievements> achievements = Achievements::Current())
         achievements->Rebuild();
 }
 

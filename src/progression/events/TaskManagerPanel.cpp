@@ -129,7 +129,7 @@ void TaskManager::OpenLTEPanel()
     if (!runningCoroutine && GameState::currentState)
         GameState::currentState->StartTask(LoadLTEData(this));
     tick = 1;
-    if (const Ref<Girls> girls = GameState::GetGirlScreen())
+    if (const Ref<Girls> girls = Girls::Current())
         girls->HideInteractions();
 }
 

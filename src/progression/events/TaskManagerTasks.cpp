@@ -337,7 +337,7 @@ namespace
 
 void PayTaskSkip(AdReward& reward)
 {
-    if (const Ref<TaskManager> tasks = GameState::GetTaskManager())
+    if (const Ref<TaskManager> tasks = TaskManager::Current())
         tasks->AdSkipTask(reward.Type == AdType::SkipLTE1 ? 1 : 2, reward.TaskSkipMinutes);
 }
 

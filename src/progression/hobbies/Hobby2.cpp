@@ -85,7 +85,7 @@ UpdateType Hobby2::PerformUpdate(float dt)
 void Hobby2::AnnounceNewLevel()
 {
     GameState::CheckNewJobsUnlocked();
-    if (const Ref<Girls> screen = GameState::GetGirlScreen())
+    if (const Ref<Girls> screen = Girls::Current())
     {
         screen->SetGirl();
         screen->CheckUnlockGirls();

@@ -218,7 +218,7 @@ void Job2::DisableJob()
 void Job2::OnJobClicked()
 {
     Viewer().LastToggledJob = this;
-    GameState::GetAudio()->PlayOnce(AudioFile::HoverSelect);
+    Audio::Current()->PlayOnce(AudioFile::HoverSelect);
     if (IsActive)
         DisableJob();
     else if (HasEnoughFreeTime())

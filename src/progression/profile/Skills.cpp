@@ -5,6 +5,7 @@
 #include "core/format/NumberFormatter.h"
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
+#include "core/hub/SceneComponents.h"
 #include "core/save/PlayerPrefs.h"
 #include "presentation/language/ScreenTexts.h"
 #include "presentation/language/Translations.h"
@@ -15,6 +16,11 @@
 
 namespace heartwick
 {
+
+Ref<Skills> Skills::Current()
+{
+    return TheOnly<Skills>("Stats/Stats");
+}
 
 using NumberFormatter::ToPrefixedNumber;
 using Translations::GetTranslation;
@@ -121,7 +127,7 @@ void Skills::UpdateGender(bool gender)
     UpdateAvatar();
     ShowGender();
     PlayerPrefs::SetInt(GenderKey, Gender);
-    GameState::GetAudio()->PlayOnce(AudioFile::Select);
+    Audio::Current()->PlayOnce(AudioFile::Select);
     GameState::QueueSave();
 }
 

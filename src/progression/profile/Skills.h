@@ -9,6 +9,8 @@ namespace heartwick
 class Skills : public Component
 {
 public:
+    // The scene's own, or null.
+    static Ref<Skills> Current();
     // The sum of all hobby levels.
     static double SumOfSkills();
 

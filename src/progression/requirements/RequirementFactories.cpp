@@ -165,7 +165,7 @@ Requirement Requirement::NewPrestigeRequirement(float prestige, bool consume)
 Requirement Requirement::NewAchievementRequirement(int count)
 {
     const auto earned = [] {
-        const Ref<Achievements> achievements = GameState::GetAchievements();
+        const Ref<Achievements> achievements = Achievements::Current();
         return achievements ? achievements->AchievementCount() : 0;
     };
     return Threshold(Format(GetTranslation("uielement_758", "{0} Achievements"), count), earned, count,

@@ -4,6 +4,7 @@
 #include "core/format/DisplayNames.h"
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
+#include "core/hub/SceneComponents.h"
 #include "core/save/Settings.h"
 #include "presentation/language/TextBuilders.h"
 #include "presentation/language/Translations.h"
@@ -18,6 +19,11 @@
 
 namespace heartwick
 {
+
+Ref<Album> Album::Current()
+{
+    return TheOnly<Album>("Popups/Memory Album");
+}
 
 using Translations::GetTranslation;
 
@@ -44,7 +50,7 @@ SpritePtr SpriteAt(const std::vector<SpritePtr>& sprites, int index)
 
 bool Album::IsOpen()
 {
-    return GameState::GetMemoryAlbum()->GetNode().ActiveSelf();
+    return Album::Current()->GetNode().ActiveSelf();
 }
 
 void Album::Describe(Fields& fields)
@@ -226,13 +232,13 @@ void Album::ClearRow(Node& row) const
 void Album::NextPage()
 {
     TurnPage(1);
-    GameState::GetAudio()->PlayOnce(AudioFile::ClickOrSelect00);
+    Audio::Current()->PlayOnce(AudioFile::ClickOrSelect00);
 }
 
 void Album::PrevPage()
 {
     TurnPage(-1);
-    GameState::GetAudio()->PlayOnce(AudioFile::ClickOrSelect01);
+    Audio::Current()->PlayOnce(AudioFile::ClickOrSelect01);
 }
 
 void Album::TurnPage(int direction)
@@ -264,9 +270,9 @@ void Album::SwapImages()
 void Album::OnSlotClicked(const Image& image, int slot)
 {
     if (const Ref<Girl> girl = ShownGirl(); girl && slot < StoryPictureCount && Settings::FullVoicesEnabled())
-        GameState::GetVoiceover()->PreloadBundle(Voiceover::BundleType::Album, girl->GetGirlName());
+        Voiceover::Current()->PreloadBundle(Voiceover::BundleType::Album, girl->GetGirlName());
     InitPopup(image, slot);
-    GameState::GetAudio()->PlayOnce(AudioFile::HoverSelect3A);
+    Audio::Current()->PlayOnce(AudioFile::HoverSelect3A);
 }
 
 void Album::InitPopup(const Image& image, int imageIndex)
@@ -291,7 +297,7 @@ void Album::OpenStoryPicture(const SpritePtr& picture, GirlName girl, int slot)
     std::string lineId;
     if (slot == Friendship || slot == FirstKiss)
         lineId = Utilities::ToFriendlyString(girl) + (slot == Friendship ? "_Friendship" : "_Kiss");
-    GameState::GetVoiceover()->SetVoiceover(Voiceover::BundleType::Album, lineId, girl);
+    Voiceover::Current()->SetVoiceover(Voiceover::BundleType::Album, lineId, girl);
     OpenPicture(picture, Kiss::StoryText(lineId), false, slot == Met || slot == Final);
 }
 

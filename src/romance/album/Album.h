@@ -14,6 +14,8 @@ class Kiss;
 class Album : public Component
 {
 public:
+    // The scene's own, or null.
+    static Ref<Album> Current();
     // A character's story pictures, in the order in which they are unlocked.
     enum StoryPicture
     {

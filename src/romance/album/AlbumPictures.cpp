@@ -45,7 +45,7 @@ bool Album::Has(int picture)
 
 void Album::Add(int picture)
 {
-    if (const Ref<Album> album = GameState::GetMemoryAlbum())
+    if (const Ref<Album> album = Album::Current())
         album->AddPicture(picture);
     else
         Log::Error("Could not find the album object to add a picture.  Did the hierarchy change?");

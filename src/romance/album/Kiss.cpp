@@ -37,7 +37,7 @@ Voiceover::BundleType VoiceKind()
 std::string Speak(GirlName girl, std::string_view line)
 {
     const std::string id = Utilities::ToFriendlyString(girl) + std::string(line);
-    GameState::GetVoiceover()->SetVoiceover(VoiceKind(), id, girl);
+    Voiceover::Current()->SetVoiceover(VoiceKind(), id, girl);
     return Kiss::StoryText(id);
 }
 
@@ -133,7 +133,7 @@ void Kiss::Init(SpritePtr transformation, SpritePtr kiss, GirlName girlName)
 {
     if (CloseInParallelEvent())
         return;
-    GameState::GetVoiceover()->VoiceoverSource->Stop();
+    Voiceover::Current()->VoiceoverSource->Stop();
     ShowStep(std::move(transformation), girlName, GameState::NSFW ? "_NSFW_Transform" : "_Human_Transform",
              {this, [=, this] { ShowStep(kiss, girlName, "_Love", {}); }});
 }
@@ -143,8 +143,8 @@ void Kiss::InitNSFW(const Girl& girl)
     if (CloseInParallelEvent())
         return;
     const GirlName name = girl.GetGirlName();
-    GameState::GetVoiceover()->VoiceoverSource->Stop();
-    GameState::GetVoiceover()->PreloadBundle(VoiceKind(), name);
+    Voiceover::Current()->VoiceoverSource->Stop();
+    Voiceover::Current()->PreloadBundle(VoiceKind(), name);
     GameState::AssetManager->GetBundle(Format(Album::NSFWPinupBundleFormat, CharacterPackages::Stem(name)), false,
                                        {this, [this, name](PackagePtr package) { PlayAdultSequence(package, name); }});
 }
@@ -159,7 +159,7 @@ void Kiss::PlayAdultSequence(const PackagePtr& package, GirlName girl)
     GameState::AssetManager->UnloadBundle(package);
 
     const auto third = [=, this] {
-        ShowStep(GameState::GetMemoryAlbum()->FinalImage, girl, "_NSFW_Sexy_2", {this, &Kiss::Close});
+        ShowStep(Album::Current()->FinalImage, girl, "_NSFW_Sexy_2", {this, &Kiss::Close});
     };
     ShowStep(first, girl, "_NSFW_Transform", {this, [=, this] {
                                                   ShowStep(second, girl, "_NSFW_Sexy_1", {this, third});
@@ -183,7 +183,7 @@ void Kiss::Close()
 {
     GetNode().SetActive(false);
     if (!Album::IsOpen() && Girls::CurrentGirl && (!onSpeedDate || Universe::PES))
-        GameState::GetGirlScreen()->SetGirl(*Girls::CurrentGirl);
+        Girls::Current()->SetGirl(*Girls::CurrentGirl);
 }
 
 void Kiss::SpawnParticles()
@@ -204,7 +204,7 @@ void Kiss::SpawnParticles()
     burst.SetWorldPosition(Input::PointerPosition());
     burst.Get<ParticleSystem>()->Play();
     particles.emplace_back(burst);
-    GameState::GetAudio()->PlayOnce(AudioFile::Hearts);
+    Audio::Current()->PlayOnce(AudioFile::Hearts);
 }
 
 void Kiss::DestroyParticles()

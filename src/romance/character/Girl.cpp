@@ -48,7 +48,7 @@ bool Girl::IsCurrent() const
 
 bool Girl::IsOnScreen() const
 {
-    return IsCurrent() && GameState::GetGirlScreen()->GetNode().ActiveInHierarchy();
+    return IsCurrent() && Girls::Current()->GetNode().ActiveInHierarchy();
 }
 
 GrowthStage Girl::Stage() const
@@ -95,7 +95,7 @@ void Girl::SetHearts(std::int64_t value)
         CountLifetimeHearts(value - hearts, capped - hearts);
         if (IsOnScreen())
         {
-            GameState::GetGirlScreen()->HeartParticles(value - hearts);
+            Girls::Current()->HeartParticles(value - hearts);
             RomanceSound::Play(AudioFile::Hearts);
         }
     }
@@ -108,7 +108,7 @@ void Girl::SetHearts(std::int64_t value, bool playParticles)
     if (HasAllHearts())
     {
         if (!std::exchange(heartsHitMax, true))
-            GameState::GetGirlScreen()->SetGirl();
+            Girls::Current()->SetGirl();
         return;
     }
     heartsHitMax = false;
@@ -116,7 +116,7 @@ void Girl::SetHearts(std::int64_t value, bool playParticles)
     if (gain == 0)
         return;
     if (playParticles && IsOnScreen())
-        GameState::GetGirlScreen()->HeartParticles(gain);
+        Girls::Current()->HeartParticles(gain);
     CountLifetimeHearts(gain, gain);
     hearts += gain;
     StoreStateFast();
@@ -175,7 +175,7 @@ void Girl::EarnPassiveHearts(float dt)
         SetHearts(SaturatingAdd(hearts, whole), false);
     }
     if (IsCurrent())
-        GameState::GetGirlScreen()->UpdateHeartText();
+        Girls::Current()->UpdateHeartText();
 }
 
 } // namespace heartwick

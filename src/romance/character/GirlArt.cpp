@@ -220,7 +220,7 @@ AsyncTask Girl::HandPinupsToAlbum(std::string name)
         KeepBundle(name, co_await request);
     }
     if (const PackagePtr package = loadedBundles[name])
-        GameState::GetMemoryAlbum()->SetupBoyPinups(*package, GetGirlName());
+        Album::Current()->SetupBoyPinups(*package, GetGirlName());
 }
 
 // Each record holds one reference, however many requests were under way for it.

@@ -82,7 +82,7 @@ void Girl::OnTap()
 void Girl::OnClick()
 {
     RomanceSound::Speak(GetGirlName(), {});
-    GameState::GetGirlScreen()->SetGirl(*this);
+    Girls::Current()->SetGirl(*this);
     if (GetGirlName() == GirlName::Zoru)
         CheckZoruToggleArt();
 }

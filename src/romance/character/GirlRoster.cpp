@@ -24,7 +24,7 @@ Ref<Girl> FirstActive(Predicate matches)
 
 void Girl::Init()
 {
-    const Ref<Girls> screen = GameState::GetGirlScreen();
+    const Ref<Girls> screen = Girls::Current();
     ActiveGirls.clear();
     LastGirl = GirlName::Unknown;
 

@@ -43,7 +43,7 @@ void ZoruBlink::Update()
         icon.Step(*Get<Image>());
     const Ref<Girl> zoru = Get<Girl>();
     if (portrait.IsLoaded() && Girls::CurrentGirl == zoru && zoru->CurrentSpriteType == SpriteType::LikesYou)
-        portrait.Step(*GameState::GetGirlScreen()->Image);
+        portrait.Step(*Girls::Current()->Image);
 }
 
 void ZoruBlink::Toggle::Step(Image& image)

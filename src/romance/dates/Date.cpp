@@ -22,7 +22,7 @@ namespace
 
 Girls& RomanceScreen()
 {
-    return *GameState::GetGirlScreen();
+    return *Girls::Current();
 }
 
 DateOverlay& Overlay()

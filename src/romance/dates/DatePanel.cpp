@@ -23,9 +23,9 @@ AsyncTask DatePanel::Init()
     if (!package)
         co_return;
 
-    std::vector<SpritePtr>& icons = GameState::GetGirlScreen()->DateIcons;
-    std::vector<SpritePtr>& pictures = GameState::GetMemoryAlbum()->Dates;
-    icons.assign(DateKindCount, GameState::GetGirlScreen()->TimeIcon);
+    std::vector<SpritePtr>& icons = Girls::Current()->DateIcons;
+    std::vector<SpritePtr>& pictures = Album::Current()->Dates;
+    icons.assign(DateKindCount, Girls::Current()->TimeIcon);
     for (short id = 1; id <= DateKindCount; ++id)
     {
         const DateModel* date = Universe::Dates().Find(id);

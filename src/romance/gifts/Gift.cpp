@@ -125,7 +125,7 @@ void Gift::OnClick()
     if (IsWearable())
         ToggleWearing();
     else
-        GameState::GetGirlScreen()->GiftBuyPopup->Init(*this);
+        Girls::Current()->GiftBuyPopup->Init(*this);
 }
 
 void Gift::ToggleWearing()
@@ -134,7 +134,7 @@ void Gift::ToggleWearing()
     girl.Clothing = girl.Clothing == OutfitType ? nullptr : OutfitType;
     girl.StoreState();
     GameState::QueueSave();
-    GameState::GetGirlScreen()->SetGirlOutfit();
+    Girls::Current()->SetGirlOutfit();
 }
 
 void Gift::OnGift(int quantity)
@@ -145,7 +145,7 @@ void Gift::OnGift(int quantity)
         OnOutfitBought(girl);
         return;
     }
-    Girls& screen = *GameState::GetGirlScreen();
+    Girls& screen = *Girls::Current();
     girl.GiveGift(GiftType->Id, quantity);
     screen.GiftGirl(Payouts::Gifts(GiftType->Hearts, quantity, girl.HeartRequirement()), false);
     GameState::GiftCount = SaturatingAdd(GameState::GiftCount, quantity);
@@ -157,7 +157,7 @@ void Gift::OnOutfitBought(Girl& girl)
     // It is paid for, so it is his whether or not he gets to react to it.
     girl.Clothing = OutfitType;
     girl.AwardOutfit(*OutfitType);
-    GameState::GetGirlScreen()->GiftGirl(0, true);
+    Girls::Current()->GiftGirl(0, true);
     GameState::GiftCount = SaturatingAdd(GameState::GiftCount, 1);
     Init(*OutfitType, GiftImage);
     StoreRequests::Redraw.Invoke();

@@ -49,7 +49,7 @@ void GirlStats::Init(GirlName name, const StatsModel* boy)
 
 void GirlStats::OpenAlbum() const
 {
-    GameState::GetMemoryAlbum()->InitPage(RosterPosition(shown));
+    Album::Current()->InitPage(RosterPosition(shown));
 }
 
 } // namespace heartwick

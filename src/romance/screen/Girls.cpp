@@ -2,6 +2,7 @@
 
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
+#include "core/hub/SceneComponents.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/save/Settings.h"
 #include "core/save/TutorialProgress.h"
@@ -55,6 +56,11 @@ void RememberSelection(const Girl& girl)
 }
 
 } // namespace
+
+Ref<Girls> Girls::Current()
+{
+    return TheOnly<Girls>("Girls");
+}
 
 void Girls::SetGirl(Girl& girl)
 {

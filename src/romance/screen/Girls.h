@@ -22,6 +22,8 @@ class Requirement;
 class Girls : public Component
 {
 public:
+    // The scene's own, or null.
+    static Ref<Girls> Current();
     static inline Ref<Girl> CurrentGirl;
     static inline int UnlockedGirlCount = 1;
 

@@ -7,6 +7,7 @@
 #include "core/save/Settings.h"
 #include "romance/ProgressRequests.h"
 #include "romance/RomanceSound.h"
+#include "romance/album/Album.h"
 #include "romance/album/Kiss.h"
 #include "romance/character/Girl.h"
 #include "romance/character/Milestones.h"
@@ -27,7 +28,7 @@ void ShowStoryPicture(Kiss& popup, const SpritePtr& picture, GirlName name, std:
 
 void ShowMilestonePopup(const Girl& girl, Album::StoryPicture picture)
 {
-    const Album& album = *GameState::GetMemoryAlbum();
+    const Album& album = *Album::Current();
     Kiss& popup = *album.AlbumPopup;
     if (picture == Album::Friendship)
         ShowStoryPicture(popup, album.FriendImage, girl.GetGirlName(), "_Friendship");

@@ -176,7 +176,7 @@ void Girls::ForceNewReqsCurrentGirl()
         return;
     CurrentGirl->GetRequirements();
     // The redraw that follows a change of language is a quiet one, which leaves the level's name alone.
-    if (const Ref<Girls> screen = GameState::GetGirlScreen())
+    if (const Ref<Girls> screen = Girls::Current())
         screen->ShowLoveLevel(*CurrentGirl);
 }
 

@@ -133,7 +133,7 @@ void Girls::BuyMissingDates(Girl& girl, std::size_t slot)
     if (Settings::SpeedDatePopupsEnabled() || girl.Love() <= LoveLevel::Lover)
     {
         const auto show = [&girl, kind] {
-            GameState::GetMemoryAlbum()->InitDatePopup(girl, Requirement::IndexFromDateType(kind));
+            Album::Current()->InitDatePopup(girl, Requirement::IndexFromDateType(kind));
         };
         GameState::currentState->StartTask(girl.LoadPinupAssets({&girl, show}));
     }

@@ -20,7 +20,7 @@ constexpr float LockedAlpha = 0.2f;
 
 Ref<Girls> CurrentScreen()
 {
-    return GameState::currentState ? GameState::GetGirlScreen() : nullptr;
+    return GameState::currentState ? Girls::Current() : nullptr;
 }
 
 Ref<Girl> EntryAt(int position)

@@ -96,12 +96,12 @@ void InteractionBox::OnClose()
     GetNode().SetActive(false);
     if (std::exchange(LevelUp, false))
     {
-        GameState::GetVoiceover()->VoiceoverSource->Stop();
-        GameState::GetGirlScreen()->OnClickAccept();
+        Voiceover::Current()->VoiceoverSource->Stop();
+        Girls::Current()->OnClickAccept();
     }
     else
     {
-        GameState::GetGirlScreen()->SetGirl();
+        Girls::Current()->SetGirl();
     }
 }
 

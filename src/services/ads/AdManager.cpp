@@ -190,7 +190,7 @@ void AdManager::ShowAd(AdType type)
     manager.cachedMoney = PlayerResources::Cash();
     manager.awaitingReward = true;
     if (type == PhoneFlingsSkip)
-        if (const Ref<Cellphone> phone = GameState::GetCellphone())
+        if (const Ref<Cellphone> phone = Cellphone::Current())
             phone->CacheCurrentGirl();
     const AdNames names = NamesOf(type);
     manager.adProvider->ShowRewardedVideo(
@@ -308,7 +308,7 @@ void AdManager::OnApplicationPause(bool paused)
 void AdManager::SetAdButtons(bool enabled)
 {
     const bool shown = enabled && !PrivacySettings::AdsDisabled;
-    if (const Ref<Girls> girls = GameState::GetGirlScreen())
+    if (const Ref<Girls> girls = Girls::Current())
         for (const char* path : {"HUD Container/Speed Boost Ad Button", "HUD Container/Skip Time Ad Button"})
             if (const Ref<Node> button = girls->Find(path))
                 button->SetActive(shown);

@@ -35,7 +35,7 @@ std::optional<std::string> PlacementDetail(AdManager::AdType type)
         return std::nullopt;
     case SkipLTE1:
     case SkipLTE2:
-        if (const Ref<TaskManager> tasks = GameState::GetTaskManager())
+        if (const Ref<TaskManager> tasks = TaskManager::Current())
             return fmt::format("task_{}", tasks->GetTaskId(type == SkipLTE1 ? 1 : 2));
         return std::nullopt;
     case PhoneFlingsSkip:

@@ -28,7 +28,7 @@ constexpr const char* Panels[] = {"Time Skip Panel", "Speed Boost Panel", "Money
 // The phone's count of skip ads left for the open contact.
 int PhoneAdsLeft()
 {
-    const Ref<Cellphone> phone = GameState::GetCellphone();
+    const Ref<Cellphone> phone = Cellphone::Current();
     return phone ? phone->AdsAvailable() : 0;
 }
 

@@ -30,7 +30,7 @@ AsyncTask DoReview(bool lateReview)
 {
     if (lateReview)
     {
-        const Ref<Node> screen = GameState::GetGirlScreen()->GetNode();
+        const Ref<Node> screen = Girls::Current()->GetNode();
         while (screen->ActiveSelf())
             co_await NextFrame{};
         while (!screen->ActiveSelf())

@@ -99,7 +99,7 @@ void CollectLevels(Payload& state)
 
 void CollectEvent(Payload& state)
 {
-    const Ref<TaskManager> tasks = GameState::GetTaskManager();
+    const Ref<TaskManager> tasks = TaskManager::Current();
     if (const EventData* event = tasks ? tasks->CurrentEvent() : nullptr)
     {
         state.lte_tokens = {event->EventID, tasks->GetClaimedEventTokens()};
@@ -122,7 +122,7 @@ PlayerStateEventPayload PlayerStateEventPayload::Collect()
 {
     if (!GameState::currentState)
         throw std::runtime_error("GameState.CurrentState is null!");
-    const Ref<Achievements> achievements = GameState::GetAchievements();
+    const Ref<Achievements> achievements = Achievements::Current();
     if (!achievements)
         throw std::runtime_error("GameState.GetAchievements() is null!");
 

@@ -19,11 +19,11 @@ std::string CollectPlayerState()
 // The first snapshot waits for the current event, so that it reports it.
 bool AwaitCurrentEvent(AnalyticsManager& manager)
 {
-    const Ref<TaskManager> tasks = GameState::GetTaskManager();
+    const Ref<TaskManager> tasks = TaskManager::Current();
     if (!tasks || tasks->CurrentEvent())
         return false;
     tasks->OnCurrentEventLoaded.AddListener(&manager, [&manager] {
-        GameState::GetTaskManager()->OnCurrentEventLoaded.RemoveListeners(&manager);
+        TaskManager::Current()->OnCurrentEventLoaded.RemoveListeners(&manager);
         AnalyticsManager::TrackPlayerState();
     });
     return true;

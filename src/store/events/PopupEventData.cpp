@@ -57,7 +57,7 @@ AsyncTask ApplyText(TMProTextData data, Ref<Node> target)
 
 void ApplyAudio(const AudioData& data, Node& target)
 {
-    const Ref<Audio> audio = GameState::GetAudio();
+    const Ref<Audio> audio = Audio::Current();
     Ref<ButtonAudio> sounds = target.Get<ButtonAudio>();
     if (!sounds)
         sounds = &target.Add<ButtonAudio>();

@@ -57,10 +57,10 @@ void GameState::LaunchPromotion()
         return;
     }
     CheckForSale();
-    StartTask(GetAudio()->InitMusic());
+    StartTask(Audio::Current()->InitMusic());
 
-    const Ref<IntroScreen> guide = GetIntroScreen();
-    const Ref<IntroProvider> introduction = GetIntroProvider();
+    const Ref<IntroScreen> guide = IntroScreen::Current();
+    const Ref<IntroProvider> introduction = IntroProvider::Current();
     const bool busy = (guide && guide->GetNode().ActiveInHierarchy()) ||
                       (introduction && introduction->GetNode().ActiveInHierarchy()) ||
                       IntroScreen::TutorialState() < IntroScreen::State::AllActive ||
@@ -98,7 +98,7 @@ AsyncTask GameState::WaitForPromotion()
             co_return;
         }
         if (waited >= LongestMusicWait && !std::exchange(musicStarted, true))
-            StartTask(GetAudio()->InitMusic());
+            StartTask(Audio::Current()->InitMusic());
         co_await NextFrame{};
     }
 }
@@ -111,11 +111,11 @@ void GameState::CheckForSale()
     const auto onServerTime = [this](bool) {
         if (Utilities::ServerNow() >= EndOfSale)
         {
-            GetStore()->DisableSaleTags();
+            Store2::Current()->DisableSaleTags();
             return;
         }
         UpdateSaleUI();
-        GetStore()->SetSaleCountdown(true);
+        Store2::Current()->SetSaleCountdown(true);
     };
     Utilities::CheckCachedServerTime({this, onServerTime});
 }

@@ -31,8 +31,8 @@ void SaleCountdown::OnCompleted()
     if (!GameState::currentState)
         return;
     VantrelIntegration::UpdateCatalogData();
-    GameState::GetStore()->DisableSaleTags();
-    GameState::GetStore()->UpdateUI();
+    Store2::Current()->DisableSaleTags();
+    Store2::Current()->UpdateUI();
 }
 
 } // namespace heartwick

@@ -84,7 +84,7 @@ void StarterPack::CountDown(bool validTime)
 void StarterPack::ShowTimeLeft(const std::string& timeLeft)
 {
     Listing().SetActive(true);
-    At("Button").SetActive(GameState::GetGirlScreen()->GetNode().ActiveSelf());
+    At("Button").SetActive(Girls::Current()->GetNode().ActiveSelf());
     At<Label>("Button/Text").SetText(timeLeft);
     const std::string expiry =
         Format(Translations::GetTranslation("store_offer_expires", "Offer Expires in: {0}"), timeLeft);
@@ -117,7 +117,7 @@ void StarterPack::Purchase(bool skipMultiplierCheck)
     const bool inEvent = Universe::PES && PesManager::ActivePES;
     if (const VantrelItem* item =
             Store2::BundleEndingWith(inEvent ? "." + PesManager::ActivePES->StarterpackItemId : ".starterpack"))
-        GameState::GetStore()->PurchaseWithRealMoney(*item);
+        Store2::Current()->PurchaseWithRealMoney(*item);
 }
 
 } // namespace heartwick

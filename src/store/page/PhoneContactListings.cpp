@@ -25,7 +25,7 @@ void BundleListings::ListPhoneContacts()
         button.At<Label>("Price").SetText(Format("<sprite index=4>{0}", Cellphone::ContactPrice));
         listings.push_back({button, [name] { return Cellphone::HasPFPurchase(name); }});
         BindTap(button, store, [id] {
-            if (const Ref<Cellphone> phone = GameState::GetCellphone())
+            if (const Ref<Cellphone> phone = Cellphone::Current())
                 phone->PurchaseContact(id);
         });
     }

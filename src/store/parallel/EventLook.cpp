@@ -83,7 +83,7 @@ void ApplyArt(GameState& hub, const Package& art)
                 if (name == "Diamond" || (name == "Plus Button" && std::string_view(list) == "Hobbies"))
                     image->SetSprite(currency);
             }
-    if (const Ref<IntroScreen> guide = GameState::GetIntroScreen())
+    if (const Ref<IntroScreen> guide = IntroScreen::Current())
         guide->PESParticle = currency;
     Theme::OverrideTextSprite(CurrencyTextSprite, art.LoadSprite("EmojiOne"));
     // Pictures are tinted white, so that they show as drawn.
@@ -111,7 +111,7 @@ void GameState::SetupPESUI()
         Theme::OverrideTextSprite(CurrencyTextSprite, nullptr);
         return;
     }
-    if (const Ref<Store2> store = GetStore())
+    if (const Ref<Store2> store = Store2::Current())
         store->SelectTabOnLoad = Store2::StoreTab::PesCurrency;
     AssetManager->GetBundle(pes->DataAssetBundleName, true, {this, [this](PackagePtr art) {
                                                                  if (!art)

@@ -46,7 +46,7 @@ void PesStoreBundleUi::Init(const VantrelItem& bundle)
 {
     item = bundle;
     const Ref<GameState> hub = GameState::currentState;
-    const Ref<Store2> store = GameState::GetStore();
+    const Ref<Store2> store = Store2::Current();
     if (!hub || !store)
         return;
     store->OnPesBundleStateUpdated.RemoveListener(this, &PesStoreBundleUi::SetCurrentState);
@@ -158,7 +158,7 @@ void PesStoreBundleUi::InitiatePurchase()
 {
     if (!item)
         return;
-    if (const Ref<Store2> store = GameState::GetStore())
+    if (const Ref<Store2> store = Store2::Current())
         store->PurchaseWithRealMoney(*item);
     if (purchaseButton)
         purchaseButton->SetInteractable(false);

@@ -23,7 +23,7 @@ void AddPermanentBoost(int boostBit)
 
 void ThankPlayer(bool eventParticles)
 {
-    GameState::GetIntroScreen()->DiamondPurchase("Oh wow! Thank you so much! You're INCREDIBLE!", eventParticles);
+    IntroScreen::Current()->DiamondPurchase("Oh wow! Thank you so much! You're INCREDIBLE!", eventParticles);
 }
 
 void WelcomeCharacter(GirlName girl)
@@ -31,11 +31,11 @@ void WelcomeCharacter(GirlName girl)
     GameState& game = *GameState::currentState;
     TaskManager::AutoAwardPinups();
     game.StartTask(game.LoadAlbumPinups());
-    GameState::GetGirlScreen()->CheckUnlockGirls();
+    Girls::Current()->CheckUnlockGirls();
     if (girl == GirlName::Zoru)
         GameState::CheckNewJobsUnlocked();
-    GameState::GetAchievements()->Rebuild();
-    GameState::GetGirlScreen()->StoreState();
+    Achievements::Current()->Rebuild();
+    Girls::Current()->StoreState();
     if (const Ref<Girl> character = Girl::FindGirl(girl))
         character->PreloadBoyBundles();
     GameState::UnlockAllOutfits(girl);

@@ -111,7 +111,7 @@ protected:
         const std::string id = std::string(Catalogue) + std::string(key);
         const Holdings before = Held();
         if (GetParam() == Path::Store)
-            GameState::GetStore()->GrantRealMoneyPurchase({id, 499}, 4.99f, "USD");
+            Store2::Current()->GrantRealMoneyPurchase({id, 499}, 4.99f, "USD");
         else
             VantrelIntegration::ConsumeVantrelItem({.ItemId = id, .Quantity = 1});
         game.Wait(0.5);

@@ -199,8 +199,8 @@ TEST_F(VantrelIntegrationTest, EachItemGrantsItsBitAndItsOutfits)
     // Rizev's event without his outfits', and both of Ace's: events 4, 7 and 8.
     EXPECT_EQ(PlayerPrefs::GetString("CompletedEvents"), ToBase64("\x90\x01"));
     // The refund of three tokens is handed to the running event at once.
-    EXPECT_EQ(GameState::GetTaskManager()->EventTokenRefund, 0);
-    EXPECT_EQ(GameState::GetTaskManager()->GetClaimedEventTokens(), 3);
+    EXPECT_EQ(TaskManager::Current()->EventTokenRefund, 0);
+    EXPECT_EQ(TaskManager::Current()->GetClaimedEventTokens(), 3);
     // The inventory is applied twice, and the pre-registration pays once.
     EXPECT_EQ(PlayerResources::Diamonds(), 7 + 20);
 }

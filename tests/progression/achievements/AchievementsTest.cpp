@@ -30,7 +30,7 @@ struct AchievementsTest : testing::Test
 
     static Achievements& Use(std::initializer_list<std::pair<int, const char*>> rows)
     {
-        Achievements& achievements = *GameState::GetAchievements();
+        Achievements& achievements = *Achievements::Current();
         achievements.Clear();
         Universe::Achievements.Clear();
         for (const auto& [id, cells] : rows)
@@ -147,7 +147,7 @@ TEST(AchievementsAtStartUp, ATierThatIsDeservedAtOnceKeepsItsRewardOverTheLoaded
     game.Play("include returning-player.inc\nset GirlDadoLove int 2\nset GameStateDiamonds int 40\n"
               "set GameStatePendingMultiplier float 2\nready\nwait 1");
 
-    const Achievements& achievements = *GameState::GetAchievements();
+    const Achievements& achievements = *Achievements::Current();
     int diamonds = 40;
     for (const Achievement* tier : achievements.AllAchievements)
         diamonds += tier->Complete() ? tier->Diamonds() : 0;
@@ -163,7 +163,7 @@ TEST(AchievementsAtStartUp, ATierDeservedAfterAResetIsPaidOnTopOfTheLoadedSave)
     game.Play("set GameStateDiamonds int 40\ninclude after-tutorial.inc");
     const auto earned = [] {
         int count = 0, diamonds = 0;
-        for (const Achievement* tier : GameState::GetAchievements()->AllAchievements)
+        for (const Achievement* tier : Achievements::Current()->AllAchievements)
             if (tier->Complete())
             {
                 ++count;

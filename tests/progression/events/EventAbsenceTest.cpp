@@ -34,9 +34,9 @@ tap "Bottom UI/JobsBTN"
 tap "Bottom UI/EventsBTN"
 until "Popups/Task System/Dialog/Tasks"
 wait 2)");
-    const TaskManager& tasks = *GameState::GetTaskManager();
+    const TaskManager& tasks = *TaskManager::Current();
     std::string summary = fmt::format("tokens {} blocks {} day {}\n", tasks.GetClaimedEventTokens(),
-                                      FreeTime::EventTime(), GameState::GetTaskManager()->CurrentDay());
+                                      FreeTime::EventTime(), TaskManager::Current()->CurrentDay());
     for (const Task& task : tasks.EventTasks)
         summary += fmt::format("{} {} {}\n", task.DateStart, task.Complete, task.Claimed);
     return summary;

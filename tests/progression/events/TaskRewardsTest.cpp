@@ -18,7 +18,7 @@ TEST(TaskRewards, EachKindPaysWhatItSaysAndSaysSo)
 {
     Driver game;
     game.Play("set GameStateDiamonds int 10\nset TimeMultiplier float 2\ninclude after-tutorial.inc");
-    TaskManager& tasks = *GameState::GetTaskManager();
+    TaskManager& tasks = *TaskManager::Current();
     GameState& hub = *GameState::currentState;
     const Label& said = game.Find("Popups/Affection Milestone/Bottom Text")->At<Label>(".");
 

@@ -37,7 +37,7 @@ TEST(KissLayout, ThePictureWidensWithTheScreen)
 struct AlbumTest : testing::Test
 {
     AlbumTest() { game.Play("include after-tutorial.inc"); }
-    static Album& TheAlbum() { return *GameState::GetMemoryAlbum(); }
+    static Album& TheAlbum() { return *Album::Current(); }
     static Kiss& Popup() { return *TheAlbum().AlbumPopup; }
     bool Shows(const std::string& path) const { return game.IsShown("Popups/Album Popup/Dialog/" + path); }
 
@@ -165,7 +165,7 @@ TEST(AlbumWithAdultArt, ItsPicturesWinAndTheFinaleHasThreeSteps)
     for (const char* id : {"Dado_NSFW_Transform", "Dado_NSFW_Sexy_1", "Dado_NSFW_Sexy_2"})
         Universe::Localizations.Add(id, std::make_shared<LocalizationToken>(Row{id, "A line."}));
 
-    Album& album = *GameState::GetMemoryAlbum();
+    Album& album = *Album::Current();
     const Girl& dado = *Girl::FindGirl(GirlName::Dado);
     album.LoadAlbumAssets(dado, {&album, [&] { album.AlbumPopup->InitNSFW(dado); }});
     game.Play("until \"Popups/Album Popup\"");
@@ -185,7 +185,7 @@ TEST(AlbumWithoutAPackage, ThePageOpensWithItsStorySlotsLocked)
     content.RemovePackage("dado/dado_pinups_mobile");
     Driver game;
     game.Play("allow dado_pinups_mobile\ninclude after-tutorial.inc");
-    GameState::GetMemoryAlbum()->InitPage0();
+    Album::Current()->InitPage0();
     game.Play(R"(until "Popups/Memory Album"
                  tap "Popups/Memory Album/Dialog/Slider Mask/Images 1/Memory Image 1"
                  expect hidden "Popups/Album Popup"

@@ -18,7 +18,7 @@ TEST(DateDlcDisplay, HidesTheDeluxeDateInAParallelEvent)
     game.Play(
         "include romance/suitor.inc\nset GameStateHobbies int 2\nset Hobby2Level int 10\nset GirlRevuvLove int 8\n"
         "set SettingsIntrosOff int 1\nready\ntap \"Girls/Girl List/Scroll View/Content Panel/Revuv\"");
-    DateDlcDisplay& display = *GameState::GetGirlScreen()->Get<DateDlcDisplay>();
+    DateDlcDisplay& display = *Girls::Current()->Get<DateDlcDisplay>();
     const Girl& revuv = *Girl::FindGirl(GirlName::Revuv);
     EXPECT_TRUE(game.IsShown("Girls/Girl Information/Deluxe Banner"));
     EXPECT_TRUE(display.TryGetBoyInfo(GirlName::Revuv));
