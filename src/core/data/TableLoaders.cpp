@@ -123,6 +123,14 @@ void LoadLocalizations(const Package& package)
     });
 }
 
+// A character's id gives his place in the roster, which is sized and walked up to the highest one.
+void CheckCharacterId(const Row& first)
+{
+    const std::optional<std::int64_t> id = ParseNumber<std::int64_t>(Cell(first, IdCell));
+    if (id && (*id < 1 || *id > LastCharacterId))
+        throw TableError(fmt::format("his id in Boys, {}, is not between 1 and {}", *id, LastCharacterId));
+}
+
 // In this order, because later rows name the resources, hobbies, jobs and gifts of earlier ones.
 void LoadPlayableContent(const Package& package, UniverseData& universe)
 {
@@ -141,7 +149,10 @@ void LoadPlayableContent(const Package& package, UniverseData& universe)
     ForEachRow(Open(package, "Stats"), [&](const Row& row) { Build(universe.Stats, universe, row); });
     LogCount(universe.Stats.Count(), "stats");
 
-    ForEachGroup(Open(package, "Boys"), [&](Rows rows) { Build(universe.Boys, package, universe, rows); });
+    ForEachGroup(Open(package, "Boys"), [&](Rows rows) {
+        CheckCharacterId(rows.front());
+        Build(universe.Boys, package, universe, rows);
+    });
     LogCount(universe.Boys.Count(), "boys");
 }
 
@@ -196,7 +207,8 @@ void EnrolCharacters(const Package& package)
     for (const Rows rows : GroupRows(boys))
     {
         const Row& first = rows.front();
-        // One whom the rules name is refused here, since he has his place already.
+        // One whom the rules name is refused here, since he has his place already, and so is one beyond the last id,
+        // whom the Boys table reports.
         if (const auto id = first.size() > IdCell ? ParseNumber<int>(first[IdCell]) : std::nullopt)
             EnrolCharacter(first[0], *id);
     }

@@ -1,5 +1,6 @@
 #include "core/data/Balance.h"
 #include "core/data/GiftModel.h"
+#include "core/data/GirlName.h"
 #include "core/data/TableLoaders.h"
 #include "core/data/UniverseRules.h"
 #include "progression/goals/TutorialStep.h"
@@ -122,6 +123,34 @@ TEST(Table, WhatCannotBeReadIsReportedAndTheRestIsLoaded)
     for (const char* error :
          {"Wide did not load correctly.", "Wordy did not load", "Twin did not load", "The table Jobs is missing"})
         EXPECT_TRUE(log.Has(error)) << error;
+}
+
+// The roster runs up to the highest id, so one of senseless size would make every look-up walk millions of places.
+TEST(Table, ACharacterIdBeyondTheLastIsRefused)
+{
+    const std::string beyond = std::to_string(LastCharacterId + 1);
+    const std::string boys = fmt::format("Name`Id`Key\n"
+                                         "Far`{}`Core\n"
+                                         "Beyond`{}`Core\n"
+                                         "Huge`2000000000`Core\n"
+                                         "Huge``UnlockLevel\n"
+                                         "Below`-3`Core\n",
+                                         LastCharacterId, beyond);
+    const PackagePtr package = Package::FromBytes(Zip({{"package.name", "data"}, {"Boys.txt", boys}}));
+    const ErrorLog log;
+    UniverseData universe("main");
+    TableLoaders::LoadMainTables(*package, universe);
+
+    EXPECT_EQ(RosterSize(), LastCharacterId);
+    EXPECT_EQ(FindCharacter("far"), GirlNameOfId(LastCharacterId));
+    for (const auto& [name, id] :
+         {std::pair{"Beyond", beyond}, {"Huge", std::string("2000000000")}, {"Below", std::string("-3")}})
+    {
+        EXPECT_EQ(FindCharacter(name), GirlName::Unknown) << name;
+        EXPECT_TRUE(log.Has(fmt::format("{} did not load correctly: his id in Boys, {}, is not between 1 and {}", name,
+                                        id, LastCharacterId)))
+            << name;
+    }
 }
 
 TEST(Balance, GiftsCostMoreOnlyAtTheOfferedQuantities)
