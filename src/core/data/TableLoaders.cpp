@@ -311,6 +311,8 @@ void ReadUniverseRules(const Table& table, UniverseRules& main, UniverseRules& e
         {"TalkCooldownFactor", &UniverseRules::TalkCooldownFactor},
         {"SecondsPerPassiveHeart", &UniverseRules::SecondsPerPassiveHeart},
     };
+    // Each character keeps a list of every love level up to the top one, made as the tables load.
+    static const std::map<std::string, std::pair<int, int>, std::less<>> limits{{"TopLoveLevel", {1, 1000}}};
     constexpr std::size_t Cells = 3;
     ForEachNamedRow(table, [&](const Row& row) {
         const auto member = members.find(row[0]);
@@ -318,7 +320,10 @@ void ReadUniverseRules(const Table& table, UniverseRules& main, UniverseRules& e
             throw TableError("no rule has that name");
         if (row.size() < Cells)
             throw TableError(fmt::format("it has {} cells, not {}", row.size(), Cells));
-        for (const auto& [rules, cell] : {std::pair{&main, row[1]}, std::pair{&event, row[2]}})
+        // Both columns are read before either is kept, so that a row that can't be read leaves both as they were.
+        UniverseRules readMain = main;
+        UniverseRules readEvent = event;
+        for (const auto& [rules, cell] : {std::pair{&readMain, row[1]}, std::pair{&readEvent, row[2]}})
             std::visit(
                 [&](auto field) {
                     using Value = std::remove_reference_t<decltype(rules->*field)>;
@@ -331,11 +336,19 @@ void ReadUniverseRules(const Table& table, UniverseRules& main, UniverseRules& e
                         rules->*field = cell == "true";
                     }
                     else if (const std::optional<Value> number = ParseNumber<Value>(cell))
+                    {
+                        if (const auto limit = limits.find(row[0]);
+                            limit != limits.end() && (*number < limit->second.first || *number > limit->second.second))
+                            throw TableError(fmt::format("{} is not between {} and {}", cell, limit->second.first,
+                                                         limit->second.second));
                         rules->*field = *number;
+                    }
                     else
                         throw TableError(fmt::format("{} is not a number", cell));
                 },
                 member->second);
+        main = readMain;
+        event = readEvent;
     });
 }
 

@@ -85,6 +85,7 @@ TEST(Table, UniverseRulesHaveAColumnForTheMainGameAndOneForEvents)
                                               "StrangersGiveGifts`no`yes\n"
                                               "Wings`true`false\n"
                                               "TopLoveLevel`many`9\n"
+                                              "TopLoveLevel`50`2000000000\n"
                                               "HasPhone`true\n"),
                                     main, event);
     EXPECT_TRUE(main.HasGuide);
@@ -94,11 +95,13 @@ TEST(Table, UniverseRulesHaveAColumnForTheMainGameAndOneForEvents)
     EXPECT_EQ((std::array{main.AlternatePrices, event.AlternatePrices}), (std::array<std::string, 2>{"", "pes"}));
     // A row that can't be read leaves both columns' defaults, and says why.
     EXPECT_FALSE(main.StrangersGiveGifts || event.StrangersGiveGifts);
-    EXPECT_EQ(main.TopLoveLevel, UniverseRules().TopLoveLevel);
+    EXPECT_EQ((std::array{main.TopLoveLevel, event.TopLoveLevel}),
+              (std::array{UniverseRules().TopLoveLevel, UniverseRules().TopLoveLevel}));
     EXPECT_TRUE(event.HasPhone);
     for (const char* error : {"StrangersGiveGifts did not load correctly: no is neither true nor false",
                               "Wings did not load correctly: no rule has that name",
                               "TopLoveLevel did not load correctly: many is not a number",
+                              "TopLoveLevel did not load correctly: 2000000000 is not between 1 and 1000",
                               "HasPhone did not load correctly: it has 2 cells, not 3"})
         EXPECT_TRUE(log.Has(error)) << error;
 }
