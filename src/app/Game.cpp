@@ -51,7 +51,12 @@ Runtime::Folders FindFolders()
     const fs::path content = fs::absolute(config.ContentDir);
     if (std::error_code error; !fs::is_directory(content / "resources", error))
         throw std::runtime_error(fmt::format("Heartwick can't find its content in {}.", content.string()));
-    return {fs::absolute(config.DataDir), content, {content / "resources", installation / "assets"}};
+    // The scenes are the rest of an installation, apart from the content; without the first one the window stays black.
+    const fs::path assets = installation / "assets";
+    if (std::error_code error; !fs::is_regular_file(assets / "scenes" / fmt::format("{}.xml", LaunchSceneName), error))
+        throw std::runtime_error(fmt::format(
+            "Heartwick can't find its scenes in {}. Installing the game again puts them there.", assets.string()));
+    return {fs::absolute(config.DataDir), content, {content / "resources", assets}};
 }
 
 Game::Game() : runtime(FindFolders())

@@ -11,6 +11,20 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 
+namespace
+{
+
+// Every run's part of the log begins with the build that wrote it, however early the run ends.
+void OpenLog(const std::filesystem::path& folder)
+{
+    constexpr std::size_t ShownHashLength = 7;
+    engine::Log::AddFile(folder / "log.txt");
+    engine::Log::Info("Heartwick version {} (build {})", platform::ApplicationVersion(),
+                      platform::BuildHash().substr(0, ShownHashLength));
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     constexpr const char* Title = "Heartwick";
@@ -24,7 +38,7 @@ int main(int argc, char** argv)
     try
     {
         heartwick::Game game;
-        engine::Log::AddFile(engine::Application::DataFolder() / "log.txt");
+        OpenLog(engine::Application::DataFolder());
         engine::Window window(game.Engine(), Title, "heart", std::string(platform::DesktopId()));
         game.Begin();
         window.Run();
@@ -35,7 +49,7 @@ int main(int argc, char** argv)
         // From the desktop's menu, the player only sees the window that is already there come forward.
         if (engine::ShowRequests::AskRunningCopy(std::string(platform::DesktopId()), running.Folder))
         {
-            engine::Log::AddFile(running.Folder / "log.txt");
+            OpenLog(running.Folder);
             engine::Log::Info("The game is already running on this save; its window was brought to the front");
             return EXIT_SUCCESS;
         }

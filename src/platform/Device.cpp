@@ -7,7 +7,6 @@
 #include "platform/Config.h"
 
 #include <cstdlib>
-#include <random>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -15,11 +14,12 @@ namespace platform::Device
 {
 namespace
 {
-// Not from the game's source of chance, which can be seeded.
+// Not from the game's source of chance, which can be seeded. A version 4 UUID, kept as its 32 digits alone.
 std::string RandomId()
 {
-    std::random_device entropy;
-    return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+    std::string digits = engine::RandomUuid();
+    std::erase(digits, '-');
+    return digits;
 }
 
 utsname System()

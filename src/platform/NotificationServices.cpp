@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace platform
@@ -145,14 +146,27 @@ private:
                                              0);
         pid_t child = 0;
         int status = 0;
-        const bool started = posix_spawnp(&child, arguments[0], &quiet, nullptr, arguments.data(), environ) == 0;
+        const int spawnError = posix_spawnp(&child, arguments[0], &quiet, nullptr, arguments.data(), environ);
         posix_spawn_file_actions_destroy(&quiet);
-        if (started)
+        if (spawnError == 0)
             waitpid(child, &status, 0);
-        // Stopping a timer that has already gone fails too, and means nothing.
+        // Stopping a timer that has already gone fails too, and means nothing; only a stopper that can't run at all
+        // is worth a word.
         const bool isStop = command.size() > 3 && command[3] == "stop";
-        if ((!started || (!isStop && status != 0)) && !failed.exchange(true))
-            engine::Log::Info("{} could not set a timer, so notifications come only while the game runs.", command[0]);
+        std::atomic<bool>& said = isStop ? stopFailed : failed;
+        if ((spawnError != 0 || (!isStop && status != 0)) && !said.exchange(true))
+            engine::Log::Info("{} {}, so {}.", command[0],
+                              spawnError != 0
+                                  ? fmt::format("could not be started ({})", std::system_category().message(spawnError))
+                                  : fmt::format("could not set a timer ({})", DescribeEnd(status)),
+                              isStop ? "the timers of withdrawn notifications still run"
+                                     : "notifications come only while the game runs");
+    }
+
+    static std::string DescribeEnd(int status)
+    {
+        return WIFEXITED(status) ? fmt::format("it ended with status {}", WEXITSTATUS(status))
+                                 : fmt::format("it was ended by signal {}", WTERMSIG(status));
     }
 
     std::string scheduler, sender, stopper, tag;
@@ -161,7 +175,9 @@ private:
     std::deque<std::vector<std::string>> commands;
     bool stopping = false;
     bool busy = false;
+    // Whether a timer could not be set, and whether the stopper could not run.
     std::atomic<bool> failed = false;
+    std::atomic<bool> stopFailed = false;
     std::thread worker;
 };
 } // namespace

@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 #include "driver/SavedValues.h"
 #include "engine/storage/Files.h"
+#include "platform/BuildInfo.h"
 #include "support/Desktop.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,15 @@ TEST(InstalledGame, PlaysFromItsPrefixAndSaysNothingInTheTerminal)
     ASSERT_EQ(desktop.RunningGame().WaitFor(30), 0) << desktop.GameLog();
     EXPECT_TRUE(SavedValues::Read(data.Path() / "save", "GameStateDate"));
     EXPECT_EQ(desktop.GameLog(), "");
+    // The log begins with the build, and the start of the main scene doesn't say it again.
+    const std::string log = LogFile(data.Path() / "save");
+    const std::string firstLine = fmt::format("Heartwick version {} (build {})", platform::ApplicationVersion(),
+                                              platform::BuildHash().substr(0, 7));
+    EXPECT_TRUE(Contains(log.substr(0, log.find('\n')), firstLine)) << log;
+    EXPECT_EQ(std::ranges::count_if(Split(log, '\n'),
+                                    [](std::string_view line) { return Contains(line, "Heartwick version"); }),
+              1)
+        << log;
 }
 
 // A package is built by staging the install under DESTDIR: what lands there is laid out for the prefix, and the menu

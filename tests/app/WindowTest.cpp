@@ -150,20 +150,34 @@ TEST(Window, ASecondStartBringsTheRunningWindowToTheFront)
     EXPECT_FALSE(desktop.RunningGame().WaitFor(0.5)) << "the first copy plays on";
 }
 
-// Without its content the game says where it looked, and ends once the player has read it.
-TEST(Window, WithoutItsContentTheGameSaysWhereItLookedAndEnds)
+// Without its content, or with the content but not the scenes, the game says where it looked, and ends once the player
+// has read it.
+TEST(Window, WithoutItsContentOrItsScenesTheGameSaysWhereItLookedAndEnds)
 {
-    const TemporaryFolder prefix, data;
-    std::filesystem::create_directories(prefix.Path() / "bin");
-    std::filesystem::copy_file(BuiltProgram("heartwick"), prefix.Path() / "bin/heartwick");
-    Desktop desktop;
-    desktop.StartGame(data.Path(), {.Program = prefix.Path() / "bin/heartwick"});
-    const std::string folder = (prefix.Path() / "share/heartwick").string();
-    ASSERT_TRUE(desktop.Logs(fmt::format("can't find its content in {}", folder))) << desktop.GameLog();
-    EXPECT_FALSE(desktop.RunningGame().WaitFor(1)) << "the message waits for the player";
-    // The message's own window has the game's name, and Return closes it.
-    desktop.PressInMessage("Return");
-    EXPECT_EQ(desktop.RunningGame().WaitFor(30), EXIT_FAILURE) << desktop.GameLog();
+    namespace fs = std::filesystem;
+    const fs::path built = fs::path(BuiltProgram("heartwick")).parent_path().parent_path();
+    for (const bool withContent : {false, true})
+    {
+        const TemporaryFolder prefix, data;
+        fs::create_directories(prefix.Path() / "bin");
+        fs::copy_file(BuiltProgram("heartwick"), prefix.Path() / "bin/heartwick");
+        const fs::path share = prefix.Path() / "share/heartwick";
+        if (withContent)
+        {
+            fs::create_directories(share);
+            fs::create_directory_symlink(built / "content", share / "content");
+        }
+        Desktop desktop;
+        desktop.StartGame(data.Path(), {.Program = prefix.Path() / "bin/heartwick"});
+        const std::string complaint = withContent
+                                          ? fmt::format("can't find its scenes in {}", (share / "assets").string())
+                                          : fmt::format("can't find its content in {}", share.string());
+        ASSERT_TRUE(desktop.Logs(complaint)) << desktop.GameLog();
+        EXPECT_FALSE(desktop.RunningGame().WaitFor(1)) << "the message waits for the player";
+        // The message's own window has the game's name, and Return closes it.
+        desktop.PressInMessage("Return");
+        EXPECT_EQ(desktop.RunningGame().WaitFor(30), EXIT_FAILURE) << desktop.GameLog();
+    }
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 """The content builder, on a handful of tiny assets."""
 
 import json
+import multiprocessing
 import sys
 import tempfile
 import unittest
 import zipfile
+from unittest import mock
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
@@ -12,7 +14,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 from build_content import build
 from builder.assets import Collector, ContentError, read_text
 from builder.packages import MAX_ASSET_BYTES
-from builder.cache import Cache
+from builder.cache import SEMAPHORE_FOLDER, Cache
 
 SQUARE = '<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>'
 
@@ -92,6 +94,12 @@ class BuildContentTest(unittest.TestCase):
         content.sound("late/audio", "long", beep, MAX_ASSET_BYTES + 1)
         with self.assertRaisesRegex(ContentError, '"long.wav" in "late/audio"'):
             self.build(content)
+
+    def test_a_sandbox_without_room_for_the_workers_locks_is_named(self):
+        denied = PermissionError(13, "Permission denied")
+        with mock.patch.object(multiprocessing.context.ForkContext, "Lock", side_effect=denied):
+            with self.assertRaisesRegex(ContentError, f"^{SEMAPHORE_FOLDER}: Permission denied; the workers"):
+                self.build(sample())
 
     def test_text_that_is_not_utf8_is_named_by_file_and_line(self):
         table = self.root / "Jobs.txt"

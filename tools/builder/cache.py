@@ -8,6 +8,8 @@ from .assets import ContentError
 
 # Forked workers inherit this list, so an asset's recipe never has to be pickled.
 _work = []
+# The workers' locks are semaphores, which the system keeps as files here; a sandbox may not let a build write there.
+SEMAPHORE_FOLDER = "/dev/shm"
 
 
 def write_atomically(path, data):
@@ -23,6 +25,18 @@ def _make(index):
         cache.store(asset.key, asset.make())
     except ContentError as error:
         raise ContentError(f"{asset.file}: {error}") from None
+
+
+def _pool(jobs):
+    context = multiprocessing.get_context("fork")
+    try:
+        # The pool's own locks would fail alike, with an error that names no file.
+        context.Lock()
+    except OSError as error:
+        raise ContentError(
+            f"{SEMAPHORE_FOLDER}: {error.strerror}; the workers that make the assets keep their locks there"
+        ) from None
+    return context.Pool(jobs)
 
 
 class Cache:
@@ -53,5 +67,5 @@ class Cache:
             _work[:] = [(self, asset) for key, asset in missing.items() if not self.has(key)]
             # Music takes longest, so sounds start first.
             _work.sort(key=lambda item: not item[1].file.endswith(".wav"))
-            with multiprocessing.get_context("fork").Pool(max(1, min(jobs, len(_work)))) as pool:
+            with _pool(max(1, min(jobs, len(_work)))) as pool:
                 return sum(1 for _ in pool.imap_unordered(_make, range(len(_work))))

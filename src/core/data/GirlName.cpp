@@ -1,5 +1,7 @@
 #include "core/data/GirlName.h"
 
+#include "engine/base/Strings.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -42,6 +44,18 @@ std::map<int, std::string>& TableNames()
     return names;
 }
 
+// Every character known so far, under his name in lower case, so that a name is found without walking the roster.
+std::map<std::string, GirlName, std::less<>>& NamesInLowerCase()
+{
+    static std::map<std::string, GirlName, std::less<>> names = [] {
+        std::map<std::string, GirlName, std::less<>> enumerated;
+        for (const auto& [girl, name] : EnumeratedNames)
+            enumerated.emplace(ToLower(name), girl);
+        return enumerated;
+    }();
+    return names;
+}
+
 } // namespace
 
 std::string_view EnumName(GirlName name)
@@ -55,19 +69,29 @@ std::string_view EnumName(GirlName name)
 GirlName EnrolCharacter(std::string_view name, int boyId)
 {
     const GirlName girl = GirlNameOfId(boyId);
-    if (boyId <= 0 || name.empty() || EnumeratedName(girl))
-        return Unknown;
-    const bool taken = std::ranges::any_of(EnumeratedNames, [name](const auto& entry) { return entry.second == name; });
-    if (taken)
+    if (boyId <= 0 || boyId > LastCharacterId || name.empty() || EnumeratedName(girl))
         return Unknown;
     const auto [entry, added] = TableNames().try_emplace(RosterPosition(girl), name);
-    return entry->second == name ? girl : Unknown;
+    if (entry->second != name)
+        return Unknown;
+    if (added && !NamesInLowerCase().try_emplace(ToLower(name), girl).second)
+    {
+        TableNames().erase(entry);
+        return Unknown;
+    }
+    return girl;
 }
 
 int RosterSize()
 {
     const int enumerated = RosterPosition(std::ranges::max(EnumeratedNames).first) + 1;
     return TableNames().empty() ? enumerated : std::max(enumerated, TableNames().rbegin()->first + 1);
+}
+
+GirlName FindCharacter(std::string_view name)
+{
+    const auto found = NamesInLowerCase().find(ToLower(name));
+    return found == NamesInLowerCase().end() ? Unknown : found->second;
 }
 
 } // namespace heartwick

@@ -41,14 +41,21 @@ constexpr GirlName GirlNameOfId(int boyId)
     return static_cast<GirlName>(boyId - 1);
 }
 
+// The highest id that a character may have. A roster position sizes what is kept for each character and bounds the
+// walks over the whole roster, so the ids stay near the size of a cast.
+constexpr int LastCharacterId = 999;
+
 // The enumerator as it is spelt above, whatever the tables call the character; "Unknown" outside the roster. A
 // character that only the tables know is spelt as his block in the main universe names him.
 std::string_view EnumName(GirlName name);
 
 // Gives a character of the main universe's tables who has no enumerator the value of his id, so that he joins the
-// roster by data alone. Ids of the enumerated characters, and names or ids taken already, give Unknown.
+// roster by data alone. Ids of the enumerated characters, ids beyond LastCharacterId, and names (in any case) or ids
+// taken already give Unknown; the same name at the same id again gives his place.
 GirlName EnrolCharacter(std::string_view name, int boyId);
 // One more than the highest roster position, enrolled characters included.
 int RosterSize();
+// The character, enumerated or enrolled, whose name is spelt so in any case; Unknown for any other name.
+GirlName FindCharacter(std::string_view name);
 
 } // namespace heartwick

@@ -123,6 +123,14 @@ void LoadLocalizations(const Package& package)
     });
 }
 
+// A character's id gives his place in the roster, which is sized and walked up to the highest one.
+void CheckCharacterId(const Row& first)
+{
+    const std::optional<std::int64_t> id = ParseNumber<std::int64_t>(Cell(first, IdCell));
+    if (id && (*id < 1 || *id > LastCharacterId))
+        throw TableError(fmt::format("his id in Boys, {}, is not between 1 and {}", *id, LastCharacterId));
+}
+
 // In this order, because later rows name the resources, hobbies, jobs and gifts of earlier ones.
 void LoadPlayableContent(const Package& package, UniverseData& universe)
 {
@@ -141,7 +149,10 @@ void LoadPlayableContent(const Package& package, UniverseData& universe)
     ForEachRow(Open(package, "Stats"), [&](const Row& row) { Build(universe.Stats, universe, row); });
     LogCount(universe.Stats.Count(), "stats");
 
-    ForEachGroup(Open(package, "Boys"), [&](Rows rows) { Build(universe.Boys, package, universe, rows); });
+    ForEachGroup(Open(package, "Boys"), [&](Rows rows) {
+        CheckCharacterId(rows.front());
+        Build(universe.Boys, package, universe, rows);
+    });
     LogCount(universe.Boys.Count(), "boys");
 }
 
@@ -196,7 +207,8 @@ void EnrolCharacters(const Package& package)
     for (const Rows rows : GroupRows(boys))
     {
         const Row& first = rows.front();
-        // One whom the rules name is refused here, since he has his place already.
+        // One whom the rules name is refused here, since he has his place already, and so is one beyond the last id,
+        // whom the Boys table reports.
         if (const auto id = first.size() > IdCell ? ParseNumber<int>(first[IdCell]) : std::nullopt)
             EnrolCharacter(first[0], *id);
     }
@@ -299,6 +311,8 @@ void ReadUniverseRules(const Table& table, UniverseRules& main, UniverseRules& e
         {"TalkCooldownFactor", &UniverseRules::TalkCooldownFactor},
         {"SecondsPerPassiveHeart", &UniverseRules::SecondsPerPassiveHeart},
     };
+    // Each character keeps a list of every love level up to the top one, made as the tables load.
+    static const std::map<std::string, std::pair<int, int>, std::less<>> limits{{"TopLoveLevel", {1, 1000}}};
     constexpr std::size_t Cells = 3;
     ForEachNamedRow(table, [&](const Row& row) {
         const auto member = members.find(row[0]);
@@ -306,7 +320,10 @@ void ReadUniverseRules(const Table& table, UniverseRules& main, UniverseRules& e
             throw TableError("no rule has that name");
         if (row.size() < Cells)
             throw TableError(fmt::format("it has {} cells, not {}", row.size(), Cells));
-        for (const auto& [rules, cell] : {std::pair{&main, row[1]}, std::pair{&event, row[2]}})
+        // Both columns are read before either is kept, so that a row that can't be read leaves both as they were.
+        UniverseRules readMain = main;
+        UniverseRules readEvent = event;
+        for (const auto& [rules, cell] : {std::pair{&readMain, row[1]}, std::pair{&readEvent, row[2]}})
             std::visit(
                 [&](auto field) {
                     using Value = std::remove_reference_t<decltype(rules->*field)>;
@@ -319,11 +336,19 @@ void ReadUniverseRules(const Table& table, UniverseRules& main, UniverseRules& e
                         rules->*field = cell == "true";
                     }
                     else if (const std::optional<Value> number = ParseNumber<Value>(cell))
+                    {
+                        if (const auto limit = limits.find(row[0]);
+                            limit != limits.end() && (*number < limit->second.first || *number > limit->second.second))
+                            throw TableError(fmt::format("{} is not between {} and {}", cell, limit->second.first,
+                                                         limit->second.second));
                         rules->*field = *number;
+                    }
                     else
                         throw TableError(fmt::format("{} is not a number", cell));
                 },
                 member->second);
+        main = readMain;
+        event = readEvent;
     });
 }
 

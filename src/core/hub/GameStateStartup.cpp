@@ -143,7 +143,6 @@ void GameState::ReadVersion()
         return;
     CurrentVersion = *minor;
     BuildDetails = fmt::format("{}_{}", CurrentVersion, platform::BuildHash().substr(0, ShownHashLength));
-    Log::Info("Heartwick version {}", platform::ApplicationVersion());
 }
 
 void GameState::LoadTimeMultiplier()

@@ -88,10 +88,7 @@ bool IsValidEmail(std::string_view email)
 
 GirlName GetGirlFromString(std::string_view name)
 {
-    for (int position = 0; position < RosterSize(); ++position)
-        if (const auto girl = static_cast<GirlName>(position); EqualsIgnoreCase(EnumName(girl), name))
-            return girl;
-    return GirlName::Unknown;
+    return FindCharacter(name);
 }
 
 ServerItem GetServerItemFromString(std::string_view name)

@@ -123,4 +123,9 @@ std::optional<std::string> FromBase64(std::string_view text)
     return digits;
 }
 
+std::string RandomUuid()
+{
+    return GlibText(g_uuid_string_random(), g_free).get();
+}
+
 } // namespace engine

@@ -34,4 +34,7 @@ std::string ToBase64(std::string_view bytes);
 // Accepts the standard alphabet with its "=" fill, and ignores white space.
 std::optional<std::string> FromBase64(std::string_view text);
 
+// A random version 4 UUID, in lower case with its dashes. It is not drawn from Random, which can be seeded.
+std::string RandomUuid();
+
 } // namespace engine

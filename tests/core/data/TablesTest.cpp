@@ -1,5 +1,6 @@
 #include "core/data/Balance.h"
 #include "core/data/GiftModel.h"
+#include "core/data/GirlName.h"
 #include "core/data/TableLoaders.h"
 #include "core/data/UniverseRules.h"
 #include "progression/goals/TutorialStep.h"
@@ -84,6 +85,7 @@ TEST(Table, UniverseRulesHaveAColumnForTheMainGameAndOneForEvents)
                                               "StrangersGiveGifts`no`yes\n"
                                               "Wings`true`false\n"
                                               "TopLoveLevel`many`9\n"
+                                              "TopLoveLevel`50`2000000000\n"
                                               "HasPhone`true\n"),
                                     main, event);
     EXPECT_TRUE(main.HasGuide);
@@ -93,11 +95,13 @@ TEST(Table, UniverseRulesHaveAColumnForTheMainGameAndOneForEvents)
     EXPECT_EQ((std::array{main.AlternatePrices, event.AlternatePrices}), (std::array<std::string, 2>{"", "pes"}));
     // A row that can't be read leaves both columns' defaults, and says why.
     EXPECT_FALSE(main.StrangersGiveGifts || event.StrangersGiveGifts);
-    EXPECT_EQ(main.TopLoveLevel, UniverseRules().TopLoveLevel);
+    EXPECT_EQ((std::array{main.TopLoveLevel, event.TopLoveLevel}),
+              (std::array{UniverseRules().TopLoveLevel, UniverseRules().TopLoveLevel}));
     EXPECT_TRUE(event.HasPhone);
     for (const char* error : {"StrangersGiveGifts did not load correctly: no is neither true nor false",
                               "Wings did not load correctly: no rule has that name",
                               "TopLoveLevel did not load correctly: many is not a number",
+                              "TopLoveLevel did not load correctly: 2000000000 is not between 1 and 1000",
                               "HasPhone did not load correctly: it has 2 cells, not 3"})
         EXPECT_TRUE(log.Has(error)) << error;
 }
@@ -122,6 +126,34 @@ TEST(Table, WhatCannotBeReadIsReportedAndTheRestIsLoaded)
     for (const char* error :
          {"Wide did not load correctly.", "Wordy did not load", "Twin did not load", "The table Jobs is missing"})
         EXPECT_TRUE(log.Has(error)) << error;
+}
+
+// The roster runs up to the highest id, so one of senseless size would make every look-up walk millions of places.
+TEST(Table, ACharacterIdBeyondTheLastIsRefused)
+{
+    const std::string beyond = std::to_string(LastCharacterId + 1);
+    const std::string boys = fmt::format("Name`Id`Key\n"
+                                         "Far`{}`Core\n"
+                                         "Beyond`{}`Core\n"
+                                         "Huge`2000000000`Core\n"
+                                         "Huge``UnlockLevel\n"
+                                         "Below`-3`Core\n",
+                                         LastCharacterId, beyond);
+    const PackagePtr package = Package::FromBytes(Zip({{"package.name", "data"}, {"Boys.txt", boys}}));
+    const ErrorLog log;
+    UniverseData universe("main");
+    TableLoaders::LoadMainTables(*package, universe);
+
+    EXPECT_EQ(RosterSize(), LastCharacterId);
+    EXPECT_EQ(FindCharacter("far"), GirlNameOfId(LastCharacterId));
+    for (const auto& [name, id] :
+         {std::pair{"Beyond", beyond}, {"Huge", std::string("2000000000")}, {"Below", std::string("-3")}})
+    {
+        EXPECT_EQ(FindCharacter(name), GirlName::Unknown) << name;
+        EXPECT_TRUE(log.Has(fmt::format("{} did not load correctly: his id in Boys, {}, is not between 1 and {}", name,
+                                        id, LastCharacterId)))
+            << name;
+    }
 }
 
 TEST(Balance, GiftsCostMoreOnlyAtTheOfferedQuantities)
