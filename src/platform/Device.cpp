@@ -7,6 +7,7 @@
 #include "platform/Config.h"
 
 #include <cstdlib>
+#include <random>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -14,12 +15,12 @@ namespace platform::Device
 {
 namespace
 {
-// Not from the game's source of chance, which can be seeded. A version 4 UUID, kept as its 32 digits alone.
+// Not from the game's source of chance, which can be seeded, nor from GLib's identifiers, which are not meant to be
+// unguessable: the back-end takes this id as the player's login, so it comes from the system's random device.
 std::string RandomId()
 {
-    std::string digits = engine::RandomUuid();
-    std::erase(digits, '-');
-    return digits;
+    std::random_device entropy;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
 }
 
 utsname System()
