@@ -4,6 +4,7 @@
 #include "core/save/PlayerPrefs.h"
 #include "driver/Driver.h"
 #include "engine/storage/KeyValueStore.h"
+#include "monkey/Ledger.h"
 #include "platform/Config.h"
 #include "store/Store2.h"
 
@@ -36,46 +37,27 @@ Digest DigestOf(const KeyValueStore& store)
     return std::hash<std::string>{}(all);
 }
 
-// The values of a save that have to change together.
-struct Ledger
+Ledger LedgerOf(const KeyValueStore& store)
 {
-    explicit Ledger(const KeyValueStore& store)
-        : Tutorial(store.GetInt(ToBase64("Tutorial"))), Diamonds(store.GetInt(ToBase64("GameStateDiamonds"))),
-          Blocks(store.GetInt(ToBase64("PurchasedTime"))), Love(store.GetInt(ToBase64("GirlDadoLove"))),
-          Multiplier(store.GetFloat(ToBase64("TimeMultiplier"))),
-          Pending(store.GetFloat(ToBase64("GameStatePendingMultiplier")))
-    {
-    }
-
-    const char* FlawAfter(const Ledger& before) const
-    {
-        if (Tutorial == 0)
-            return "an empty game was saved";
-        if ((Blocks > before.Blocks) != (Diamonds < before.Diamonds))
-            return "a payment and its goods were saved apart";
-        if (Multiplier + Pending < before.Multiplier + before.Pending - 0.001f)
-            return "the prestige bonus was lost";
-        if ((Multiplier > before.Multiplier && (Love > 0 || Pending > 0)) ||
-            (Love < before.Love && Multiplier <= before.Multiplier))
-            return "half of a prestige was saved";
-        return nullptr;
-    }
-
-    int Tutorial, Diamonds, Blocks, Love;
-    float Multiplier, Pending;
-};
+    return {.Tutorial = store.GetInt(ToBase64("Tutorial")),
+            .Diamonds = store.GetInt(ToBase64("GameStateDiamonds")),
+            .Blocks = store.GetInt(ToBase64("PurchasedTime")),
+            .Love = store.GetInt(ToBase64("GirlDadoLove")),
+            .Multiplier = store.GetFloat(ToBase64("TimeMultiplier")),
+            .Pending = store.GetFloat(ToBase64("GameStatePendingMultiplier"))};
+}
 
 std::optional<Ledger> lastLedger;
 
 int OnCommit(void*)
 {
     const KeyValueStore& store = KeyValueStore::Instance();
-    if (const char* flaw = Ledger(store).FlawAfter(*lastLedger))
+    if (const char* flaw = LedgerOf(store).FlawAfter(*lastLedger))
     {
         fmt::print(stderr, "FAILED: {}\n", flaw);
         _exit(EXIT_FAILURE);
     }
-    lastLedger.emplace(store);
+    lastLedger = LedgerOf(store);
     const Digest digest = DigestOf(store);
     return write(saveReports, &digest, sizeof digest) == sizeof digest ? 0 : 1;
 }
@@ -169,7 +151,7 @@ void KillRepeatedly(int times, std::uint64_t seed)
         Driver().Play("set GameStateDiamonds int 100000\nset PurchasedTime int 0\nset GirlDadoLove int 7\n"
                       "set GameStatePendingMultiplier float 0.5");
         disk.Open(folder.Path() / "prefs.db");
-        lastLedger.emplace(disk);
+        lastLedger = LedgerOf(disk);
         std::vector<Digest> saves{DigestOf(disk)};
         disk.Close();
         std::ranges::copy(PlayAndKill(Driver::DefaultStart().AddHours(round), chance), std::back_inserter(saves));
