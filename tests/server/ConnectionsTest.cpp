@@ -160,6 +160,72 @@ TEST_F(ServerTest, BodiesThatTrickleHoldNoWorker)
     }
 }
 
+// A client that asks for a package and takes its reply a few bytes at a time, starting over every few seconds, until
+// it is told to stop.
+void ReadSlowly(int port, const std::stop_token& stop)
+{
+    constexpr int MostRounds = 20;
+    constexpr auto Round = 5s;
+    constexpr auto Beat = 3s;
+    constexpr std::size_t BytesABeat = 64;
+    for (int round = 0; round < MostRounds && !stop.stop_requested(); ++round)
+    {
+        const RawConnection connection(port);
+        connection.Send("GET /content/Android/big_2a HTTP/1.1\r\nHost: x\r\n\r\n");
+        const auto start = std::chrono::steady_clock::now();
+        for (auto beat = start; std::chrono::steady_clock::now() - start < Round && !stop.stop_requested();)
+        {
+            if (std::chrono::steady_clock::now() >= beat)
+            {
+                connection.Take(BytesABeat);
+                beat += Beat;
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+    }
+}
+
+TEST_F(ServerTest, ClientsThatReadALargeReplySlowlyLeaveEveryLoginAnsweredAtOnce)
+{
+    constexpr std::size_t PackageBytes = 22 << 20;
+    constexpr int Logins = 30;
+    constexpr auto Patience = 1s;
+    std::string package(PackageBytes, '\0');
+    for (std::size_t at = 0; at < package.size(); ++at)
+        package[at] = static_cast<char>(at * 7 % 251);
+    Write("content/Android/big_2a", package);
+
+    for (const int slowReaders : {16, 32})
+    {
+        std::vector<std::jthread> slow;
+        for (int reader = 0; reader < slowReaders; ++reader)
+            slow.emplace_back([port = running->Port()](const std::stop_token& stop) { ReadSlowly(port, stop); });
+        // Long enough for every one of them to have asked, and for the first replies to have filled their sockets.
+        std::this_thread::sleep_for(1s);
+
+        int answered = 0;
+        for (int login = 0; login < Logins; ++login)
+        {
+            std::this_thread::sleep_for(100ms);
+            httplib::Client client = Client();
+            client.set_connection_timeout(Patience);
+            client.set_read_timeout(Patience);
+            client.set_write_timeout(Patience);
+            // A handful of devices, so that the address's allowance of new accounts lasts.
+            const json body = {{"DeviceId", fmt::format("device {}", login % 5)}, {"CreateAccount", true}};
+            const auto reply = client.Post("/login/LoginWithAndroid", body.dump(), "application/json");
+            answered += reply && json::parse(reply->body).contains("AuthToken") ? 1 : 0;
+        }
+        EXPECT_EQ(answered, Logins) << "with " << slowReaders << " slow readers";
+    }
+
+    // A reader that takes what it is sent gets the whole package, however it is sent.
+    const auto whole = Client().Get("/content/Android/big_2a");
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->status, 200);
+    EXPECT_TRUE(whole->body == package) << "got " << whole->body.size() << " bytes";
+}
+
 TEST_F(ServerTest, AFloodOfIdleSocketsClosesNoRequestThatHasBegun)
 {
     constexpr int Flood = 8000;
