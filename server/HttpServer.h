@@ -38,10 +38,10 @@ public:
     // past is closed.
     static constexpr std::size_t MostKeptBytes = std::size_t{256} << 20;
     static constexpr std::size_t Workers = 16;
-    // A request of this many bytes is handled by a worker of its own: the allocator keeps the large blocks that a
-    // thread has freed in that thread's arena, so that bodies of some megabytes, handled by every worker in turn, left
-    // more than a hundred megabytes held.
+    // A request of this many bytes is handled by a worker of its own, so that large ones are handled one at a time.
     static constexpr std::size_t LargeRequestBytes = 1 << 20;
+    // Once a request or a reply of this many bytes has been handled, the memory that it needed is handed back.
+    static constexpr std::size_t TrimAfterBytes = 64 << 10;
     // A reply's reader that takes nothing for this long is given up.
     static constexpr std::chrono::seconds PauseAllowed{5};
     // Beyond this many replies being sent to one address, or to all, the one of that address, or of any, whose reader

@@ -1,5 +1,6 @@
 #include "HttpServer.h"
 
+#include <malloc.h>
 #include <stdexcept>
 #include <sys/epoll.h>
 
@@ -68,6 +69,7 @@ void HttpServer::Work(Queue& queue)
             next = std::move(queue.Requests.front());
             queue.Requests.pop_front();
         }
+        const std::size_t requestBytes = next.Request.size();
         std::string reply;
         LaterBody body;
         {
@@ -78,6 +80,12 @@ void HttpServer::Work(Queue& queue)
             bodyToSendLater = nullptr;
             reply = stream.TakeReply();
         }
+        // What a large request or reply needed while it was handled, the bytes and what they were parsed into, is
+        // free now, but the allocator would keep most of it, in small blocks among those still in use, for this
+        // thread's later requests: a few large bodies, handled by the workers in turn, would leave a hundred megabytes
+        // held. Handing it back costs little beside such a request, and is done before the client hears the reply.
+        if (std::max(requestBytes, reply.size()) >= TrimAfterBytes)
+            malloc_trim(0);
         Answer(next, std::move(reply), std::move(body));
     }
 }

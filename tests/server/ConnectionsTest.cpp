@@ -1,5 +1,7 @@
 #include "ServerFixture.h"
 
+#include <malloc.h>
+
 namespace servertest
 {
 namespace
@@ -84,6 +86,64 @@ TEST_F(ServerTest, LargeUserDataLeavesNoMemoryHeldOnceAnswered)
     if (PeakIsMeaningful)
     {
         EXPECT_LT(HeldBytes(), idle + Allowed) << "idle " << (idle >> 20) << " MiB";
+    }
+}
+
+// A body as large as user data may be, of values laid out as `unit` repeats them, up to the closing of `tail`.
+std::string LargeBody(std::string_view head, std::string_view unit, std::string_view tail)
+{
+    constexpr std::size_t Bytes = (4 << 20) - 256;
+    std::string body(head);
+    while (body.size() + unit.size() + 1 + tail.size() < Bytes)
+        body.append(unit).append(",");
+    body.pop_back();
+    return body.append(tail);
+}
+
+TEST_F(ServerTest, LargeAcceptedBodiesLeaveNoMemoryHeldOnceAnswered)
+{
+    constexpr std::size_t Allowed = 50 << 20;
+    constexpr int InARow = 3;
+    constexpr int AtOnce = 5;
+    const std::string token = Token("one");
+    const std::string chain = std::string(29, '[') + std::string(29, ']');
+    // Each is answered as a success: what SetUserData doesn't know it leaves alone.
+    const std::vector<std::pair<std::string, std::string>> shapes = {
+        {"chains 30 deep", LargeBody(R"({"Data": {"k": "v"}, "More": [)", chain, "]}")},
+        {"short strings", LargeBody(R"({"Data": {"k": "v"}, "More": [)", R"("k")", "]}")},
+        {"many members", LargeBody(R"({"Data": {"k": "v"}, "More": {)", R"("":{})", "}}")},
+        {"one long string", LargeBody(R"({"Data": {"k": ")", "", R"("}})")},
+    };
+    const auto send = [this, &token](const std::string& body) {
+        const RawConnection connection(running->Port());
+        connection.Send(fmt::format("POST /client/SetUserData HTTP/1.1\r\nHost: x\r\nX-Authorization: {}\r\n"
+                                    "Content-Type: application/json\r\nContent-Length: {}\r\n\r\n",
+                                    token, body.size()));
+        connection.Send(body);
+        return connection.Reply(120s);
+    };
+    ASSERT_EQ(ErrorOf(token, "client/GetUserInfo"), Success);
+    // Nothing that was freed in making the bodies counts as held.
+    malloc_trim(0);
+    const std::size_t idle = HeldBytes();
+    for (const auto& [shape, body] : shapes)
+    {
+        ASSERT_THAT(send(body), testing::HasSubstr("\r\n\r\n{}")) << shape;
+        for (int repeat = 1; repeat < InARow; ++repeat)
+            send(body);
+        std::vector<std::string> replies(AtOnce);
+        {
+            std::vector<std::jthread> together;
+            for (std::string& reply : replies)
+                together.emplace_back([&] { reply = send(body); });
+        }
+        EXPECT_EQ(std::ranges::count_if(replies, [](const std::string& reply) { return reply.ends_with("\r\n{}"); }),
+                  AtOnce)
+            << shape;
+        if (PeakIsMeaningful)
+        {
+            EXPECT_LT(HeldBytes(), idle + Allowed) << shape << ", idle " << (idle >> 20) << " MiB";
+        }
     }
 }
 
