@@ -21,12 +21,6 @@ constexpr std::size_t MostReadInOneTurn = 1 << 20;
 
 using Arrival = Framing::Arrival;
 
-void Close(int socket)
-{
-    shutdown(socket, SHUT_RDWR);
-    close(socket);
-}
-
 // The library's own queue would give each connection a worker from the moment it is accepted.
 class RunAtOnce : public httplib::TaskQueue
 {
@@ -73,12 +67,15 @@ void HttpServer::StopConnections()
     for (std::thread& worker : workers)
         worker.join();
     for (const auto& [socket, connection] : waiting)
-        Close(socket);
+        CloseSocket(socket);
     waiting.clear();
+    for (const auto& [socket, reply] : sending)
+        CloseSocket(socket);
+    sending.clear();
     for (Queue* queue : {&ordinary, &large})
     {
         for (const Ready& request : queue->Requests)
-            Close(request.Socket);
+            CloseSocket(request.Socket);
         queue->Requests.clear();
     }
 }
@@ -93,7 +90,7 @@ bool HttpServer::process_and_close_socket(socket_t socket)
     const std::scoped_lock lock(mutex);
     if (stopping)
     {
-        Close(socket);
+        CloseSocket(socket);
         return false;
     }
     MakeRoomFor(address);
@@ -139,13 +136,21 @@ void HttpServer::Watch()
         if (stopping)
             return;
         for (const int socket : std::exchange(unfinished, {}))
-            if (waiting.contains(socket))
-                Take(socket);
+            Serve(socket);
         for (int index = 0; index < count; ++index)
-            if (events[index].data.fd != stopSignal && waiting.contains(events[index].data.fd))
-                Take(events[index].data.fd);
+            if (events[index].data.fd != stopSignal)
+                Serve(events[index].data.fd);
         CloseLate(Clock::now());
+        GiveUpQuiet(Clock::now());
     }
+}
+
+void HttpServer::Serve(int socket)
+{
+    if (waiting.contains(socket))
+        Take(socket);
+    else if (sending.contains(socket))
+        Push(socket);
 }
 
 void HttpServer::Take(int socket)
@@ -238,8 +243,10 @@ void HttpServer::Measure(int socket, Waiting& connection, bool ended)
 
 void HttpServer::HandOver(int socket)
 {
-    Queue& queue = waiting.at(socket).Bytes.size() >= LargeRequestBytes ? large : ordinary;
-    queue.Requests.push_back({socket, Release(socket)});
+    const Waiting& connection = waiting.at(socket);
+    Queue& queue = connection.Bytes.size() >= LargeRequestBytes ? large : ordinary;
+    std::string address = connection.Address;
+    queue.Requests.push_back({socket, std::move(address), Release(socket)});
     queue.Changed.notify_one();
 }
 
@@ -256,7 +263,7 @@ void HttpServer::CloseLate(Clock::time_point now)
 void HttpServer::Forget(int socket)
 {
     Release(socket);
-    Close(socket);
+    CloseSocket(socket);
 }
 
 std::string HttpServer::Release(int socket)
@@ -269,25 +276,5 @@ std::string HttpServer::Release(int socket)
         waitingFrom.erase(from);
     waiting.erase(found);
     return bytes;
-}
-
-void HttpServer::Work(Queue& queue)
-{
-    for (;;)
-    {
-        Ready next;
-        {
-            std::unique_lock lock(mutex);
-            queue.Changed.wait(lock, [this, &queue] { return stopping || !queue.Requests.empty(); });
-            if (stopping)
-                return;
-            next = std::move(queue.Requests.front());
-            queue.Requests.pop_front();
-        }
-        SocketStream stream(next.Socket, std::move(next.Request), stopSignal);
-        bool closed = false;
-        process_request(stream, true, closed, nullptr);
-        Close(next.Socket);
-    }
 }
 } // namespace server

@@ -295,12 +295,12 @@ Json GetPoll(const Call& call)
     return reply;
 }
 
-// Question 0 is a vote for no listed answer; it still counts as one of the player's votes.
+// The answers are numbered from 1, as the poll lists them; any other number names no answer, and costs no vote.
 Json VoteForPoll(const Call& call)
 {
     const std::vector<std::string>& answers = FindPoll(call);
     const std::int64_t question = IntegerField(call, "QuestionId");
-    if (question < 0 || question > static_cast<std::int64_t>(answers.size()))
+    if (question < 1 || question > static_cast<std::int64_t>(answers.size()))
         throw ServiceError::BadRequest;
     if (!call.Accounts.CastVote(call.Player, std::to_string(IntegerField(call, "Id")), question, VotesPerPlayer))
         throw ServiceError::InvalidInventoryQuantity;

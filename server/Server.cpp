@@ -17,7 +17,6 @@ namespace
 {
 // The most that is read of any body, which a body that claims more does not get past.
 constexpr std::size_t MaxBodyBytes = LargeBodyBytes;
-constexpr std::size_t PieceBytes = 256 << 10;
 
 void Send(const Reply& reply, httplib::Response& response)
 {
@@ -52,10 +51,11 @@ void ServeOperation(Api& api, const httplib::Request& request, httplib::Response
              response);
 }
 
-// A package is sent a piece at a time, so that many downloads at once don't each hold a copy in memory.
-void ServeContent(const std::filesystem::path& folder, const std::string& name, httplib::Response& response)
+// A package is read a piece at a time while it is sent, so that many downloads at once don't each hold a copy in
+// memory, and a slow reader holds no worker.
+void ServeContent(const std::filesystem::path& folder, const httplib::Request& request, httplib::Response& response)
 {
-    const auto file = FindInside(folder, name);
+    const auto file = FindInside(folder, request.matches[1]);
     std::error_code error;
     const auto size = file ? std::filesystem::file_size(*file, error) : 0;
     auto stream = std::make_shared<std::ifstream>();
@@ -66,13 +66,12 @@ void ServeContent(const std::filesystem::path& folder, const std::string& name, 
         response.status = NotFound;
         return;
     }
-    response.set_content_provider(
-        size, "application/octet-stream", [stream](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-            std::vector<char> piece(std::min(length, PieceBytes));
-            stream->seekg(static_cast<std::streamoff>(offset));
-            stream->read(piece.data(), std::ssize(piece));
-            return stream->gcount() == std::ssize(piece) && sink.write(piece.data(), piece.size());
-        });
+    HttpServer::SendBodyLater(request, response, size, "application/octet-stream",
+                              [stream](std::size_t offset, std::span<char> piece) {
+                                  stream->seekg(static_cast<std::streamoff>(offset));
+                                  stream->read(piece.data(), std::ssize(piece));
+                                  return stream->gcount() == std::ssize(piece);
+                              });
 }
 
 // The library would unpack the body of any other method without a limit, and would hold a copy of a package in memory
@@ -135,7 +134,7 @@ void Server::Start()
     auto next = std::make_unique<HttpServer>(MaxBodyBytes);
     Configure(*next);
     next->Get("/content/(.+)", [this](const httplib::Request& request, httplib::Response& response) {
-        ServeContent(settings.ContentDir, request.matches[1], response);
+        ServeContent(settings.ContentDir, request, response);
     });
     next->Get("/events/record.json", [this](const httplib::Request&, httplib::Response& response) {
         if (const auto record =

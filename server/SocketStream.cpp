@@ -3,45 +3,16 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <array>
-#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace server
 {
-namespace
-{
-// For a reader to take the next part of a reply.
-constexpr std::chrono::seconds PauseAllowed{5};
-} // namespace
-
-SocketStream::SocketStream(int socket, std::string whole, int stop)
-    : connection(socket), request(std::move(whole)), stopSignal(stop)
-{
-}
-
-bool SocketStream::WaitFor(short event, Clock::time_point until) const
-{
-    std::array<pollfd, 2> waits{pollfd{connection, event, 0}, pollfd{stopSignal, POLLIN, 0}};
-    for (;;)
-    {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
-        if (left <= 0)
-            return false;
-        const int ready = poll(waits.data(), waits.size(), static_cast<int>(left));
-        if (ready < 0 && errno == EINTR)
-            continue;
-        return ready > 0 && waits[1].revents == 0 && waits[0].revents != 0;
-    }
-}
+SocketStream::SocketStream(int socket, std::string whole) : connection(socket), request(std::move(whole)) {}
 
 bool SocketStream::is_readable() const
 {
     return taken < request.size();
-}
-
-bool SocketStream::is_writable() const
-{
-    return WaitFor(POLLOUT, Clock::now() + PauseAllowed);
 }
 
 // Past the request's end there is nothing more to read, as at the end of a stream.
@@ -55,9 +26,8 @@ ssize_t SocketStream::read(char* bytes, std::size_t size)
 
 ssize_t SocketStream::write(const char* bytes, std::size_t size)
 {
-    if (!is_writable())
-        return -1;
-    return send(connection, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
+    reply.append(bytes, size);
+    return static_cast<ssize_t>(size);
 }
 
 void SocketStream::get_remote_ip_and_port(std::string& ip, int& port) const
@@ -68,6 +38,12 @@ void SocketStream::get_remote_ip_and_port(std::string& ip, int& port) const
 void SocketStream::get_local_ip_and_port(std::string& ip, int& port) const
 {
     DescribeEnd(connection, false, ip, port);
+}
+
+void CloseSocket(int socket)
+{
+    shutdown(socket, SHUT_RDWR);
+    close(socket);
 }
 
 void DescribeEnd(int socket, bool remote, std::string& ip, int& port)

@@ -83,8 +83,8 @@ TEST(LocalBackend, CountsFiveVotesAPlayerInThePoll)
     Driver game;
     game.Play("include after-tutorial.inc\nwait 1");
     VantrelClient& client = VantrelClient::Instance();
-    // The server may take requests that are under way together in any order, so the vote that is not tallied goes
-    // first, and the replies are counted rather than lined up.
+    // The server may take requests that are under way together in any order, so the vote for no answer, which is
+    // refused without using one of the five, goes first, and the replies are counted rather than lined up.
     int accepted = 0;
     const auto count = Callback<const VantrelResponse&>{
         Static, [&](const VantrelResponse& reply) { accepted += reply.Error ? 0 : 1; }};
@@ -107,7 +107,7 @@ TEST(LocalBackend, CountsFiveVotesAPlayerInThePoll)
     ASSERT_FALSE(poll.Error);
     ASSERT_EQ(poll.Questions.size(), 15u);
     EXPECT_EQ(poll.Questions[2], "Ace");
-    EXPECT_EQ(poll.Responses[2], 4u);
+    EXPECT_EQ(poll.Responses[2], 5u);
     EXPECT_EQ(poll.Responses[0], 0u);
     EXPECT_EQ(poll.QuestionIds.front(), 1u);
     EXPECT_EQ(poll.VoteStatus, 5);

@@ -1,5 +1,7 @@
 #include "ServerFixture.h"
 
+#include <malloc.h>
+
 namespace servertest
 {
 namespace
@@ -87,6 +89,64 @@ TEST_F(ServerTest, LargeUserDataLeavesNoMemoryHeldOnceAnswered)
     }
 }
 
+// A body as large as user data may be, of values laid out as `unit` repeats them, up to the closing of `tail`.
+std::string LargeBody(std::string_view head, std::string_view unit, std::string_view tail)
+{
+    constexpr std::size_t Bytes = (4 << 20) - 256;
+    std::string body(head);
+    while (body.size() + unit.size() + 1 + tail.size() < Bytes)
+        body.append(unit).append(",");
+    body.pop_back();
+    return body.append(tail);
+}
+
+TEST_F(ServerTest, LargeAcceptedBodiesLeaveNoMemoryHeldOnceAnswered)
+{
+    constexpr std::size_t Allowed = 50 << 20;
+    constexpr int InARow = 3;
+    constexpr int AtOnce = 5;
+    const std::string token = Token("one");
+    const std::string chain = std::string(29, '[') + std::string(29, ']');
+    // Each is answered as a success: what SetUserData doesn't know it leaves alone.
+    const std::vector<std::pair<std::string, std::string>> shapes = {
+        {"chains 30 deep", LargeBody(R"({"Data": {"k": "v"}, "More": [)", chain, "]}")},
+        {"short strings", LargeBody(R"({"Data": {"k": "v"}, "More": [)", R"("k")", "]}")},
+        {"many members", LargeBody(R"({"Data": {"k": "v"}, "More": {)", R"("":{})", "}}")},
+        {"one long string", LargeBody(R"({"Data": {"k": ")", "", R"("}})")},
+    };
+    const auto send = [this, &token](const std::string& body) {
+        const RawConnection connection(running->Port());
+        connection.Send(fmt::format("POST /client/SetUserData HTTP/1.1\r\nHost: x\r\nX-Authorization: {}\r\n"
+                                    "Content-Type: application/json\r\nContent-Length: {}\r\n\r\n",
+                                    token, body.size()));
+        connection.Send(body);
+        return connection.Reply(120s);
+    };
+    ASSERT_EQ(ErrorOf(token, "client/GetUserInfo"), Success);
+    // Nothing that was freed in making the bodies counts as held.
+    malloc_trim(0);
+    const std::size_t idle = HeldBytes();
+    for (const auto& [shape, body] : shapes)
+    {
+        ASSERT_THAT(send(body), testing::HasSubstr("\r\n\r\n{}")) << shape;
+        for (int repeat = 1; repeat < InARow; ++repeat)
+            send(body);
+        std::vector<std::string> replies(AtOnce);
+        {
+            std::vector<std::jthread> together;
+            for (std::string& reply : replies)
+                together.emplace_back([&] { reply = send(body); });
+        }
+        EXPECT_EQ(std::ranges::count_if(replies, [](const std::string& reply) { return reply.ends_with("\r\n{}"); }),
+                  AtOnce)
+            << shape;
+        if (PeakIsMeaningful)
+        {
+            EXPECT_LT(HeldBytes(), idle + Allowed) << shape << ", idle " << (idle >> 20) << " MiB";
+        }
+    }
+}
+
 TEST_F(ServerTest, IdleAndTricklingConnectionsLeaveOrdinaryRequestsAnswered)
 {
     constexpr int Idle = 200;
@@ -158,6 +218,72 @@ TEST_F(ServerTest, BodiesThatTrickleHoldNoWorker)
         ASSERT_TRUE(reply) << "login " << login << ": " << httplib::to_string(reply.error());
         EXPECT_EQ(json::parse(reply->body)["Created"], true);
     }
+}
+
+// A client that asks for a package and takes its reply a few bytes at a time, starting over every few seconds, until
+// it is told to stop.
+void ReadSlowly(int port, const std::stop_token& stop)
+{
+    constexpr int MostRounds = 20;
+    constexpr auto Round = 5s;
+    constexpr auto Beat = 3s;
+    constexpr std::size_t BytesABeat = 64;
+    for (int round = 0; round < MostRounds && !stop.stop_requested(); ++round)
+    {
+        const RawConnection connection(port);
+        connection.Send("GET /content/Android/big_2a HTTP/1.1\r\nHost: x\r\n\r\n");
+        const auto start = std::chrono::steady_clock::now();
+        for (auto beat = start; std::chrono::steady_clock::now() - start < Round && !stop.stop_requested();)
+        {
+            if (std::chrono::steady_clock::now() >= beat)
+            {
+                connection.Take(BytesABeat);
+                beat += Beat;
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+    }
+}
+
+TEST_F(ServerTest, ClientsThatReadALargeReplySlowlyLeaveEveryLoginAnsweredAtOnce)
+{
+    constexpr std::size_t PackageBytes = 22 << 20;
+    constexpr int Logins = 30;
+    constexpr auto Patience = 1s;
+    std::string package(PackageBytes, '\0');
+    for (std::size_t at = 0; at < package.size(); ++at)
+        package[at] = static_cast<char>(at * 7 % 251);
+    Write("content/Android/big_2a", package);
+
+    for (const int slowReaders : {16, 32})
+    {
+        std::vector<std::jthread> slow;
+        for (int reader = 0; reader < slowReaders; ++reader)
+            slow.emplace_back([port = running->Port()](const std::stop_token& stop) { ReadSlowly(port, stop); });
+        // Long enough for every one of them to have asked, and for the first replies to have filled their sockets.
+        std::this_thread::sleep_for(1s);
+
+        int answered = 0;
+        for (int login = 0; login < Logins; ++login)
+        {
+            std::this_thread::sleep_for(100ms);
+            httplib::Client client = Client();
+            client.set_connection_timeout(Patience);
+            client.set_read_timeout(Patience);
+            client.set_write_timeout(Patience);
+            // A handful of devices, so that the address's allowance of new accounts lasts.
+            const json body = {{"DeviceId", fmt::format("device {}", login % 5)}, {"CreateAccount", true}};
+            const auto reply = client.Post("/login/LoginWithAndroid", body.dump(), "application/json");
+            answered += reply && json::parse(reply->body).contains("AuthToken") ? 1 : 0;
+        }
+        EXPECT_EQ(answered, Logins) << "with " << slowReaders << " slow readers";
+    }
+
+    // A reader that takes what it is sent gets the whole package, however it is sent.
+    const auto whole = Client().Get("/content/Android/big_2a");
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->status, 200);
+    EXPECT_TRUE(whole->body == package) << "got " << whole->body.size() << " bytes";
 }
 
 TEST_F(ServerTest, AFloodOfIdleSocketsClosesNoRequestThatHasBegun)

@@ -78,6 +78,14 @@ public:
     bool Connected() const { return connected; }
     void Send(std::string_view bytes) const { send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
+    // At most that many bytes of what has come back, without waiting for more.
+    std::size_t Take(std::size_t most) const
+    {
+        std::string piece(most, '\0');
+        const ssize_t count = recv(socket, piece.data(), most, MSG_DONTWAIT);
+        return count > 0 ? static_cast<std::size_t>(count) : 0;
+    }
+
     // What comes back until the server closes, or until it has kept silent for that long.
     std::string Reply(std::chrono::milliseconds patience) const
     {

@@ -149,6 +149,32 @@ TEST_F(ServerTest, AnEventsBitsGiveTheirItemsOnceEachAndArePlayersOwn)
             << event << " " << bitmap;
 }
 
+TEST_F(ServerTest, AVoteNamesOneOfThePollsAnswersAndOnlyThenUsesOneOfFive)
+{
+    constexpr int NoSuchPoll = 15;
+    constexpr int VotesUsedUp = 14;
+    Write("rules/polls.json", R"({"14": ["Boss", "Ace", "Finn"]})");
+    Launch();
+    const std::string token = Token("one");
+    const auto vote = [&](const json& poll, const json& answer) {
+        return ErrorOf(token, "poll/VoteForPoll", {{"Id", poll}, {"QuestionId", answer}});
+    };
+    // The answers are 1 to 3.
+    for (const auto& [poll, answer, error] : {std::tuple<json, json, int>{14, 0, BadRequest},
+                                              {14, -1, BadRequest},
+                                              {14, 4, BadRequest},
+                                              {14, "2", BadRequest},
+                                              {7, 1, NoSuchPoll}})
+        EXPECT_EQ(vote(poll, answer), error) << poll << " " << answer;
+
+    for (int cast = 0; cast < 5; ++cast)
+        EXPECT_EQ(vote(14, 3), Success) << "vote " << cast + 1;
+    EXPECT_EQ(vote(14, 1), VotesUsedUp);
+    const json poll = Call(token, "poll/GetPoll", {{"Id", 14}});
+    EXPECT_EQ(poll["Responses"], (json{0, 0, 5}));
+    EXPECT_EQ(poll["VoteStatus"], 5);
+}
+
 TEST_F(ServerTest, ACouponPaysOnceAndItsItemIsConsumedOnce)
 {
     const std::string token = Token("one");
