@@ -1,4 +1,5 @@
 #include "content/packages/DownloadContent.h"
+#include "content/telemetry/WalletReports.h"
 #include "engine/scene/Registry.h"
 
 namespace heartwick
@@ -6,6 +7,7 @@ namespace heartwick
 
 void RegisterContent(Registry& registry)
 {
+    ReportWalletChanges();
     registry.Add<DownloadContent>("DownloadContent")
         .Action("ProcessPendingDownloads", &DownloadContent::ProcessPendingDownloads)
         .Action("Cancel", &DownloadContent::Cancel)
