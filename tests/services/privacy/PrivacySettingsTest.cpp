@@ -2,6 +2,7 @@
 
 #include "core/data/Universe.h"
 #include "core/save/PlayerPrefs.h"
+#include "core/save/Settings.h"
 #include "driver/Driver.h"
 #include "platform/Privacy.h"
 #include "presentation/events/PesManager.h"
@@ -33,6 +34,26 @@ TEST(PrivacySettings, TheSwitchesAreThePlayersInEveryUniverse)
     EXPECT_TRUE(PrivacySettings::AdsDisabled);
     EXPECT_FALSE(PlayerPrefs::HasKey("hw_pes2SettingsAdsDisabled", true));
     PesManager::ActivePES.reset();
+}
+
+// The switches are part of what the player set, so they come back with the rest, and the settings' ads opt-out is
+// the dialog's.
+TEST(PrivacySettings, AreReadAgainWithTheSettings)
+{
+    Headless engine;
+    PrivacySettings::FollowSettings();
+    PrivacySettings::FollowSettings();
+    int analyticsReads = 0;
+    PrivacySettings::OnAnalyticsDisabledChanged.AddListener(Static, [&](bool) { ++analyticsReads; });
+    PlayerPrefs::SetInt(PrivacySettings::AdsKey, 1);
+    PlayerPrefs::SetInt(PrivacySettings::AnalyticsKey, 1);
+    Settings::LoadState();
+    EXPECT_EQ(analyticsReads, 1);
+    EXPECT_TRUE(PrivacySettings::AnalyticsDisabled);
+    EXPECT_TRUE(Settings::AdsDisabled());
+
+    PrivacySettings::AdsDisabled = false;
+    EXPECT_FALSE(Settings::AdsDisabled());
 }
 
 class PrivacyDialog : public testing::Test
