@@ -1,3 +1,4 @@
+#include "content/integration/ClockAnswers.h"
 #include "content/packages/DownloadContent.h"
 #include "content/telemetry/WalletReports.h"
 #include "engine/scene/Registry.h"
@@ -7,6 +8,7 @@ namespace heartwick
 
 void RegisterContent(Registry& registry)
 {
+    AnswerClockRequests();
     ReportWalletChanges();
     registry.Add<DownloadContent>("DownloadContent")
         .Action("ProcessPendingDownloads", &DownloadContent::ProcessPendingDownloads)
