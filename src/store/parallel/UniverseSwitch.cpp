@@ -124,7 +124,7 @@ void UniverseSwitch::EnterNow(const std::shared_ptr<PesManager>& pes)
     GameState& hub = *GameState::currentState;
     hub.StoreState();
     PlayerPrefs::Save();
-    PesManager::ActivePES = pes;
+    PesManager::SetActive(pes);
     Universe::PES = true;
     ReloadThroughPortal(hub);
 }
@@ -148,7 +148,7 @@ AsyncTask UniverseSwitch::LeaveAfterSave()
         co_return;
     // What the frame since the save earned goes out with the next one.
     hub->StoreState();
-    PesManager::ActivePES = nullptr;
+    PesManager::SetActive(nullptr);
     Universe::PES = false;
     // The characters and outfits that the goals won were ignored inside the event; the main game takes them now.
     CollectRewards = true;

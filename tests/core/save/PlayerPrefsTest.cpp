@@ -30,7 +30,7 @@ void EnterEvent(const std::string& id)
 {
     ReadShippedRules();
     Universe::PES = true;
-    PesManager::ActivePES = std::make_shared<PesManager>(PesManager{.Id = id});
+    PesManager::SetActive(std::make_shared<PesManager>(PesManager{.Id = id}));
 }
 
 TEST(PlayerPrefs, StoresEachKindUnderItsBase64NameAndOnlyWhenSaved)

@@ -18,7 +18,7 @@ TEST(PrivacySettings, TheSwitchesAreThePlayersInEveryUniverse)
     ErrorLog log(true);
     PlayerPrefs::SetInt(PrivacySettings::AnalyticsKey, 1);
     PlayerPrefs::SetInt(PrivacySettings::CrashReportingKey, 2);
-    PesManager::ActivePES = std::make_shared<PesManager>(PesManager{.Id = "hw_pes2"});
+    PesManager::SetActive(std::make_shared<PesManager>(PesManager{.Id = "hw_pes2"}));
     Universe::PES = true;
     PrivacySettings::LoadState();
     EXPECT_TRUE(PrivacySettings::AnalyticsDisabled);
@@ -33,7 +33,7 @@ TEST(PrivacySettings, TheSwitchesAreThePlayersInEveryUniverse)
     PrivacySettings::LoadState();
     EXPECT_TRUE(PrivacySettings::AdsDisabled);
     EXPECT_FALSE(PlayerPrefs::HasKey("hw_pes2SettingsAdsDisabled", true));
-    PesManager::ActivePES.reset();
+    PesManager::SetActive(nullptr);
 }
 
 // The switches are part of what the player set, so they come back with the rest, and the settings' ads opt-out is
