@@ -1,9 +1,9 @@
 #include "core/format/DisplayNames.h"
 
+#include "core/data/LoveLevel.h"
 #include "core/data/TaskData.h"
 #include "core/data/Universe.h"
 #include "romance/models/BoyModel.h"
-#include "romance/models/LoveLevel.h"
 #include "support/ShippedRules.h"
 
 #include <gtest/gtest.h>
