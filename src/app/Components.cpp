@@ -1,6 +1,7 @@
 #include "app/Components.h"
 
 #include "core/values/Request.h"
+#include "game/SaveAnswers.h"
 
 namespace heartwick
 {
@@ -17,6 +18,7 @@ void RegisterGame(engine::Registry& registry)
     RegisterStore(registry);
     RegisterServices(registry);
     RegisterTutorial(registry);
+    AnswerSaveTakeDown();
     RegisterDevmenu(registry);
     Requests::CheckAnswered();
 }

@@ -1,4 +1,6 @@
+#include "content/integration/ClockAnswers.h"
 #include "content/packages/DownloadContent.h"
+#include "content/telemetry/WalletReports.h"
 #include "engine/scene/Registry.h"
 
 namespace heartwick
@@ -6,6 +8,8 @@ namespace heartwick
 
 void RegisterContent(Registry& registry)
 {
+    AnswerClockRequests();
+    ReportWalletChanges();
     registry.Add<DownloadContent>("DownloadContent")
         .Action("ProcessPendingDownloads", &DownloadContent::ProcessPendingDownloads)
         .Action("Cancel", &DownloadContent::Cancel)

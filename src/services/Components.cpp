@@ -25,6 +25,7 @@ void RegisterServices(Registry& registry)
     AnswerAdOffers();
     FollowSignIns();
     FollowScreens();
+    PrivacySettings::FollowSettings();
     registry.Add<Notifications>("Notifications").Action("DoAchievement", &Notifications::DoAchievement);
     registry.Add<DeeplinkManager>("DeeplinkManager");
     registry.Add<PlatformSpecificActive>("PlatformSpecificActive");

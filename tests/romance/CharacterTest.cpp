@@ -230,9 +230,7 @@ TEST_F(Character, APortraitThatArrivesLateIsDropped)
 TEST_F(Character, AParallelEventIsQuickerAndRewardsEachLevel)
 {
     Begin();
-    PesManager::ActivePES = std::make_shared<PesManager>();
-    PesManager::ActivePES->Id = "fair";
-    PesManager::ActivePES->CurrencyNamePlural = "Tickets";
+    PesManager::SetActive(std::make_shared<PesManager>(PesManager{.Id = "fair", .CurrencyNamePlural = "Tickets"}));
     Universe::PES = true;
     Tap(Buttons + "Talk Button");
     EXPECT_EQ(std::tuple(Boy().Hearts(), Boy().TalkCooldown.Length), std::tuple(40, 10));

@@ -379,10 +379,8 @@ TEST_F(StorePage, PacksBoughtForMoneyBecomeOwnedItems)
 
 TEST_F(StorePage, AnEventsPacksAreGrantedOnce)
 {
-    PesManager::ActivePES = std::make_shared<PesManager>();
-    PesManager::ActivePES->Id = "hw_pes1";
-    PesManager::ActivePES->StarterpackItemId = "pes1_starterpack";
-    PesManager::ActivePES->FinishpackItemId = "pes1_finishpack";
+    PesManager::SetActive(std::make_shared<PesManager>(
+        PesManager{.Id = "hw_pes1", .StarterpackItemId = "pes1_starterpack", .FinishpackItemId = "pes1_finishpack"}));
     for (const char* id : {"a.pes1_starterpack", "a.pes1_finishpack", "a.pes1_starterpack", "a.pes1_finishpack"})
         Store().GrantRealMoneyPurchase({id, 499}, 4.99f, "USD");
 

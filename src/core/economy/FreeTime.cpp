@@ -1,6 +1,5 @@
 #include "core/economy/FreeTime.h"
 
-#include "content/telemetry/AnalyticsManager.h"
 #include "core/data/HobbyModel.h"
 #include "core/data/JobModel.h"
 #include "core/data/Universe.h"
@@ -223,7 +222,7 @@ void FreeTime::OnTimeBlocksChanged(const std::string& changedItem, int value)
     std::vector<std::string> allocations;
     hobbies.List("hobby", allocations);
     jobs.List("job", allocations);
-    AnalyticsManager::OnTimeBlockUpdate(Free(), allocations, changedItem, SaturatingSubtract(Free(), lastFreeTime));
+    OnReported.Invoke({Free(), allocations, changedItem, SaturatingSubtract(Free(), lastFreeTime)});
     lastFreeTime = Free();
 }
 

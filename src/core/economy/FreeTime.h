@@ -11,6 +11,16 @@ namespace heartwick
 struct HobbyModel;
 struct JobModel;
 
+// A change of the time blocks, as it is reported: what is free, who holds the rest ("job_3_2" and the like), what
+// changed, and by how much the free blocks moved since the last report.
+struct TimeBlockChange
+{
+    int Free = 0;
+    const std::vector<std::string>& Allocations;
+    std::string_view ChangedItem;
+    int Delta = 0;
+};
+
 // The player's time blocks, which jobs, hobbies, dates and event tasks occupy. The counts are static; the component
 // is the top bar's display of them.
 class FreeTime final : public Component
@@ -18,6 +28,9 @@ class FreeTime final : public Component
 public:
     static constexpr int MAX_SLOTS = 51;
     static constexpr std::string_view PURCHASED_TIME_SAVE_KEY = "PurchasedTime";
+
+    // Fired by each change of the blocks once they are in use; those of dates are throttled.
+    static inline Event<const TimeBlockChange&> OnReported;
 
     // Negative when the slots were lowered below what is held.
     static int Free();

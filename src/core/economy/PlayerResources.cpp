@@ -1,6 +1,5 @@
 #include "core/economy/PlayerResources.h"
 
-#include "content/telemetry/AnalyticsManager.h"
 #include "core/data/Universe.h"
 #include "core/economy/CompressibleItem.h"
 #include "core/format/Numbers.h"
@@ -44,6 +43,7 @@ std::string WholePart(double amount)
 
 Event<double> OnCashChanged;
 Event<int> OnDiamondsChanged;
+Event<const PlayerChange&> OnPlayerChange;
 
 double Cash()
 {
@@ -86,8 +86,8 @@ void PlayerAddCash(double delta, const std::string& itemType, const std::string&
 {
     EarnCash(delta);
     if (const auto amount = AmountToReport(delta, itemType))
-        AnalyticsManager::OnResourceChange("cash", itemType, itemSubtype, itemId, WholePart(*amount), WholePart(cash),
-                                           Universe::CurrentUniverse().Id);
+        OnPlayerChange.Invoke({"cash", itemType, itemSubtype, itemId, WholePart(*amount), WholePart(cash),
+                               Universe::CurrentUniverse().Id});
 }
 
 void PlayerSubtractCash(double delta, const std::string& itemType, const std::string& itemSubtype,
@@ -100,8 +100,8 @@ void PlayerSetDiamonds(int count, const std::string& itemType, const std::string
 {
     const std::int64_t amount = std::int64_t{count} - diamonds;
     SetDiamonds(count);
-    AnalyticsManager::OnResourceChange("diamonds", itemType, {}, itemId, std::to_string(amount),
-                                       std::to_string(diamonds), Universe::CurrentUniverse().Id);
+    OnPlayerChange.Invoke({"diamonds", itemType, "", itemId, std::to_string(amount), std::to_string(diamonds),
+                           Universe::CurrentUniverse().Id});
 }
 
 void FlushEvents()

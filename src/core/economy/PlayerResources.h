@@ -3,6 +3,7 @@
 #include "engine/base/Event.h"
 
 #include <string>
+#include <string_view>
 
 // The wallet of the current universe: inside a parallel event its "diamonds" are the event's currency.
 // Neither value goes below zero.
@@ -12,6 +13,20 @@ namespace heartwick::PlayerResources
 // Fired by FlushEvents, so at most once a frame.
 extern engine::Event<double> OnCashChanged;
 extern engine::Event<int> OnDiamondsChanged;
+
+// A change that the player chose to make, as it is reported: amounts and balances are whole numbers in text.
+struct PlayerChange
+{
+    std::string_view Resource;
+    std::string_view ItemType;
+    std::string_view ItemSubtype;
+    std::string_view ItemId;
+    std::string Amount;
+    std::string Balance;
+    std::string_view UniverseId;
+};
+// Fired by the changes below; throttled dates come together with the next one.
+extern engine::Event<const PlayerChange&> OnPlayerChange;
 
 double Cash();
 void SetCash(double value);
@@ -23,7 +38,7 @@ double TakeEarnedCash();
 int Diamonds();
 void SetDiamonds(int value);
 
-// Changes that the player chose to make. These are also reported to telemetry.
+// Changes that the player chose to make. Each is also announced by OnPlayerChange.
 void PlayerAddCash(double delta, const std::string& itemType, const std::string& itemSubtype = {},
                    const std::string& itemId = {});
 void PlayerSubtractCash(double delta, const std::string& itemType, const std::string& itemSubtype = {},

@@ -1,10 +1,10 @@
 #include "core/format/CountdownBehaviour.h"
 
-#include "content/backend/VantrelClient.h"
+#include "core/data/Translations.h"
 #include "core/format/Countdown.h"
 #include "core/format/Text.h"
+#include "core/time/ClockRequests.h"
 #include "core/time/ServerClock.h"
-#include "core/data/Translations.h"
 
 namespace heartwick
 {
@@ -36,7 +36,7 @@ void CountdownBehaviour::SetFormat(std::string key, std::string english)
 
 void CountdownBehaviour::Update()
 {
-    if (EndDate == DateTime{} || !VantrelClient::LoggedIn || awaitingServerTime)
+    if (EndDate == DateTime{} || !ClockRequests::SignedIn() || awaitingServerTime)
         return;
     tick += Clock::DeltaTime();
     if (tick <= 1)

@@ -1,9 +1,13 @@
 #include "core/format/DisplayNames.h"
 
+#include "core/data/GirlName.h"
+#include "core/data/LoveLevel.h"
 #include "core/data/TaskData.h"
-#include "core/data/Universe.h"
 #include "core/data/Translations.h"
-#include "romance/character/Girl.h"
+#include "core/data/Universe.h"
+#include "core/save/SaveRequests.h"
+
+#include <map>
 
 namespace heartwick::Utilities
 {
@@ -37,8 +41,8 @@ std::string ToFriendlyString(GirlName girl)
     // a parallel event calls the characters something else.
     static std::map<GirlName, std::string> boyNames;
     if (boyNames.empty())
-        for (const BoyModel& boy : Universe::Boys())
-            boyNames.emplace(GirlNameOfId(boy.Id), boy.Name);
+        for (auto& [id, name] : SaveRequests::CharacterNames())
+            boyNames.emplace(GirlNameOfId(id), std::move(name));
     const auto found = boyNames.find(girl);
     return found == boyNames.end() ? "Unknown" : found->second;
 }
@@ -49,7 +53,7 @@ std::string ToFriendlyString(int loveLevel)
         return GetTranslation(LevelNames[loveLevel].Key, LevelNames[loveLevel].English);
     if (loveLevel != LoveLevel::MaxLover)
         return std::to_string(loveLevel);
-    if (Girl::MaxLevel() == LoveLevel::MaxLover)
+    if (Universe::Rules().TopLoveLevel == LoveLevel::MaxLover)
         return GetTranslation("uielement_583", "Max Lover");
     return ToFriendlyString(LoveLevel::Lover) + "+ 1";
 }

@@ -4,7 +4,6 @@
 #include "core/save/PrefCache.h"
 #include "core/save/StoredValues.h"
 #include "engine/storage/KeyValueStore.h"
-#include "presentation/events/PesManager.h"
 
 #include <set>
 
@@ -12,6 +11,7 @@ namespace heartwick::PlayerPrefs
 {
 
 std::vector<std::function<void()>> SaveCallbacks;
+std::string ActiveEventId;
 
 namespace
 {
@@ -234,9 +234,7 @@ void CheckSaveQueue()
 
 std::string GetPesPrefix()
 {
-    if (PesManager::ActivePES && !PesManager::ActivePES->Id.empty())
-        return PesManager::ActivePES->Id;
-    return GetString("LastPesId", "", true);
+    return ActiveEventId.empty() ? GetString("LastPesId", "", true) : ActiveEventId;
 }
 
 } // namespace heartwick::PlayerPrefs

@@ -25,6 +25,10 @@ inline constexpr std::string_view DoNotBackupPrefix = "DO-NOT-BACKUP";
 // Run once, after the next Save that has something to write.
 extern std::vector<std::function<void()>> SaveCallbacks;
 
+// The id of the parallel event that the game is in, which is the prefix of its names; empty outside one. Entering
+// and leaving the event set it.
+extern std::string ActiveEventId;
+
 int GetInt(std::string_view name, int defaultValue = 0, bool ignorePes = false);
 float GetFloat(std::string_view name, float defaultValue = 0, bool ignorePes = false);
 std::string GetString(std::string_view name, std::string_view defaultValue = {}, bool ignorePes = false);
@@ -47,6 +51,7 @@ void Save();
 void QueueSave();
 void CheckSaveQueue();
 
+// The active event's id, or else the last one's.
 std::string GetPesPrefix();
 
 // The whole store as the text that cloud saves carry.

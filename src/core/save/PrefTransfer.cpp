@@ -4,12 +4,11 @@
 #include "core/hub/GameState.h"
 #include "core/hub/SceneLoader.h"
 #include "core/save/PrefCache.h"
+#include "core/save/SaveRequests.h"
 #include "core/save/SaveText.h"
 #include "core/save/StoredValues.h"
 #include "core/time/SavedDate.h"
 #include "core/time/ServerClock.h"
-#include "romance/character/Girl.h"
-#include "romance/models/BoyModel.h"
 
 namespace heartwick::PlayerPrefs
 {
@@ -30,8 +29,8 @@ std::vector<std::string> PopulateValidPrefixes()
         prefixes.push_back("Hobby" + std::to_string(id));
     for (int id = Universe::Jobs().Count(); id > 0; --id)
         prefixes.push_back("Job" + std::to_string(id));
-    for (const BoyModel& boy : Universe::Boys())
-        prefixes.push_back("Girl" + boy.Name);
+    for (const auto& [id, name] : SaveRequests::CharacterNames())
+        prefixes.push_back("Girl" + name);
     return prefixes;
 }
 
@@ -97,11 +96,7 @@ bool Import(const PrefMap& values, bool loadScene0)
 
     // The running game is taken down first, so that nothing it writes on the way mixes into the new one.
     if (loadScene0)
-    {
-        if (GameState::currentState)
-            GameState::currentState->PrepareReset();
-        Girl::Reset(false);
-    }
+        SaveRequests::TakeDownGame();
     DeleteAll();
     for (const auto& [name, value] : values)
         Put(name, value);

@@ -2,7 +2,6 @@
 
 #include "core/data/Universe.h"
 #include "core/save/PlayerPrefs.h"
-#include "services/privacy/PrivacySettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +55,7 @@ void LoadState()
             data.*volume = std::clamp(stored, 0.f, 1.f);
     data.NextLanguage = static_cast<Language>(PlayerPrefs::GetInt(LanguageKey, 0, Shared));
     current = data;
-    PrivacySettings::LoadState();
+    OnLoaded.Invoke();
 }
 
 void SaveState()
@@ -82,7 +81,7 @@ Data GetData()
 {
     if (!current)
         LoadState();
-    current->AdsDisabled = PrivacySettings::AdsDisabled;
+    current->AdsDisabled = AdsOptOut;
     return *current;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/Language.h"
+#include "engine/base/Event.h"
 
 // The player's preferences. They are loaded on first use and shared by all universes.
 // A screen edits a copy from GetData, hands it to SetData and calls SaveState.
@@ -27,8 +28,14 @@ struct Data
     bool operator==(const Data&) const = default;
 };
 
+// The ads opt-out. Every part of the game reads it, but the privacy dialog switches and stores it.
+inline bool AdsOptOut = false;
+
+// Fired by LoadState, once the record is read: what else the player set is to be read with it.
+inline engine::Event<> OnLoaded;
+
 void LoadState();
-// Writes the record and saves the store.
+// Writes the record, but for the ads opt-out, and saves the store.
 void SaveState();
 bool IsLoaded();
 

@@ -1,8 +1,7 @@
 #include "core/time/ServerClock.h"
 
-#include "content/backend/VantrelClient.h"
-#include "content/integration/VantrelIntegration.h"
 #include "core/save/PlayerPrefs.h"
+#include "core/time/ClockRequests.h"
 #include "core/values/DeveloperFeed.h"
 
 namespace heartwick::Utilities
@@ -39,7 +38,7 @@ void Receive(DateTime time)
 
 void UpdateServerTime(Callback<bool> callback)
 {
-    if (!timeRequested && !VantrelClient::LoggedIn)
+    if (!timeRequested && !ClockRequests::SignedIn())
         return;
     if (callback)
         onTimeReturned.push_back(std::move(callback));
@@ -47,22 +46,22 @@ void UpdateServerTime(Callback<bool> callback)
         return;
 
     lastTimeCache = Clock::UtcNow();
-    if (VantrelIntegration::IsTestDevice())
+    if (ClockRequests::TestDevice())
     {
         Receive(lastTimeCache.AddDays(DateOffset()));
         DeveloperFeed::ServerTimeSet.Invoke();
         return;
     }
     timeRequested = true;
-    VantrelClient::Instance().GetTime(
-        {Static, [](const GetTimeResponse& reply) { Receive(reply.Error ? DateTime{} : reply.Time); }});
+    ClockRequests::AskTime({Static, [](std::optional<DateTime> time) { Receive(time.value_or(DateTime{})); }});
 }
 
 bool MayUseDateOffset()
 {
-    if (!VantrelIntegration::IsTestDevice())
+    const bool testing = ClockRequests::TestDevice();
+    if (!testing)
         Log::Error("Tried calling DateOffset without being in test mode!");
-    return VantrelIntegration::IsTestDevice();
+    return testing;
 }
 
 } // namespace
@@ -117,8 +116,8 @@ void SetDateOffset(int days)
 
 void CheckConnection(Callback<> connectedCallback, Callback<> offlineCallback)
 {
-    VantrelClient::Instance().GetTime(
-        {Static, [=](const GetTimeResponse& reply) { (reply.Error ? offlineCallback : connectedCallback)(); }});
+    ClockRequests::AskTime(
+        {Static, [=](std::optional<DateTime> time) { (time ? connectedCallback : offlineCallback)(); }});
 }
 
 } // namespace heartwick::Utilities

@@ -66,6 +66,12 @@ DateTime Overridden(DateTime own, std::int64_t saved)
 
 } // namespace
 
+void PesManager::SetActive(std::shared_ptr<PesManager> pes)
+{
+    PlayerPrefs::ActiveEventId = pes ? pes->Id : std::string();
+    ActivePES = std::move(pes);
+}
+
 std::string PesManager::ActiveCurrencyName(bool plural)
 {
     if (!ActivePES)

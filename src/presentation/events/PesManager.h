@@ -21,13 +21,15 @@ public:
     static constexpr const char* LAST_PES_ID_KEY = "LastPesId";
     static constexpr int MAXIMUM_ACTIVE_PES = 10;
 
-    // The event that the game is in, or null.
+    // The event that the game is in, or null. SetActive changes it.
     static inline std::shared_ptr<PesManager> ActivePES;
     // The events of the current schedule, in its order.
     static inline std::vector<std::shared_ptr<PesManager>> LoadedPES;
     static inline bool Initialized = false;
     static inline Event<const std::vector<std::shared_ptr<PesManager>>&> OnPesLoaded;
 
+    // Makes this the event that the game is in, or none, and has the save prefix the names with its id.
+    static void SetActive(std::shared_ptr<PesManager> pes);
     // What that event calls its currency, translated; empty outside an event.
     static std::string ActiveCurrencyName(bool plural);
     static std::optional<DateTime> ParseTime(std::string_view text);

@@ -1,6 +1,6 @@
 #include "romance/character/Expression.h"
 
-#include "romance/models/LoveLevel.h"
+#include "core/data/LoveLevel.h"
 
 namespace heartwick
 {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/LoveLevel.h"
 #include "romance/album/Album.h"
-#include "romance/models/LoveLevel.h"
 
 namespace heartwick
 {

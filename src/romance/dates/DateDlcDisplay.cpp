@@ -1,11 +1,11 @@
 #include "romance/dates/DateDlcDisplay.h"
 
+#include "core/data/LoveLevel.h"
 #include "core/data/Universe.h"
 #include "core/hub/Utilities.h"
 #include "presentation/language/TextBuilders.h"
 #include "presentation/language/Translations.h"
 #include "romance/character/Girl.h"
-#include "romance/models/LoveLevel.h"
 #include "romance/screen/Girls.h"
 
 namespace heartwick

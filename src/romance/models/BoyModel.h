@@ -4,9 +4,9 @@
 #include "core/data/GirlName.h"
 #include "core/data/GirlType.h"
 #include "core/data/LocalizationContext.h"
+#include "core/data/LoveLevel.h"
 #include "core/data/Table.h"
 #include "engine/storage/Package.h"
-#include "romance/models/LoveLevel.h"
 #include "romance/requirements/Requirement.h"
 
 #include <array>

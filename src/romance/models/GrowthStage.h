@@ -1,6 +1,6 @@
 #pragma once
 
-#include "romance/models/LoveLevel.h"
+#include "core/data/LoveLevel.h"
 
 #include <string_view>
 

@@ -1,10 +1,10 @@
 #include "romance/screen/Readouts.h"
 
 #include "core/Prelude.h"
+#include "core/data/LoveLevel.h"
 #include "core/format/NumberFormatter.h"
 #include "core/format/Text.h"
 #include "presentation/language/Translations.h"
-#include "romance/models/LoveLevel.h"
 
 namespace heartwick::Readouts
 {

@@ -61,6 +61,13 @@ void PrivacySettings::LoadState()
     platform::Privacy::SetExceptionCapture(!CrashReportingDisabled);
 }
 
+void PrivacySettings::FollowSettings()
+{
+    static bool following = false;
+    if (!std::exchange(following, true))
+        Settings::OnLoaded.AddListener(Static, &PrivacySettings::LoadState);
+}
+
 void PrivacySettings::SaveState()
 {
     WriteSwitch(AdsKey, AdsDisabled);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/save/Settings.h"
 
 #include <atomic>
 
@@ -18,7 +19,8 @@ public:
     static constexpr const char* QuillmereKey = "SettingsQuillmereAnalyticsDisabled";
     static constexpr const char* CrashReportingKey = "SettingsCrashReportingDisabled";
 
-    static inline bool AdsDisabled = false;
+    // Held by the settings, because the phone, which lies below this folder, reads it too.
+    static inline bool& AdsDisabled = Settings::AdsOptOut;
     // Read by the event forwarders on any thread.
     static inline std::atomic<bool> AnalyticsDisabled{false};
     static inline bool AnalyticsQuillmereDisabled = false;
@@ -29,6 +31,8 @@ public:
     static void SetAnalyticsDisabled(bool disabled);
     static void LoadState();
     static void SaveState();
+    // Has the switches read again whenever the settings are. Once is enough, and again changes nothing.
+    static void FollowSettings();
 
     void OpenPrivacyMenu();
     void OnOk();

@@ -127,7 +127,7 @@ void UniverseSwitch::EnterNow(const std::shared_ptr<PesManager>& pes)
     GameState& hub = *GameState::currentState;
     // The main game stays on disk as it was saved, and nothing of it is stored after: the event's saves would write
     // it under the main game's names. The frame since the save counts as time away from the main game.
-    PesManager::ActivePES = pes;
+    PesManager::SetActive(pes);
     Universe::PES = true;
     ReloadThroughPortal(hub);
 }
@@ -151,7 +151,7 @@ AsyncTask UniverseSwitch::LeaveAfterSave()
         co_return;
     // What the frame since the save earned goes out with the next one.
     hub->StoreState();
-    PesManager::ActivePES = nullptr;
+    PesManager::SetActive(nullptr);
     Universe::PES = false;
     // The characters and outfits that the goals won were ignored inside the event; the main game takes them now.
     CollectRewards = true;

@@ -1,9 +1,10 @@
 #include "core/format/DisplayNames.h"
 
+#include "core/data/GirlName.h"
+#include "core/data/LoveLevel.h"
 #include "core/data/TaskData.h"
 #include "core/data/Universe.h"
-#include "romance/models/BoyModel.h"
-#include "romance/models/LoveLevel.h"
+#include "core/save/SaveRequests.h"
 #include "support/ShippedRules.h"
 
 #include <gtest/gtest.h>
@@ -17,15 +18,15 @@ using Utilities::ToFriendlyString;
 
 TEST(DisplayNames, CharactersKeepTheNamesOfTheFirstUniverseLoaded)
 {
+    std::vector<std::pair<int, std::string>> table;
+    SaveRequests::CharacterNames.Answer([&table] { return table; });
     EXPECT_EQ(ToFriendlyString(GirlName::Dado), "Unknown");
 
-    const auto boy = std::make_shared<BoyModel>();
-    boy->Id = 1;
-    boy->Name = "Dado";
-    Universe::Boys().Add(boy->Id, boy);
+    table = {{1, "Dado"}, {13, "Ruvo"}};
     EXPECT_EQ(ToFriendlyString(GirlName::Dado), "Dado");
+    EXPECT_EQ(ToFriendlyString(GirlName::Ruvo), "Ruvo");
 
-    boy->Name = "The Baker";
+    table = {{1, "The Baker"}};
     EXPECT_EQ(ToFriendlyString(GirlName::Dado), "Dado");
     EXPECT_EQ(ToFriendlyString(GirlName::Unknown), "Unknown");
     EXPECT_EQ(ToFriendlyString(GirlName::Revuv), "Unknown");

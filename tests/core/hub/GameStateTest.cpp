@@ -53,10 +53,10 @@ void EnterEvent(Driver& game)
     GameState::currentState->ForceSave();
     Universe::ParallelUniverse = Universe::MainUniverse;
     Universe::ParallelUniverse.Id = "pes";
-    PesManager::ActivePES = std::make_shared<PesManager>(PesManager{.Id = "hw_pes2",
-                                                                    .DataAssetBundleName = "images/gifts",
-                                                                    .CurrencyNameSingular = "Clue",
-                                                                    .CurrencyNamePlural = "Clues"});
+    PesManager::SetActive(std::make_shared<PesManager>(PesManager{.Id = "hw_pes2",
+                                                                  .DataAssetBundleName = "images/gifts",
+                                                                  .CurrencyNameSingular = "Clue",
+                                                                  .CurrencyNamePlural = "Clues"}));
     GameState::currentState->PrepareReset();
     Universe::PES = true;
     Scene::Load(TitleSceneName);

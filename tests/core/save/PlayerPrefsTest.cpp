@@ -2,6 +2,7 @@
 #include "core/save/PrefCache.h"
 
 #include "core/data/Universe.h"
+#include "core/save/SaveRequests.h"
 #include "core/save/SaveText.h"
 #include "core/save/Settings.h"
 #include "core/time/SavedDate.h"
@@ -30,7 +31,7 @@ void EnterEvent(const std::string& id)
 {
     ReadShippedRules();
     Universe::PES = true;
-    PesManager::ActivePES = std::make_shared<PesManager>(PesManager{.Id = id});
+    PesManager::SetActive(std::make_shared<PesManager>(PesManager{.Id = id}));
 }
 
 TEST(PlayerPrefs, StoresEachKindUnderItsBase64NameAndOnlyWhenSaved)
@@ -170,6 +171,7 @@ TEST(PlayerPrefs, AnExportAlsoCarriesWhatThisRunNeverTouched)
     Disk().SetInt(ToBase64("Changed"), 4);
     Disk().SetInt(Screen::DisplayKey, 2);
     SetInt("Changed", 5);
+    SaveRequests::CharacterNames.Answer([] { return std::vector<std::pair<int, std::string>>{}; });
     EXPECT_EQ(SaveText::Unpack(Export()), "::\nChanged:5i\n::\nUntouched:4i\n::\nWide:4294967296\n");
 }
 

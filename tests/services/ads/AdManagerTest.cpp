@@ -155,7 +155,7 @@ TEST_F(Ads, RevenueIsReportedWhileAnalyticsIsOn)
 TEST_F(Ads, InsideAnEventAdsPayTheEventsValuesAndFillNoBar)
 {
     Start();
-    PesManager::ActivePES = std::make_shared<PesManager>(PesManager{.Id = "hw_pes3"});
+    PesManager::SetActive(std::make_shared<PesManager>(PesManager{.Id = "hw_pes3"}));
     Universe::PES = true;
     const DateTime asked = Clock::UtcNow();
     Watch(Skip30Minutes);
@@ -164,7 +164,7 @@ TEST_F(Ads, InsideAnEventAdsPayTheEventsValuesAndFillNoBar)
     EXPECT_GT(cooldown, TimeSpan::FromMinutes(59));
     EXPECT_LT(cooldown, TimeSpan::FromMinutes(61));
     Universe::PES = false;
-    PesManager::ActivePES.reset();
+    PesManager::SetActive(nullptr);
 }
 
 TEST_F(Ads, CreditsThatCameBeforeTheGameWasReadyArePaidAndNotLost)
@@ -189,11 +189,11 @@ TEST_F(Ads, TheCachedConfigurationIsTheSameInsideAnEventAndADamagedOneGivesTheDe
 {
     Start();
     AdManager::SetAdsConfig({.SkipAmountInMin = 45}, true);
-    PesManager::ActivePES = std::make_shared<PesManager>(PesManager{.Id = "hw_pes3"});
+    PesManager::SetActive(std::make_shared<PesManager>(PesManager{.Id = "hw_pes3"}));
     Universe::PES = true;
     EXPECT_EQ(AdManager::LoadSavedAdConfig().SkipAmountInMin, 45);
     Universe::PES = false;
-    PesManager::ActivePES.reset();
+    PesManager::SetActive(nullptr);
 
     ErrorLog log(true);
     PlayerPrefs::SetString(AdManager::AdsConfigPrefsKey, "{not json", true);

@@ -273,12 +273,12 @@ TEST(NotificationPopup, ComesOnceInEveryUniverse)
     EXPECT_FALSE(game.IsShown("Popups/Notifications Popup"));
 
     PlayerPrefs::DeleteKey(MobileNotificationsManager::KeyHasShownPermissionPopupBefore, false, true);
-    PesManager::ActivePES = std::make_shared<PesManager>(PesManager{.Id = "hw_pes4"});
+    PesManager::SetActive(std::make_shared<PesManager>(PesManager{.Id = "hw_pes4"}));
     Universe::PES = true;
     MobileNotificationsManager::Init();
     EXPECT_TRUE(game.IsShown("Popups/Notifications Popup"));
     Universe::PES = false;
-    PesManager::ActivePES.reset();
+    PesManager::SetActive(nullptr);
     EXPECT_FALSE(MobileNotificationsManager::Current()->ShouldShowPopup());
 }
 } // namespace

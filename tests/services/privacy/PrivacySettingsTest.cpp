@@ -2,6 +2,7 @@
 
 #include "core/data/Universe.h"
 #include "core/save/PlayerPrefs.h"
+#include "core/save/Settings.h"
 #include "driver/Driver.h"
 #include "platform/Privacy.h"
 #include "presentation/events/PesManager.h"
@@ -17,7 +18,7 @@ TEST(PrivacySettings, TheSwitchesAreThePlayersInEveryUniverse)
     ErrorLog log(true);
     PlayerPrefs::SetInt(PrivacySettings::AnalyticsKey, 1);
     PlayerPrefs::SetInt(PrivacySettings::CrashReportingKey, 2);
-    PesManager::ActivePES = std::make_shared<PesManager>(PesManager{.Id = "hw_pes2"});
+    PesManager::SetActive(std::make_shared<PesManager>(PesManager{.Id = "hw_pes2"}));
     Universe::PES = true;
     PrivacySettings::LoadState();
     EXPECT_TRUE(PrivacySettings::AnalyticsDisabled);
@@ -32,7 +33,27 @@ TEST(PrivacySettings, TheSwitchesAreThePlayersInEveryUniverse)
     PrivacySettings::LoadState();
     EXPECT_TRUE(PrivacySettings::AdsDisabled);
     EXPECT_FALSE(PlayerPrefs::HasKey("hw_pes2SettingsAdsDisabled", true));
-    PesManager::ActivePES.reset();
+    PesManager::SetActive(nullptr);
+}
+
+// The switches are part of what the player set, so they come back with the rest, and the settings' ads opt-out is
+// the dialog's.
+TEST(PrivacySettings, AreReadAgainWithTheSettings)
+{
+    Headless engine;
+    PrivacySettings::FollowSettings();
+    PrivacySettings::FollowSettings();
+    int analyticsReads = 0;
+    PrivacySettings::OnAnalyticsDisabledChanged.AddListener(Static, [&](bool) { ++analyticsReads; });
+    PlayerPrefs::SetInt(PrivacySettings::AdsKey, 1);
+    PlayerPrefs::SetInt(PrivacySettings::AnalyticsKey, 1);
+    Settings::LoadState();
+    EXPECT_EQ(analyticsReads, 1);
+    EXPECT_TRUE(PrivacySettings::AnalyticsDisabled);
+    EXPECT_TRUE(Settings::AdsDisabled());
+
+    PrivacySettings::AdsDisabled = false;
+    EXPECT_FALSE(Settings::AdsDisabled());
 }
 
 class PrivacyDialog : public testing::Test
