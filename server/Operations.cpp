@@ -167,8 +167,12 @@ Json SetUserData(const Call& call)
 {
     for (const auto& [key, value] : Field<std::map<std::string, std::string>>(call, "Data"))
         call.Accounts.SetData(call.Player, key, value);
+    // Only the keys that the player holds, at most the quota's, cost the database a change: a long list of others
+    // would hold every player behind it.
+    std::map<std::string, std::string> held = call.Accounts.GetData(call.Player);
     for (const std::string& key : Field<std::vector<std::string>>(call, "KeysToRemove"))
-        call.Accounts.RemoveData(call.Player, key);
+        if (held.erase(key))
+            call.Accounts.RemoveData(call.Player, key);
     return Done();
 }
 

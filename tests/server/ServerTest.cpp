@@ -119,6 +119,19 @@ TEST_F(ServerTest, TheTokenAloneDecidesWhoseDataIsTouched)
     EXPECT_EQ(Call(victim["AuthToken"], "client/GetUserData")["Data"], (json{{key, "mine"}}));
 }
 
+TEST_F(ServerTest, RemovesTheListedKeysThatThePlayerHoldsAndPassesOverTheRest)
+{
+    const std::string token = Login("keeper")["AuthToken"];
+    Call(token, "client/SetUserData", {{"Data", {{"a", "1"}, {"b", "2"}, {"c", "3"}}}});
+    // Far more keys than any player can hold, with the held ones among them, twice.
+    json keys = json::array({"a", "c", "a"});
+    for (int i = 0; i < 100'000; ++i)
+        keys.push_back(fmt::format("absent {}", i));
+    keys.push_back("c");
+    Call(token, "client/SetUserData", {{"Data", {{"d", "4"}}}, {"KeysToRemove", keys}});
+    EXPECT_EQ(Call(token, "client/GetUserData")["Data"], (json{{"b", "2"}, {"d", "4"}}));
+}
+
 TEST_F(ServerTest, TimeTitleDataCounterAndCatalogueNeedNoToken)
 {
     EXPECT_EQ(Call("", "client/GetTime")["Time"], "2027-01-04T12:00:00.000Z");
