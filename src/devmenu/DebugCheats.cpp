@@ -20,6 +20,7 @@
 #include "romance/character/Girl.h"
 #include "romance/screen/Girls.h"
 #include "store/Store2.h"
+#include "store/offers/Promotions.h"
 #include "tutorial/IntroScreen.h"
 #include "tutorial/ModernIntro.h"
 
@@ -101,15 +102,11 @@ void LevelUpCurrent()
 constexpr const char* TestEventItem = "ca.quillmere.heartwick.steam.pes1_storebundle";
 constexpr const char* TestIntroPackage = "pes/test_pes/intro";
 
-// The hub hears the event record again, and loads the events that it lists. A listener added twice would load them
-// twice, so it is added once.
+// The scene hears the event record again, and loads the events that it lists.
 void ListenForEvents()
 {
-    const Ref<GameState> hub = GameState::currentState;
-    if (!hub)
-        return;
-    VantrelIntegration::OnEventDataReady.RemoveListener(hub.Pointer(), &GameState::OnEventDataReadyPES);
-    VantrelIntegration::OnEventDataReady.AddListener(hub.Pointer(), &GameState::OnEventDataReadyPES);
+    if (const Ref<Promotions> promotions = Promotions::Current())
+        promotions->HearEventRecordAgain();
 }
 
 void StartTestEvents(const std::string& first, const std::string& second = {})

@@ -6,6 +6,7 @@
 #include "core/save/PlayerPrefs.h"
 #include "devmenu/DebugCanvasController.h"
 #include "progression/events/TaskManager.h"
+#include "store/offers/Promotions.h"
 
 namespace heartwick
 {
@@ -140,7 +141,7 @@ void DebugCanvasController::LoadDebugSave(std::string_view text)
         values[ScheduledNotificationsKey] = schedule;
     values.try_emplace("DO-NOT-BACKUPMNM_SEEN_PP", 1);
     values.try_emplace("TermsVersionAccepted", 1);
-    GameState::ResetShownPromo();
+    Promotions::ResetShownPromo();
     PlayerPrefs::Import(values, true);
 }
 

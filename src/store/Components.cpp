@@ -5,6 +5,7 @@
 #include "store/StoreUI.h"
 #include "store/offers/LocalizedPrice.h"
 #include "store/offers/ProductPlacement.h"
+#include "store/offers/Promotions.h"
 #include "store/offers/SaleCountdown.h"
 #include "store/offers/StarterPack.h"
 #include "store/page/StoreItem.h"
@@ -29,6 +30,7 @@ void RegisterStore(Registry& registry)
     registry.Add<StoreUIDiamondsController>("StoreUIDiamondsController");
     registry.Add<StarterPack>("StarterPack").Action("Purchase", &StarterPack::Purchase);
     registry.Add<SaleCountdown>("SaleCountdown");
+    registry.Add<Promotions>("Promotions");
     registry.Add<LocalizedPrice>("LocalizedPrice");
     registry.Add<ProductPlacement>("ProductPlacement").Action("RecordAction", &ProductPlacement::RecordAction);
     registry.Add<Portal>("Portal");

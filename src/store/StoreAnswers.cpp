@@ -6,6 +6,7 @@
 #include "presentation/navigation/StoreRequests.h"
 #include "store/Store2.h"
 #include "store/StoreUI.h"
+#include "store/offers/Promotions.h"
 
 namespace heartwick
 {
@@ -65,6 +66,33 @@ void EnableOfferwall(bool clickable)
                 button->SetInteractable(clickable);
 }
 
+void OfferPromotions()
+{
+    if (const Ref<Promotions> promotions = Promotions::Current())
+    {
+        promotions->Launch();
+        promotions->CheckShowPESPromo();
+    }
+}
+
+void CheckForSale()
+{
+    if (const Ref<Promotions> promotions = Promotions::Current())
+        promotions->CheckForSale();
+}
+
+void ForgetEventButtons()
+{
+    if (const Ref<Promotions> promotions = Promotions::Current())
+        promotions->ForgetProcessedPES();
+}
+
+void BuildEventButtons()
+{
+    if (const Ref<Promotions> promotions = Promotions::Current())
+        promotions->ProcessPESPopups();
+}
+
 void TakeCatalogue(StoreLists& lists)
 {
     Store2::DefaultDiamondItems = std::move(lists.Diamonds);
@@ -87,6 +115,10 @@ void AnswerStoreRequests()
 {
     if (std::exchange(answering, true))
         return;
+    StoreRequests::OfferPromotions.Answer(&OfferPromotions);
+    StoreRequests::CheckForSale.Answer(&CheckForSale);
+    StoreRequests::ForgetEventButtons.Answer(&ForgetEventButtons);
+    StoreRequests::BuildEventButtons.Answer(&BuildEventButtons);
     StoreRequests::Redraw.AddListener(Static, &Redraw);
     StoreRequests::TurnTo.AddListener(Static, &TurnTo);
     StoreRequests::ScrollToBundle.AddListener(Static, &ScrollToBundle);

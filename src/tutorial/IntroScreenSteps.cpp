@@ -167,7 +167,7 @@ void IntroScreen::OpenEverything()
     At<Button>("/Top UI/Diamonds Button").SetInteractable(true);
     SetTutorialState(State::AllActive);
     Girl::InitDeeplinking();
-    GameState::currentState->CheckForSale();
+    StoreRequests::CheckForSale();
 
     constexpr std::string_view completionEvent = "fb_mobile_tutorial_completion";
     FacebookEventManager::QueueEvent(completionEvent);

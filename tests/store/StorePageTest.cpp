@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollView.h"
 #include "presentation/events/PesManager.h"
 #include "presentation/language/Translations.h"
+#include "presentation/navigation/StoreRequests.h"
 #include "progression/events/TaskManager.h"
 #include "romance/models/BoyModel.h"
 #include "store/Store2.h"
@@ -71,7 +72,7 @@ protected:
     {
         GameState::EndOfSale = Clock::UtcNow().AddHours(hours);
         VantrelIntegration::Promotion = GameState::SaleString;
-        Hub().CheckForSale();
+        StoreRequests::CheckForSale();
         game.Wait(1.5);
     }
 

@@ -10,9 +10,7 @@ namespace heartwick
 {
 
 class AssetBundleManager;
-class PesManager;
 class PlatformAchievements;
-struct BundleEventData;
 struct FeedbackPopupData;
 struct GetDynamoUserSessionResponse;
 struct HubField;
@@ -195,25 +193,6 @@ public:
     void ShowFeedbackPopup();
     void HideFeedbackPopup();
 
-    // Sales, promotions and parallel events: defined in the store's folder.
-    void LaunchPromotion();
-    // Lets the event popups show once more in this run.
-    static void ResetShownPromo();
-    // Shows the event record's popups.
-    void CheckShowEvents();
-    void CheckForSale();
-    void CheckShowPESPromo();
-    void SetupPESUI();
-    // Shows the active event's mark in the top bar.
-    void InitPesWatermark();
-    void OnEventDataReadyPES(const std::shared_ptr<BundleEventData>& data);
-    // Builds the popups and buttons of the loaded parallel events.
-    void ProcessPESPopups();
-    // Once an event has ended: the way to its rewards, if its goals won any.
-    void ShowPESRewards(Node& container, const std::shared_ptr<PesManager>& pes);
-    bool HasProcessedPES = false;
-    bool hasLaunchedPromotions = false;
-
     void Describe(Fields& fields) override;
     void Awake() override;
     void Update() override;
@@ -279,9 +258,6 @@ private:
     void OnAdsInitialized(bool initialized);
     void UpdateShowAchievementsButton(bool isConnected);
 
-    AsyncTask WaitForPromotion();
-    void UpdateSaleUI();
-
     static inline bool inInit = true;
     // Seconds of play that do not yet make a minute.
     static inline float seconds = 0;
@@ -307,7 +283,6 @@ private:
 
     bool isPaused = false;
     bool awardedPrereg = false;
-    bool waitingForPromotion = false;
     bool hasCheckedServerTime = false;
     std::shared_ptr<PlatformAchievements> platformAchievements;
 };

@@ -10,6 +10,7 @@
 #include "presentation/navigation/DialogQueue.h"
 #include "progression/profile/Skills.h"
 #include "romance/character/Girl.h"
+#include "store/offers/Promotions.h"
 
 namespace heartwick
 {
@@ -111,8 +112,8 @@ void GameState::UpdateOfflineProgress(float dt, float wallTime, ProgressReason r
     const bool worthTelling = !wasAway || (wallTime >= ShortestReportedSeconds && !FromAdd2xBoostAd);
     if (gained && worthTelling)
         At<OfflineProgress>(ReportPath).Init(wallTime, dt, gain.Cash, gain.SkillLevels, gain.Hearts, reason);
-    else if (!IsOfflinePopupEnabled())
-        LaunchPromotion();
+    else if (const Ref<Promotions> promotions = Promotions::Current(); promotions && !IsOfflinePopupEnabled())
+        promotions->Launch();
     QueueSave();
 }
 

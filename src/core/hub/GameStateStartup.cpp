@@ -27,6 +27,7 @@
 #include "romance/screen/Girls.h"
 #include "services/ads/AdManager.h"
 #include "services/notifications/MobileNotificationsManager.h"
+#include "store/offers/Promotions.h"
 #include "store/parallel/Portal.h"
 #include "tutorial/GenericIntroduction.h"
 #include "tutorial/IntroProvider.h"
@@ -184,7 +185,8 @@ void GameState::PrepareGame()
             .value_or(AutoResizeBitArray());
     LoadTimeBlocks();
     InitializeMobile();
-    SetupPESUI();
+    if (const Ref<Promotions> promotions = Promotions::Current())
+        promotions->SetupPESUI();
     VantrelClient::Instance().AllowGameLoad.AddListener(this, &GameState::OnAllowLoadChanged);
     if (const Ref<Portal> portal = Scene::FindFirst<Portal>())
         portal->GetNode().SetActive(false);
@@ -229,7 +231,8 @@ void GameState::FinishLoading()
     PendingPrestige.AddListener(this, &GameState::CheckPrestigeTutorial);
     // Each language writes numbers in its own way.
     Translations::CurrentLanguage.AddLateListener(this, [this](int) { moneyCache = diamondsCache = -1; });
-    CheckForSale();
+    if (const Ref<Promotions> promotions = Promotions::Current())
+        promotions->CheckForSale();
 }
 
 void GameState::PostInit()
@@ -246,10 +249,8 @@ void GameState::PostInit()
         WelcomeBack();
     LookForOlderGame(isNewGame && !IsHardReset);
 
-    auto& eventData = VantrelIntegration::OnEventDataReady;
-    eventData.AddLateListener(this, &GameState::OnEventDataReadyPES);
-    if (eventData.Value())
-        OnEventDataReadyPES(eventData.Value());
+    if (const Ref<Promotions> promotions = Promotions::Current())
+        promotions->ListenForEventRecord();
 
     VantrelIntegration::ConsumeCachedVantrelInventory();
     Girls::Current()->CheckUnlockGirls();

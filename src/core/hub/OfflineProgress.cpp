@@ -11,6 +11,7 @@
 #include "presentation/navigation/DialogQueue.h"
 #include "services/ads/AdManager.h"
 #include "services/privacy/PrivacySettings.h"
+#include "store/offers/Promotions.h"
 
 namespace heartwick
 {
@@ -212,7 +213,8 @@ void OfflineProgress::OnDisable()
     Translations::CurrentLanguage.RemoveListeners(this);
     // The popup is also disabled when its scene goes, and that is no time for promotions.
     if (GameState::currentState && GameState::Initialized && !GetNode().ActiveSelf())
-        GameState::currentState->LaunchPromotion();
+        if (const Ref<Promotions> promotions = Promotions::Current())
+            promotions->Launch();
 }
 
 } // namespace heartwick

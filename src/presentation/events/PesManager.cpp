@@ -8,6 +8,7 @@
 #include "core/time/SavedDate.h"
 #include "core/time/ServerClock.h"
 #include "presentation/language/Translations.h"
+#include "presentation/navigation/StoreRequests.h"
 
 #include <charconv>
 
@@ -127,8 +128,7 @@ AsyncTask PesManager::LoadPes(std::vector<PESData> schedule)
     if (schedule.empty() || PesSchedule::IsUnchanged(LoadedPES, schedule))
         co_return;
     LoadedPES.clear();
-    if (const Ref<GameState> hub = GameState::currentState)
-        hub->HasProcessedPES = false;
+    StoreRequests::ForgetEventButtons();
 
     // An event whose metadata could not be read keeps its slot's old id, so that the clean-up spares its save.
     bool metadataFailed = false;
@@ -154,8 +154,7 @@ AsyncTask PesManager::LoadPes(std::vector<PESData> schedule)
         Log::Warning("[PesManager] An event could not be read, so no saved event is cleaned up.");
 
     Initialized = true;
-    if (const Ref<GameState> hub = GameState::currentState)
-        hub->ProcessPESPopups();
+    StoreRequests::BuildEventButtons();
     OnPesLoaded.Invoke(LoadedPES);
 }
 

@@ -83,8 +83,7 @@ void PanelScript::HideAll(bool hideTopBar)
     Input::ClearSelection();
 
     // Every switch is a new chance for an offer to appear.
-    GameState::currentState->LaunchPromotion();
-    GameState::currentState->CheckShowPESPromo();
+    StoreRequests::OfferPromotions();
 }
 
 void PanelScript::SetBackground(Tab selected)

@@ -15,6 +15,7 @@
 #include "presentation/screens/MobileFeaturesUtil.h"
 #include "services/notifications/MobileNotificationsManager.h"
 #include "store/events/EventDataResolver.h"
+#include "store/offers/Promotions.h"
 
 namespace heartwick
 {
@@ -96,8 +97,8 @@ void EventsPopup::ApplyNotificationsAndSale(const BundleEventData& record)
     if (const DateTime end = record.SaleData->GetEndOfSale(); end > Utilities::ServerNow())
         GameState::EndOfSale = end;
     VantrelIntegration::UpdateCatalogData();
-    if (const Ref<GameState> hub = GameState::currentState)
-        hub->CheckForSale();
+    if (const Ref<Promotions> promotions = Promotions::Current())
+        promotions->CheckForSale();
 }
 
 AsyncTask EventsPopup::ShowEventsBundleAsync(Ref<EventsPopup> self)
@@ -137,8 +138,8 @@ AsyncTask EventsPopup::ShowEventsBundleAsync(Ref<EventsPopup> self)
         if (self->isEventValid)
             co_await HandlePopup(self, entry.BundleWithHash);
     }
-    if (const Ref<GameState> hub = GameState::currentState)
-        hub->LaunchPromotion();
+    if (const Ref<Promotions> promotions = Promotions::Current())
+        promotions->Launch();
 }
 
 AsyncTask EventsPopup::ShowBundleEventData(Ref<EventsPopup> self, Callback<> onComplete)

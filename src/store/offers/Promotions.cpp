@@ -1,6 +1,10 @@
+#include "store/offers/Promotions.h"
+
 #include "content/integration/VantrelIntegration.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
+#include "core/hub/SceneComponents.h"
+#include "core/hub/Utilities.h"
 #include "core/time/ServerClock.h"
 #include "presentation/events/PesManager.h"
 #include "presentation/sound/Audio.h"
@@ -29,26 +33,38 @@ bool HasPromotionArrived()
     return VantrelIntegration::VantrelLoaded.Value() && !VantrelIntegration::Promotion.empty();
 }
 
-AsyncTask WaitForEventUrl(Ref<GameState> hub)
+AsyncTask WaitForEventUrl(Ref<Promotions> promotions)
 {
     for (float waited = 0; waited < LongestPromotionWait && VantrelIntegration::JsonDataUrl.empty();
          waited += Clock::DeltaTime())
         co_await NextFrame{};
-    if (hub && !VantrelIntegration::JsonDataUrl.empty())
-        hub->CheckShowEvents();
+    if (promotions && !VantrelIntegration::JsonDataUrl.empty())
+        promotions->CheckShowEvents();
+}
+
+// The offline report, while it shows or waits for its turn, holds the promotions back.
+bool IsReportPending()
+{
+    const Ref<GameState> hub = GameState::currentState;
+    return hub && hub->IsOfflinePopupEnabled();
 }
 
 } // namespace
 
-void GameState::ResetShownPromo()
+Ref<Promotions> Promotions::Current()
+{
+    return TheOnly<Promotions>(".");
+}
+
+void Promotions::ResetShownPromo()
 {
     shownEventPopups = false;
 }
 
-void GameState::LaunchPromotion()
+void Promotions::Launch()
 {
-    hasLaunchedPromotions = true;
-    if (!PesManager::LoadedPES.empty() && !HasProcessedPES)
+    launched = true;
+    if (!PesManager::LoadedPES.empty() && !processedPES)
         Log::Guard("ProcessPESPopups", [this] { ProcessPESPopups(); });
     if (!HasPromotionArrived())
     {
@@ -64,8 +80,8 @@ void GameState::LaunchPromotion()
     const bool busy = (guide && guide->GetNode().ActiveInHierarchy()) ||
                       (introduction && introduction->GetNode().ActiveInHierarchy()) ||
                       IntroScreen::TutorialState() < IntroScreen::State::AllActive ||
-                      !Universe::Rules().ShowsEventPopups || TotalTime < MinutesBeforeEventPopups ||
-                      IsOfflinePopupEnabled();
+                      !Universe::Rules().ShowsEventPopups || GameState::TotalTime < MinutesBeforeEventPopups ||
+                      IsReportPending();
     if (busy || shownEventPopups)
         return;
     shownEventPopups = true;
@@ -75,7 +91,7 @@ void GameState::LaunchPromotion()
         CheckShowEvents();
 }
 
-void GameState::CheckShowEvents()
+void Promotions::CheckShowEvents()
 {
     if (!IsActiveAndEnabled())
         return;
@@ -87,14 +103,14 @@ void GameState::CheckShowEvents()
         notifications->HandleScheduledNotifications(nullptr, nullptr);
 }
 
-AsyncTask GameState::WaitForPromotion()
+AsyncTask Promotions::WaitForPromotion()
 {
     bool musicStarted = false;
     for (float waited = 0; waited < LongestPromotionWait; waited += Clock::DeltaTime())
     {
         if (HasPromotionArrived())
         {
-            LaunchPromotion();
+            Launch();
             co_return;
         }
         if (waited >= LongestMusicWait && !std::exchange(musicStarted, true))
@@ -103,13 +119,13 @@ AsyncTask GameState::WaitForPromotion()
     }
 }
 
-void GameState::CheckForSale()
+void Promotions::CheckForSale()
 {
     if (!Store2::IsSaleAnnounced())
         return;
     UpdateSaleUI();
     const auto onServerTime = [this](bool) {
-        if (Utilities::ServerNow() >= EndOfSale)
+        if (Utilities::ServerNow() >= GameState::EndOfSale)
         {
             Store2::Current()->DisableSaleTags();
             return;
@@ -120,7 +136,7 @@ void GameState::CheckForSale()
     Utilities::CheckCachedServerTime({this, onServerTime});
 }
 
-void GameState::UpdateSaleUI()
+void Promotions::UpdateSaleUI()
 {
     if (IntroScreen::TutorialState() < IntroScreen::State::AllActive ||
         (Universe::PES && !Store2::DiamondBundlesOnSale))

@@ -15,6 +15,7 @@
 #include "progression/goals/GoalModel.h"
 #include "romance/character/Girl.h"
 #include "store/offers/LocalizedPrice.h"
+#include "store/offers/Promotions.h"
 #include "store/parallel/PesRewards.h"
 #include "store/parallel/UniverseSwitch.h"
 #include "tutorial/IntroScreen.h"
@@ -101,9 +102,9 @@ void PlaceShownGroupsFirst(const Node& container)
 
 } // namespace
 
-void GameState::ProcessPESPopups()
+void Promotions::ProcessPESPopups()
 {
-    if (!hasLaunchedPromotions || HasProcessedPES)
+    if (!launched || processedPES)
         return;
     Node& popups = At("Popups");
     const std::shared_ptr<PesManager> active = PesManager::ActivePES;
@@ -132,7 +133,7 @@ void GameState::ProcessPESPopups()
             popup->SetName(popupName);
             const bool promoted = Contains(VantrelIntegration::Promotion, EventPopupMarker);
             popup->SetActive(false);
-            if (TotalTime >= MinutesBeforeEventPopup && promoted && !inside && !HasSeenPesPopup(pes->Id) &&
+            if (GameState::TotalTime >= MinutesBeforeEventPopup && promoted && !inside && !HasSeenPesPopup(pes->Id) &&
                 IntroScreen::TutorialState() > IntroScreen::State::AllActive)
                 DialogQueue::Open(*popup, DialogTurn::EventAnnouncement);
             if (const Ref<Node> haveThis = popup->Find("Parent/Dialog/Have This"))
@@ -196,7 +197,7 @@ void GameState::ProcessPESPopups()
     if (const Ref<Node> container = Find("Girls/HUD Container"))
         PlaceShownGroupsFirst(*container);
     // Promotions may launch while the schedule is still loading; the loader then builds the buttons when it is done.
-    HasProcessedPES = PesManager::Initialized;
+    processedPES = PesManager::Initialized;
 
     // Inside an event, its own offer waits to be shown.
     if (inside && active && !active->BundlePopupPrefab.empty())
@@ -220,7 +221,7 @@ void GameState::ProcessPESPopups()
     CheckShowPESPromo();
 }
 
-void GameState::ShowPESRewards(Node& container, const std::shared_ptr<PesManager>& pes)
+void Promotions::ShowPESRewards(Node& container, const std::shared_ptr<PesManager>& pes)
 {
     if (Universe::PES || !pes)
         return;
@@ -239,7 +240,7 @@ void GameState::ShowPESRewards(Node& container, const std::shared_ptr<PesManager
     });
 }
 
-void GameState::CheckShowPESPromo()
+void Promotions::CheckShowPESPromo()
 {
     const std::shared_ptr<PesManager> pes = PesManager::ActivePES;
     if (!Universe::PES || !pes)

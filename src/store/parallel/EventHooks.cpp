@@ -1,15 +1,16 @@
 #include "content/backend/BundleEventData.h"
 #include "content/integration/VantrelIntegration.h"
 #include "core/data/Universe.h"
-#include "core/hub/GameState.h"
+#include "core/hub/Utilities.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/time/ServerClock.h"
 #include "presentation/events/PesManager.h"
 #include "presentation/events/PesSchedule.h"
 #include "store/Store2.h"
+#include "store/offers/Promotions.h"
 #include "store/parallel/UniverseSwitch.h"
 
-// Where the hub and the store hand over to a parallel event.
+// Where the scene and the store hand over to a parallel event.
 namespace heartwick
 {
 namespace
@@ -17,9 +18,9 @@ namespace
 
 constexpr const char* TestDurationKey = "testMMPesDurationMinutes";
 
-// One schedule is processed at a time; the newest that arrives meanwhile follows. A task ends with the hub that runs
-// it, so a hub that is gone runs none.
-Ref<GameState> scheduleRunner;
+// One schedule is processed at a time; the newest that arrives meanwhile follows. A task ends with the scene's
+// promotions that run it, so once they are gone none runs.
+Ref<Promotions> scheduleRunner;
 std::optional<std::vector<PESData>> nextSchedule;
 
 TimeSpan MurderMysteryDuration()
@@ -39,7 +40,7 @@ AsyncTask RunSchedules(std::vector<PESData> schedule)
 
 } // namespace
 
-void GameState::OnEventDataReadyPES(const std::shared_ptr<BundleEventData>& data)
+void Promotions::OnEventDataReadyPES(const std::shared_ptr<BundleEventData>& data)
 {
     if (!IsActiveAndEnabled())
         return;
@@ -61,6 +62,21 @@ void GameState::OnEventDataReadyPES(const std::shared_ptr<BundleEventData>& data
                                               StartTask(RunSchedules(schedule));
                                           }
                                       }});
+}
+
+void Promotions::ListenForEventRecord()
+{
+    auto& eventData = VantrelIntegration::OnEventDataReady;
+    eventData.AddLateListener(this, &Promotions::OnEventDataReadyPES);
+    if (eventData.Value())
+        OnEventDataReadyPES(eventData.Value());
+}
+
+void Promotions::HearEventRecordAgain()
+{
+    auto& eventData = VantrelIntegration::OnEventDataReady;
+    eventData.RemoveListener(this, &Promotions::OnEventDataReadyPES);
+    eventData.AddListener(this, &Promotions::OnEventDataReadyPES);
 }
 
 void Store2::CheckPESPacks()

@@ -11,6 +11,7 @@
 #include "store/Store2.h"
 #include "store/StoreUI.h"
 #include "store/offers/LocalizedPrice.h"
+#include "store/offers/Promotions.h"
 #include "tutorial/IntroScreen.h"
 
 #include "engine/ui/Theme.h"
@@ -44,11 +45,11 @@ constexpr std::pair<const char*, const char*> ReskinnedImages[] = {
     {"Top UI/Money Background", "pes_moneybar"},
 };
 
-void SetImage(const GameState& hub, std::string_view path, const SpritePtr& sprite, std::optional<Color> tint = {})
+void SetImage(const Node& canvas, std::string_view path, const SpritePtr& sprite, std::optional<Color> tint = {})
 {
     if (!sprite)
         return;
-    if (const Ref<Node> node = hub.Find(path))
+    if (const Ref<Node> node = canvas.Find(path))
         if (const Ref<Image> image = node->Get<Image>())
         {
             image->SetSprite(sprite);
@@ -57,26 +58,27 @@ void SetImage(const GameState& hub, std::string_view path, const SpritePtr& spri
         }
 }
 
-void Tint(const GameState& hub, std::string_view path, Color color)
+void Tint(const Node& canvas, std::string_view path, Color color)
 {
-    if (const Ref<Node> node = hub.Find(path))
+    if (const Ref<Node> node = canvas.Find(path))
         if (const Ref<Image> image = node->Get<Image>())
             image->SetColor(color);
 }
 
-void SetLabelColor(const GameState& hub, std::string_view path, Color color)
+void SetLabelColor(const Node& canvas, std::string_view path, Color color)
 {
-    if (const Ref<Label> label = hub.Find<Label>(path))
+    if (const Ref<Label> label = canvas.Find<Label>(path))
         label->SetColor(color);
 }
 
-void ApplyArt(GameState& hub, const Package& art)
+void ApplyArt(Promotions& promotions, const Package& art)
 {
+    const Node& canvas = promotions.GetNode();
     const SpritePtr currency = art.LoadSprite("diamond");
     for (const char* path : CurrencyImages)
-        SetImage(hub, path, currency);
+        SetImage(canvas, path, currency);
     for (const char* list : {"Hobbies", "Jobs"})
-        if (const Ref<Node> rows = hub.Find(list))
+        if (const Ref<Node> rows = canvas.Find(list))
             for (const Ref<Image>& image : rows->GetAllInChildren<Image>(true))
             {
                 const std::string& name = image->GetNode().Name();
@@ -88,22 +90,31 @@ void ApplyArt(GameState& hub, const Package& art)
     Theme::OverrideTextSprite(CurrencyTextSprite, art.LoadSprite("EmojiOne"));
     // Pictures are tinted white, so that they show as drawn.
     for (const auto& [path, sprite] : ReskinnedImages)
-        SetImage(hub, path, art.LoadSprite(sprite), Color::White());
-    if (const Ref<StoreUI> store = hub.Find<StoreUI>("Store Revamp"))
+        SetImage(canvas, path, art.LoadSprite(sprite), Color::White());
+    if (const Ref<StoreUI> store = canvas.Find<StoreUI>("Store Revamp"))
     {
         store->SetPesCurrency(currency);
         store->SetSpecialEventTab();
     }
-    if (const Ref<Button> wallet = hub.Find<Button>("Top UI/Diamonds Button"))
+    if (const Ref<Button> wallet = canvas.Find<Button>("Top UI/Diamonds Button"))
     {
         wallet->OnClick.RemoveAllListeners();
-        wallet->OnClick.AddListener(&hub, [] { GameState::currentState->Get<PanelScript>()->ClickPESCurrency(); });
+        wallet->OnClick.AddListener(&promotions, [&promotions] { promotions.Get<PanelScript>()->ClickPESCurrency(); });
     }
+}
+
+// What the event's look takes away or adds: a scene without one of them is damaged, and is told so.
+void Show(const Node& canvas, std::string_view path, bool shown)
+{
+    if (const Ref<Node> node = canvas.Find(path))
+        node->SetActive(shown);
+    else
+        Log::Error("The scene has no {} to take on the event's look", path);
 }
 
 } // namespace
 
-void GameState::SetupPESUI()
+void Promotions::SetupPESUI()
 {
     const std::shared_ptr<PesManager> pes = PesManager::ActivePES;
     if (!Universe::PES || !pes || !pes->IsPesLoaded)
@@ -113,17 +124,17 @@ void GameState::SetupPESUI()
     }
     if (const Ref<Store2> store = Store2::Current())
         store->SelectTabOnLoad = Store2::StoreTab::PesCurrency;
-    AssetManager->GetBundle(pes->DataAssetBundleName, true, {this, [this](PackagePtr art) {
-                                                                 if (!art)
-                                                                     return;
-                                                                 ApplyArt(*this, *art);
-                                                                 AssetManager->UnloadBundle(art);
-                                                             }});
+    GameState::AssetManager->GetBundle(pes->DataAssetBundleName, true, {this, [this](PackagePtr art) {
+                                                                            if (!art)
+                                                                                return;
+                                                                            ApplyArt(*this, *art);
+                                                                            GameState::AssetManager->UnloadBundle(art);
+                                                                        }});
 
     for (const char* path : {"Bottom UI/SkillsBTN", "Bottom UI/ResetBTN", "Girls/Popups/Statistics/Memory Album"})
-        Show(path, false);
+        Show(GetNode(), path, false);
     for (const char* path : {"Bottom UI/GoalsBTN", "Bottom UI/ReturnBTN"})
-        Show(path, true);
+        Show(GetNode(), path, true);
 
     const std::string plural = Translations::GetTranslation("currency_name_p", pes->CurrencyNamePlural);
     const std::string singular = Translations::GetTranslation("currency_name", pes->CurrencyNameSingular);
@@ -137,18 +148,18 @@ void GameState::SetupPESUI()
             label->SetText(Format(Translations::GetTranslation("uielement_670", "or use {0}"), singular));
 
     for (const char* text : {"Free Text", "Job Text", "Hobby Text", "Date Text"})
-        SetLabelColor(*this, fmt::format("Top UI/Free Time/Icons/{}", text), Color::Black());
-    SetLabelColor(*this, "Top UI/Saving/Text", Color::White());
+        SetLabelColor(GetNode(), fmt::format("Top UI/Free Time/Icons/{}", text), Color::Black());
+    SetLabelColor(GetNode(), "Top UI/Saving/Text", Color::White());
 
     for (const char* bar : {"Bottom UI BG", "Bottom UI", "Top UI BG", "Top UI"})
-        Tint(*this, bar, pes->BottomNavColor);
+        Tint(GetNode(), bar, pes->BottomNavColor);
     if (const Ref<PanelScript> panels = Get<PanelScript>())
     {
         panels->BottomColor = pes->BottomNavColor;
         panels->BottomSelectedColor = pes->BottomNavSelectedColor;
     }
-    Tint(*this, "Top UI/Pink Background", pes->TopBarSecondaryColor);
-    Tint(*this, "Popups/Modern Intro/Background", pes->IntroBackgroundColor);
+    Tint(GetNode(), "Top UI/Pink Background", pes->TopBarSecondaryColor);
+    Tint(GetNode(), "Popups/Modern Intro/Background", pes->IntroBackgroundColor);
 
     if (const Ref<Label> boost = Find<Label>("Popups/Max Speed Boost/Dialog/Text"))
         boost->SetText(ReplaceAll(boost->Text(), "x2", "x4"));
@@ -159,7 +170,7 @@ void GameState::SetupPESUI()
     InitPesWatermark();
 }
 
-void GameState::InitPesWatermark()
+void Promotions::InitPesWatermark()
 {
     const std::shared_ptr<PesManager> pes = PesManager::ActivePES;
     const Ref<Node> mark = Find("Top UI/PES Watermark");

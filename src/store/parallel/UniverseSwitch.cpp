@@ -12,6 +12,7 @@
 #include "presentation/events/PesManager.h"
 #include "romance/models/BoyModel.h"
 #include "store/Store2.h"
+#include "store/offers/Promotions.h"
 #include "store/parallel/PesPrefKeys.h"
 
 namespace heartwick
@@ -172,11 +173,9 @@ void UniverseSwitch::StartPurchasedPesEvent()
                                           PlayerPrefs::SetLong(Pes1StartKey,
                                                                SavedDate::ToBinary(Utilities::ServerNow()), true);
                                           GameState::QueueQuickSave();
-                                          // Adding calls it at once with the record, which now lists the event. The
-                                          // start-up's listener goes first, so that there is only ever one.
-                                          auto& eventData = VantrelIntegration::OnEventDataReady;
-                                          eventData.RemoveListener(current.Pointer(), &GameState::OnEventDataReadyPES);
-                                          eventData.AddListener(current.Pointer(), &GameState::OnEventDataReadyPES);
+                                          // The record now lists the event.
+                                          if (const Ref<Promotions> promotions = Promotions::Current())
+                                              promotions->HearEventRecordAgain();
                                       }});
 }
 
