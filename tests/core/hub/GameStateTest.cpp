@@ -3,7 +3,6 @@
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
 #include "core/hub/Diamonds.h"
-#include "core/hub/FeedbackPopupData.h"
 #include "core/hub/HubFixture.h"
 #include "core/hub/OfflineProgress.h"
 #include "core/hub/SceneLoader.h"
@@ -12,8 +11,10 @@
 #include "engine/app/Application.h"
 #include "engine/storage/KeyValueStore.h"
 #include "presentation/events/PesManager.h"
+#include "presentation/widgets/FeedbackPopup.h"
 #include "progression/jobs/Job2.h"
 #include "romance/character/Girl.h"
+#include "romance/character/Preregistration.h"
 #include "support/Headless.h"
 
 namespace heartwick
@@ -48,12 +49,12 @@ int OnDisk(std::string_view name)
 }
 
 // Reloads the main scene inside an event that has the main game's content.
-void EnterEvent(Driver& game)
+void EnterEvent(Driver& game, const std::string& eventId = "hw_pes2")
 {
     GameState::currentState->ForceSave();
     Universe::ParallelUniverse = Universe::MainUniverse;
     Universe::ParallelUniverse.Id = "pes";
-    PesManager::ActivePES = std::make_shared<PesManager>(PesManager{.Id = "hw_pes2",
+    PesManager::ActivePES = std::make_shared<PesManager>(PesManager{.Id = eventId,
                                                                     .DataAssetBundleName = "images/gifts",
                                                                     .CurrencyNameSingular = "Clue",
                                                                     .CurrencyNamePlural = "Clues"});
@@ -218,8 +219,8 @@ TEST_F(GameHub, PreregistrationPaysItsDiamondsOnce)
     GameState::HasPreregistration = true;
     game.Wait(1);
     PlayerPrefs::SetInt("MobileAwardedPrereg", 1);
-    GameState::CheckMobilePrereg();
-    GameState::CheckMobilePrereg();
+    CheckMobilePrereg();
+    CheckMobilePrereg();
     EXPECT_EQ(PlayerResources::Diamonds(), before + 40);
     EXPECT_TRUE(Girl::FindGirl(GirlName::Revuv)->HasOutfit(Universe::Outfits[4]));
     EXPECT_TRUE(Girl::FindGirl(GirlName::Dado)->HasOutfit(Universe::Outfits[50]));
@@ -229,7 +230,7 @@ TEST_F(GameHub, AFeedbackPopupThatMustBeAnsweredCannotBeDismissed)
 {
     Start();
     std::string answer;
-    Hub().ShowFeedbackPopup(
+    FeedbackPopup::Show(
         {.Title = "Well?", .BackgroundDismissable = false, .YesButtonAction = {Static, [&] { answer += "yes"; }}});
     game.Play("wait 1\nexpect hidden \"Popups/Feedback Popup/Close Button\"\ntap \"Popups/Feedback "
               "Popup/Dialog/Buttons/Yes Button\"");
