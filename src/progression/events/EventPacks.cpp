@@ -28,7 +28,8 @@ void ApplyStarterPack(GameState& hub, const std::string& eventId)
 {
     const ItemGrant& pack = GrantOf(ItemRule::EventStarterPack);
     const int boostBit = EventPackBoost(eventId);
-    if (PlayerPrefs::GetInt(BoostsKey) >= boostBit)
+    // Another event's pack, or the store, may have brought a different boost, which is no mark of this one.
+    if ((PlayerPrefs::GetInt(BoostsKey) & boostBit) != 0)
         return;
     hub.PurchasedSpeedBoosts |= boostBit;
     PlayerPrefs::SetInt(BoostsKey, hub.PurchasedSpeedBoosts);

@@ -1,3 +1,4 @@
+#include "content/integration/ItemGrant.h"
 #include "content/integration/VantrelIntegration.h"
 #include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
@@ -296,6 +297,41 @@ TEST_F(GameHub, AnEventAppliesThePacksThatAreOwned)
     EXPECT_TRUE(Job2::ActiveJobs.at(0)->Gilded);
     EXPECT_EQ(PlayerPrefs::GetInt("StrongFinish"), 15);
 }
+
+// An event's starter pack is marked by its own boost alone: the first event's is the x4, the later ones' the x8.
+struct StarterPackCase
+{
+    std::string EventId;
+    int BoostsHeld;
+    bool Opens;
+};
+
+class StarterPack : public HubFixture, public testing::WithParamInterface<StarterPackCase>
+{
+};
+
+TEST_P(StarterPack, OpensOnceInsideItsEventWhateverOtherBoostIsHeld)
+{
+    const StarterPackCase& event = GetParam();
+    const int packBoost = event.EventId == "hw_pes1" ? BoostBit::Times4 : BoostBit::Times8;
+    Start();
+    VantrelIntegration::AwardItem(ServerItem::PESStarterPack);
+    VantrelIntegration::SaveItems();
+    PlayerPrefs::SetString(event.EventId + "VantrelAwardedItems", PlayerPrefs::GetString("VantrelAwardedItems"));
+    PlayerPrefs::SetInt(event.EventId + "GameStatePurchasedSpeedBoosts", event.BoostsHeld);
+    EnterEvent(game, event.EventId);
+    EXPECT_EQ(Hub().PurchasedSpeedBoosts, event.BoostsHeld | packBoost);
+    EXPECT_EQ(FreeTime::PurchasedTime(), event.Opens ? 5 : 0);
+    EXPECT_EQ(PlayerResources::Cash(), event.Opens ? 1'000'000 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameHub, StarterPack,
+                         testing::Values(StarterPackCase{"hw_pes1", 0, true},
+                                         StarterPackCase{"hw_pes1", BoostBit::Times8, true},
+                                         StarterPackCase{"hw_pes1", BoostBit::Times2 | BoostBit::Times8, true},
+                                         StarterPackCase{"hw_pes1", BoostBit::Times4, false},
+                                         StarterPackCase{"hw_pes2", BoostBit::Times4, true},
+                                         StarterPackCase{"hw_pes2", BoostBit::Times8, false}));
 
 TEST_F(GameHub, AnEventStopsWithoutTheServersClock)
 {
