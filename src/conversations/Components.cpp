@@ -14,13 +14,20 @@
 #include "conversations/date/StillWhileLoading.h"
 #include "conversations/phone/Cellphone.h"
 #include "conversations/phone/PendingReply.h"
+#include "conversations/phone/PhoneUnlock.h"
+#include "core/hub/GameState.h"
 #include "engine/scene/Registry.h"
+#include "romance/screen/Girls.h"
 
 namespace heartwick
 {
 
 void RegisterConversations(Registry& registry)
 {
+    Girls::CheckPhoneUnlock.Answer([] {
+        if (const Ref<GameState> hub = GameState::currentState)
+            CheckPhoneUnlock(*hub);
+    });
     registry.Add<Cellphone>("Cellphone")
         .Action("BackArrow", &Cellphone::BackArrow)
         .Action("Fullscreen", &Cellphone::Fullscreen)

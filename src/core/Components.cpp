@@ -6,8 +6,8 @@
 #include "core/hub/ResetPage.h"
 #include "core/hub/SceneLoader.h"
 #include "core/hub/Utilities.h"
-#include "game/LoadSave.h"
 #include "engine/scene/Registry.h"
+#include "game/LoadSave.h"
 #include "platform/Config.h"
 #include "platform/UrlOpener.h"
 
@@ -26,13 +26,9 @@ void OpenTwitter()
 void RegisterCore(Registry& registry)
 {
     registry.Add<GameState>("GameState")
-        .Action("AwardAndroidReward", &GameState::AwardAndroidReward)
         .Action("BackupNonMigratedSave", &GameState::BackupNonMigratedSave)
         .Action("CheckMaxCapBeforePrestige", &GameState::CheckMaxCapBeforePrestige)
-        .Action("CloseConfirmPurchasePopup", &GameState::CloseConfirmPurchasePopup)
-        .Action("CopyPlayfabID", &GameState::CopyPlayfabID)
         .Action("Export", &GameState::Export)
-        .Action("HideFeedbackPopup", &GameState::HideFeedbackPopup)
         .Action("Import", &LoadSave::Import)
         .Action("LoadGameFromVantrel", &GameState::LoadGameFromVantrel)
         .Action("OpenPrivacyPolicy", &Utilities::OpenPrivacyPolicy)
@@ -41,12 +37,9 @@ void RegisterCore(Registry& registry)
         .Action("OpenTwitter", &OpenTwitter)
         .Action("Prestige", &GameState::Prestige)
         .Action("Quit", &GameState::Quit)
-        .Action("RedeemCoupon", &GameState::RedeemCoupon)
         .Action("ResetAll", &GameState::ResetAll)
         .Action("RestoreSaveFromVantrel", &GameState::RestoreSaveFromVantrel)
         .Action("RetryLoading", &GameState::RetryLoading)
-        .Action("Share", &GameState::Share)
-        .Action("ShowAchievements", &GameState::ShowAchievements)
         .Action("ShowSignIn", &GameState::ShowSignIn);
 
     registry.Add<OfflineProgress>("OfflineProgress")

@@ -175,8 +175,8 @@ void DebugCanvasController::CreateMiscPanel(Node& grid)
     MakeDebugButton(content, "Clear Asset Cache",
                     [] { Log::Info("Removed {0} downloaded packages", PackageCache::Clear()); });
     MakeDebugButton(content, "Toggle Speed Dating", [] {
-        GameState::DebugSpeedDating = !GameState::DebugSpeedDating;
-        if (!GameState::SpeedDatingEnabled())
+        Girls::DebugSpeedDating = !Girls::DebugSpeedDating;
+        if (!Girls::SpeedDatingEnabled())
             HideSpeedButtons();
     });
     MakeDebugButton(content, "Add 1k timeblocks", [] { AddTimeBlocks(SpeedrunTimeBlocks); });

@@ -10,6 +10,7 @@
 #include "platform/BuildInfo.h"
 #include "platform/Device.h"
 #include "presentation/widgets/CheckBox.h"
+#include "progression/events/TestDay.h"
 #include "romance/character/Girl.h"
 #include "romance/screen/Girls.h"
 
@@ -159,9 +160,9 @@ void DebugCanvasController::EnableLTEWidget()
     Node& widget = At("Widget");
     widget.At<Label>("Label").SetText("LTE Skip");
     widget.At<Label>("Feedback Text").SetText(DebugRules::ShortDate(Utilities::ServerTime()));
-    SetWidgetButton("Right Button", "Next", &GameState::NextLTEDay, false);
-    SetWidgetButton("Left Button", "Previous", &GameState::PrevLTEDay, false);
-    SetWidgetButton("Up Button", "Reset", &GameState::ResetLTEDay, false);
+    SetWidgetButton("Right Button", "Next", &TestDay::Next, false);
+    SetWidgetButton("Left Button", "Previous", &TestDay::Previous, false);
+    SetWidgetButton("Up Button", "Reset", &TestDay::Reset, false);
     widget.SetActive(true);
 }
 

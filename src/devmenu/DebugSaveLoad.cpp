@@ -6,6 +6,7 @@
 #include "core/save/PlayerPrefs.h"
 #include "devmenu/DebugCanvasController.h"
 #include "progression/events/TaskManager.h"
+#include "progression/events/TestDay.h"
 #include "store/offers/Promotions.h"
 
 namespace heartwick
@@ -152,9 +153,9 @@ void DebugCanvasController::CreateLtePanel(Node& grid)
     Node& content = Content(panel);
     MakeTitle(content, "LTE Date", Color::Clear());
     UpdateLteData();
-    Node& previous = MakeDebugButton(content, "Prev.", &GameState::PrevLTEDay);
-    Node& next = MakeDebugButton(content, "Next", &GameState::NextLTEDay);
-    Node& reset = MakeDebugButton(content, "Reset", &GameState::ResetLTEDay);
+    Node& previous = MakeDebugButton(content, "Prev.", &TestDay::Previous);
+    Node& next = MakeDebugButton(content, "Next", &TestDay::Next);
+    Node& reset = MakeDebugButton(content, "Reset", &TestDay::Reset);
     MakeHorizontalLayout(content, "LTE Layout", previous.SizeDelta().y, {previous, next, reset});
     MakeDebugButton(content, "Erase LTE", [this] { EraseLTE(); });
     CreateSpacing(content, ToolsSpacing);

@@ -1,11 +1,13 @@
 #include "presentation/BackEndShows.h"
 
 #include "content/backend/LoginRecords.h"
+#include "content/backend/VantrelClient.h"
 #include "content/integration/VantrelIntegration.h"
 #include "core/hub/GameState.h"
 #include "presentation/language/Language.h"
 #include "presentation/language/ScreenTexts.h"
 #include "presentation/language/SystemLocaleSelector.h"
+#include "presentation/screens/MoreMenu.h"
 #include "presentation/sound/Audio.h"
 #include "presentation/sound/Voiceover.h"
 #include "presentation/toasts/Notifications.h"
@@ -47,6 +49,7 @@ void FollowBackEndShows()
     VantrelIntegration::OnSaveUnreadable.AddListener(Static, &ReportUnreadableSave);
     LoginHardwareInfo::SystemCulture.Answer(&SystemLocaleSelector::GetCultureInfoName);
     LoginHardwareInfo::LanguageCode.Answer(&Translations::GetLanguageId);
+    VantrelClient::ShowPlayerId.Answer(&MoreMenu::ShowPlayerId);
     VantrelIntegration::Grants.Voices = &CacheGrantedVoices;
     VantrelIntegration::Grants.Names = &Translations::UpdateGirlNames;
 }

@@ -44,6 +44,8 @@ struct CastRequests
     static inline Event<> HideInteractions;
     // Each character on screen loads his neutral portrait again, after the adult art was switched.
     static inline Event<> ReloadPortraits;
+    // The album loads its pin-ups again, as after the adult art was switched.
+    static inline Request<void()> ReloadPinups{"CastRequests::ReloadPinups"};
 };
 
 } // namespace heartwick

@@ -16,6 +16,7 @@
 #include "presentation/navigation/PanelScript.h"
 #include "presentation/screens/Credits.h"
 #include "presentation/screens/GraphicSettingsHandler.h"
+#include "presentation/screens/MoreMenu.h"
 #include "presentation/screens/SafeArea.h"
 #include "presentation/screens/ScreenFitters.h"
 #include "presentation/screens/SettingsUI.h"
@@ -26,8 +27,10 @@
 #include "presentation/widgets/ButtonFeedback.h"
 #include "presentation/widgets/ButtonToggle.h"
 #include "presentation/widgets/CheckBox.h"
+#include "presentation/widgets/ConfirmPurchasePopup.h"
 #include "presentation/widgets/DropdownFixController.h"
 #include "presentation/widgets/Fader.h"
+#include "presentation/widgets/FeedbackPopup.h"
 #include "presentation/widgets/MatchAlpha.h"
 #include "presentation/widgets/ParticleLayer.h"
 #include "presentation/widgets/Scroll.h"
@@ -91,6 +94,9 @@ void RegisterWidgets(Registry& registry)
     registry.Add<Scroll>("Scroll");
     registry.Add<Slider>("Slider");
     registry.Add<TouchParticles>("TouchParticles");
+    // The scenes name the main scene's popups by the hub.
+    registry.Action("GameState.CloseConfirmPurchasePopup", &ConfirmPurchasePopup::Close);
+    registry.Action("GameState.HideFeedbackPopup", &FeedbackPopup::Hide);
 }
 
 void RegisterMotion(Registry& registry)
@@ -142,6 +148,11 @@ void RegisterScreens(Registry& registry)
         .Action("OpenTermsOfUse", &TitleScreen::OpenTermsOfUse)
         .Action("OpenPrivacyPolicy", &TitleScreen::OpenPrivacyPolicy)
         .Action("AcceptTermsAndPolicy", &TitleScreen::AcceptTermsAndPolicy);
+    // The More menu's buttons go by the hub's name in the scenes.
+    registry.Action("GameState.AwardAndroidReward", &MoreMenu::AwardFollowReward);
+    registry.Action("GameState.CopyPlayfabID", &MoreMenu::CopyPlayerId);
+    registry.Action("GameState.RedeemCoupon", &MoreMenu::RedeemCoupon);
+    registry.Action("GameState.Share", &MoreMenu::Share);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "progression/BackEndAnswers.h"
 
+#include "content/backend/VantrelClient.h"
 #include "content/integration/VantrelIntegration.h"
 #include "core/hub/GameState.h"
+#include "progression/achievements/Achievements.h"
 #include "progression/events/TaskManager.h"
 
 namespace heartwick
@@ -24,6 +26,7 @@ void AnswerForgottenEvents()
 {
     if (std::exchange(answeringForgottenEvents, true))
         return;
+    VantrelClient::StartPlatformAchievements.Answer(&Achievements::StartPlatformAchievements);
     VantrelIntegration::OnEventsForgotten.AddListener(Static, &ForgetCompletedEvents);
 }
 

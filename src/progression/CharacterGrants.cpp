@@ -6,6 +6,8 @@
 #include "core/hub/Utilities.h"
 #include "progression/achievements/Achievements.h"
 #include "progression/events/TaskManager.h"
+#include "progression/jobs/Job2.h"
+#include "romance/OutfitGrants.h"
 #include "romance/character/Girl.h"
 #include "romance/models/BoyModel.h"
 #include "romance/models/OutfitModel.h"
@@ -38,7 +40,7 @@ void GrantPaidCharacter(const BoyModel& boy)
         Girl::CheckZoruToggleArt();
     Girls::Current()->CheckUnlockGirls();
     if (isZoru)
-        GameState::CheckNewJobsUnlocked();
+        Job2::CheckNewJobsUnlocked();
     CountGrantedAchievements();
 }
 
@@ -67,7 +69,7 @@ void GrantStoreCharacter(const BoyModel& boy, bool withOutfits)
 {
     VantrelIntegration::AwardItem(Utilities::GetServerItemFromString(boy.Name));
     if (withOutfits)
-        GameState::UnlockAllOutfits(boy.GirlName);
+        UnlockAllOutfits(boy.GirlName);
     Girls::Current()->CheckUnlockGirls();
     CountGrantedAchievements();
 }

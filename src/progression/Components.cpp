@@ -43,6 +43,8 @@ void RegisterProgression(Registry& registry)
     registry.Add<TaskManager>("TaskManager").Action("OpenLTEPanel", &TaskManager::OpenLTEPanel);
     registry.Add<TaskCountdown>("TaskCountdown");
     registry.Add<Achievements>("Achievements");
+    // The More menu names it by the hub.
+    registry.Action("GameState.ShowAchievements", &Achievements::ShowPlatformAchievements);
     registry.Add<AchievementPage>("AchievementPage");
     registry.Add<platform::AchievementList>("AchievementList");
     registry.Add<Voting>("Voting").Action("OnVoteButtonClicked", &Voting::OnVoteButtonClicked);

@@ -2,7 +2,9 @@
 
 #include "content/integration/VantrelIntegration.h"
 #include "core/hub/GameState.h"
+#include "romance/album/Album.h"
 #include "romance/character/Girl.h"
+#include "romance/character/Preregistration.h"
 #include "romance/screen/Girls.h"
 
 namespace heartwick
@@ -26,7 +28,7 @@ void LoadTamerPictures()
             girl->LoadAssets();
     if (const Ref<GameState> hub = GameState::currentState)
     {
-        hub->StartTask(hub->LoadAlbumPinups());
+        hub->StartTask(Album::LoadPinups());
         Girls::Current()->SetGirl();
     }
 }
@@ -39,6 +41,7 @@ void AnswerBackEndForCharacters()
         return;
     VantrelIntegration::OnCatalogRequested.AddListener(Static, &CheckStoreButtons);
     VantrelIntegration::OnAdultContentWithdrawn.AddListener(Static, &LoadTamerPictures);
+    VantrelIntegration::AwardMobilePreregistration.Answer(&CheckMobilePrereg);
 }
 
 } // namespace heartwick

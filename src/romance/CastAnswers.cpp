@@ -4,6 +4,7 @@
 #include "core/hub/GameState.h"
 #include "presentation/CastRequests.h"
 #include "romance/RomanceSound.h"
+#include "romance/album/Album.h"
 #include "romance/character/Girl.h"
 #include "romance/models/BoyModel.h"
 #include "romance/requirements/UnlockTexts.h"
@@ -98,6 +99,12 @@ void ReloadPortraits()
             girl->GetSprite(SpriteType::Neutral);
 }
 
+void ReloadPinups()
+{
+    if (const Ref<GameState> hub = GameState::currentState)
+        hub->StartTask(Album::LoadPinups());
+}
+
 } // namespace
 
 void AnswerCastRequests()
@@ -118,6 +125,7 @@ void AnswerCastRequests()
     CastRequests::ShowChosen.AddListener(Static, &ShowChosen);
     CastRequests::HideInteractions.AddListener(Static, &HideInteractions);
     CastRequests::ReloadPortraits.AddListener(Static, &ReloadPortraits);
+    CastRequests::ReloadPinups.Answer(&ReloadPinups);
 }
 
 } // namespace heartwick

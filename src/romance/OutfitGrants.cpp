@@ -73,6 +73,14 @@ ItemContext CurrentItemContext()
 
 } // namespace
 
+void UnlockAllOutfits(GirlName girlName)
+{
+    if (const Ref<Girl> girl = Girl::FindGirl(girlName))
+        for (const OutfitModel& outfit : Universe::Outfits)
+            if (outfit.BoyId == girl->Data->Id)
+                girl->AwardOutfit(outfit);
+}
+
 void AnswerOutfitGrants()
 {
     if (std::exchange(answeringOutfitGrants, true))

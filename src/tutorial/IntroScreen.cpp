@@ -10,6 +10,7 @@
 #include "presentation/navigation/BackButtonView.h"
 #include "presentation/sound/Audio.h"
 #include "presentation/sound/Voiceover.h"
+#include "progression/jobs/Job2.h"
 #include "romance/models/LocalizationToken.h"
 #include "tutorial/GuideStep.h"
 
@@ -203,7 +204,7 @@ void IntroScreen::ProcessNextTutorialStep()
     if (customPesTutorialSteps.empty())
     {
         if (Universe::PES)
-            GameState::ShowJobsNotification();
+            Job2::ShowJobsNotification();
         OnClose();
         return;
     }

@@ -11,6 +11,7 @@
 #include "presentation/screens/SafeArea.h"
 #include "progression/events/TaskManager.h"
 #include "romance/character/Girl.h"
+#include "romance/character/Preregistration.h"
 #include "romance/screen/Girls.h"
 #include "services/attribution/EventForwarders.h"
 #include "tutorial/GuideStep.h"
@@ -178,7 +179,7 @@ void IntroScreen::OpenHobbies()
 {
     OnClose();
     SetTutorialState(State::HobbiesActive);
-    GameState::CheckMobilePrereg();
+    CheckMobilePrereg();
     if (VantrelIntegration::LoadedLTE.Value())
         TaskManager::Current()->CheckEvent(true);
     // The guests have been in the list from the start, but could not be tapped.

@@ -4,6 +4,7 @@
 #include "content/backend/LoginRecords.h"
 #include "content/backend/Records.h"
 #include "core/values/ReactiveProperty.h"
+#include "core/values/Request.h"
 
 namespace heartwick
 {
@@ -28,6 +29,10 @@ public:
     static inline DateTime LoginTime;
     static inline Event<const std::string&> OnAuthTokenChanged;
     static inline ReactiveProperty<bool> InMaintenance{false};
+    // What a sign-in starts in the main scene above the client: the platform's achievements
+    // (progression/BackEndAnswers.cpp), and the More menu's showing of the player's id (presentation/BackEndShows.cpp).
+    static inline Request<void()> StartPlatformAchievements{"VantrelClient::StartPlatformAchievements"};
+    static inline Request<void()> ShowPlayerId{"VantrelClient::ShowPlayerId"};
 
     // The cloud-save session; 0 until GetDynamoUserSession has succeeded.
     std::uint64_t SessionId = 0;

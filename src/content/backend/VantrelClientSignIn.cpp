@@ -93,7 +93,7 @@ void VantrelClient::OnGooglePlayAuthCallback(bool authSuccess)
         LoginWithDevice(false, {this, &VantrelClient::OnDeviceProbed});
     }
     if (GameState::currentState)
-        GameState::currentState->InitAchievements();
+        StartPlatformAchievements();
 }
 
 void VantrelClient::OnDeviceProbed(const LoginResponse& deviceLogin)

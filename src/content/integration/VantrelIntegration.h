@@ -5,6 +5,7 @@
 #include "content/integration/ServerItem.h"
 #include "core/economy/AutoResizeBitArray.h"
 #include "core/values/ReactiveProperty.h"
+#include "core/values/Request.h"
 
 namespace heartwick
 {
@@ -44,9 +45,14 @@ inline Event<const std::string&> OnAdsConfigLink;
 // starts; the title data has been read, so the characters' names may have changed.
 inline Event<> OnPlayingOffline;
 inline Event<> OnTitleDataRead;
+// The back-end granted the phone stores' pre-registration reward, which the characters pay
+// (romance/BackEndAnswers.cpp).
+inline Request<void()> AwardMobilePreregistration{"VantrelIntegration::AwardMobilePreregistration"};
 
 // For each main scene: has OnVantrelLogin hear the client's sign-ins, starting with the one it holds.
 void SubscribeToLogin();
+// For each main scene: subscribes, and starts a sign-in. What went wrong, for the scene to show.
+std::optional<std::string> StartSignIn();
 void OnVantrelLogin(const LoginResponse& loggedIn);
 void OnVantrelUniverseReady(bool ready);
 AsyncTask DownloadBundleEventData(std::string url);

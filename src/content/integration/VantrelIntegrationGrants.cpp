@@ -58,7 +58,7 @@ void GrantPreregistration()
     if (PlayerPrefs::GetInt(PreregistrationKey) != 0)
         return;
     PlayerPrefs::SetInt(PreregistrationKey, 1);
-    GameState::CheckMobilePrereg();
+    AwardMobilePreregistration();
 }
 
 // A grant that no feature answers does nothing beyond the record of the item.

@@ -134,6 +134,20 @@ void SubscribeToLogin()
     logins.AddListener(Static, &OnVantrelLogin);
 }
 
+std::optional<std::string> StartSignIn()
+{
+    try
+    {
+        SubscribeToLogin();
+        VantrelClient::Instance().SetupVantrel();
+        return std::nullopt;
+    }
+    catch (const std::exception& error)
+    {
+        return std::string("Error: ") + error.what();
+    }
+}
+
 void OnVantrelLogin(const LoginResponse& loggedIn)
 {
     if (!IsOnline(loggedIn))
@@ -176,10 +190,10 @@ void OnVantrelUniverseReady(bool ready)
         Log::Error("CheckLTE: Threw exception {} when checking LTE", error.what());
     }
 
-    if (const Ref<GameState> hub = GameState::currentState)
+    if (GameState::currentState)
     {
-        hub->InitAchievements();
-        hub->ShowVantrelID();
+        VantrelClient::StartPlatformAchievements();
+        VantrelClient::ShowPlayerId();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "content/telemetry/AnalyticsManager.h"
 #include "conversations/phone/Cellphone.h"
 #include "conversations/phone/ChatClock.h"
+#include "conversations/phone/PhoneUnlock.h"
 #include "conversations/phone/PhoneWorld.h"
 #include "core/data/Universe.h"
 #include "core/economy/PlayerResources.h"
@@ -460,7 +461,7 @@ void Cellphone::StoreState(bool endOfFling)
     text += std::to_string(endOfFling ? Eof : static_cast<int>(std::ceil(std::max(0.0, currentTime))));
     CurrentGirl->PathPref.SetString(text);
     GameState::QueueSave();
-    GameState::currentState->CheckCellphoneUnlock();
+    CheckPhoneUnlock(*GameState::currentState);
 }
 
 AsyncTask Cellphone::SpawnMoneyParticles()

@@ -10,12 +10,9 @@ namespace heartwick
 {
 
 class AssetBundleManager;
-class PlatformAchievements;
-struct FeedbackPopupData;
 struct GetDynamoUserSessionResponse;
 struct HubField;
 struct SpeedBoosts;
-enum class GirlName : std::int32_t;
 
 // The hub of the main scene, on its canvas: it starts the game, runs its clock, saves it and resets it, and through it
 // the screens find each other. A scene reload makes a new hub; the statics live on.
@@ -60,7 +57,6 @@ public:
     static inline bool VaruzaPFTrigger = false;
     static inline bool NSFW = false;
     static inline bool NSFWAllowed = false;
-    static inline bool DebugSpeedDating = false;
     // The factors of the three permanent boosts inside a parallel event.
     static inline std::array<int, 3> PESBoostValues{2, 4, 8};
 
@@ -88,6 +84,8 @@ public:
 
     // GameState.cpp: the way to the scene's main components.
     static Ref<GameState> CurrentState() { return currentState; }
+    // False until the first hub of the run has woken.
+    static bool FirstInitDone() { return !inInit; }
     static Ref<Node> GetJobsContentPanel();
     static Ref<Node> GetHobbiesContentPanel();
     // As Find, but what is missing is logged.
@@ -156,43 +154,6 @@ public:
     // Clears what must not outlive the scene. A scene load has to follow.
     void PrepareReset();
 
-    // GameStateRewards.cpp
-    static void CheckMobilePrereg();
-    static void AwardMobilePrereg();
-    void AwardAndroidReward();
-    static void UnlockAllOutfits(GirlName girlName);
-
-    // GameStateServices.cpp
-    void RedeemCoupon();
-    void Share();
-    void InitAchievements();
-    void OnAchievementsLoaded(const std::string& achievementsJson);
-    void OnAchievementsLoadedError(const std::string& error);
-    void CheckAchievements();
-    void ShowAchievements();
-    void CheckUpdateMobileButtons();
-    void ShowVantrelID();
-    void CopyPlayfabID();
-
-    // GameStateScene.cpp
-    static void ShowJobsNotification();
-    static void HideJobsNotification();
-    static void ShowHobbyNotification();
-    static void HideHobbyNotification();
-    static void CheckNewJobsUnlocked();
-    static bool SpeedDatingEnabled();
-    // A test device's day of the events: one back, one on, or today (GameStateTestDay.cpp).
-    static void PrevLTEDay();
-    static void NextLTEDay();
-    static void ResetLTEDay();
-    void CheckCellphoneUnlock();
-    AsyncTask LoadAlbumPinups();
-    void SetNavigationButtonState(bool enable);
-    void CloseConfirmPurchasePopup();
-    void ShowFeedbackPopup(const FeedbackPopupData& data);
-    void ShowFeedbackPopup();
-    void HideFeedbackPopup();
-
     void Describe(Fields& fields) override;
     void Awake() override;
     void Update() override;
@@ -204,7 +165,6 @@ public:
 private:
     void Show(std::string_view path, bool shown = true) const;
     void ShowError(const std::string& text) const;
-    static void ShowTabDot(std::string_view tab, bool shown);
 
     void Init();
     static void ReadVersion();
@@ -216,7 +176,6 @@ private:
     void PostInit();
     void WelcomeBack();
     void StartNewGame();
-    void ApplyEventPacks();
 
     SpeedBoosts BoostsAt(DateTime moment) const;
     // Calls `step` with the time that counts: the device's, or inside a parallel event the server's.
@@ -252,11 +211,6 @@ private:
     void CheckInMaintenance();
 
     void CheckPrestigeTutorial(float value);
-    void AwardPreregistration();
-
-    void InitializeMobile();
-    void OnAdsInitialized(bool initialized);
-    void UpdateShowAchievementsButton(bool isConnected);
 
     static inline bool inInit = true;
     // Seconds of play that do not yet make a minute.
@@ -284,7 +238,6 @@ private:
     bool isPaused = false;
     bool awardedPrereg = false;
     bool hasCheckedServerTime = false;
-    std::shared_ptr<PlatformAchievements> platformAchievements;
 };
 
 } // namespace heartwick

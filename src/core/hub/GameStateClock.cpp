@@ -3,6 +3,7 @@
 #include "content/backend/AdsConfig.h"
 #include "content/integration/VantrelIntegration.h"
 #include "conversations/phone/Cellphone.h"
+#include "conversations/phone/PhoneUnlock.h"
 #include "core/data/EventData.h"
 #include "core/data/Translations.h"
 #include "core/data/Universe.h"
@@ -25,6 +26,7 @@
 #include "progression/hobbies/Hobby2.h"
 #include "progression/jobs/Job2.h"
 #include "romance/character/Girl.h"
+#include "romance/character/Preregistration.h"
 #include "romance/screen/Girls.h"
 #include "services/notifications/MobileNotificationsManager.h"
 #include "tutorial/IntroScreen.h"
@@ -115,7 +117,7 @@ void GameState::Update()
     TurnSpinners();
     if (!UniverseReady.Value() || !Initialized)
         return;
-    if (HasPreregistration && !awardedPrereg)
+    if (HasPreregistration && !std::exchange(awardedPrereg, true))
         AwardPreregistration();
     CheckInMaintenance();
     if (!Universe::PES || !Utilities::TimeRequested())
@@ -217,7 +219,7 @@ void GameState::RefreshBadges()
         return;
     // A job or hobby level may have unlocked the first contact.
     if (!cellphoneUnlocked)
-        CheckCellphoneUnlock();
+        CheckPhoneUnlock(*this);
     if (cellphoneUnlocked)
         Cellphone::Current()->UpdateNotifications();
     if (Universe::PES && Find("Goals"))

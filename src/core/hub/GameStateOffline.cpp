@@ -8,6 +8,7 @@
 #include "core/time/SavedDate.h"
 #include "core/time/SpeedBoosts.h"
 #include "presentation/navigation/DialogQueue.h"
+#include "progression/jobs/Job2.h"
 #include "progression/profile/Skills.h"
 #include "romance/character/Girl.h"
 #include "store/offers/Promotions.h"
@@ -104,7 +105,7 @@ void GameState::UpdateOfflineProgress(float dt, float wallTime, ProgressReason r
 
     if (gain.SkillLevels > 0)
     {
-        CheckNewJobsUnlocked();
+        Job2::CheckNewJobsUnlocked();
         UpdateAchievements = true;
     }
 

@@ -12,6 +12,7 @@
 #include "core/time/ServerClock.h"
 #include "engine/app/Application.h"
 #include "engine/storage/KeyValueStore.h"
+#include "progression/achievements/Achievements.h"
 #include "progression/events/TaskManager.h"
 #include "progression/hobbies/Hobby2.h"
 #include "progression/jobs/Job2.h"
@@ -133,7 +134,7 @@ void GameState::LoadState()
         LoadRows();
     });
     CalculateOfflineProgress();
-    CheckAchievements();
+    Achievements::CheckPlatformAchievements();
 }
 
 void GameState::LoadCounters()

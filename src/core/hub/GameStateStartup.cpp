@@ -4,6 +4,7 @@
 #include "content/integration/VantrelIntegration.h"
 #include "content/packages/AssetBundleManager.h"
 #include "content/packages/DownloadContent.h"
+#include "conversations/phone/PhoneUnlock.h"
 #include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
@@ -20,11 +21,15 @@
 #include "presentation/screens/GraphicSettingsHandler.h"
 #include "presentation/screens/MobileFeaturesUtil.h"
 #include "progression/achievements/Achievements.h"
+#include "progression/events/EventPacks.h"
 #include "progression/events/TaskManager.h"
 #include "progression/profile/Skills.h"
+#include "romance/album/Album.h"
 #include "romance/character/Girl.h"
+#include "romance/character/Preregistration.h"
 #include "romance/models/PhoneModel.h"
 #include "romance/screen/Girls.h"
+#include "services/ads/AdButtonsAtStart.h"
 #include "services/ads/AdManager.h"
 #include "services/notifications/MobileNotificationsManager.h"
 #include "store/offers/Promotions.h"
@@ -184,7 +189,8 @@ void GameState::PrepareGame()
         AutoResizeBitArray::FromBase64(PlayerPrefs::GetString("VantrelParticipation", "", true))
             .value_or(AutoResizeBitArray());
     LoadTimeBlocks();
-    InitializeMobile();
+    if (const std::optional<std::string> error = VantrelIntegration::StartSignIn())
+        ShowError(*error);
     if (const Ref<Promotions> promotions = Promotions::Current())
         promotions->SetupPESUI();
     VantrelClient::Instance().AllowGameLoad.AddListener(this, &GameState::OnAllowLoadChanged);
@@ -215,10 +221,10 @@ void GameState::FinishLoading()
 
     LoadState();
     // After the saved levels, which the contacts' unlock rules read.
-    CheckCellphoneUnlock();
+    CheckPhoneUnlock(*this);
     PostInit();
-    StartTask(LoadAlbumPinups());
-    AdManager::OnInitialized.AddListener(this, &GameState::OnAdsInitialized);
+    StartTask(Album::LoadPinups());
+    ShowAdButtonsWhenReady(*this);
     CheckMobilePrereg();
 
     UniverseReady.Set(true);
@@ -256,7 +262,7 @@ void GameState::PostInit()
     Girls::Current()->CheckUnlockGirls();
     IsHardReset = false;
     if (Universe::PES)
-        ApplyEventPacks();
+        ApplyEventPacks(*this);
 }
 
 void GameState::WelcomeBack()

@@ -8,6 +8,7 @@
 #include "presentation/CastRequests.h"
 #include "presentation/navigation/PanelRequests.h"
 #include "presentation/navigation/StoreRequests.h"
+#include "presentation/screens/MoreMenu.h"
 #include "presentation/toasts/Notifications.h"
 
 namespace heartwick
@@ -92,10 +93,19 @@ void PanelScript::SetBackground(Tab selected)
         buttonBackgrounds[i]->SetColor(static_cast<Tab>(i) == selected ? BottomSelectedColor : BottomColor);
 }
 
+void PanelScript::ShowTabDot(std::string_view tab, bool shown)
+{
+    const Ref<GameState> hub = GameState::currentState;
+    if (!GameState::FirstInitDone() || !hub)
+        return;
+    if (const Ref<Node> dot = hub->Find(fmt::format("Bottom UI/{}/Notification", tab)))
+        dot->SetActive(shown);
+}
+
 void PanelScript::HideJobsNotification()
 {
     if (JobPanel->ActiveInHierarchy())
-        GameState::HideJobsNotification();
+        ShowTabDot("JobsBTN", false);
 }
 
 void PanelScript::Open(const Ref<Node>& panel, Tab tab)
@@ -141,7 +151,7 @@ void PanelScript::ClickJob()
     OnJobsTapped.Invoke();
     if (JobPanel->ActiveInHierarchy())
         return;
-    GameState::HideJobsNotification();
+    ShowTabDot("JobsBTN", false);
     Open(JobPanel, Tab::Jobs);
 }
 
@@ -149,7 +159,7 @@ void PanelScript::ClickHobby()
 {
     HideJobsNotification();
     OnHobbiesTapped.Invoke();
-    GameState::HideHobbyNotification();
+    ShowTabDot("HobbyBTN", false);
     Open(HobbyPanel, Tab::Hobbies);
 }
 
@@ -198,7 +208,7 @@ void PanelScript::ClickMore()
 {
     if (MorePanel->ActiveSelf())
         return MorePanel->SetActive(false);
-    GameState::currentState->CheckUpdateMobileButtons();
+    MoreMenu::RefreshMobileButtons();
     MorePanel->SetActive(true);
     MorePanel->At("Memory Album Panel").SetActive(Universe::Rules().HasAlbum);
 }

@@ -32,6 +32,10 @@ public:
     static inline Event<> OnJobsTapped;
     static inline Event<> OnHobbiesTapped;
 
+    // The dot on a tab of the bottom bar, such as "JobsBTN", that says something new waits behind it. The first
+    // start-up shows none.
+    static void ShowTabDot(std::string_view tab, bool shown);
+
     void LoadStartupScreen();
     void ClickGirl();
     void ClickJob();

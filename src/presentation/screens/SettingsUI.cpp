@@ -202,7 +202,7 @@ void SettingsUI::MuteVoice()
 void SettingsUI::VerifyNSFWPatch()
 {
     CastRequests::ReloadPortraits.Invoke();
-    GameState::currentState->StartTask(GameState::currentState->LoadAlbumPinups());
+    CastRequests::ReloadPinups();
 }
 
 } // namespace heartwick

@@ -133,7 +133,7 @@ void Achievements::UpdateAchievements(bool /*fullUpdate*/)
     if (const Ref<AchievementPage> page = Get<AchievementPage>(); page && page->IsActiveAndEnabled())
         page->UpdateColor();
     UpdateTimeSlots();
-    GameState::currentState->CheckAchievements();
+    CheckPlatformAchievements();
 }
 
 void Achievements::CheckCategory(const AchievementCategory& category)

@@ -8,6 +8,8 @@
 namespace heartwick
 {
 
+class PlatformAchievements;
+
 // Checks, pays and saves the achievements. They exist in the main universe only. AchievementPage shows them.
 class Achievements : public Component
 {
@@ -33,6 +35,12 @@ public:
     void ForceAchievement(const Achievement* tier);
     void StoreState() const;
 
+    // The platform's games services keep their own list, which the scene's first sign-in starts and each check after
+    // it follows. These do nothing before the start, or without the scene's achievements.
+    static void StartPlatformAchievements();
+    static void CheckPlatformAchievements();
+    static void ShowPlatformAchievements();
+
     int AchievementCount() const { return static_cast<int>(AllAchievements.size() - ActiveAchievements.size()); }
     bool IsAchieved(const Achievement& tier) const { return !ActiveAchievementsHash.contains(&tier); }
     bool IsInitialized() const { return initialized; }
@@ -52,6 +60,7 @@ private:
     void UpdateTimeSlots() const;
 
     bool initialized = false;
+    std::shared_ptr<PlatformAchievements> platformAchievements;
 };
 
 } // namespace heartwick

@@ -5,6 +5,7 @@
 #include "core/hub/GameState.h"
 #include "core/values/DeveloperFeed.h"
 #include "platform/GamesServices.h"
+#include "presentation/screens/MoreMenu.h"
 
 #include <nlohmann/json.hpp>
 
@@ -111,7 +112,7 @@ void MobileAchievements::ShowAchievements()
             listings.push_back({achievement.ID, achievement.Name});
         GamesServices::ShowAchievements(listings);
     };
-    DoWithAuthentication({this, show}, {this, [] { GameState::currentState->CheckUpdateMobileButtons(); }});
+    DoWithAuthentication({this, show}, {this, [] { MoreMenu::RefreshMobileButtons(); }});
 }
 
 } // namespace heartwick

@@ -14,6 +14,7 @@
 #include "presentation/language/Translations.h"
 #include "presentation/navigation/StoreRequests.h"
 #include "progression/achievements/Achievements.h"
+#include "romance/album/Album.h"
 #include "romance/character/Girl.h"
 #include "romance/models/OutfitModel.h"
 #include "romance/screen/Girls.h"
@@ -177,7 +178,7 @@ void TaskManager::PayEventReward(const EventData& reward)
     {
     case EventRewardType::ExclusivePinup:
         if (GameState::currentState)
-            GameState::currentState->StartTask(GameState::currentState->LoadAlbumPinups());
+            GameState::currentState->StartTask(Album::LoadPinups());
         break;
     case EventRewardType::BoxersOutfit:
         UnlockBoysOutfit(boyId, EventRules::BoxersOutfitId(boyId));

@@ -11,6 +11,7 @@
 #include "core/save/PlayerPrefs.h"
 #include "core/time/ServerClock.h"
 #include "presentation/navigation/PanelScript.h"
+#include "presentation/widgets/ConfirmPurchasePopup.h"
 
 namespace heartwick
 {
@@ -143,7 +144,7 @@ void TaskManager::LeaveEventWindow()
     if (!currentEvent && EventTasks.empty())
         return;
     if (GameState::currentState)
-        GameState::currentState->CloseConfirmPurchasePopup();
+        ConfirmPurchasePopup::Close();
     StoreState();
     currentEvent = nullptr;
     EventTasks.clear();

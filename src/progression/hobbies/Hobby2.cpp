@@ -5,10 +5,13 @@
 #include "core/hub/Diamonds.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
+#include "core/save/TutorialProgress.h"
+#include "presentation/navigation/PanelScript.h"
 #include "progression/activities/Activity.h"
 #include "progression/hobbies/HobbyAvatar.h"
 #include "progression/hobbies/HobbyPanel.h"
 #include "progression/hobbies/HobbyRules.h"
+#include "progression/jobs/Job2.h"
 #include "romance/screen/Girls.h"
 
 namespace heartwick
@@ -25,6 +28,13 @@ Ref<Hobby2> FirstRunningHobby()
         if (hobby && hobby->Enabled())
             return hobby;
     return nullptr;
+}
+
+// The hobbies' tab tells of a new hobby once the guide has opened every tab.
+void ShowHobbyNotification()
+{
+    if (TutorialProgress::Stage() > GuideStage::AllActive)
+        PanelScript::ShowTabDot("HobbyBTN", true);
 }
 
 } // namespace
@@ -55,7 +65,7 @@ void Hobby2::Unlock(bool spawnParticles)
     playedUnlockParticles = !spawnParticles;
     AvailableHobbies.insert(Data->Id);
     ShowUnlocked();
-    GameState::ShowHobbyNotification();
+    ShowHobbyNotification();
 }
 
 void Hobby2::DebugUnlock()
@@ -84,7 +94,7 @@ UpdateType Hobby2::PerformUpdate(float dt)
 
 void Hobby2::AnnounceNewLevel()
 {
-    GameState::CheckNewJobsUnlocked();
+    Job2::CheckNewJobsUnlocked();
     if (const Ref<Girls> screen = Girls::Current())
     {
         screen->SetGirl();

@@ -9,6 +9,8 @@
 #include "core/hub/Diamonds.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
+#include "core/save/TutorialProgress.h"
+#include "presentation/navigation/PanelScript.h"
 #include "presentation/sound/Audio.h"
 #include "progression/activities/Activity.h"
 #include "progression/hobbies/HobbyPanel.h"
@@ -117,6 +119,20 @@ void Job2::CheckLock()
         Lock();
 }
 
+void Job2::ShowJobsNotification()
+{
+    if (TutorialProgress::Stage() > GuideStage::IntroduceJobs)
+        PanelScript::ShowTabDot("JobsBTN", true);
+}
+
+void Job2::CheckNewJobsUnlocked()
+{
+    if (const Ref<Node> list = GameState::GetJobsContentPanel())
+        for (const Ref<Node>& row : list->Children())
+            if (const Ref<Job2> job = row->Get<Job2>())
+                job->CheckLock();
+}
+
 void Job2::Unlock()
 {
     if (!locked)
@@ -126,7 +142,7 @@ void Job2::Unlock()
     if ((AvailableJobs & Bit32(Data->Id)) == 0)
     {
         AvailableJobs |= Bit32(Data->Id);
-        GameState::ShowJobsNotification();
+        ShowJobsNotification();
         PlayerPrefs::SetInt("AvailableJobs", AvailableJobs);
     }
     ShowUnlocked();

@@ -27,6 +27,10 @@ public:
     static inline Event<> OnFirstIncome;
 
     static short GildedMultiplier() { return Gilding::Multiplier(); }
+    // Marks the jobs' tab as holding something new, once the guide has shown the jobs.
+    static void ShowJobsNotification();
+    // Lets every row of the jobs list see whether its requirements are met now.
+    static void CheckNewJobsUnlocked();
     static short GildingCost() { return Gilding::Cost(); }
 
     // Ties a new row to its table entry.

@@ -1,10 +1,13 @@
 #include "romance/album/Album.h"
 
 #include "content/packages/AssetBundleManager.h"
+#include "core/data/EventData.h"
+#include "core/data/Universe.h"
 #include "core/format/DisplayNames.h"
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
 #include "core/hub/SceneComponents.h"
+#include "core/hub/Utilities.h"
 #include "core/save/Settings.h"
 #include "presentation/language/TextBuilders.h"
 #include "presentation/language/Translations.h"
@@ -344,6 +347,29 @@ void Album::OpenFinale()
         AlbumPopup->InitNSFW(*girl);
     else if (currentImage == Final)
         AlbumPopup->Init(Transformation, FinalImage, girl->GetGirlName());
+}
+
+AsyncTask Album::LoadPinups()
+{
+    if (!Universe::Rules().HasPinups)
+        co_return;
+    const Ref<GameState> hub = GameState::currentState;
+    const std::vector<short> events = PinupEvents();
+    std::vector<SpritePtr> pictures(events.size());
+    Current()->AwardedImages = pictures;
+
+    for (int i = 0; i < std::ssize(events); ++i)
+    {
+        if (!IsPinupUnlocked(i / PicturesPerPage, i % PicturesPerPage))
+            continue;
+        const EventData& event = Universe::Events[events[i]];
+        const std::string package = "lte_data/" + event.AssetBundleName + (GameState::NSFW ? "_nsfw" : "");
+        const std::string picture = event.PathName + (GameState::NSFW ? "NSFW" : "");
+        const Callback<SpritePtr> keep{hub.Pointer(),
+                                       [&pictures, i](SpritePtr sprite) { pictures[i] = std::move(sprite); }};
+        co_await Utilities::LoadSpriteAsync(package, picture, keep);
+    }
+    Current()->AwardedImages = std::move(pictures);
 }
 
 } // namespace heartwick

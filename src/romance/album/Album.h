@@ -61,6 +61,9 @@ public:
     static void PopulateEventIDsForPinups();
     static int MaximumPinupCount() { return static_cast<int>(PinupEvents().size()); }
     static bool IsPinupUnlocked(int pinupPage, int image);
+    // Loads the pictures of the unlocked pin-ups into the scene's album, tamer ones without the adult content. The hub
+    // runs it.
+    static AsyncTask LoadPinups();
 
     // A character's page has the number of his GirlName; the pin-up pages follow.
     void InitPage(int page);

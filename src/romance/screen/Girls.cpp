@@ -98,7 +98,7 @@ void Girls::MeetWithIntro(Girl& girl)
         if (girl.IsMet())
             return;
         LaunchIntro(girl, true);
-        GameState::currentState->CheckCellphoneUnlock();
+        CheckPhoneUnlock();
         HideInteractions();
     };
     GameState::currentState->StartTask(girl.LoadPinupAssets({&girl, introduce}));
@@ -111,7 +111,7 @@ void Girls::MeetWithoutIntro(Girl& girl)
     Album::Add(Album::StoryPictureId(girl.GetGirlName(), Album::Met));
     GameState::QueueSave();
     OnMetWithoutIntro.Invoke(girl);
-    GameState::currentState->CheckCellphoneUnlock();
+    CheckPhoneUnlock();
 }
 
 // Every selection, interaction and redraw passes through here.

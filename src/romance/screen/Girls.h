@@ -3,6 +3,7 @@
 #include "core/Prelude.h"
 #include "core/data/GirlName.h"
 #include "core/economy/AutoResizeBitArray.h"
+#include "core/values/Request.h"
 
 #include <optional>
 
@@ -33,6 +34,8 @@ public:
     static inline Event<Girl&> OnMetWithoutIntro;
     static inline Event<Girl&> OnFinalPicture;
     static inline Event<Girl&, bool> OnIntroductionDue;
+    // A character was met or rose a level, which may open the phone (conversations/Components.cpp).
+    static inline Request<void()> CheckPhoneUnlock{"Girls::CheckPhoneUnlock"};
 
     // Selection and interactions (Girls.cpp)
 
@@ -66,6 +69,9 @@ public:
 
     // Speed dating (GirlsSpeedDating.cpp)
 
+    // A test device may switch speed dating on before its character is unlocked.
+    static inline bool DebugSpeedDating = false;
+    static bool SpeedDatingEnabled();
     void UpdateSpeedRequirements();
     void CompleteSpeedRequirement(int index);
 

@@ -56,7 +56,7 @@ void Girls::OnClickAccept()
 
     if (ready)
         LevelUp(*girl);
-    GameState::currentState->CheckCellphoneUnlock();
+    CheckPhoneUnlock();
     SetGirl();
     if (ready)
         BeginMilestone(*girl);

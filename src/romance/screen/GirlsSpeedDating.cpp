@@ -65,14 +65,20 @@ bool IsWithheldByEvent(const Girl& girl)
     if (!Universe::PES)
         return false;
     const Ref<Girl> ruvo = Girl::FindGirl(GirlName::Ruvo);
-    return girl.IsAtTopLevel() || (ruvo && !ruvo->IsMet() && !GameState::DebugSpeedDating);
+    return girl.IsAtTopLevel() || (ruvo && !ruvo->IsMet() && !Girls::DebugSpeedDating);
 }
 
 } // namespace
 
+bool Girls::SpeedDatingEnabled()
+{
+    constexpr int UnlockingCharacterId = 13;
+    return DebugSpeedDating || IsUnlocked(UnlockingCharacterId);
+}
+
 void Girls::UpdateSpeedRequirements()
 {
-    if (!CurrentGirl || !GameState::SpeedDatingEnabled() || IsWithheldByEvent(*CurrentGirl))
+    if (!CurrentGirl || !SpeedDatingEnabled() || IsWithheldByEvent(*CurrentGirl))
         return;
     CurrentGirl->GetRequirements();
     for (std::size_t slot = 0; slot + 1 < Requirements.size(); ++slot)
@@ -86,7 +92,7 @@ void Girls::UpdateSpeedRequirements()
 
 void Girls::CompleteSpeedRequirement(int index)
 {
-    if (!CurrentGirl || !GameState::SpeedDatingEnabled())
+    if (!CurrentGirl || !SpeedDatingEnabled())
         return;
     Girl& girl = *CurrentGirl;
     girl.GetRequirements();

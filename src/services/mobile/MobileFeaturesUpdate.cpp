@@ -1,10 +1,10 @@
 #include "content/integration/VantrelIntegration.h"
-#include "core/hub/FeedbackPopupData.h"
 #include "core/hub/GameState.h"
 #include "core/values/DeveloperFeed.h"
 #include "engine/app/Application.h"
 #include "platform/AppStore.h"
 #include "presentation/screens/MobileFeaturesUtil.h"
+#include "presentation/widgets/FeedbackPopup.h"
 
 namespace heartwick::MobileFeaturesUtil
 {
@@ -16,16 +16,16 @@ constexpr float DeveloperPopupSeconds = 10;
 
 void Tell(std::string title, std::string content)
 {
-    GameState::currentState->ShowFeedbackPopup({std::move(title), std::move(content)});
+    FeedbackPopup::Show({std::move(title), std::move(content)});
 }
 
 void Ask(std::string title, std::string content, Callback<> onYes, Callback<> onNo = {})
 {
-    GameState::currentState->ShowFeedbackPopup({.Title = std::move(title),
-                                                .Content = std::move(content),
-                                                .BackgroundDismissable = false,
-                                                .YesButtonAction = std::move(onYes),
-                                                .NoButtonAction = std::move(onNo)});
+    FeedbackPopup::Show({.Title = std::move(title),
+                         .Content = std::move(content),
+                         .BackgroundDismissable = false,
+                         .YesButtonAction = std::move(onYes),
+                         .NoButtonAction = std::move(onNo)});
 }
 
 std::string Reason(const AppStore::Error& error)

@@ -2,13 +2,13 @@
 
 #include "content/backend/VantrelClient.h"
 #include "core/format/Text.h"
-#include "core/hub/FeedbackPopupData.h"
 #include "core/hub/GameState.h"
 #include "core/hub/Utilities.h"
 #include "engine/ui/TextField.h"
 #include "platform/Privacy.h"
 #include "platform/UrlOpener.h"
 #include "presentation/language/Translations.h"
+#include "presentation/widgets/FeedbackPopup.h"
 
 namespace heartwick
 {
@@ -23,7 +23,7 @@ constexpr const char* EmailError = "Dialog/Input Parent/Error Text";
 void Show(const FeedbackPopupData& data)
 {
     if (GameState::currentState)
-        GameState::currentState->ShowFeedbackPopup(data);
+        FeedbackPopup::Show(data);
 }
 
 void ShowText(std::string_view titleId, std::string_view title, std::string_view textId, std::string_view text,

@@ -1,10 +1,10 @@
 #include "services/privacy/PrivacySettings.h"
 
-#include "core/hub/FeedbackPopupData.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "platform/Privacy.h"
 #include "presentation/widgets/CheckBox.h"
+#include "presentation/widgets/FeedbackPopup.h"
 #include "services/ads/AdManager.h"
 
 namespace heartwick
@@ -130,7 +130,7 @@ void PrivacySettings::OnOk()
                 "Settings Changed", "Please note that for some of the changes to take effect, restarting the game is "
                                     "required.");
     if (message && GameState::currentState)
-        GameState::currentState->ShowFeedbackPopup(*message);
+        FeedbackPopup::Show(*message);
     GetNode().SetActive(false);
 }
 

@@ -4,6 +4,9 @@
 #include "core/hub/GameState.h"
 #include "progression/achievements/Achievements.h"
 #include "progression/events/TaskManager.h"
+#include "progression/jobs/Job2.h"
+#include "romance/OutfitGrants.h"
+#include "romance/album/Album.h"
 #include "romance/character/Girl.h"
 #include "romance/screen/Girls.h"
 #include "tutorial/IntroScreen.h"
@@ -30,15 +33,15 @@ void WelcomeCharacter(GirlName girl)
 {
     GameState& game = *GameState::currentState;
     TaskManager::AutoAwardPinups();
-    game.StartTask(game.LoadAlbumPinups());
+    game.StartTask(Album::LoadPinups());
     Girls::Current()->CheckUnlockGirls();
     if (girl == GirlName::Zoru)
-        GameState::CheckNewJobsUnlocked();
+        Job2::CheckNewJobsUnlocked();
     Achievements::Current()->Rebuild();
     Girls::Current()->StoreState();
     if (const Ref<Girl> character = Girl::FindGirl(girl))
         character->PreloadBoyBundles();
-    GameState::UnlockAllOutfits(girl);
+    UnlockAllOutfits(girl);
     ThankPlayer();
 }
 

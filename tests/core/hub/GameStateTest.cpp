@@ -1,9 +1,9 @@
+#include "content/integration/ItemGrant.h"
 #include "content/integration/VantrelIntegration.h"
 #include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
 #include "core/hub/Diamonds.h"
-#include "core/hub/FeedbackPopupData.h"
 #include "core/hub/HubFixture.h"
 #include "core/hub/OfflineProgress.h"
 #include "core/hub/SceneLoader.h"
@@ -12,8 +12,10 @@
 #include "engine/app/Application.h"
 #include "engine/storage/KeyValueStore.h"
 #include "presentation/events/PesManager.h"
+#include "presentation/widgets/FeedbackPopup.h"
 #include "progression/jobs/Job2.h"
 #include "romance/character/Girl.h"
+#include "romance/character/Preregistration.h"
 #include "support/Headless.h"
 
 namespace heartwick
@@ -48,12 +50,12 @@ int OnDisk(std::string_view name)
 }
 
 // Reloads the main scene inside an event that has the main game's content.
-void EnterEvent(Driver& game)
+void EnterEvent(Driver& game, const std::string& eventId = "hw_pes2")
 {
     GameState::currentState->ForceSave();
     Universe::ParallelUniverse = Universe::MainUniverse;
     Universe::ParallelUniverse.Id = "pes";
-    PesManager::SetActive(std::make_shared<PesManager>(PesManager{.Id = "hw_pes2",
+    PesManager::SetActive(std::make_shared<PesManager>(PesManager{.Id = eventId,
                                                                   .DataAssetBundleName = "images/gifts",
                                                                   .CurrencyNameSingular = "Clue",
                                                                   .CurrencyNamePlural = "Clues"}));
@@ -218,8 +220,8 @@ TEST_F(GameHub, PreregistrationPaysItsDiamondsOnce)
     GameState::HasPreregistration = true;
     game.Wait(1);
     PlayerPrefs::SetInt("MobileAwardedPrereg", 1);
-    GameState::CheckMobilePrereg();
-    GameState::CheckMobilePrereg();
+    CheckMobilePrereg();
+    CheckMobilePrereg();
     EXPECT_EQ(PlayerResources::Diamonds(), before + 40);
     EXPECT_TRUE(Girl::FindGirl(GirlName::Revuv)->HasOutfit(Universe::Outfits[4]));
     EXPECT_TRUE(Girl::FindGirl(GirlName::Dado)->HasOutfit(Universe::Outfits[50]));
@@ -229,7 +231,7 @@ TEST_F(GameHub, AFeedbackPopupThatMustBeAnsweredCannotBeDismissed)
 {
     Start();
     std::string answer;
-    Hub().ShowFeedbackPopup(
+    FeedbackPopup::Show(
         {.Title = "Well?", .BackgroundDismissable = false, .YesButtonAction = {Static, [&] { answer += "yes"; }}});
     game.Play("wait 1\nexpect hidden \"Popups/Feedback Popup/Close Button\"\ntap \"Popups/Feedback "
               "Popup/Dialog/Buttons/Yes Button\"");
@@ -295,6 +297,41 @@ TEST_F(GameHub, AnEventAppliesThePacksThatAreOwned)
     EXPECT_TRUE(Job2::ActiveJobs.at(0)->Gilded);
     EXPECT_EQ(PlayerPrefs::GetInt("StrongFinish"), 15);
 }
+
+// An event's starter pack is marked by its own boost alone: the first event's is the x4, the later ones' the x8.
+struct StarterPackCase
+{
+    std::string EventId;
+    int BoostsHeld;
+    bool Opens;
+};
+
+class StarterPack : public HubFixture, public testing::WithParamInterface<StarterPackCase>
+{
+};
+
+TEST_P(StarterPack, OpensOnceInsideItsEventWhateverOtherBoostIsHeld)
+{
+    const StarterPackCase& event = GetParam();
+    const int packBoost = event.EventId == "hw_pes1" ? BoostBit::Times4 : BoostBit::Times8;
+    Start();
+    VantrelIntegration::AwardItem(ServerItem::PESStarterPack);
+    VantrelIntegration::SaveItems();
+    PlayerPrefs::SetString(event.EventId + "VantrelAwardedItems", PlayerPrefs::GetString("VantrelAwardedItems"));
+    PlayerPrefs::SetInt(event.EventId + "GameStatePurchasedSpeedBoosts", event.BoostsHeld);
+    EnterEvent(game, event.EventId);
+    EXPECT_EQ(Hub().PurchasedSpeedBoosts, event.BoostsHeld | packBoost);
+    EXPECT_EQ(FreeTime::PurchasedTime(), event.Opens ? 5 : 0);
+    EXPECT_EQ(PlayerResources::Cash(), event.Opens ? 1'000'000 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameHub, StarterPack,
+                         testing::Values(StarterPackCase{"hw_pes1", 0, true},
+                                         StarterPackCase{"hw_pes1", BoostBit::Times8, true},
+                                         StarterPackCase{"hw_pes1", BoostBit::Times2 | BoostBit::Times8, true},
+                                         StarterPackCase{"hw_pes1", BoostBit::Times4, false},
+                                         StarterPackCase{"hw_pes2", BoostBit::Times4, true},
+                                         StarterPackCase{"hw_pes2", BoostBit::Times8, false}));
 
 TEST_F(GameHub, AnEventStopsWithoutTheServersClock)
 {

@@ -6,6 +6,7 @@
 #include "platform/AppStore.h"
 #include "platform/Config.h"
 #include "presentation/navigation/PanelScript.h"
+#include "presentation/widgets/FeedbackPopup.h"
 
 namespace heartwick
 {
@@ -78,7 +79,7 @@ TEST(MobileFeaturesUtil, AnUpdateEndsInThePopupThatFitsItsOutcome)
     Driver game;
     game.Play("include after-tutorial.inc\nwait 1");
     const auto titleAfter = [&](UpdateSettings setting) {
-        GameState::currentState->HideFeedbackPopup();
+        FeedbackPopup::Hide();
         ShowUpdateForType(setting);
         game.Wait(0.5);
         const Ref<Node> title = game.Find("Popups/Feedback Popup/Dialog/Title");

@@ -1,4 +1,5 @@
-// What the hub gives for the rewarded ads that it owns: a time skip, the ad boost and the money increase.
+// What the hub gives for the rewarded ads that it owns: a time skip, the ad boost and the money increase. The skip and
+// the money run the offline progress, which spans the features, so they are paid here.
 
 #include "content/backend/AdsConfig.h"
 #include "core/economy/AdRewards.h"
