@@ -9,7 +9,6 @@
 #include "core/economy/PlayerResources.h"
 #include "core/format/Countdown.h"
 #include "core/format/NumberFormatter.h"
-#include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/save/TutorialProgress.h"
 #include "core/time/PlayTime.h"
@@ -18,6 +17,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/ui/SliderBar.h"
+#include "game/Hub.h"
 #include "presentation/motion/Spinner.h"
 #include "progression/achievements/Achievements.h"
 #include "progression/events/TaskManager.h"
@@ -38,40 +38,9 @@ constexpr int MinutesBetweenSaves = 5;
 constexpr int FramesBetweenBadgeChecks = 60;
 constexpr int UnfocusedFrameRate = 10;
 
-// An update may start or stop any object, itself included, so the walk checks its place after each.
-template <class Kind = IUpdateable>
-void Advance(float dt)
-{
-    auto& objects = GameState::FrameUpdates;
-    for (std::size_t i = 0; i < objects.size();)
-    {
-        IUpdateable* const object = objects[i];
-        if (dynamic_cast<Kind*>(object))
-            object->PerformUpdate(dt);
-        if (i < objects.size() && objects[i] == object)
-            ++i;
-    }
-}
-
 } // namespace
 
-IUpdateable::~IUpdateable()
-{
-    GameState::UnregisterUpdate(this);
-}
-
-void GameState::RegisterUpdate(IUpdateable* object)
-{
-    if (std::ranges::count(FrameUpdates, object) == 0)
-        FrameUpdates.push_back(object);
-}
-
-void GameState::UnregisterUpdate(IUpdateable* object)
-{
-    std::erase(FrameUpdates, object);
-}
-
-SpeedBoosts GameState::BoostsAt(DateTime moment) const
+SpeedBoosts Hub::BoostsAt(DateTime moment) const
 {
     const auto secondsUntil = [moment](DateTime end) { return ToFloat((end - moment).TotalSeconds()); };
     return {.PermanentBits = PurchasedSpeedBoosts,
@@ -80,37 +49,17 @@ SpeedBoosts GameState::BoostsAt(DateTime moment) const
             .AdFactor = VantrelIntegration::AdsConfig().BoostMultiplier};
 }
 
-float GameState::PurchasedMultiplier()
+void Hub::UpdateJobProgress(float dt)
 {
-    if (!currentState)
-        return 1;
-    SpeedBoosts boosts = currentState->BoostsAt(Clock::UtcNow());
-    if (Universe::Rules().FixedPermanentBoosts)
-        boosts.PermanentFactors = PESBoostValues;
-    return SpeedFactor(boosts);
+    AdvanceEach<Job2>(FrameUpdates, dt * TimeMultiplier.Value() * PurchasedMultiplier());
 }
 
-int GameState::PurchasedAdMultiplier()
+void Hub::UpdateHobbyProgress(float dt)
 {
-    return SaturateCast<int>(PurchasedMultiplier());
+    AdvanceEach<Hobby2>(FrameUpdates, dt * TimeMultiplier.Value() * PurchasedMultiplier());
 }
 
-void GameState::UpdateProgress(float dt, bool includePurchasedMultiplier)
-{
-    Advance(dt * TimeMultiplier.Value() * (includePurchasedMultiplier ? PurchasedMultiplier() : 1));
-}
-
-void GameState::UpdateJobProgress(float dt)
-{
-    Advance<Job2>(dt * TimeMultiplier.Value() * PurchasedMultiplier());
-}
-
-void GameState::UpdateHobbyProgress(float dt)
-{
-    Advance<Hobby2>(dt * TimeMultiplier.Value() * PurchasedMultiplier());
-}
-
-void GameState::Update()
+void Hub::Update()
 {
     TurnSpinners();
     if (!UniverseReady.Value() || !Initialized)
@@ -119,10 +68,10 @@ void GameState::Update()
         AwardPreregistration();
     CheckInMaintenance();
     if (!Universe::PES || !Utilities::TimeRequested())
-        WithTrustedTime(&GameState::SafeUpdate, "PES Offline popup is missing!");
+        WithTrustedTime(&Hub::SafeUpdate, "PES Offline popup is missing!");
 }
 
-void GameState::WithTrustedTime(void (GameState::*step)(DateTime), const char* missingPopupError)
+void Hub::WithTrustedTime(void (Hub::*step)(DateTime), const char* missingPopupError)
 {
     const DateTime now = Clock::UtcNow();
     if (!Universe::PES)
@@ -140,7 +89,7 @@ void GameState::WithTrustedTime(void (GameState::*step)(DateTime), const char* m
     Utilities::CheckCachedServerTime({this, onAnswer});
 }
 
-void GameState::SafeUpdate(DateTime now)
+void Hub::SafeUpdate(DateTime now)
 {
     if (!Initialized)
         return;
@@ -148,7 +97,7 @@ void GameState::SafeUpdate(DateTime now)
     RearmSaveButton();
     CountPlayTime(delta);
     RefreshBadges();
-    Advance(delta * TimeMultiplier.Value() * std::max(1.f, PurchasedMultiplier()));
+    AdvanceEach(FrameUpdates, delta * TimeMultiplier.Value() * std::max(1.f, PurchasedMultiplier()));
     RefreshWalletLabels();
     RevealNewHobbies();
     RunSaveQueue();
@@ -156,7 +105,7 @@ void GameState::SafeUpdate(DateTime now)
     Show("Top UI/Saving", queueSave);
 }
 
-float GameState::MeasureFrame(DateTime now)
+float Hub::MeasureFrame(DateTime now)
 {
     const float delta = ToFloat((now - lastTime.value_or(now)).TotalSeconds());
     lastTime = now;
@@ -164,7 +113,7 @@ float GameState::MeasureFrame(DateTime now)
 }
 
 // A test device can speed an event up with a slider, and reads off how much time has passed in it.
-float GameState::ApplyTestTools(float delta)
+float Hub::ApplyTestTools(float delta)
 {
     if (!VantrelIntegration::IsTestDevice())
         return delta;
@@ -184,7 +133,7 @@ float GameState::ApplyTestTools(float delta)
     return delta;
 }
 
-void GameState::CountPlayTime(float delta)
+void Hub::CountPlayTime(float delta)
 {
     seconds += delta;
     const int minutes = TakeWholeMinutes(seconds);
@@ -196,7 +145,7 @@ void GameState::CountPlayTime(float delta)
     WatchForFirstEvent();
 }
 
-void GameState::WatchForFirstEvent()
+void Hub::WatchForFirstEvent()
 {
     const EventData* first = Universe::Events.Find(0);
     if (!Universe::Rules().HasTimedEvents || !first || TaskManager::Current()->CurrentEvent())
@@ -211,7 +160,7 @@ void GameState::WatchForFirstEvent()
     Utilities::CheckCachedServerTime({this, onAnswer});
 }
 
-void GameState::RefreshBadges()
+void Hub::RefreshBadges()
 {
     if (Clock::FrameCount() % FramesBetweenBadgeChecks != 0)
         return;
@@ -224,7 +173,7 @@ void GameState::RefreshBadges()
         Goals::CheckGoals(false);
 }
 
-void GameState::RefreshWalletLabels()
+void Hub::RefreshWalletLabels()
 {
     if (const double cash = PlayerResources::Cash(); cash != moneyCache)
     {
@@ -240,7 +189,7 @@ void GameState::RefreshWalletLabels()
     }
 }
 
-void GameState::RevealNewHobbies()
+void Hub::RevealNewHobbies()
 {
     if (unlockedHobbies == UnlockedHobbies)
         return;
@@ -252,7 +201,7 @@ void GameState::RevealNewHobbies()
     unlockedHobbies = UnlockedHobbies;
 }
 
-void GameState::RefreshRequirements()
+void Hub::RefreshRequirements()
 {
     if (!UpdateAchievements)
         return;
@@ -261,14 +210,14 @@ void GameState::RefreshRequirements()
     UpdateAchievements = false;
 }
 
-void GameState::TurnSpinners()
+void Hub::TurnSpinners()
 {
     for (const char* path : {"Top UI/Saving/Icon", "Connecting/Icon"})
         if (const Ref<Node> icon = Find(path); icon && icon->ActiveInHierarchy())
             TurnSpinner(*icon, Clock::DeltaTime());
 }
 
-void GameState::LateUpdate()
+void Hub::LateUpdate()
 {
     if (!UniverseReady.Value())
         return;
@@ -276,7 +225,7 @@ void GameState::LateUpdate()
     PlayerResources::FlushEvents();
 }
 
-void GameState::OnApplicationPause(bool paused)
+void Hub::OnApplicationPause(bool paused)
 {
     if (!UniverseReady.Value())
         return;
@@ -299,7 +248,7 @@ void GameState::OnApplicationPause(bool paused)
     FromAdd2xBoostAd = false;
 }
 
-void GameState::OnApplicationFocus(bool focused)
+void Hub::OnApplicationFocus(bool focused)
 {
     Application::SetTargetFrameRate(focused ? Screen::Current().RefreshRate : UnfocusedFrameRate);
 }

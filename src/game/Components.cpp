@@ -1,13 +1,13 @@
 #include "core/economy/FreeTime.h"
 #include "core/format/CountdownBehaviour.h"
-#include "core/hub/GameState.h"
 #include "core/hub/LoadingScreen.h"
 #include "core/hub/OfflineProgress.h"
 #include "core/hub/ResetPage.h"
 #include "core/hub/SceneLoader.h"
 #include "core/hub/Utilities.h"
-#include "game/LoadSave.h"
 #include "engine/scene/Registry.h"
+#include "game/Hub.h"
+#include "game/LoadSave.h"
 #include "platform/Config.h"
 #include "platform/UrlOpener.h"
 
@@ -23,31 +23,32 @@ void OpenTwitter()
 
 } // namespace
 
-void RegisterCore(Registry& registry)
+void RegisterHub(Registry& registry)
 {
-    registry.Add<GameState>("GameState")
+    // The scene files know the hub by the name that every feature knows it by.
+    registry.Add<Hub>("GameState")
         .Action("AwardAndroidReward", &GameState::AwardAndroidReward)
-        .Action("BackupNonMigratedSave", &GameState::BackupNonMigratedSave)
-        .Action("CheckMaxCapBeforePrestige", &GameState::CheckMaxCapBeforePrestige)
+        .Action("BackupNonMigratedSave", &Hub::BackupNonMigratedSave)
+        .Action("CheckMaxCapBeforePrestige", &Hub::CheckMaxCapBeforePrestige)
         .Action("CloseConfirmPurchasePopup", &GameState::CloseConfirmPurchasePopup)
         .Action("CopyPlayfabID", &GameState::CopyPlayfabID)
-        .Action("Export", &GameState::Export)
+        .Action("Export", &Hub::Export)
         .Action("HideFeedbackPopup", &GameState::HideFeedbackPopup)
         .Action("Import", &LoadSave::Import)
-        .Action("LoadGameFromVantrel", &GameState::LoadGameFromVantrel)
+        .Action("LoadGameFromVantrel", &Hub::LoadGameFromVantrel)
         .Action("OpenPrivacyPolicy", &Utilities::OpenPrivacyPolicy)
         .Action("OpenPrivacyPolicyPartners", &Utilities::OpenPrivacyPolicyPartners)
         .Action("OpenTermsOfUse", &Utilities::OpenTermsOfUse)
         .Action("OpenTwitter", &OpenTwitter)
-        .Action("Prestige", &GameState::Prestige)
-        .Action("Quit", &GameState::Quit)
+        .Action("Prestige", &Hub::Prestige)
+        .Action("Quit", &Hub::Quit)
         .Action("RedeemCoupon", &GameState::RedeemCoupon)
-        .Action("ResetAll", &GameState::ResetAll)
-        .Action("RestoreSaveFromVantrel", &GameState::RestoreSaveFromVantrel)
-        .Action("RetryLoading", &GameState::RetryLoading)
+        .Action("ResetAll", &Hub::ResetAll)
+        .Action("RestoreSaveFromVantrel", &Hub::RestoreSaveFromVantrel)
+        .Action("RetryLoading", &Hub::RetryLoading)
         .Action("Share", &GameState::Share)
         .Action("ShowAchievements", &GameState::ShowAchievements)
-        .Action("ShowSignIn", &GameState::ShowSignIn);
+        .Action("ShowSignIn", &Hub::ShowSignIn);
 
     registry.Add<OfflineProgress>("OfflineProgress")
         .Action("OnClose", &OfflineProgress::OnClose)
