@@ -1,13 +1,12 @@
 #include "core/economy/FreeTime.h"
 #include "core/format/CountdownBehaviour.h"
 #include "core/hub/LoadingScreen.h"
-#include "core/hub/OfflineProgress.h"
-#include "core/hub/ResetPage.h"
 #include "core/hub/SceneLoader.h"
 #include "core/hub/Utilities.h"
 #include "engine/scene/Registry.h"
 #include "game/Hub.h"
 #include "game/LoadSave.h"
+#include "game/OfflineProgress.h"
 #include "platform/Config.h"
 #include "platform/UrlOpener.h"
 
@@ -57,7 +56,6 @@ void RegisterHub(Registry& registry)
     registry.Add<CountdownBehaviour>("CountdownBehaviour");
     registry.Add<FreeTime>("FreeTime");
     registry.Add<LoadingScreen>("LoadingScreen");
-    registry.Add<ResetPage>("ResetPage");
 }
 
 } // namespace heartwick

@@ -2,11 +2,11 @@
 
 #include "core/data/Universe.h"
 #include "core/economy/PlayerResources.h"
-#include "core/hub/OfflineProgress.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/time/SavedDate.h"
 #include "core/time/SpeedBoosts.h"
 #include "game/Hub.h"
+#include "game/OfflineProgress.h"
 #include "presentation/navigation/DialogQueue.h"
 #include "progression/profile/Skills.h"
 #include "romance/character/Girl.h"
