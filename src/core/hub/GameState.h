@@ -109,6 +109,7 @@ public:
     static int PurchasedAdMultiplier();
     // These move timed objects ahead by `dt` times the prestige multiplier and the bought boosts.
     void UpdateProgress(float dt, bool includePurchasedMultiplier);
+    // The operations that are declared `= 0` here are the composition's (game/Hub.h), which knows the features.
     virtual void UpdateJobProgress(float dt) = 0;
     virtual void UpdateHobbyProgress(float dt) = 0;
 
@@ -198,6 +199,7 @@ protected:
 
     void ApplyEventPacks();
 
+    // The boosts in force at `moment`, the ads' factor among them.
     virtual SpeedBoosts BoostsAt(DateTime moment) const = 0;
     // Stores the game and writes the store; the next frame may queue a cloud save.
     void SaveNow();
