@@ -8,7 +8,7 @@ namespace heartwick
 
 void RegisterGame(engine::Registry& registry)
 {
-    RegisterCore(registry);
+    RegisterHub(registry);
     RegisterContent(registry);
     RegisterPresentation(registry);
     RegisterProgression(registry);

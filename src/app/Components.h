@@ -12,7 +12,7 @@ namespace heartwick
 // ones. It fails, naming them, when a request is left without an answer.
 void RegisterGame(engine::Registry& registry);
 
-void RegisterCore(engine::Registry& registry);
+void RegisterHub(engine::Registry& registry);
 void RegisterContent(engine::Registry& registry);
 void RegisterPresentation(engine::Registry& registry);
 void RegisterProgression(engine::Registry& registry);

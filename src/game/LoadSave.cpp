@@ -1,12 +1,12 @@
 #include "game/LoadSave.h"
 
 #include "content/backend/VantrelClient.h"
+#include "core/data/Translations.h"
 #include "core/economy/PlayerResources.h"
 #include "core/format/NumberFormatter.h"
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
 #include "core/save/SavePreview.h"
-#include "core/data/Translations.h"
 #include "presentation/toasts/Notifications.h"
 
 namespace heartwick::LoadSave

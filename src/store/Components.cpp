@@ -1,5 +1,6 @@
 #include "engine/scene/Registry.h"
 #include "platform/PaymentDialog.h"
+#include "store/ResetPage.h"
 #include "store/Store2.h"
 #include "store/StoreAnswers.h"
 #include "store/StoreUI.h"
@@ -28,6 +29,7 @@ void RegisterStore(Registry& registry)
     registry.Add<StoreUI>("StoreUI");
     registry.Add<StoreItem>("StoreItem");
     registry.Add<StoreUIDiamondsController>("StoreUIDiamondsController");
+    registry.Add<ResetPage>("ResetPage");
     registry.Add<StarterPack>("StarterPack").Action("Purchase", &StarterPack::Purchase);
     registry.Add<SaleCountdown>("SaleCountdown");
     registry.Add<Promotions>("Promotions");

@@ -2,10 +2,10 @@
 #include "content/integration/VantrelIntegration.h"
 #include "content/telemetry/AnalyticsManager.h"
 #include "core/economy/PlayerResources.h"
-#include "core/hub/GameState.h"
 #include "driver/Driver.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Files.h"
+#include "game/Hub.h"
 #include "platform/Config.h"
 #include "platform/Device.h"
 #include "support/StubServer.h"
@@ -124,7 +124,7 @@ TEST(LocalBackend, ACloudSaveComesBackIntoAnEmptyFolderWithTheSameDeviceId)
     platform::GetConfig().DataDir = empty.Path();
     Driver game;
     game.Play("ready\nuntil \"Popups/Save Migration Popup\"");
-    GameState::currentState->RestoreSaveFromVantrel();
+    dynamic_cast<Hub&>(*GameState::currentState).RestoreSaveFromVantrel();
     game.Play("wait 0.3\nready");
     EXPECT_EQ(PlayerResources::Diamonds(), 321);
 }

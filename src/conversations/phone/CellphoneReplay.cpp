@@ -7,7 +7,6 @@
 #include "core/format/Text.h"
 #include "core/hub/Diamonds.h"
 #include "core/hub/GameState.h"
-#include "core/hub/OfflineProgress.h"
 #include "core/save/Settings.h"
 #include "core/time/ServerClock.h"
 #include "presentation/language/TextBuilders.h"
@@ -302,17 +301,7 @@ void PayPhoneTimeSkip(AdReward& reward)
     Cellphone::TimeSkip(reward.SkipSeconds);
 }
 
-// The report then tells how much of the wait the ad took away.
-void PayPhoneFlingSkip(AdReward&)
-{
-    if (const Ref<Cellphone> phone = Cellphone::Current())
-        phone->TimeSkipAd();
-    if (const Ref<OfflineProgress> report = OfflineProgress::Current())
-        report->Init(0, 0, 0, 0, 0, ProgressReason::KongregateAdPhoneFlingSkip);
-}
-
 [[maybe_unused]] const bool paysPhoneTimeSkips = AdRewards::Register(AdType::Skip30Minutes, &PayPhoneTimeSkip);
-[[maybe_unused]] const bool paysPhoneFlingSkips = AdRewards::Register(AdType::PhoneFlingsSkip, &PayPhoneFlingSkip);
 
 } // namespace
 

@@ -4,20 +4,18 @@
 #include "core/hub/ProgressReason.h"
 #include "core/values/QueuedReactiveProperty.h"
 
-#include <span>
-
 namespace heartwick
 {
 
 class AssetBundleManager;
-struct GetDynamoUserSessionResponse;
-struct HubField;
 struct SpeedBoosts;
 
-// The hub of the main scene, on its canvas: it starts the game, runs its clock, saves it and resets it, and through it
-// the screens find each other. A scene reload makes a new hub; the statics live on.
+// The hub of the main scene, on its canvas, as every feature sees it: the run's multiplier, boosts and counters, the
+// timed objects and the save queue, and the way for the screens to find each other. The game that composes the
+// features (`Hub`) is the one that starts, runs, saves and resets it; what a feature asks of that is declared here as
+// an operation that it must supply. A scene reload makes a new hub; the statics live on.
 // Each group of operations below is defined in the file that its heading names.
-class GameState final : public Component
+class GameState : public Component
 {
 public:
     using UpdateType = heartwick::UpdateType;
@@ -100,129 +98,51 @@ public:
         return component;
     }
 
-    // GameStateStartup.cpp
-    // Sets up the package manager, once for the process, and then calls back.
-    static void InitializeAssetManager(Callback<> onComplete);
-    void RetryLoading();
-
-    // GameStateClock.cpp
-    // The hub's own values in the save, in the order in which they load (GameStateFields.cpp).
-    static std::span<const HubField> SavedFields();
+    // GameState.cpp: the timed objects.
     static void RegisterUpdate(IUpdateable* object);
     static void UnregisterUpdate(IUpdateable* object);
     static float PurchasedMultiplier();
     static int PurchasedAdMultiplier();
-    void SafeUpdate(DateTime now);
     // These move timed objects ahead by `dt` times the prestige multiplier and the bought boosts.
     void UpdateProgress(float dt, bool includePurchasedMultiplier);
-    void UpdateJobProgress(float dt);
-    void UpdateHobbyProgress(float dt);
+    // The operations that are declared `= 0` here are the composition's (game/Hub.h), which knows the features.
+    virtual void UpdateJobProgress(float dt) = 0;
+    virtual void UpdateHobbyProgress(float dt) = 0;
 
-    // GameStateOffline.cpp
-    void CalculateOfflineProgress();
     // Moves the game ahead and reports the gains; `wallTime` is the time that the report speaks of.
-    void UpdateOfflineProgress(float dt, float wallTime, ProgressReason reason);
-    void UpdateOfflineProgressMoney(double moneyValue);
-    bool IsOfflinePopupEnabled() const;
+    virtual void UpdateOfflineProgress(float dt, float wallTime, ProgressReason reason) = 0;
+    virtual void UpdateOfflineProgressMoney(double moneyValue) = 0;
+    virtual bool IsOfflinePopupEnabled() const = 0;
 
-    // GameStateSaving.cpp
+    // GameState.cpp: the save queue.
     // Saves five seconds after the last call, and within a minute of the first. Like the next, it does nothing without
     // a hub.
     static void QueueSave();
     // Saves in the next frame, and to the cloud soon after.
     static void QueueQuickSave();
-    void ForceSave();
+    virtual void ForceSave() = 0;
     // Puts the running game into the save store, without writing the store to disk.
-    void StoreState();
-    void NormalizeAdEndDates();
-    void Quit();
+    virtual void StoreState() = 0;
+    virtual void CloudSave(bool notify) = 0;
+    virtual void UpdateLoginLoadSaveButtons() = 0;
 
-    // GameStateCloud.cpp
-    void CloudSave(bool notify);
-    // The manual save button.
-    void Export();
-    void RestoreSaveFromVantrel();
-    void BackupNonMigratedSave();
-    void LoadGameFromVantrel();
-    void ShowSignIn();
-    void UpdateLoginLoadSaveButtons();
-
-    // GameStateReset.cpp
-    void CheckMaxCapBeforePrestige();
-    void Prestige();
-    void ResetAll();
+    virtual void Prestige() = 0;
     // Clears what must not outlive the scene. A scene load has to follow.
-    void PrepareReset();
+    virtual void PrepareReset() = 0;
 
     void Describe(Fields& fields) override;
-    void Awake() override;
-    void Update() override;
-    void LateUpdate() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationFocus(bool focused) override;
-    void OnApplicationQuit() override;
 
-private:
+protected:
     void Show(std::string_view path, bool shown = true) const;
     void ShowError(const std::string& text) const;
 
-    void Init();
-    static void ReadVersion();
-    void LoadTimeMultiplier();
-    void LoadGameData();
-    void PrepareGame();
-    void OnAllowLoadChanged(bool allow);
-    void FinishLoading();
-    void PostInit();
-    void WelcomeBack();
-    void StartNewGame();
-
-    SpeedBoosts BoostsAt(DateTime moment) const;
-    // Calls `step` with the time that counts: the device's, or inside a parallel event the server's.
-    void WithTrustedTime(void (GameState::*step)(DateTime), const char* missingPopupError);
-    float MeasureFrame(DateTime now);
-    float ApplyTestTools(float delta);
-    void CountPlayTime(float delta);
-    void WatchForFirstEvent();
-    void RefreshBadges();
-    void RefreshWalletLabels();
-    void RevealNewHobbies();
-    void RefreshRequirements();
-    void TurnSpinners();
-
-    void SafeCalculateOfflineProgress(DateTime now);
-    float GetBoosts(float awaySeconds);
-
-    void LoadState();
-    void LoadCounters();
-    void LoadRows();
+    // The boosts in force at `moment`, the ads' factor among them.
+    virtual SpeedBoosts BoostsAt(DateTime moment) const = 0;
+    // Stores the game and writes the store; the next frame may queue a cloud save.
     void SaveNow();
     void RunSaveQueue();
-    void SaveBeforeExit();
-    void WatchStorage();
-    static void RepairCash();
-
-    void UpdateCloudSession(bool notify);
-    void DoVantrelInitialRequest(Callback<const GetDynamoUserSessionResponse&> callback);
-    void LookForOlderGame(bool isNewPlayer);
-    void CheckSave(bool loggedIn);
-    void RearmSaveButton();
-    void InMaintenance(bool value);
-    void CheckInMaintenance();
-
-    void CheckPrestigeTutorial(float value);
 
     static inline bool inInit = true;
-    // Seconds of play that do not yet make a minute.
-    static inline float seconds = 0;
-
-    // Empty before the first frame, and again after a pause.
-    std::optional<DateTime> lastTime;
-    double moneyCache = -1;
-    int diamondsCache = -1;
-    int unlockedHobbies = -1;
-    float elapsedTime = 0;
-    float boostedElapsedTime = 0;
 
     bool queueSave = false;
     // The first counts down to the queued save, and the second up from when it was first asked for.
@@ -231,13 +151,8 @@ private:
     bool queueCloudSave = false;
     // In seconds since the scene was loaded.
     double lastCloudSave = 60;
-    bool requestedSessionId = false;
-    float exportDisable = 0;
-    double inMaintenanceNextCheck = 0;
 
-    bool isPaused = false;
     bool awardedPrereg = false;
-    bool hasCheckedServerTime = false;
 };
 
 } // namespace heartwick

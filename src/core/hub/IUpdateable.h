@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace heartwick
 {
@@ -25,5 +26,20 @@ public:
     // Writes the running timer to the save store.
     virtual void SaveCurrentTime() = 0;
 };
+
+// Gives `dt` to each of the objects that is a `Kind`. An update may start or stop any object, itself included, so the
+// walk checks its place after each.
+template <class Kind = IUpdateable>
+void AdvanceEach(const std::vector<IUpdateable*>& objects, float dt)
+{
+    for (std::size_t i = 0; i < objects.size();)
+    {
+        IUpdateable* const object = objects[i];
+        if (dynamic_cast<Kind*>(object))
+            object->PerformUpdate(dt);
+        if (i < objects.size() && objects[i] == object)
+            ++i;
+    }
+}
 
 } // namespace heartwick

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/hub/GameState.h"
 #include "driver/Driver.h"
 #include "engine/net/Http.h"
+#include "game/Hub.h"
 #include "presentation/toasts/Notifications.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ protected:
 
     void CutConnection() { game.Play("allow \"Error while sending\"\nbackend down"); }
 
-    static GameState& Hub() { return *GameState::currentState; }
+    static heartwick::Hub& Hub() { return dynamic_cast<heartwick::Hub&>(*GameState::currentState); }
     static const std::string& TextOf(std::string_view path) { return Hub().At<Label>(path).Text(); }
 
     // The requests for one operation since Start.

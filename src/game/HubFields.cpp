@@ -4,10 +4,10 @@
 #include "content/integration/VantrelIntegration.h"
 #include "core/data/Universe.h"
 #include "core/economy/PlayerResources.h"
-#include "core/hub/GameState.h"
-#include "core/hub/HubField.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/time/SavedDate.h"
+#include "game/Hub.h"
+#include "game/HubField.h"
 #include "tutorial/IntroScreen.h"
 
 namespace heartwick
@@ -34,9 +34,9 @@ HubField Counter(std::string_view key, SavedType type, T* value, OnReset prestig
             .Type = type,
             .Prestige = prestige,
             .HardReset = hardReset,
-            .Store = [value](const GameState&) { return SavedValue(*value); },
-            .Load = [value](GameState&, const SavedValue& saved) { *value = std::get<T>(saved); },
-            .Restart = [value](GameState&) { *value = T{}; }};
+            .Store = [value](const Hub&) { return SavedValue(*value); },
+            .Load = [value](Hub&, const SavedValue& saved) { *value = std::get<T>(saved); },
+            .Restart = [value](Hub&) { *value = T{}; }};
 }
 
 // When a boost or a cooldown ends, as the ticks of a date.
@@ -44,9 +44,9 @@ HubField EndTime(std::string_view key, DateTime GameState::*endTime, bool isBoos
 {
     return {.Key = key,
             .Type = Long,
-            .Store = [endTime](const GameState& hub) { return SavedValue(SavedDate::ToBinary(hub.*endTime)); },
+            .Store = [endTime](const Hub& hub) { return SavedValue(SavedDate::ToBinary(hub.*endTime)); },
             .Load =
-                [endTime, isBoost](GameState& hub, const SavedValue& saved) {
+                [endTime, isBoost](Hub& hub, const SavedValue& saved) {
                     hub.*endTime = SavedDate::FromBinary(std::get<std::int64_t>(saved));
                     if (isBoost)
                         hub.*endTime = std::min(hub.*endTime, Clock::UtcNow().AddHours(LongestBoostHours));
@@ -99,96 +99,95 @@ SavedValue Zero(SavedType type)
 
 } // namespace
 
-std::span<const HubField> GameState::SavedFields()
+std::span<const HubField> Hub::SavedFields()
 {
     static const HubField fields[]{
         // Written for whoever reads the save next.
-        {.Key = "GameStateVer", .Type = Int, .Store = [](const GameState&) { return SavedValue(SaveVersion); }},
-        {.Key = "GameStateBuild", .Type = Text, .Store = [](const GameState&) { return SavedValue(BuildDetails); }},
+        {.Key = "GameStateVer", .Type = Int, .Store = [](const Hub&) { return SavedValue(SaveVersion); }},
+        {.Key = "GameStateBuild", .Type = Text, .Store = [](const Hub&) { return SavedValue(BuildDetails); }},
         // An event runs on the server's clock, which only its frames know. Offline progress reads these.
         {.Key = "GameStateDate",
          .Type = Text,
-         .Store = [](const GameState& hub) -> std::optional<SavedValue> {
+         .Store = [](const Hub& hub) -> std::optional<SavedValue> {
              if (const std::optional<DateTime> now = Universe::PES ? hub.lastTime : Clock::UtcNow())
                  return DateAsText(*now);
              return std::nullopt;
          }},
         {.Key = "GameStateLoginDate",
          .Type = Text,
-         .Store = [](const GameState&) { return SavedValue(DateAsText(VantrelClient::LoginTime)); }},
+         .Store = [](const Hub&) { return SavedValue(DateAsText(VantrelClient::LoginTime)); }},
 
         {.Key = "GameStateDiamonds",
          .Type = Int,
          .HardReset = Restarts,
-         .Store = [](const GameState&) { return SavedValue(PlayerResources::Diamonds()); },
-         .Load = [](GameState&, const SavedValue& saved) { PlayerResources::SetDiamonds(std::get<int>(saved)); },
-         .Restart = [](GameState&) { PlayerResources::SetDiamonds(0); }},
+         .Store = [](const Hub&) { return SavedValue(PlayerResources::Diamonds()); },
+         .Load = [](Hub&, const SavedValue& saved) { PlayerResources::SetDiamonds(std::get<int>(saved)); },
+         .Restart = [](Hub&) { PlayerResources::SetDiamonds(0); }},
         {.Key = "GameStateMoney",
          .Type = Double,
          .Prestige = Deletes,
          .HardReset = Restarts,
-         .Store = [](const GameState&) { return SavedValue(PlayerResources::Cash()); },
+         .Store = [](const Hub&) { return SavedValue(PlayerResources::Cash()); },
          .Load =
-             [](GameState&, const SavedValue& saved) {
+             [](Hub&, const SavedValue& saved) {
                  PlayerResources::SetCash(std::get<double>(saved));
                  RepairCash();
              },
-         .Restart = [](GameState&) { PlayerResources::SetCash(0); }},
+         .Restart = [](Hub&) { PlayerResources::SetCash(0); }},
         {.Key = "GameStateTotalIncome",
          .Type = Double,
-         .Store = [](const GameState&) { return SavedValue(TotalIncome.Value()); },
-         .Load = [](GameState&, const SavedValue& saved) { TotalIncome.Set(std::get<double>(saved)); }},
+         .Store = [](const Hub&) { return SavedValue(TotalIncome.Value()); },
+         .Load = [](Hub&, const SavedValue& saved) { TotalIncome.Set(std::get<double>(saved)); }},
         {.Key = "GameStateHobbies",
          .Type = Int,
          .Prestige = Deletes,
          .HardReset = Restarts,
-         .Store = [](const GameState& hub) { return SavedValue(hub.unlockedHobbies); },
-         .Load = [](GameState& hub,
+         .Store = [](const Hub& hub) { return SavedValue(hub.unlockedHobbies); },
+         .Load = [](Hub& hub,
                     const SavedValue& saved) { UnlockedHobbies = hub.unlockedHobbies = std::get<int>(saved); },
-         .Restart = [](GameState& hub) { UnlockedHobbies = hub.unlockedHobbies = -1; }},
+         .Restart = [](Hub& hub) { UnlockedHobbies = hub.unlockedHobbies = -1; }},
         Counter("GameStateGiftCount", Long, &GiftCount, Keeps, Restarts),
         {.Key = "GameStateHeartCount",
          .Type = Long,
          .HardReset = Restarts,
-         .Store = [](const GameState&) { return SavedValue(HeartCount.Value()); },
+         .Store = [](const Hub&) { return SavedValue(HeartCount.Value()); },
          // A negative count is one that overflowed.
          .Load =
-             [](GameState&, const SavedValue& saved) {
+             [](Hub&, const SavedValue& saved) {
                  const std::int64_t hearts = std::get<std::int64_t>(saved);
                  HeartCount.Set(hearts < 0 ? std::numeric_limits<std::int64_t>::max() : hearts);
              },
-         .Restart = [](GameState&) { HeartCount.Set(0); }},
+         .Restart = [](Hub&) { HeartCount.Set(0); }},
         Counter("GameStateSeconds", Float, &seconds, Keeps, Keeps),
         {.Key = "GameStatePurchasedSpeedBoosts",
          .Type = Int,
-         .Store = [](const GameState& hub) { return SavedValue(hub.PurchasedSpeedBoosts); },
-         .Load = [](GameState& hub, const SavedValue& saved) { hub.PurchasedSpeedBoosts = std::get<int>(saved); }},
+         .Store = [](const Hub& hub) { return SavedValue(hub.PurchasedSpeedBoosts); },
+         .Load = [](Hub& hub, const SavedValue& saved) { hub.PurchasedSpeedBoosts = std::get<int>(saved); }},
         // The prestige spends it, and deletes the key.
         {.Key = "GameStatePendingMultiplier",
          .Type = Float,
          .Prestige = Deletes,
-         .Store = [](const GameState& hub) { return SavedValue(hub.PendingPrestige.Value()); },
-         .Load = [](GameState& hub, const SavedValue& saved) { hub.PendingPrestige.Set(std::get<float>(saved)); }},
+         .Store = [](const Hub& hub) { return SavedValue(hub.PendingPrestige.Value()); },
+         .Load = [](Hub& hub, const SavedValue& saved) { hub.PendingPrestige.Set(std::get<float>(saved)); }},
         {.Key = "GameStateVaruzaPF",
          .Type = Int,
-         .Store = [](const GameState&) { return SavedValue(VaruzaPFTrigger ? 1 : 0); },
-         .Load = [](GameState&, const SavedValue& saved) { VaruzaPFTrigger = std::get<int>(saved) == 1; }},
+         .Store = [](const Hub&) { return SavedValue(VaruzaPFTrigger ? 1 : 0); },
+         .Load = [](Hub&, const SavedValue& saved) { VaruzaPFTrigger = std::get<int>(saved) == 1; }},
         {.Key = "TimeblockTutorialState",
          .Type = Int,
          .HardReset = Restarts,
-         .Store = [](const GameState&) { return SavedValue(IntroScreen::TimeblockTutorialState); },
-         .Load = [](GameState&,
-                    const SavedValue& saved) { IntroScreen::TimeblockTutorialState = std::get<int>(saved); },
+         .Store = [](const Hub&) { return SavedValue(IntroScreen::TimeblockTutorialState); },
+         .Load = [](Hub&, const SavedValue& saved) { IntroScreen::TimeblockTutorialState = std::get<int>(saved); },
          .Default = [] { return SavedValue(IntroScreen::TimeblockTutorialState); },
-         .Restart = [](GameState&) { IntroScreen::TimeblockTutorialState = 0; }},
+         .Restart = [](Hub&) { IntroScreen::TimeblockTutorialState = 0; }},
         // Written by the store and by the back-end's grants.
         {.Key = "LatestPromotionPurchase",
          .Type = Text,
-         .Load = [](GameState&, const SavedValue& saved) { LatestPromotionPurchase = std::get<std::string>(saved); }},
+         .Load = [](Hub&, const SavedValue& saved) { LatestPromotionPurchase = std::get<std::string>(saved); }},
         {.Key = "VantrelFlingPurchases",
          .Type = Long,
          .Load =
-             [](GameState&, const SavedValue& saved) {
+             [](Hub&, const SavedValue& saved) {
                  VantrelIntegration::FlingPurchases = static_cast<PhoneFlingPurchases>(std::get<std::int64_t>(saved));
              }},
         Counter("GameStateDateCount", Int, &DateCount, Keeps, Restarts),
@@ -196,9 +195,9 @@ std::span<const HubField> GameState::SavedFields()
         {.Key = "GameStateTotalTime",
          .Type = Int,
          .HardReset = Restarts,
-         .Store = [](const GameState&) { return SavedValue(TotalTime); },
-         .Load = [](GameState&, const SavedValue& saved) { TotalTime = std::max(std::get<int>(saved), 0); },
-         .Restart = [](GameState&) { TotalTime = 0; }},
+         .Store = [](const Hub&) { return SavedValue(TotalTime); },
+         .Load = [](Hub&, const SavedValue& saved) { TotalTime = std::max(std::get<int>(saved), 0); },
+         .Restart = [](Hub&) { TotalTime = 0; }},
         Counter("GameStatePurchases", Int, &Purchases, Keeps, Keeps),
         EndTime("GameStateBoost2EndTime", &GameState::Boost2EndTime, true),
         EndTime("GameStateBoost4EndTime", &GameState::Boost4EndTime, true),
@@ -211,31 +210,31 @@ std::span<const HubField> GameState::SavedFields()
     return fields;
 }
 
-void StoreFields(const GameState& hub)
+void StoreFields(const Hub& hub)
 {
-    for (const HubField& field : GameState::SavedFields())
+    for (const HubField& field : Hub::SavedFields())
         if (field.Store)
             if (const std::optional<SavedValue> value = field.Store(hub))
                 Write(field.Key, *value);
 }
 
-void LoadFields(GameState& hub)
+void LoadFields(Hub& hub)
 {
-    for (const HubField& field : GameState::SavedFields())
+    for (const HubField& field : Hub::SavedFields())
         if (field.Load)
             field.Load(hub, Read(field.Key, field.Type, field.Default ? field.Default() : Zero(field.Type)));
 }
 
 void DeletePrestigeKeys()
 {
-    for (const HubField& field : GameState::SavedFields())
+    for (const HubField& field : Hub::SavedFields())
         if (field.Prestige == Deletes)
             PlayerPrefs::DeleteKey(field.Key);
 }
 
-void RestartFields(GameState& hub, bool hard)
+void RestartFields(Hub& hub, bool hard)
 {
-    for (const HubField& field : GameState::SavedFields())
+    for (const HubField& field : Hub::SavedFields())
     {
         const bool everyReset = field.Prestige != Keeps;
         if (field.Restart && (hard ? !everyReset && field.HardReset == Restarts : everyReset))

@@ -11,7 +11,7 @@
 namespace heartwick
 {
 
-class GameState;
+class Hub;
 
 // How a value sits in the save store. A long takes two integer cells and a double a text cell, as the store keeps them.
 enum class SavedType : std::uint8_t
@@ -37,7 +37,7 @@ enum class OnReset : std::uint8_t
     Deletes,
 };
 
-// One of the values that the hub itself keeps in the save store. `GameState::SavedFields` lists them all, in the order
+// One of the values that the hub itself keeps in the save store. `Hub::SavedFields` lists them all, in the order
 // in which they are loaded, and storing, loading and both resets walk that list.
 struct HubField
 {
@@ -47,21 +47,21 @@ struct HubField
     // A hard reset deletes every key; this says whether the value in memory starts over too.
     OnReset HardReset = OnReset::Keeps;
     // What the hub writes, if anything just now. Empty for a value that only others write.
-    std::function<std::optional<SavedValue>(const GameState&)> Store;
+    std::function<std::optional<SavedValue>(const Hub&)> Store;
     // Takes the saved value, or the default below where there is none. Empty for a value that others read.
-    std::function<void(GameState&, const SavedValue&)> Load;
+    std::function<void(Hub&, const SavedValue&)> Load;
     // What a missing value loads as; empty for the type's zero.
     std::function<SavedValue()> Default;
     // Starts the value over, for a reset that restarts it.
-    std::function<void(GameState&)> Restart;
+    std::function<void(Hub&)> Restart;
 };
 
 // Writes every field that the hub stores.
-void StoreFields(const GameState& hub);
-void LoadFields(GameState& hub);
+void StoreFields(const Hub& hub);
+void LoadFields(Hub& hub);
 // Deletes the keys that a prestige takes away.
 void DeletePrestigeKeys();
 // Starts over the values that every reset restarts, or with `hard` those that only a hard reset restarts.
-void RestartFields(GameState& hub, bool hard);
+void RestartFields(Hub& hub, bool hard);
 
 } // namespace heartwick

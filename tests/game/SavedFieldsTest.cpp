@@ -1,7 +1,7 @@
-#include "core/hub/HubField.h"
 #include "core/hub/HubFixture.h"
 #include "driver/SavedValues.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/HubField.h"
 #include "platform/Config.h"
 
 namespace heartwick
@@ -65,13 +65,13 @@ std::pair<SavedValue, std::string> Sample(SavedType type)
 TEST_F(SavedFields, EachIsSavedAsTheListSaysAndComesBack)
 {
     Start();
-    for (const HubField& field : GameState::SavedFields())
+    for (const HubField& field : heartwick::Hub::SavedFields())
         if (field.Load && field.Store)
             field.Load(Hub(), Sample(field.Type).first);
     game.Close();
 
     const SaveOnDisk save;
-    for (const HubField& field : GameState::SavedFields())
+    for (const HubField& field : heartwick::Hub::SavedFields())
     {
         if (field.Store)
         {
@@ -92,7 +92,7 @@ TEST_F(SavedFields, APrestigeDeletesWhatTheListSaysAndKeepsTheRest)
     Hub().Prestige();
 
     const SaveOnDisk save;
-    for (const HubField& field : GameState::SavedFields())
+    for (const HubField& field : heartwick::Hub::SavedFields())
     {
         if (field.Prestige == OnReset::Deletes)
         {

@@ -2,10 +2,10 @@
 
 #include "content/backend/VantrelClient.h"
 #include "content/integration/VantrelIntegration.h"
-#include "core/hub/GameState.h"
-#include "game/LoadSave.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/save/Settings.h"
+#include "game/Hub.h"
+#include "game/LoadSave.h"
 #include "services/notifications/MobileNotificationsManager.h"
 
 namespace heartwick
@@ -36,7 +36,7 @@ void SetCloudUnchecked(bool unchecked)
 
 } // namespace
 
-void GameState::CloudSave(bool notify)
+void Hub::CloudSave(bool notify)
 {
     if (queueSave)
         SaveNow();
@@ -53,7 +53,7 @@ void GameState::CloudSave(bool notify)
             {this, [this, notify](const GetDynamoUserSessionResponse&) { UpdateCloudSession(notify); }});
 }
 
-void GameState::UpdateCloudSession(bool notify)
+void Hub::UpdateCloudSession(bool notify)
 {
     VantrelClient& client = VantrelClient::Instance();
     if (client.SessionId == 0 || !UniverseReady.Value())
@@ -70,7 +70,7 @@ void GameState::UpdateCloudSession(bool notify)
     inMaintenanceNextCheck = Clock::Time() + InMaintenanceCheckInterval;
 }
 
-void GameState::DoVantrelInitialRequest(Callback<const GetDynamoUserSessionResponse&> callback)
+void Hub::DoVantrelInitialRequest(Callback<const GetDynamoUserSessionResponse&> callback)
 {
     requestedSessionId = true;
     const auto onReply = [callback](const GetDynamoUserSessionResponse& reply) {
@@ -81,20 +81,20 @@ void GameState::DoVantrelInitialRequest(Callback<const GetDynamoUserSessionRespo
     VantrelClient::Instance().GetDynamoUserSession({}, {this, onReply});
 }
 
-void GameState::LookForOlderGame(bool isNewPlayer)
+void Hub::LookForOlderGame(bool isNewPlayer)
 {
     if (isNewPlayer && VantrelClient::Instance().SessionId == 0)
         SetCloudUnchecked(true);
     if (IsCloudUnchecked())
-        VantrelIntegration::VantrelLoaded.AddListener(this, &GameState::CheckSave);
+        VantrelIntegration::VantrelLoaded.AddListener(this, &Hub::CheckSave);
 }
 
 // For a new player the session request also finds out whether there is a game to restore.
-void GameState::CheckSave(bool loggedIn)
+void Hub::CheckSave(bool loggedIn)
 {
     if (!loggedIn)
         return;
-    VantrelIntegration::VantrelLoaded.RemoveListener(this, &GameState::CheckSave);
+    VantrelIntegration::VantrelLoaded.RemoveListener(this, &Hub::CheckSave);
     if (VantrelClient::Instance().SessionId != 0 || requestedSessionId)
         return;
     const auto onReply = [this](const GetDynamoUserSessionResponse& reply) {
@@ -111,12 +111,12 @@ void GameState::CheckSave(bool loggedIn)
     DoVantrelInitialRequest({this, onReply});
 }
 
-void GameState::RestoreSaveFromVantrel()
+void Hub::RestoreSaveFromVantrel()
 {
     VantrelIntegration::LoadMigrationSave();
 }
 
-void GameState::BackupNonMigratedSave()
+void Hub::BackupNonMigratedSave()
 {
     VantrelIntegration::BackupNonMigratedSave();
     SetCloudUnchecked(false);
@@ -124,12 +124,12 @@ void GameState::BackupNonMigratedSave()
     MobileNotificationsManager::Init();
 }
 
-void GameState::LoadGameFromVantrel()
+void Hub::LoadGameFromVantrel()
 {
     VantrelIntegration::LoadSaveFromUserData();
 }
 
-void GameState::Export()
+void Hub::Export()
 {
     exportDisable = SaveButtonRestSeconds;
     At<Button>(SaveButton).SetInteractable(false);
@@ -138,7 +138,7 @@ void GameState::Export()
     Show("Popups/Save Game Dialog", false);
 }
 
-void GameState::RearmSaveButton()
+void Hub::RearmSaveButton()
 {
     if (exportDisable <= 0)
         return;
@@ -147,26 +147,26 @@ void GameState::RearmSaveButton()
         At<Button>(SaveButton).SetInteractable(true);
 }
 
-void GameState::ShowSignIn()
+void Hub::ShowSignIn()
 {
     VantrelClient::Instance().SetupVantrel();
 }
 
-void GameState::UpdateLoginLoadSaveButtons()
+void Hub::UpdateLoginLoadSaveButtons()
 {
     Show("Popups/More/Login Button", !VantrelClient::LoggedIn);
     Show(SaveButton, VantrelClient::LoggedIn);
     Show("Popups/More/Load Button", VantrelClient::LoggedIn);
 }
 
-void GameState::InMaintenance(bool value)
+void Hub::InMaintenance(bool value)
 {
     Show("Top UI/Maintenance Notification", value);
     if (value)
         Show("Popups/Maintenance Dialog");
 }
 
-void GameState::CheckInMaintenance()
+void Hub::CheckInMaintenance()
 {
     if (Clock::Time() <= inMaintenanceNextCheck)
         return;

@@ -8,11 +8,11 @@
 #include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
-#include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/save/Settings.h"
 #include "core/save/TutorialProgress.h"
 #include "engine/app/Screen.h"
+#include "game/Hub.h"
 #include "platform/BuildInfo.h"
 #include "platform/Config.h"
 #include "presentation/language/LocalizedText.h"
@@ -114,7 +114,7 @@ void DimTab(Node& tab)
 
 } // namespace
 
-void GameState::Awake()
+void Hub::Awake()
 {
     currentState = this;
     // The last scene's start-up may have finished in the frame that asked for this one, and its characters are gone.
@@ -123,9 +123,9 @@ void GameState::Awake()
     inInit = false;
 }
 
-void GameState::Init()
+void Hub::Init()
 {
-    VantrelClient::InMaintenance.AddListener(this, &GameState::InMaintenance);
+    VantrelClient::InMaintenance.AddListener(this, &Hub::InMaintenance);
     WatchStorage();
     PlayerResources::ResetEventListeners();
     TaskManager::LoadCompletedEvents();
@@ -133,14 +133,14 @@ void GameState::Init()
     Girls::UnlockedGirlCount = 0;
     Girls::LoadState();
     Show("Connecting");
-    Log::Guard("InitializeAssetManager", [this] { InitializeAssetManager({this, &GameState::LoadGameData}); });
+    Log::Guard("InitializeAssetManager", [this] { InitializeAssetManager({this, &Hub::LoadGameData}); });
     ReadVersion();
     Screen::SetVerticalSyncCount(1);
     GraphicSettingsHandler::ApplyStoredChoices();
     LoadTimeMultiplier();
 }
 
-void GameState::ReadVersion()
+void Hub::ReadVersion()
 {
     constexpr std::size_t ShownHashLength = 7;
     const std::vector<std::string> parts = Split(platform::ApplicationVersion(), '.');
@@ -151,7 +151,7 @@ void GameState::ReadVersion()
     BuildDetails = fmt::format("{}_{}", CurrentVersion, platform::BuildHash().substr(0, ShownHashLength));
 }
 
-void GameState::LoadTimeMultiplier()
+void Hub::LoadTimeMultiplier()
 {
     // Only a damaged save holds a multiplier that would stop the clock.
     const float stored = PlayerPrefs::GetFloat("TimeMultiplier", 1);
@@ -159,18 +159,18 @@ void GameState::LoadTimeMultiplier()
     PlayerPrefs::SetFloat("TimeMultiplier", TimeMultiplier.Value());
 }
 
-void GameState::RetryLoading()
+void Hub::RetryLoading()
 {
     Initialized = false;
     Scene::Load(Scene::CurrentName());
 }
 
-void GameState::InitializeAssetManager(Callback<> onComplete)
+void Hub::InitializeAssetManager(Callback<> onComplete)
 {
     currentState->StartTask(SetUpAssetManager(std::move(onComplete)));
 }
 
-void GameState::LoadGameData()
+void Hub::LoadGameData()
 {
     // Before the first package is asked for: one that is not on the device waits for the player's consent.
     DownloadContent& consent = At<DownloadContent>("Popups/Download Content Popup");
@@ -178,12 +178,12 @@ void GameState::LoadGameData()
     AssetManager->OnDownloadProgress = {&consent, &DownloadContent::OnDownloadProgress};
 
     Node& errorScreen = At("Popups/Loading Error");
-    StartTask(Universe::Init({this, &GameState::PrepareGame},
-                             {&errorScreen, [&errorScreen] { errorScreen.SetActive(true); }}));
+    StartTask(
+        Universe::Init({this, &Hub::PrepareGame}, {&errorScreen, [&errorScreen] { errorScreen.SetActive(true); }}));
     StartTask(WatchForStalledStartup(consent.GetNode(), errorScreen));
 }
 
-void GameState::PrepareGame()
+void Hub::PrepareGame()
 {
     VantrelInventory::Participation =
         AutoResizeBitArray::FromBase64(PlayerPrefs::GetString("VantrelParticipation", "", true))
@@ -193,12 +193,12 @@ void GameState::PrepareGame()
         ShowError(*error);
     if (const Ref<Promotions> promotions = Promotions::Current())
         promotions->SetupPESUI();
-    VantrelClient::Instance().AllowGameLoad.AddListener(this, &GameState::OnAllowLoadChanged);
+    VantrelClient::Instance().AllowGameLoad.AddListener(this, &Hub::OnAllowLoadChanged);
     if (const Ref<Portal> portal = Scene::FindFirst<Portal>())
         portal->GetNode().SetActive(false);
 }
 
-void GameState::OnAllowLoadChanged(bool allow)
+void Hub::OnAllowLoadChanged(bool allow)
 {
     if (!allow)
         return;
@@ -206,10 +206,10 @@ void GameState::OnAllowLoadChanged(bool allow)
     Initialized = true;
     Settings::LoadState();
     VantrelIntegration::LoadServerItems();
-    Translations::InitLanguage(Language::English, {this, &GameState::FinishLoading});
+    Translations::InitLanguage(Language::English, {this, &Hub::FinishLoading});
 }
 
-void GameState::FinishLoading()
+void Hub::FinishLoading()
 {
     Translations::InitLanguage(Settings::NextLanguage());
     LocalizedText::PreloadText();
@@ -234,14 +234,14 @@ void GameState::FinishLoading()
         Girl::CheckZoruToggleArt();
     VantrelIntegration::LoadedLTE.RemoveAllListeners();
     VantrelIntegration::LoadedLTE.AddListener(this, &OnEventsLoaded);
-    PendingPrestige.AddListener(this, &GameState::CheckPrestigeTutorial);
+    PendingPrestige.AddListener(this, &Hub::CheckPrestigeTutorial);
     // Each language writes numbers in its own way.
     Translations::CurrentLanguage.AddLateListener(this, [this](int) { moneyCache = diamondsCache = -1; });
     if (const Ref<Promotions> promotions = Promotions::Current())
         promotions->CheckForSale();
 }
 
-void GameState::PostInit()
+void Hub::PostInit()
 {
     Get<PanelScript>()->LoadStartupScreen();
     MobileFeaturesUtil::StartReview(true);
@@ -265,7 +265,7 @@ void GameState::PostInit()
         ApplyEventPacks(*this);
 }
 
-void GameState::WelcomeBack()
+void Hub::WelcomeBack()
 {
     MobileNotificationsManager::Init();
     At("Bottom UI").SetAnchoredPosition({0, 0});
@@ -277,7 +277,7 @@ void GameState::WelcomeBack()
     Girls::UnlockedGirlCount = std::max(1, Girls::UnlockedGirlCount);
 }
 
-void GameState::StartNewGame()
+void Hub::StartNewGame()
 {
     const Ref<Girl> first = Girl::FindGirl(GirlName::Dado);
     StartTask(first->LoadPinupAssets());

@@ -1,4 +1,4 @@
-#include "core/hub/OfflineProgress.h"
+#include "game/OfflineProgress.h"
 
 #include "content/integration/VantrelIntegration.h"
 #include "conversations/phone/Cellphone.h"
@@ -182,6 +182,17 @@ void PayDoubledProgress(AdReward&)
 
 [[maybe_unused]] const bool paysDoubledProgress =
     AdRewards::Register(AdType::DoubleOfflineProgress, &PayDoubledProgress);
+
+// The phone takes the ad's time off its waits, and the report then tells how much of the wait that was.
+void PayPhoneFlingSkip(AdReward&)
+{
+    if (const Ref<Cellphone> phone = Cellphone::Current())
+        phone->TimeSkipAd();
+    if (const Ref<OfflineProgress> report = OfflineProgress::Current())
+        report->Init(0, 0, 0, 0, 0, ProgressReason::KongregateAdPhoneFlingSkip);
+}
+
+[[maybe_unused]] const bool paysPhoneFlingSkips = AdRewards::Register(AdType::PhoneFlingsSkip, &PayPhoneFlingSkip);
 
 } // namespace
 

@@ -10,7 +10,6 @@
 #include "core/economy/PlayerResources.h"
 #include "core/format/Countdown.h"
 #include "core/format/NumberFormatter.h"
-#include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/save/TutorialProgress.h"
 #include "core/time/PlayTime.h"
@@ -19,6 +18,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/ui/SliderBar.h"
+#include "game/Hub.h"
 #include "presentation/motion/Spinner.h"
 #include "progression/achievements/Achievements.h"
 #include "progression/events/TaskManager.h"
@@ -40,40 +40,9 @@ constexpr int MinutesBetweenSaves = 5;
 constexpr int FramesBetweenBadgeChecks = 60;
 constexpr int UnfocusedFrameRate = 10;
 
-// An update may start or stop any object, itself included, so the walk checks its place after each.
-template <class Kind = IUpdateable>
-void Advance(float dt)
-{
-    auto& objects = GameState::FrameUpdates;
-    for (std::size_t i = 0; i < objects.size();)
-    {
-        IUpdateable* const object = objects[i];
-        if (dynamic_cast<Kind*>(object))
-            object->PerformUpdate(dt);
-        if (i < objects.size() && objects[i] == object)
-            ++i;
-    }
-}
-
 } // namespace
 
-IUpdateable::~IUpdateable()
-{
-    GameState::UnregisterUpdate(this);
-}
-
-void GameState::RegisterUpdate(IUpdateable* object)
-{
-    if (std::ranges::count(FrameUpdates, object) == 0)
-        FrameUpdates.push_back(object);
-}
-
-void GameState::UnregisterUpdate(IUpdateable* object)
-{
-    std::erase(FrameUpdates, object);
-}
-
-SpeedBoosts GameState::BoostsAt(DateTime moment) const
+SpeedBoosts Hub::BoostsAt(DateTime moment) const
 {
     const auto secondsUntil = [moment](DateTime end) { return ToFloat((end - moment).TotalSeconds()); };
     return {.PermanentBits = PurchasedSpeedBoosts,
@@ -82,37 +51,17 @@ SpeedBoosts GameState::BoostsAt(DateTime moment) const
             .AdFactor = VantrelIntegration::AdsConfig().BoostMultiplier};
 }
 
-float GameState::PurchasedMultiplier()
+void Hub::UpdateJobProgress(float dt)
 {
-    if (!currentState)
-        return 1;
-    SpeedBoosts boosts = currentState->BoostsAt(Clock::UtcNow());
-    if (Universe::Rules().FixedPermanentBoosts)
-        boosts.PermanentFactors = PESBoostValues;
-    return SpeedFactor(boosts);
+    AdvanceEach<Job2>(FrameUpdates, dt * TimeMultiplier.Value() * PurchasedMultiplier());
 }
 
-int GameState::PurchasedAdMultiplier()
+void Hub::UpdateHobbyProgress(float dt)
 {
-    return SaturateCast<int>(PurchasedMultiplier());
+    AdvanceEach<Hobby2>(FrameUpdates, dt * TimeMultiplier.Value() * PurchasedMultiplier());
 }
 
-void GameState::UpdateProgress(float dt, bool includePurchasedMultiplier)
-{
-    Advance(dt * TimeMultiplier.Value() * (includePurchasedMultiplier ? PurchasedMultiplier() : 1));
-}
-
-void GameState::UpdateJobProgress(float dt)
-{
-    Advance<Job2>(dt * TimeMultiplier.Value() * PurchasedMultiplier());
-}
-
-void GameState::UpdateHobbyProgress(float dt)
-{
-    Advance<Hobby2>(dt * TimeMultiplier.Value() * PurchasedMultiplier());
-}
-
-void GameState::Update()
+void Hub::Update()
 {
     TurnSpinners();
     if (!UniverseReady.Value() || !Initialized)
@@ -121,10 +70,10 @@ void GameState::Update()
         AwardPreregistration();
     CheckInMaintenance();
     if (!Universe::PES || !Utilities::TimeRequested())
-        WithTrustedTime(&GameState::SafeUpdate, "PES Offline popup is missing!");
+        WithTrustedTime(&Hub::SafeUpdate, "PES Offline popup is missing!");
 }
 
-void GameState::WithTrustedTime(void (GameState::*step)(DateTime), const char* missingPopupError)
+void Hub::WithTrustedTime(void (Hub::*step)(DateTime), const char* missingPopupError)
 {
     const DateTime now = Clock::UtcNow();
     if (!Universe::PES)
@@ -142,7 +91,7 @@ void GameState::WithTrustedTime(void (GameState::*step)(DateTime), const char* m
     Utilities::CheckCachedServerTime({this, onAnswer});
 }
 
-void GameState::SafeUpdate(DateTime now)
+void Hub::SafeUpdate(DateTime now)
 {
     if (!Initialized)
         return;
@@ -150,7 +99,7 @@ void GameState::SafeUpdate(DateTime now)
     RearmSaveButton();
     CountPlayTime(delta);
     RefreshBadges();
-    Advance(delta * TimeMultiplier.Value() * std::max(1.f, PurchasedMultiplier()));
+    AdvanceEach(FrameUpdates, delta * TimeMultiplier.Value() * std::max(1.f, PurchasedMultiplier()));
     RefreshWalletLabels();
     RevealNewHobbies();
     RunSaveQueue();
@@ -158,7 +107,7 @@ void GameState::SafeUpdate(DateTime now)
     Show("Top UI/Saving", queueSave);
 }
 
-float GameState::MeasureFrame(DateTime now)
+float Hub::MeasureFrame(DateTime now)
 {
     const float delta = ToFloat((now - lastTime.value_or(now)).TotalSeconds());
     lastTime = now;
@@ -166,7 +115,7 @@ float GameState::MeasureFrame(DateTime now)
 }
 
 // A test device can speed an event up with a slider, and reads off how much time has passed in it.
-float GameState::ApplyTestTools(float delta)
+float Hub::ApplyTestTools(float delta)
 {
     if (!VantrelIntegration::IsTestDevice())
         return delta;
@@ -186,7 +135,7 @@ float GameState::ApplyTestTools(float delta)
     return delta;
 }
 
-void GameState::CountPlayTime(float delta)
+void Hub::CountPlayTime(float delta)
 {
     seconds += delta;
     const int minutes = TakeWholeMinutes(seconds);
@@ -198,7 +147,7 @@ void GameState::CountPlayTime(float delta)
     WatchForFirstEvent();
 }
 
-void GameState::WatchForFirstEvent()
+void Hub::WatchForFirstEvent()
 {
     const EventData* first = Universe::Events.Find(0);
     if (!Universe::Rules().HasTimedEvents || !first || TaskManager::Current()->CurrentEvent())
@@ -213,7 +162,7 @@ void GameState::WatchForFirstEvent()
     Utilities::CheckCachedServerTime({this, onAnswer});
 }
 
-void GameState::RefreshBadges()
+void Hub::RefreshBadges()
 {
     if (Clock::FrameCount() % FramesBetweenBadgeChecks != 0)
         return;
@@ -226,7 +175,7 @@ void GameState::RefreshBadges()
         Goals::CheckGoals(false);
 }
 
-void GameState::RefreshWalletLabels()
+void Hub::RefreshWalletLabels()
 {
     if (const double cash = PlayerResources::Cash(); cash != moneyCache)
     {
@@ -242,7 +191,7 @@ void GameState::RefreshWalletLabels()
     }
 }
 
-void GameState::RevealNewHobbies()
+void Hub::RevealNewHobbies()
 {
     if (unlockedHobbies == UnlockedHobbies)
         return;
@@ -254,7 +203,7 @@ void GameState::RevealNewHobbies()
     unlockedHobbies = UnlockedHobbies;
 }
 
-void GameState::RefreshRequirements()
+void Hub::RefreshRequirements()
 {
     if (!UpdateAchievements)
         return;
@@ -263,14 +212,14 @@ void GameState::RefreshRequirements()
     UpdateAchievements = false;
 }
 
-void GameState::TurnSpinners()
+void Hub::TurnSpinners()
 {
     for (const char* path : {"Top UI/Saving/Icon", "Connecting/Icon"})
         if (const Ref<Node> icon = Find(path); icon && icon->ActiveInHierarchy())
             TurnSpinner(*icon, Clock::DeltaTime());
 }
 
-void GameState::LateUpdate()
+void Hub::LateUpdate()
 {
     if (!UniverseReady.Value())
         return;
@@ -278,7 +227,7 @@ void GameState::LateUpdate()
     PlayerResources::FlushEvents();
 }
 
-void GameState::OnApplicationPause(bool paused)
+void Hub::OnApplicationPause(bool paused)
 {
     if (!UniverseReady.Value())
         return;
@@ -301,7 +250,7 @@ void GameState::OnApplicationPause(bool paused)
     FromAdd2xBoostAd = false;
 }
 
-void GameState::OnApplicationFocus(bool focused)
+void Hub::OnApplicationFocus(bool focused)
 {
     Application::SetTargetFrameRate(focused ? Screen::Current().RefreshRate : UnfocusedFrameRate);
 }

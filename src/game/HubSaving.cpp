@@ -6,12 +6,12 @@
 #include "core/data/Universe.h"
 #include "core/economy/PlayerResources.h"
 #include "core/format/Text.h"
-#include "core/hub/GameState.h"
-#include "core/hub/HubField.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/time/ServerClock.h"
 #include "engine/app/Application.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/Hub.h"
+#include "game/HubField.h"
 #include "progression/achievements/Achievements.h"
 #include "progression/events/TaskManager.h"
 #include "progression/hobbies/Hobby2.h"
@@ -23,11 +23,6 @@ namespace heartwick
 namespace
 {
 
-constexpr float SaveDelaySeconds = 5;
-// Each change restarts the delay, so a player who never stops tapping would otherwise never be saved.
-constexpr float LongestSaveDelaySeconds = 60;
-constexpr double SecondsBetweenCloudSaves = 300;
-constexpr double QuickCloudSaveDelay = 2;
 void LimitEndTime(DateTime& endTime, DateTime now, double hours)
 {
     endTime = std::min(endTime, now.AddHours(hours));
@@ -35,72 +30,25 @@ void LimitEndTime(DateTime& endTime, DateTime now, double hours)
 
 } // namespace
 
-void GameState::QueueSave()
-{
-    if (const Ref<GameState> hub = currentState)
-    {
-        hub->queueSave = true;
-        hub->timeSinceLastQueue = SaveDelaySeconds;
-    }
-}
-
-void GameState::QueueQuickSave()
-{
-    if (const Ref<GameState> hub = currentState)
-    {
-        hub->queueSave = true;
-        hub->timeSinceLastQueue = 0;
-        hub->lastCloudSave = Clock::TimeSinceSceneLoad() - (SecondsBetweenCloudSaves - QuickCloudSaveDelay);
-    }
-}
-
-void GameState::RunSaveQueue()
-{
-    if (queueSave && (timeSinceLastQueue <= 0 || timeSinceFirstQueue >= LongestSaveDelaySeconds))
-    {
-        SaveNow();
-    }
-    else if (queueSave)
-    {
-        timeSinceLastQueue -= Clock::DeltaTime();
-        timeSinceFirstQueue += Clock::DeltaTime();
-    }
-
-    if (queueCloudSave && Clock::TimeSinceSceneLoad() - lastCloudSave > SecondsBetweenCloudSaves)
-    {
-        CloudSave(false);
-        queueCloudSave = false;
-    }
-}
-
-void GameState::SaveNow()
-{
-    StoreState();
-    queueSave = false;
-    timeSinceFirstQueue = 0;
-    queueCloudSave = true;
-    PlayerPrefs::Save();
-}
-
-void GameState::ForceSave()
+void Hub::ForceSave()
 {
     TaskManager::Current()->Prestige();
     TaskManager::Current()->StoreState();
     SaveNow();
 }
 
-void GameState::Quit()
+void Hub::Quit()
 {
     SaveBeforeExit();
     Application::Quit();
 }
 
-void GameState::OnApplicationQuit()
+void Hub::OnApplicationQuit()
 {
     SaveBeforeExit();
 }
 
-void GameState::SaveBeforeExit()
+void Hub::SaveBeforeExit()
 {
     if (!UniverseReady.Value())
         return;
@@ -110,7 +58,7 @@ void GameState::SaveBeforeExit()
     PlayerPrefs::Save();
 }
 
-void GameState::StoreState()
+void Hub::StoreState()
 {
     if (!UniverseReady.Value())
         return;
@@ -126,7 +74,7 @@ void GameState::StoreState()
     AnalyticsManager::SaveState();
 }
 
-void GameState::LoadState()
+void Hub::LoadState()
 {
     Job2::AvailableJobs = 0;
     Log::Guard("LoadState", [this] {
@@ -137,13 +85,13 @@ void GameState::LoadState()
     Achievements::CheckPlatformAchievements();
 }
 
-void GameState::LoadCounters()
+void Hub::LoadCounters()
 {
     LoadFields(*this);
 }
 
 // Hobbies come first: skills unlock characters, and both unlock jobs.
-void GameState::LoadRows()
+void Hub::LoadRows()
 {
     int position = 0;
     for (const Ref<Hobby2>& hobby : GetHobbiesContentPanel()->GetAllInChildren<Hobby2>(true))
@@ -157,7 +105,7 @@ void GameState::LoadRows()
         job->LoadState();
 }
 
-void GameState::NormalizeAdEndDates()
+void Hub::NormalizeAdEndDates()
 {
     if (std::exchange(hasCheckedServerTime, true))
         return;
@@ -170,7 +118,7 @@ void GameState::NormalizeAdEndDates()
 }
 
 // Each kind of trouble with the save file is told once: a full disk would otherwise interrupt at every save.
-void GameState::WatchStorage()
+void Hub::WatchStorage()
 {
     KeyValueStore& store = KeyValueStore::Instance();
     static bool toldOfDamage = false;

@@ -1,13 +1,12 @@
 #include "core/economy/FreeTime.h"
 #include "core/format/CountdownBehaviour.h"
-#include "core/hub/GameState.h"
 #include "core/hub/LoadingScreen.h"
-#include "core/hub/OfflineProgress.h"
-#include "core/hub/ResetPage.h"
 #include "core/hub/SceneLoader.h"
 #include "core/hub/Utilities.h"
 #include "engine/scene/Registry.h"
+#include "game/Hub.h"
 #include "game/LoadSave.h"
+#include "game/OfflineProgress.h"
 #include "platform/Config.h"
 #include "platform/UrlOpener.h"
 
@@ -23,24 +22,25 @@ void OpenTwitter()
 
 } // namespace
 
-void RegisterCore(Registry& registry)
+void RegisterHub(Registry& registry)
 {
-    registry.Add<GameState>("GameState")
-        .Action("BackupNonMigratedSave", &GameState::BackupNonMigratedSave)
-        .Action("CheckMaxCapBeforePrestige", &GameState::CheckMaxCapBeforePrestige)
-        .Action("Export", &GameState::Export)
+    // The scene files know the hub by the name that every feature knows it by.
+    registry.Add<Hub>("GameState")
+        .Action("BackupNonMigratedSave", &Hub::BackupNonMigratedSave)
+        .Action("CheckMaxCapBeforePrestige", &Hub::CheckMaxCapBeforePrestige)
+        .Action("Export", &Hub::Export)
         .Action("Import", &LoadSave::Import)
-        .Action("LoadGameFromVantrel", &GameState::LoadGameFromVantrel)
+        .Action("LoadGameFromVantrel", &Hub::LoadGameFromVantrel)
         .Action("OpenPrivacyPolicy", &Utilities::OpenPrivacyPolicy)
         .Action("OpenPrivacyPolicyPartners", &Utilities::OpenPrivacyPolicyPartners)
         .Action("OpenTermsOfUse", &Utilities::OpenTermsOfUse)
         .Action("OpenTwitter", &OpenTwitter)
-        .Action("Prestige", &GameState::Prestige)
-        .Action("Quit", &GameState::Quit)
-        .Action("ResetAll", &GameState::ResetAll)
-        .Action("RestoreSaveFromVantrel", &GameState::RestoreSaveFromVantrel)
-        .Action("RetryLoading", &GameState::RetryLoading)
-        .Action("ShowSignIn", &GameState::ShowSignIn);
+        .Action("Prestige", &Hub::Prestige)
+        .Action("Quit", &Hub::Quit)
+        .Action("ResetAll", &Hub::ResetAll)
+        .Action("RestoreSaveFromVantrel", &Hub::RestoreSaveFromVantrel)
+        .Action("RetryLoading", &Hub::RetryLoading)
+        .Action("ShowSignIn", &Hub::ShowSignIn);
 
     registry.Add<OfflineProgress>("OfflineProgress")
         .Action("OnClose", &OfflineProgress::OnClose)
@@ -49,7 +49,6 @@ void RegisterCore(Registry& registry)
     registry.Add<CountdownBehaviour>("CountdownBehaviour");
     registry.Add<FreeTime>("FreeTime");
     registry.Add<LoadingScreen>("LoadingScreen");
-    registry.Add<ResetPage>("ResetPage");
 }
 
 } // namespace heartwick

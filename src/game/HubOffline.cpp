@@ -2,11 +2,11 @@
 
 #include "core/data/Universe.h"
 #include "core/economy/PlayerResources.h"
-#include "core/hub/GameState.h"
-#include "core/hub/OfflineProgress.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/time/SavedDate.h"
 #include "core/time/SpeedBoosts.h"
+#include "game/Hub.h"
+#include "game/OfflineProgress.h"
 #include "presentation/navigation/DialogQueue.h"
 #include "progression/jobs/Job2.h"
 #include "progression/profile/Skills.h"
@@ -55,12 +55,12 @@ std::optional<DateTime> LastSaveTime(DateTime now)
 
 } // namespace
 
-void GameState::CalculateOfflineProgress()
+void Hub::CalculateOfflineProgress()
 {
-    WithTrustedTime(&GameState::SafeCalculateOfflineProgress, "GameState is missing PES Offline popup!");
+    WithTrustedTime(&Hub::SafeCalculateOfflineProgress, "GameState is missing PES Offline popup!");
 }
 
-void GameState::SafeCalculateOfflineProgress(DateTime now)
+void Hub::SafeCalculateOfflineProgress(DateTime now)
 {
     const std::optional<DateTime> saved = LastSaveTime(now);
     if (!saved)
@@ -75,7 +75,7 @@ void GameState::SafeCalculateOfflineProgress(DateTime now)
     UpdateOfflineProgress(std::max(0.f, GetBoosts(counted)), std::max(0.f, counted), ProgressReason::Offline);
 }
 
-float GameState::GetBoosts(float awaySeconds)
+float Hub::GetBoosts(float awaySeconds)
 {
     constexpr std::array TimedBoostKeys{"GameStateBoost2EndTime", "GameStateBoost4EndTime", "GameStateBoost8EndTime"};
     SpeedBoosts boosts = BoostsAt(SaveDateTime);
@@ -91,7 +91,7 @@ float GameState::GetBoosts(float awaySeconds)
     return BoostedSeconds(boosts, awaySeconds);
 }
 
-void GameState::UpdateOfflineProgress(float dt, float wallTime, ProgressReason reason)
+void Hub::UpdateOfflineProgress(float dt, float wallTime, ProgressReason reason)
 {
     const bool wasAway = reason == ProgressReason::Offline;
     PlayerResources::TakeEarnedCash();
@@ -118,14 +118,14 @@ void GameState::UpdateOfflineProgress(float dt, float wallTime, ProgressReason r
     QueueSave();
 }
 
-void GameState::RepairCash()
+void Hub::RepairCash()
 {
     constexpr double CashAfterOverflow = 1e100;
     if (const double cash = PlayerResources::Cash(); !std::isfinite(cash))
         PlayerResources::SetCash(std::isnan(cash) ? 0 : CashAfterOverflow);
 }
 
-void GameState::UpdateOfflineProgressMoney(double moneyValue)
+void Hub::UpdateOfflineProgressMoney(double moneyValue)
 {
     const double gain = moneyValue - PlayerResources::Cash();
     PlayerResources::SetCash(moneyValue);
@@ -133,7 +133,7 @@ void GameState::UpdateOfflineProgressMoney(double moneyValue)
     At<OfflineProgress>(ReportPath).Init(0, 0, gain, 0, 0, ProgressReason::KongregateAdIncreaseMoney);
 }
 
-bool GameState::IsOfflinePopupEnabled() const
+bool Hub::IsOfflinePopupEnabled() const
 {
     // A report that waits for its turn holds the promotions back as well.
     const Ref<Node> popup = Find(ReportPath);

@@ -4,11 +4,11 @@
 #include "core/data/Translations.h"
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
-#include "core/hub/GameState.h"
-#include "core/hub/HubField.h"
 #include "core/hub/SceneLoader.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/save/Settings.h"
+#include "game/Hub.h"
+#include "game/HubField.h"
 #include "presentation/toasts/Notifications.h"
 #include "progression/achievements/Achievements.h"
 #include "progression/events/TaskManager.h"
@@ -58,7 +58,7 @@ void DeleteRunKeys()
 
 } // namespace
 
-void GameState::PrepareReset()
+void Hub::PrepareReset()
 {
     FrameUpdates.clear();
     std::ranges::fill(Album::AlbumSprites(), nullptr);
@@ -81,7 +81,7 @@ void GameState::PrepareReset()
     AdManager::AdAvailable.RemoveAllListeners();
 }
 
-void GameState::CheckMaxCapBeforePrestige()
+void Hub::CheckMaxCapBeforePrestige()
 {
     if (TimeMultiplier.Value() >= MaximumPrestige)
         Show("Popups/Confirm Capped Reset");
@@ -89,7 +89,7 @@ void GameState::CheckMaxCapBeforePrestige()
         Prestige();
 }
 
-void GameState::Prestige()
+void Hub::Prestige()
 {
     // A second tap before the scene has gone would store the old multiplier over the new one.
     if (!UniverseReady.Value())
@@ -124,7 +124,7 @@ void GameState::Prestige()
     Scene::Load(TitleSceneName);
 }
 
-void GameState::ResetAll()
+void Hub::ResetAll()
 {
     PrepareReset();
     TaskManager::CompletedEvents = EventBits{0};
@@ -146,7 +146,7 @@ void GameState::ResetAll()
     Scene::Load(TitleSceneName);
 }
 
-void GameState::CheckPrestigeTutorial(float value)
+void Hub::CheckPrestigeTutorial(float value)
 {
     const Ref<IntroScreen> guide = IntroScreen::Current();
     if (guide->GetNode().ActiveSelf() || IntroProvider::Current()->GetNode().ActiveSelf())

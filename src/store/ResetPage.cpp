@@ -1,4 +1,4 @@
-#include "core/hub/ResetPage.h"
+#include "store/ResetPage.h"
 
 #include "core/data/Translations.h"
 #include "core/format/Text.h"

@@ -1,10 +1,10 @@
 #include "content/backend/VantrelClient.h"
 #include "core/economy/PlayerResources.h"
 #include "core/hub/HubFixture.h"
-#include "game/LoadSave.h"
 #include "core/save/Settings.h"
 #include "core/time/ServerClock.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/LoadSave.h"
 #include "platform/Config.h"
 
 namespace heartwick
