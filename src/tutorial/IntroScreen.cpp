@@ -1,6 +1,7 @@
 #include "tutorial/IntroScreen.h"
 
 #include "content/telemetry/AnalyticsManager.h"
+#include "core/data/LocalizationToken.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "core/hub/SceneComponents.h"
@@ -10,7 +11,6 @@
 #include "presentation/navigation/BackButtonView.h"
 #include "presentation/sound/Audio.h"
 #include "presentation/sound/Voiceover.h"
-#include "romance/models/LocalizationToken.h"
 #include "tutorial/GuideStep.h"
 
 namespace heartwick

@@ -5,18 +5,18 @@
 #include "core/data/GirlName.h"
 #include "core/data/HobbyModel.h"
 #include "core/data/JobModel.h"
+#include "core/data/LocalizationToken.h"
+#include "core/data/OutfitModel.h"
 #include "core/data/ResourceModel.h"
+#include "core/data/StatsModel.h"
 #include "core/data/TaskData.h"
+#include "core/data/TutorialStep.h"
 #include "core/data/UniverseRules.h"
 #include "progression/achievements/AchievementModel.h"
 #include "progression/goals/GoalModel.h"
-#include "progression/goals/TutorialStep.h"
 #include "romance/models/BoyModel.h"
 #include "romance/models/DateModel.h"
-#include "romance/models/LocalizationToken.h"
-#include "romance/models/OutfitModel.h"
 #include "romance/models/PhoneModel.h"
-#include "romance/models/StatsModel.h"
 
 namespace heartwick::TableLoaders
 {

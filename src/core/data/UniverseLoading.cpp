@@ -4,6 +4,7 @@
 #include "content/packages/AssetBundleManager.h"
 #include "core/data/EventData.h"
 #include "core/data/GiftModel.h"
+#include "core/data/OutfitModel.h"
 #include "core/data/TableLoaders.h"
 #include "core/hub/GameState.h"
 #include "presentation/events/PesManager.h"
@@ -11,7 +12,6 @@
 #include "progression/jobs/JobPanel.h"
 #include "romance/dates/DatePanel.h"
 #include "romance/models/BoyModel.h"
-#include "romance/models/OutfitModel.h"
 
 namespace heartwick::Universe
 {

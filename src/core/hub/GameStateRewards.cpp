@@ -1,6 +1,7 @@
 // One-time rewards that the hub hands out.
 
 #include "content/integration/VantrelIntegration.h"
+#include "core/data/OutfitModel.h"
 #include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
@@ -12,7 +13,6 @@
 #include "progression/hobbies/Hobby2.h"
 #include "progression/jobs/Job2.h"
 #include "romance/character/Girl.h"
-#include "romance/models/OutfitModel.h"
 #include "tutorial/IntroScreen.h"
 
 namespace heartwick

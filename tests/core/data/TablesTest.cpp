@@ -2,8 +2,8 @@
 #include "core/data/GiftModel.h"
 #include "core/data/GirlName.h"
 #include "core/data/TableLoaders.h"
+#include "core/data/TutorialStep.h"
 #include "core/data/UniverseRules.h"
-#include "progression/goals/TutorialStep.h"
 #include "support/Headless.h"
 #include "support/Zip.h"
 
