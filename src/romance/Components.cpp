@@ -2,6 +2,7 @@
 #include "romance/BackEndAnswers.h"
 #include "romance/CastAnswers.h"
 #include "romance/OutfitGrants.h"
+#include "romance/TableAnswers.h"
 #include "romance/character/Girl.h"
 #include "romance/dates/Date.h"
 #include "romance/dates/DateDlcDisplay.h"
@@ -24,6 +25,7 @@ void RegisterRomance(Registry& registry)
     AnswerCastRequests();
     AnswerBackEndForCharacters();
     AnswerOutfitGrants();
+    AnswerCharacterTables();
     registry.Add<Girl>("Girl");
     registry.Add<Girls>("Girls")
         .Action("BumpAffection", &Girls::BumpAffection)
