@@ -12,6 +12,7 @@
 #include "core/save/Settings.h"
 #include "core/save/TutorialProgress.h"
 #include "engine/app/Screen.h"
+#include "game/UniverseStartup.h"
 #include "platform/BuildInfo.h"
 #include "platform/Config.h"
 #include "presentation/language/LocalizedText.h"
@@ -172,8 +173,8 @@ void GameState::LoadGameData()
     AssetManager->OnDownloadProgress = {&consent, &DownloadContent::OnDownloadProgress};
 
     Node& errorScreen = At("Popups/Loading Error");
-    StartTask(Universe::Init({this, &GameState::PrepareGame},
-                             {&errorScreen, [&errorScreen] { errorScreen.SetActive(true); }}));
+    StartTask(UniverseStartup::Run({this, &GameState::PrepareGame},
+                                   {&errorScreen, [&errorScreen] { errorScreen.SetActive(true); }}));
     StartTask(WatchForStalledStartup(consent.GetNode(), errorScreen));
 }
 
