@@ -13,6 +13,7 @@
 #include "core/save/TutorialProgress.h"
 #include "engine/app/Screen.h"
 #include "game/Hub.h"
+#include "game/UniverseStartup.h"
 #include "platform/BuildInfo.h"
 #include "platform/Config.h"
 #include "presentation/language/LocalizedText.h"
@@ -178,8 +179,8 @@ void Hub::LoadGameData()
     AssetManager->OnDownloadProgress = {&consent, &DownloadContent::OnDownloadProgress};
 
     Node& errorScreen = At("Popups/Loading Error");
-    StartTask(
-        Universe::Init({this, &Hub::PrepareGame}, {&errorScreen, [&errorScreen] { errorScreen.SetActive(true); }}));
+    StartTask(UniverseStartup::Run({this, &Hub::PrepareGame},
+                                   {&errorScreen, [&errorScreen] { errorScreen.SetActive(true); }}));
     StartTask(WatchForStalledStartup(consent.GetNode(), errorScreen));
 }
 

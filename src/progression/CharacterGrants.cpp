@@ -1,6 +1,7 @@
 #include "progression/CharacterGrants.h"
 
 #include "content/integration/VantrelIntegration.h"
+#include "core/data/OutfitModel.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "core/hub/Utilities.h"
@@ -10,7 +11,6 @@
 #include "romance/OutfitGrants.h"
 #include "romance/character/Girl.h"
 #include "romance/models/BoyModel.h"
-#include "romance/models/OutfitModel.h"
 #include "romance/screen/Girls.h"
 
 namespace heartwick

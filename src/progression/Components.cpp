@@ -4,6 +4,7 @@
 #include "progression/CharacterGrants.h"
 #include "progression/PanelAnswers.h"
 #include "progression/RomanceAnswers.h"
+#include "progression/TableAnswers.h"
 #include "progression/achievements/AchievementPage.h"
 #include "progression/achievements/Achievements.h"
 #include "progression/events/TaskCountdown.h"
@@ -28,6 +29,7 @@ void RegisterProgression(Registry& registry)
 {
     AnswerForgottenEvents();
     AnswerCharacterGrants();
+    AnswerProgressTables();
     registry.Add<Job2>("Job2");
     registry.Add<JobPanel>("JobPanel");
     registry.Add<JobAvatar>("JobAvatar").Action("BackButtonToggleJob", &JobAvatar::BackButtonToggleJob);

@@ -3,6 +3,7 @@
 #include "romance/CastAnswers.h"
 #include "romance/OutfitGrants.h"
 #include "romance/SaveAnswers.h"
+#include "romance/TableAnswers.h"
 #include "romance/character/Girl.h"
 #include "romance/dates/Date.h"
 #include "romance/dates/DateDlcDisplay.h"
@@ -26,6 +27,7 @@ void RegisterRomance(Registry& registry)
     AnswerBackEndForCharacters();
     AnswerOutfitGrants();
     AnswerSaveRequests();
+    AnswerCharacterTables();
     registry.Add<Girl>("Girl");
     registry.Add<Girls>("Girls")
         .Action("BumpAffection", &Girls::BumpAffection)

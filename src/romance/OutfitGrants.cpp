@@ -1,12 +1,12 @@
 #include "romance/OutfitGrants.h"
 
 #include "content/integration/VantrelIntegration.h"
+#include "core/data/OutfitModel.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "core/hub/Utilities.h"
 #include "presentation/events/PesManager.h"
 #include "romance/character/Girl.h"
-#include "romance/models/OutfitModel.h"
 #include "romance/screen/Girls.h"
 
 namespace heartwick

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/LocalizationToken.h"
 #include "engine/storage/Package.h"
-#include "romance/models/LocalizationToken.h"
 #include "tutorial/Introduction.h"
 
 namespace heartwick

@@ -1,6 +1,7 @@
 #include "tutorial/IntroScreen.h"
 
 #include "content/telemetry/AnalyticsManager.h"
+#include "core/data/LocalizationToken.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "core/hub/SceneComponents.h"
@@ -11,7 +12,6 @@
 #include "presentation/sound/Audio.h"
 #include "presentation/sound/Voiceover.h"
 #include "progression/jobs/Job2.h"
-#include "romance/models/LocalizationToken.h"
 #include "tutorial/GuideStep.h"
 
 namespace heartwick

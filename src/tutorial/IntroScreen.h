@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/data/TutorialStep.h"
 #include "core/save/TutorialProgress.h"
-#include "progression/goals/TutorialStep.h"
 
 #include <deque>
 

@@ -4,9 +4,9 @@
 #include "core/data/GiftModel.h"
 #include "core/data/HobbyModel.h"
 #include "core/data/JobModel.h"
+#include "core/data/LocalizationToken.h"
+#include "core/data/OutfitModel.h"
 #include "romance/models/DateModel.h"
-#include "romance/models/LocalizationToken.h"
-#include "romance/models/OutfitModel.h"
 
 namespace heartwick
 {

@@ -1,12 +1,12 @@
 #include "romance/Suitor.h"
 
+#include "core/data/StatsModel.h"
 #include "core/data/Universe.h"
 #include "core/economy/PlayerResources.h"
 #include "core/save/PlayerPrefs.h"
 #include "presentation/events/PesManager.h"
 #include "presentation/language/Translations.h"
 #include "romance/album/Album.h"
-#include "romance/models/StatsModel.h"
 #include "support/Characters.h"
 
 namespace heartwick

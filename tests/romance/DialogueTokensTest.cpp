@@ -1,6 +1,6 @@
+#include "core/data/OutfitModel.h"
 #include "core/data/Universe.h"
 #include "romance/models/BoyModel.h"
-#include "romance/models/OutfitModel.h"
 #include "support/ShippedRules.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ void ExpectTokens(std::initializer_list<Case> cases)
     {
         BoyModel boy;
         boy.GirlName = test.Who;
-        const OutfitModel outfit(boy, test.Outfit ? test.Outfit : "");
+        const OutfitModel outfit(boy.Id, test.Outfit ? test.Outfit : "");
         Tokens drawn;
         for (int i = 0; i < 500; ++i)
             drawn.insert(Draw(boy, test, test.Outfit ? &outfit : nullptr));

@@ -1,8 +1,8 @@
+#include "core/data/LocalizationToken.h"
+#include "core/data/OutfitModel.h"
+#include "core/data/StatsModel.h"
 #include "core/data/Universe.h"
 #include "romance/SmallUniverse.h"
-#include "romance/models/LocalizationToken.h"
-#include "romance/models/OutfitModel.h"
-#include "romance/models/StatsModel.h"
 #include "support/Headless.h"
 #include "support/ShippedRules.h"
 

@@ -1,7 +1,7 @@
+#include "core/data/OutfitModel.h"
 #include "romance/character/CharacterPackages.h"
 #include "romance/gifts/GiftCatalogue.h"
 #include "romance/models/BoyModel.h"
-#include "romance/models/OutfitModel.h"
 #include "romance/screen/Payouts.h"
 #include "romance/screen/Readouts.h"
 
@@ -79,8 +79,8 @@ TEST(CharacterPackages, NameTheMostSpecificPortraitFirst)
     using namespace CharacterPackages;
     BoyModel boy;
     boy.GirlType = GirlType::Core;
-    const OutfitModel boxers(boy, "boxers");
-    const OutfitModel animal(boy, "animal");
+    const OutfitModel boxers(boy.Id, "boxers");
+    const OutfitModel animal(boy.Id, "animal");
 
     EXPECT_EQ(PortraitCandidates("dado", GrowthStage::Hybrid, nullptr, false), Texts{"dado/dado_hybrid_mobile"});
     EXPECT_EQ(PortraitCandidates("dado", GrowthStage::Hybrid, nullptr, true),

@@ -5,18 +5,14 @@
 #include "core/data/GirlName.h"
 #include "core/data/HobbyModel.h"
 #include "core/data/JobModel.h"
+#include "core/data/LocalizationToken.h"
+#include "core/data/OutfitModel.h"
 #include "core/data/ResourceModel.h"
+#include "core/data/StatsModel.h"
+#include "core/data/TableRequests.h"
 #include "core/data/TaskData.h"
+#include "core/data/TutorialStep.h"
 #include "core/data/UniverseRules.h"
-#include "progression/achievements/AchievementModel.h"
-#include "progression/goals/GoalModel.h"
-#include "progression/goals/TutorialStep.h"
-#include "romance/models/BoyModel.h"
-#include "romance/models/DateModel.h"
-#include "romance/models/LocalizationToken.h"
-#include "romance/models/OutfitModel.h"
-#include "romance/models/PhoneModel.h"
-#include "romance/models/StatsModel.h"
 
 namespace heartwick::TableLoaders
 {
@@ -82,25 +78,6 @@ void ForEachGroup(const Table& table, const std::function<void(Rows)>& read)
         Attempt(rows.front(), [&] { read(rows); });
 }
 
-template <typename Model, typename Key>
-Model& Insert(IdMap<Model, Key>& map, const Key& key, std::shared_ptr<Model> model)
-{
-    if (Model* stored = map.Add(key, std::move(model)))
-        return *stored;
-    throw TableError(fmt::format("{} is already taken", key));
-}
-
-// Builds a model and stores it under its id. One that turned its row down has none, and is dropped.
-template <typename Model, typename... Arguments>
-std::shared_ptr<Model> Build(IdMap<Model>& map, const Arguments&... arguments)
-{
-    auto model = std::make_shared<Model>(arguments...);
-    if (model->Id == 0)
-        return nullptr;
-    Insert(map, model->Id, model);
-    return model;
-}
-
 void LogCount(std::size_t count, std::string_view what)
 {
     Log::Info("Loaded {} {} from .csv", count, what);
@@ -140,7 +117,7 @@ void LoadPlayableContent(const Package& package, UniverseData& universe)
     ForEachRow(Open(package, "Hobbies"), [&](const Row& row) { Build(universe.Hobbies, universe, row); });
     LogCount(universe.Hobbies.Count(), "hobbies");
 
-    ForEachRow(Open(package, "Dates"), [&](const Row& row) { Build(universe.Dates, row); });
+    ForEachRow(Open(package, "Dates"), [&](const Row& row) { TableRequests::ReadDate(row, universe); });
     LogCount(universe.Dates.Count(), "dates");
 
     ForEachGroup(Open(package, "Jobs"), [&](Rows rows) { Build(universe.Jobs, universe, rows); });
@@ -151,7 +128,7 @@ void LoadPlayableContent(const Package& package, UniverseData& universe)
 
     ForEachGroup(Open(package, "Boys"), [&](Rows rows) {
         CheckCharacterId(rows.front());
-        Build(universe.Boys, package, universe, rows);
+        TableRequests::ReadBoy(package, rows, universe);
     });
     LogCount(universe.Boys.Count(), "boys");
 }
@@ -159,7 +136,7 @@ void LoadPlayableContent(const Package& package, UniverseData& universe)
 void LoadCellphone(const Package& package, UniverseData& universe)
 {
     ForEachNamedRow(Open(package, "Cellphone"),
-                    [&](const Row& row) { Build(universe.CellphoneGirls, package, row, universe); });
+                    [&](const Row& row) { TableRequests::ReadContact(package, row, universe); });
     LogCount(universe.CellphoneGirls.Count(), "cellphone characters");
 }
 
@@ -176,12 +153,7 @@ void LoadOutfits(const Package& package)
 
 void LoadAchievements(const Package& package)
 {
-    ForEachNamedRow(Open(package, "Achievements"), [](const Row& row) {
-        const auto achievement = std::make_shared<AchievementModel>(row);
-        Universe::MaxAchievementId = std::max(Universe::MaxAchievementId, achievement->Id);
-        if (achievement->Id != 0 && achievement->Target >= 0)
-            Insert(Universe::Achievements, achievement->Id, achievement);
-    });
+    ForEachNamedRow(Open(package, "Achievements"), [](const Row& row) { TableRequests::ReadAchievement(row); });
     LogCount(Universe::Achievements.Count(), "achievements");
 }
 
@@ -234,7 +206,7 @@ void LoadPesTables(const Package& package, UniverseData& universe)
     LoadPlayableContent(package, universe);
 
     Universe::Goals.Clear();
-    ForEachRow(Open(package, "Goals"), [&](const Row& row) { Build(Universe::Goals, row, &universe); });
+    ForEachRow(Open(package, "Goals"), [&](const Row& row) { TableRequests::ReadGoal(row, universe); });
     LogCount(Universe::Goals.Count(), "goals");
 
     Universe::PesTutorial = ReadTutorial(Open(package, "Tutorial"));

@@ -17,6 +17,26 @@ void EnrolCharacters(const Package& package);
 // A parallel event's universe, with its goals, tutorial and introductions.
 void LoadPesTables(const Package& package, UniverseData& universe);
 
+// Stores a model under its key; a key that is taken already is the row's fault.
+template <typename Model, typename Key>
+Model& Insert(IdMap<Model, Key>& map, const Key& key, std::shared_ptr<Model> model)
+{
+    if (Model* stored = map.Add(key, std::move(model)))
+        return *stored;
+    throw TableError(fmt::format("{} is already taken", key));
+}
+
+// Builds a model and stores it under its id. One that turned its row down has none, and is dropped.
+template <typename Model, typename... Arguments>
+std::shared_ptr<Model> Build(IdMap<Model>& map, const Arguments&... arguments)
+{
+    auto model = std::make_shared<Model>(arguments...);
+    if (model->Id == 0)
+        return nullptr;
+    Insert(map, model->Id, model);
+    return model;
+}
+
 // The entities of a table in which a row without an id, in its second cell, continues the one above.
 std::vector<Rows> GroupRows(const Table& table);
 std::vector<CreditsModel> ReadCredits(const Table& table);

@@ -1,6 +1,6 @@
 #include "core/data/Universe.h"
 
-#include "progression/goals/TutorialStep.h"
+#include "core/data/TutorialStep.h"
 
 namespace heartwick::Universe
 {

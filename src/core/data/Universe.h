@@ -6,8 +6,10 @@
 #include "core/data/Table.h"
 #include "core/data/UniverseData.h"
 #include "core/data/UniverseRules.h"
+#include "engine/storage/Package.h"
 
 #include <map>
+#include <span>
 
 namespace heartwick
 {
@@ -106,11 +108,19 @@ extern IdMap<GoalModel> Goals;
 extern std::vector<TutorialStep> PesTutorial;
 extern std::map<std::string, std::vector<IntroData>> ModernIntros;
 
-// Loads the tables on the first call. Every call then selects the universe, binds its icons and builds the scene's
-// lists. Without the game data it goes no further and calls `onFailure`; it may be tried again.
-AsyncTask Init(Callback<> onSuccess, Callback<> onFailure);
-// Loads a parallel event's universe without making it current.
-AsyncTask InitPes(std::string pesBundleName);
+// The package names of the main universe's icons and of the limited-time events' tables.
+inline constexpr const char* ICON_BUNDLE_NAME = "images/gifts";
+inline constexpr const char* EVENT_TABLES_BUNDLE_NAME = "lte_data/data";
+
+// Whether the main universe's tables have been read; they are read once.
+bool Loaded();
+// Reads the events' and the main universe's tables, making the main universe current.
+void LoadTables(const Package& gameData, const Package& eventTables);
+// Gives the gifts and the outfits their icons from the packages, a later one's over an earlier one's. A gift's own
+// icon and its characters' are set only while it has none.
+void BindIcons(std::span<const PackagePtr> packages);
+// Reads a parallel event's universe without making it current. Without its package the universe is left empty.
+void LoadParallelUniverse(const PackagePtr& package, std::string_view name);
 
 inline Table FromCsv(std::string_view text)
 {

@@ -2,6 +2,7 @@
 #include "progression/events/TaskManager.h"
 
 #include "content/integration/VantrelIntegration.h"
+#include "core/data/OutfitModel.h"
 #include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
@@ -16,7 +17,6 @@
 #include "progression/achievements/Achievements.h"
 #include "romance/album/Album.h"
 #include "romance/character/Girl.h"
-#include "romance/models/OutfitModel.h"
 #include "romance/screen/Girls.h"
 
 #include <set>

@@ -7,6 +7,7 @@
 #include "content/backend/VantrelClient.h"
 #include "content/integration/VantrelIntegration.h"
 #include "content/packages/AssetBundleManager.h"
+#include "core/data/OutfitModel.h"
 #include "core/data/Universe.h"
 #include "core/format/Countdown.h"
 #include "core/format/DisplayNames.h"
@@ -20,7 +21,6 @@
 #include "presentation/language/Translations.h"
 #include "presentation/toasts/Notifications.h"
 #include "romance/character/Girl.h"
-#include "romance/models/OutfitModel.h"
 #include "romance/screen/Girls.h"
 
 namespace heartwick

@@ -4,6 +4,7 @@
 #include "content/backend/VantrelClient.h"
 #include "content/integration/VantrelIntegration.h"
 #include "content/telemetry/AnalyticsManager.h"
+#include "core/data/OutfitModel.h"
 #include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
@@ -17,7 +18,6 @@
 #include "progression/goals/GoalModel.h"
 #include "progression/goals/GoalRules.h"
 #include "romance/character/Girl.h"
-#include "romance/models/OutfitModel.h"
 #include "romance/screen/Girls.h"
 
 namespace heartwick

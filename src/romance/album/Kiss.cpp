@@ -1,6 +1,7 @@
 #include "romance/album/Kiss.h"
 
 #include "content/packages/AssetBundleManager.h"
+#include "core/data/LocalizationToken.h"
 #include "core/data/Universe.h"
 #include "core/format/DisplayNames.h"
 #include "core/format/Text.h"
@@ -17,7 +18,6 @@
 #include "romance/album/Album.h"
 #include "romance/character/CharacterPackages.h"
 #include "romance/character/Girl.h"
-#include "romance/models/LocalizationToken.h"
 #include "romance/screen/Girls.h"
 
 namespace heartwick

@@ -1,11 +1,11 @@
 #include "romance/character/CharacterPackages.h"
 
+#include "core/data/OutfitModel.h"
 #include "core/format/DisplayNames.h"
 #include "core/format/Text.h"
 #include "presentation/sound/VoiceRules.h"
 #include "romance/album/Album.h"
 #include "romance/models/BoyModel.h"
-#include "romance/models/OutfitModel.h"
 
 namespace heartwick::CharacterPackages
 {

@@ -1,11 +1,11 @@
 #include "romance/character/Girl.h"
 
 #include "core/data/HobbyModel.h"
+#include "core/data/StatsModel.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "romance/ProgressRequests.h"
 #include "romance/RomanceSound.h"
-#include "romance/models/StatsModel.h"
 #include "romance/screen/Girls.h"
 
 namespace heartwick

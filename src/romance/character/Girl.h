@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/data/OutfitModel.h"
 #include "core/hub/IUpdateable.h"
 #include "engine/storage/Package.h"
 #include "romance/character/Expression.h"
 #include "romance/models/BoyModel.h"
 #include "romance/models/GrowthStage.h"
-#include "romance/models/OutfitModel.h"
 #include "romance/requirements/Requirement.h"
 
 #include <array>

@@ -88,7 +88,7 @@ void Girl::WearEventOutfit()
     if (!Universe::Rules().WearsEventOutfits || Data->PesOutfitKey.empty() || Data->PesOutfitKey == "None")
         return;
     if (!eventOutfit)
-        eventOutfit.emplace(*Data, ToLower(Data->PesOutfitKey));
+        eventOutfit.emplace(Data->Id, ToLower(Data->PesOutfitKey));
     Clothing = &*eventOutfit;
 }
 

@@ -1,12 +1,12 @@
 #include "romance/character/Preregistration.h"
 
+#include "core/data/OutfitModel.h"
 #include "core/data/Universe.h"
 #include "core/hub/Diamonds.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/save/TutorialProgress.h"
 #include "romance/character/Girl.h"
-#include "romance/models/OutfitModel.h"
 
 namespace heartwick
 {

@@ -1,7 +1,7 @@
 #include "romance/models/BoyModel.h"
 
+#include "core/data/ModelLookup.h"
 #include "romance/models/DateModel.h"
-#include "romance/models/ModelLookup.h"
 
 namespace heartwick
 {

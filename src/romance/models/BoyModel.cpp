@@ -1,12 +1,12 @@
 #include "romance/models/BoyModel.h"
 
 #include "core/data/EventData.h"
+#include "core/data/LocalizationToken.h"
+#include "core/data/ModelLookup.h"
 #include "core/data/Universe.h"
 #include "core/hub/Utilities.h"
 #include "romance/character/Girl.h"
 #include "romance/models/EndlessLevels.h"
-#include "romance/models/LocalizationToken.h"
-#include "romance/models/ModelLookup.h"
 
 namespace heartwick
 {

@@ -1,7 +1,7 @@
 #include "romance/models/BoyModel.h"
 
+#include "core/data/OutfitModel.h"
 #include "core/data/Universe.h"
-#include "romance/models/OutfitModel.h"
 
 namespace heartwick
 {

@@ -1,8 +1,8 @@
 #include "romance/models/EndlessLevels.h"
 
+#include "core/data/ModelLookup.h"
 #include "core/economy/Random.h"
 #include "romance/models/DateModel.h"
-#include "romance/models/ModelLookup.h"
 
 #include <algorithm>
 #include <cmath>

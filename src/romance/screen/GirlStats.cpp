@@ -2,12 +2,12 @@
 
 #include "core/data/HobbyModel.h"
 #include "core/data/JobModel.h"
+#include "core/data/StatsModel.h"
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
 #include "presentation/language/TextBuilders.h"
 #include "presentation/language/Translations.h"
 #include "romance/album/Album.h"
-#include "romance/models/StatsModel.h"
 
 namespace heartwick
 {

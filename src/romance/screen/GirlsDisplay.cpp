@@ -1,6 +1,7 @@
 #include "romance/screen/Girls.h"
 
 #include "core/data/HobbyModel.h"
+#include "core/data/StatsModel.h"
 #include "core/data/Universe.h"
 #include "core/format/DisplayNames.h"
 #include "core/hub/GameState.h"
@@ -12,7 +13,6 @@
 #include "presentation/widgets/ParticleLayer.h"
 #include "romance/RomanceSound.h"
 #include "romance/character/Girl.h"
-#include "romance/models/StatsModel.h"
 #include "romance/screen/Readouts.h"
 
 #include <numbers>

@@ -1,5 +1,6 @@
 #include "romance/screen/Girls.h"
 
+#include "core/data/LocalizationToken.h"
 #include "core/data/Universe.h"
 #include "core/format/DisplayNames.h"
 #include "core/hub/GameState.h"
@@ -11,7 +12,6 @@
 #include "romance/album/Kiss.h"
 #include "romance/character/Girl.h"
 #include "romance/character/Milestones.h"
-#include "romance/models/LocalizationToken.h"
 
 namespace heartwick
 {

@@ -3,6 +3,7 @@
 #include "core/data/EventData.h"
 #include "core/data/HobbyModel.h"
 #include "core/data/JobModel.h"
+#include "core/data/OutfitModel.h"
 #include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
@@ -15,7 +16,6 @@
 #include "progression/jobs/Job2.h"
 #include "romance/album/Album.h"
 #include "romance/character/Girl.h"
-#include "romance/models/OutfitModel.h"
 #include "romance/models/PhoneModel.h"
 #include "romance/screen/Girls.h"
 

@@ -1,9 +1,9 @@
 #include "store/page/DiamondPacks.h"
 
 #include "core/data/GirlName.h"
+#include "core/data/OutfitModel.h"
 #include "core/format/Text.h"
 #include "presentation/language/Translations.h"
-#include "romance/models/OutfitModel.h"
 #include "store/page/Deals.h"
 #include "store/page/StorePath.h"
 #include "store/page/Widgets.h"

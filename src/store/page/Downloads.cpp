@@ -1,13 +1,13 @@
 #include "store/page/Downloads.h"
 
 #include "content/packages/AssetBundleManager.h"
+#include "core/data/OutfitModel.h"
 #include "core/data/Universe.h"
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
 #include "presentation/sound/Voiceover.h"
 #include "romance/character/CharacterPackages.h"
 #include "romance/character/Girl.h"
-#include "romance/models/OutfitModel.h"
 #include "romance/screen/Girls.h"
 
 namespace heartwick

@@ -4,6 +4,7 @@
 #include "content/integration/VantrelIntegration.h"
 #include "content/packages/AssetBundleManager.h"
 #include "core/data/GirlName.h"
+#include "core/data/OutfitModel.h"
 #include "core/data/Table.h"
 #include "core/format/Text.h"
 #include "core/hub/GameState.h"
@@ -17,7 +18,6 @@
 #include "progression/goals/GoalRules.h"
 #include "progression/goals/Goals.h"
 #include "romance/character/Girl.h"
-#include "romance/models/OutfitModel.h"
 #include "romance/screen/Girls.h"
 
 namespace heartwick

@@ -37,6 +37,20 @@ std::vector<std::string> CharacterNames()
     return names;
 }
 
+// Loads the event's universe without making it current.
+AsyncTask LoadEventUniverse(std::string name)
+{
+    if (Universe::PES)
+    {
+        Log::Error("Tried to load a PES while in the PES.  Keeping the original PES loaded.");
+        co_return;
+    }
+    if (name.empty())
+        throw std::invalid_argument("pesBundleName");
+    const PackagePtr package = co_await GameState::AssetManager->GetBundleAsync(name, true);
+    Universe::LoadParallelUniverse(package, name);
+}
+
 void ReloadThroughPortal(GameState& hub)
 {
     hub.PrepareReset();
@@ -73,7 +87,7 @@ void UniverseSwitch::EnablePES(const std::shared_ptr<PesManager>& pes)
 
 AsyncTask UniverseSwitch::SwitchToPes(std::shared_ptr<PesManager> pes)
 {
-    co_await Universe::InitPes(pes->RootAssetBundleName);
+    co_await LoadEventUniverse(pes->RootAssetBundleName);
     const Ref<GameState> hub = GameState::currentState;
     if (!hub)
         co_return;

@@ -3,6 +3,7 @@
 #include "content/backend/Records.h"
 #include "content/backend/VantrelItem.h"
 #include "content/integration/VantrelIntegration.h"
+#include "core/data/OutfitModel.h"
 #include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
@@ -11,7 +12,6 @@
 #include "platform/Config.h"
 #include "romance/character/Girl.h"
 #include "romance/models/BoyModel.h"
-#include "romance/models/OutfitModel.h"
 #include "store/Store2.h"
 #include "support/StubServer.h"
 

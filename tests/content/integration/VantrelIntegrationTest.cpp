@@ -2,6 +2,7 @@
 
 #include "content/backend/BundleEventData.h"
 #include "content/backend/VantrelClient.h"
+#include "core/data/OutfitModel.h"
 #include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
@@ -13,7 +14,6 @@
 #include "progression/events/TaskManager.h"
 #include "romance/character/Girl.h"
 #include "romance/models/BoyModel.h"
-#include "romance/models/OutfitModel.h"
 #include "store/Store2.h"
 #include "support/Characters.h"
 #include "support/StubServer.h"

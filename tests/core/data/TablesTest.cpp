@@ -2,8 +2,9 @@
 #include "core/data/GiftModel.h"
 #include "core/data/GirlName.h"
 #include "core/data/TableLoaders.h"
+#include "core/data/TableRequests.h"
+#include "core/data/TutorialStep.h"
 #include "core/data/UniverseRules.h"
-#include "progression/goals/TutorialStep.h"
 #include "support/Headless.h"
 #include "support/Zip.h"
 
@@ -15,6 +16,33 @@ namespace
 {
 
 using Texts = std::vector<std::string>;
+
+// Stands in for the features that build the models of their own tables, noting the first cell of each row, and the
+// size of each character's block, in the order in which they come. A row named "Bad" is refused.
+class FeatureTables : public testing::Test
+{
+protected:
+    FeatureTables()
+    {
+        TableRequests::ReadDate.Answer([this](const Row& row, UniverseData&) { Take("Dates", row); });
+        TableRequests::ReadBoy.Answer([this](const Package&, Rows rows, UniverseData&) {
+            Take("Boys", rows.front(), " " + std::to_string(rows.size()));
+        });
+        TableRequests::ReadContact.Answer(
+            [this](const Package&, const Row& row, UniverseData&) { Take("Cellphone", row); });
+        TableRequests::ReadAchievement.Answer([this](const Row& row) { Take("Achievements", row); });
+        TableRequests::ReadGoal.Answer([this](const Row& row, const UniverseData&) { Take("Goals", row); });
+    }
+
+    void Take(const std::string& table, const Row& row, const std::string& detail = "")
+    {
+        if (row.at(0) == "Bad")
+            throw TableError("the feature refuses it");
+        handed.push_back(table + " " + row[0] + detail);
+    }
+
+    Texts handed;
+};
 
 TEST(Table, KeepsCellsAsWrittenAndEndsAtTheFirstEmptyLine)
 {
@@ -128,8 +156,34 @@ TEST(Table, WhatCannotBeReadIsReportedAndTheRestIsLoaded)
         EXPECT_TRUE(log.Has(error)) << error;
 }
 
+// The tables whose models a feature builds are still walked here, in the order of loading: a row that its feature
+// refuses is reported by its name, and the rows after it go on to load.
+TEST_F(FeatureTables, EachRowGoesToItsFeatureAndARefusalIsReportedAgainstIt)
+{
+    const PackagePtr main = Package::FromBytes(Zip({{"package.name", "data"},
+                                                    {"Achievements.txt", "Head\n1`Rich\n`remark\n3`Richer\n"},
+                                                    {"Dates.txt", "Head\nDinner`1\nBad`2\nCoaster`3\n"},
+                                                    {"Boys.txt", "Name`Id`Key\n"
+                                                                 "Dado`1`Core\n"
+                                                                 "Dado``UnlockLevel\n"
+                                                                 "Bad`2`Core\n"
+                                                                 "Revuv`3`Core\n"},
+                                                    {"Cellphone.txt", "Head\nCat`1\n`remark\n"}}));
+    const PackagePtr event =
+        Package::FromBytes(Zip({{"package.name", "event"}, {"Goals.txt", "Head\n1`a\nBad\n2`b\n"}}));
+    const ErrorLog log;
+    UniverseData universe("main");
+    TableLoaders::LoadMainTables(*main, universe);
+    UniverseData parallel("pes");
+    TableLoaders::LoadPesTables(*event, parallel);
+
+    EXPECT_EQ(handed, (Texts{"Dates Dinner", "Dates Coaster", "Boys Dado 2", "Boys Revuv 1", "Cellphone Cat",
+                             "Achievements 1", "Achievements 3", "Goals 1", "Goals 2"}));
+    EXPECT_EQ(std::ranges::count(log.Errors, "Bad did not load correctly: the feature refuses it"), 3);
+}
+
 // The roster runs up to the highest id, so one of senseless size would make every look-up walk millions of places.
-TEST(Table, ACharacterIdBeyondTheLastIsRefused)
+TEST_F(FeatureTables, ACharacterIdBeyondTheLastIsRefused)
 {
     const std::string beyond = std::to_string(LastCharacterId + 1);
     const std::string boys = fmt::format("Name`Id`Key\n"
@@ -146,6 +200,7 @@ TEST(Table, ACharacterIdBeyondTheLastIsRefused)
 
     EXPECT_EQ(RosterSize(), LastCharacterId);
     EXPECT_EQ(FindCharacter("far"), GirlNameOfId(LastCharacterId));
+    EXPECT_EQ(handed, Texts{"Boys Far 1"});
     for (const auto& [name, id] :
          {std::pair{"Beyond", beyond}, {"Huge", std::string("2000000000")}, {"Below", std::string("-3")}})
     {

@@ -1,13 +1,13 @@
 #include "romance/album/Album.h"
 
 #include "content/packages/AssetBundleManager.h"
+#include "core/data/LocalizationToken.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
 #include "driver/Driver.h"
 #include "engine/particles/ParticleSystem.h"
 #include "romance/album/Kiss.h"
 #include "romance/character/Girl.h"
-#include "romance/models/LocalizationToken.h"
 #include "support/Characters.h"
 #include "support/EditedContent.h"
 

@@ -1,6 +1,6 @@
-#include "romance/models/StatsModel.h"
+#include "core/data/StatsModel.h"
 
-#include "romance/models/ModelLookup.h"
+#include "core/data/ModelLookup.h"
 
 namespace heartwick
 {

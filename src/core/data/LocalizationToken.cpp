@@ -1,4 +1,4 @@
-#include "romance/models/LocalizationToken.h"
+#include "core/data/LocalizationToken.h"
 
 #include "core/Prelude.h"
 #include "core/data/Table.h"

@@ -9,8 +9,6 @@
 namespace heartwick
 {
 
-class BoyModel;
-
 // Something one character can wear, from the "Outfits_Mobile" table. A rejected row leaves Id 0.
 struct OutfitModel : LocalizedModel
 {
@@ -20,7 +18,7 @@ struct OutfitModel : LocalizedModel
     OutfitModel() = default;
     explicit OutfitModel(const Row& row);
     // An outfit outside the table, such as a parallel event dresses its cast in.
-    OutfitModel(const BoyModel& boy, const std::string& spriteKey);
+    OutfitModel(short boyId, const std::string& spriteKey);
 
     // Orders by name, without regard to case. Null sorts first.
     int CompareTo(const OutfitModel* other) const;

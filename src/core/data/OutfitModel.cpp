@@ -1,6 +1,4 @@
-#include "romance/models/OutfitModel.h"
-
-#include "romance/models/BoyModel.h"
+#include "core/data/OutfitModel.h"
 
 #include <algorithm>
 
@@ -30,8 +28,8 @@ OutfitModel::OutfitModel(const Row& row)
         Types.push_back(SpriteKey);
 }
 
-OutfitModel::OutfitModel(const BoyModel& boy, const std::string& spriteKey)
-    : Id(-1), BoyId(boy.Id), Name(spriteKey), SpriteKey(spriteKey)
+OutfitModel::OutfitModel(short boyId, const std::string& spriteKey)
+    : Id(-1), BoyId(boyId), Name(spriteKey), SpriteKey(spriteKey)
 {
 }
 
