@@ -10,14 +10,11 @@
 #include "romance/screen/Girls.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace heartwick
 {
 namespace
 {
-
-bool answeringCast = false;
 
 std::optional<std::string> MainName(GirlName name)
 {
@@ -102,8 +99,6 @@ void ReloadPortraits()
 
 void AnswerCastRequests()
 {
-    if (std::exchange(answeringCast, true))
-        return;
     CastRequests::MainName.Answer(&MainName);
     CastRequests::Current.Answer(&Current);
     CastRequests::IsUnlocked.Answer(&Girls::IsUnlocked);
@@ -114,10 +109,10 @@ void AnswerCastRequests()
     CastRequests::ListedBy.Answer(&ListedBy);
     CastRequests::UnlockRequirement.Answer(&Translations::GetGirlRequirement);
     CastRequests::ScreenShowing.Answer(&ScreenShowing);
-    CastRequests::Retranslate.AddListener(Static, &Retranslate);
-    CastRequests::ShowChosen.AddListener(Static, &ShowChosen);
-    CastRequests::HideInteractions.AddListener(Static, &HideInteractions);
-    CastRequests::ReloadPortraits.AddListener(Static, &ReloadPortraits);
+    CastRequests::Retranslate.Answer(&Retranslate);
+    CastRequests::ShowChosen.Answer(&ShowChosen);
+    CastRequests::HideInteractions.Answer(&HideInteractions);
+    CastRequests::ReloadPortraits.Answer(&ReloadPortraits);
 }
 
 } // namespace heartwick
