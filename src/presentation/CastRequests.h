@@ -38,12 +38,12 @@ struct CastRequests
     static inline Request<bool()> ScreenShowing{"CastRequests::ScreenShowing"};
     // The characters' screen shows again who is chosen, what he asks for and his hearts, in the language that was
     // chosen.
-    static inline Event<> Retranslate;
+    static inline Request<void()> Retranslate{"CastRequests::Retranslate"};
     // The characters' screen shows the chosen character again, or puts away what he offers to do.
-    static inline Event<> ShowChosen;
-    static inline Event<> HideInteractions;
+    static inline Request<void()> ShowChosen{"CastRequests::ShowChosen"};
+    static inline Request<void()> HideInteractions{"CastRequests::HideInteractions"};
     // Each character on screen loads his neutral portrait again, after the adult art was switched.
-    static inline Event<> ReloadPortraits;
+    static inline Request<void()> ReloadPortraits{"CastRequests::ReloadPortraits"};
     // The album loads its pin-ups again, as after the adult art was switched.
     static inline Request<void()> ReloadPinups{"CastRequests::ReloadPinups"};
 };

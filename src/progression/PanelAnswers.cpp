@@ -6,14 +6,10 @@
 #include "progression/events/TaskManager.h"
 #include "progression/profile/Skills.h"
 
-#include <utility>
-
 namespace heartwick
 {
 namespace
 {
-
-bool answeringPanels = false;
 
 void HideEventTasks()
 {
@@ -43,12 +39,10 @@ void ShowAchievements()
 
 void AnswerPanelRequests()
 {
-    if (std::exchange(answeringPanels, true))
-        return;
-    PanelRequests::HideEventTasks.AddListener(Static, &HideEventTasks);
-    PanelRequests::OpenEventTasks.AddListener(Static, &OpenEventTasks);
-    PanelRequests::ShowSkills.AddListener(Static, &ShowSkills);
-    PanelRequests::ShowAchievements.AddListener(Static, &ShowAchievements);
+    PanelRequests::HideEventTasks.Answer(&HideEventTasks);
+    PanelRequests::OpenEventTasks.Answer(&OpenEventTasks);
+    PanelRequests::ShowSkills.Answer(&ShowSkills);
+    PanelRequests::ShowAchievements.Answer(&ShowAchievements);
 }
 
 } // namespace heartwick

@@ -14,8 +14,6 @@ namespace heartwick
 namespace
 {
 
-bool answeringRomance = false;
-
 std::optional<int> HobbyLevel(int id)
 {
     if (const Ref<Hobby2> hobby = HobbyPanel::FindHobby(id))
@@ -38,14 +36,12 @@ void CountAchievements()
 
 void AnswerRomanceRequests()
 {
-    if (std::exchange(answeringRomance, true))
-        return;
     ProgressRequests::HobbyLevel.Answer(&HobbyLevel);
     ProgressRequests::EventWon.Answer(&TaskManager::IsCompletedEventSet);
     ProgressRequests::EarliestEquivalentEvent.Answer(&TaskManager::GetEarliestEquivalentEvent);
-    ProgressRequests::AwardPinups.AddListener(Static, &TaskManager::AutoAwardPinups);
+    ProgressRequests::AwardPinups.Answer(&TaskManager::AutoAwardPinups);
     ProgressRequests::RewardIcon.Answer(&RewardIcon);
-    ProgressRequests::CountAchievements.AddListener(Static, &CountAchievements);
+    ProgressRequests::CountAchievements.Answer(&CountAchievements);
 }
 
 } // namespace heartwick

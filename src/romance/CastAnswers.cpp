@@ -11,14 +11,11 @@
 #include "romance/screen/Girls.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace heartwick
 {
 namespace
 {
-
-bool answeringCast = false;
 
 std::optional<std::string> MainName(GirlName name)
 {
@@ -109,8 +106,6 @@ void ReloadPinups()
 
 void AnswerCastRequests()
 {
-    if (std::exchange(answeringCast, true))
-        return;
     CastRequests::MainName.Answer(&MainName);
     CastRequests::Current.Answer(&Current);
     CastRequests::IsUnlocked.Answer(&Girls::IsUnlocked);
@@ -121,10 +116,10 @@ void AnswerCastRequests()
     CastRequests::ListedBy.Answer(&ListedBy);
     CastRequests::UnlockRequirement.Answer(&Translations::GetGirlRequirement);
     CastRequests::ScreenShowing.Answer(&ScreenShowing);
-    CastRequests::Retranslate.AddListener(Static, &Retranslate);
-    CastRequests::ShowChosen.AddListener(Static, &ShowChosen);
-    CastRequests::HideInteractions.AddListener(Static, &HideInteractions);
-    CastRequests::ReloadPortraits.AddListener(Static, &ReloadPortraits);
+    CastRequests::Retranslate.Answer(&Retranslate);
+    CastRequests::ShowChosen.Answer(&ShowChosen);
+    CastRequests::HideInteractions.Answer(&HideInteractions);
+    CastRequests::ReloadPortraits.Answer(&ReloadPortraits);
     CastRequests::ReloadPinups.Answer(&ReloadPinups);
 }
 

@@ -21,11 +21,11 @@ struct ProgressRequests
     // The first of the events that share this one's package; an unknown id gives itself.
     static inline Request<short(int)> EarliestEquivalentEvent{"ProgressRequests::EarliestEquivalentEvent"};
     // The pin-ups that come with a character the player holds become his too.
-    static inline Event<> AwardPinups;
+    static inline Request<void()> AwardPinups{"ProgressRequests::AwardPinups"};
     // The icon of a reward by its word, such as "diamond", in the look of the running event.
     static inline Request<SpritePtr(std::string_view)> RewardIcon{"ProgressRequests::RewardIcon"};
     // A character's level rose: the achievements count everything again.
-    static inline Event<> CountAchievements;
+    static inline Request<void()> CountAchievements{"ProgressRequests::CountAchievements"};
 };
 
 } // namespace heartwick

@@ -119,13 +119,13 @@ void AnswerStoreRequests()
     StoreRequests::CheckForSale.Answer(&CheckForSale);
     StoreRequests::ForgetEventButtons.Answer(&ForgetEventButtons);
     StoreRequests::BuildEventButtons.Answer(&BuildEventButtons);
-    StoreRequests::Redraw.AddListener(Static, &Redraw);
-    StoreRequests::TurnTo.AddListener(Static, &TurnTo);
-    StoreRequests::ScrollToBundle.AddListener(Static, &ScrollToBundle);
-    StoreRequests::CheckEventPacks.AddListener(Static, &CheckEventPacks);
-    StoreRequests::OpenAtGuideOffer.AddListener(Static, &OpenAtGuideOffer);
-    StoreRequests::BuySkipReset.AddListener(Static, &BuySkipReset);
-    StoreRequests::EnableOfferwall.AddListener(Static, &EnableOfferwall);
+    StoreRequests::Redraw.Answer(&Redraw);
+    StoreRequests::TurnTo.Answer(&TurnTo);
+    StoreRequests::ScrollToBundle.Answer(&ScrollToBundle);
+    StoreRequests::CheckEventPacks.Answer(&CheckEventPacks);
+    StoreRequests::OpenAtGuideOffer.Answer(&OpenAtGuideOffer);
+    StoreRequests::BuySkipReset.Answer(&BuySkipReset);
+    StoreRequests::EnableOfferwall.Answer(&EnableOfferwall);
     VantrelIntegration::OnCatalogRead.AddListener(Static, &TakeCatalogue);
 }
 

@@ -219,7 +219,7 @@ void IntroScreen::ShowResetPage()
 void IntroScreen::PointAtStore()
 {
     storeTutorialArrow->SetActive(true);
-    StoreRequests::OpenAtGuideOffer.Invoke();
+    StoreRequests::OpenAtGuideOffer();
     OnClose();
 }
 

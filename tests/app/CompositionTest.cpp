@@ -1,6 +1,14 @@
 #include "app/Components.h"
+#include "content/backend/AdOffers.h"
 #include "core/values/Request.h"
 #include "engine/scene/Registry.h"
+#include "presentation/CastRequests.h"
+#include "presentation/navigation/PanelRequests.h"
+#include "presentation/navigation/StoreRequests.h"
+#include "romance/ProgressRequests.h"
+#include "support/Headless.h"
+
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -34,6 +42,35 @@ TEST(Composition, FailsNamingARequestThatNobodyAnswers)
     {
         EXPECT_THAT(error.what(), HasSubstr("Planted::Unanswered"));
     }
+}
+
+// A command to a screen finds that screen in the scene; before the main scene is there, as on the title, or once it is
+// gone, it does nothing.
+TEST(Composition, CommandsToAScreenThatIsNotThereDoNothing)
+{
+    Headless game;
+    Node& stats = game.Build(R"(<Node name="Stats"/>)");
+    const std::pair<const RequestSlot*, std::function<void()>> commands[] = {
+        {&StoreRequests::Redraw, [] { StoreRequests::Redraw(); }},
+        {&StoreRequests::TurnTo, [] { StoreRequests::TurnTo(StoreCategories::Bundles, 1); }},
+        {&StoreRequests::ScrollToBundle, [] { StoreRequests::ScrollToBundle("Voice", false, "Regular Bundles"); }},
+        {&StoreRequests::CheckEventPacks, [] { StoreRequests::CheckEventPacks(); }},
+        {&StoreRequests::OpenAtGuideOffer, [] { StoreRequests::OpenAtGuideOffer(); }},
+        {&StoreRequests::BuySkipReset, [] { StoreRequests::BuySkipReset(100); }},
+        {&StoreRequests::EnableOfferwall, [] { StoreRequests::EnableOfferwall(true); }},
+        {&PanelRequests::HideEventTasks, [] { PanelRequests::HideEventTasks(); }},
+        {&PanelRequests::OpenEventTasks, [] { PanelRequests::OpenEventTasks(); }},
+        {&PanelRequests::ShowSkills, [&stats] { PanelRequests::ShowSkills(stats); }},
+        {&PanelRequests::ShowAchievements, [] { PanelRequests::ShowAchievements(); }},
+        {&CastRequests::Retranslate, [] { CastRequests::Retranslate(); }},
+        {&CastRequests::ShowChosen, [] { CastRequests::ShowChosen(); }},
+        {&CastRequests::HideInteractions, [] { CastRequests::HideInteractions(); }},
+        {&CastRequests::ReloadPortraits, [] { CastRequests::ReloadPortraits(); }},
+        {&ProgressRequests::CountAchievements, [] { ProgressRequests::CountAchievements(); }},
+        {&AdOffers::Offered, [] { AdOffers::Offered(AdOffer::PhoneSkip); }},
+    };
+    for (const auto& [request, ask] : commands)
+        EXPECT_NO_THROW(ask()) << request->Name();
 }
 
 } // namespace

@@ -28,11 +28,12 @@ enum class AdOffer
 };
 
 // What a screen that offers an ad asks of the ads, which lie above it. The ads answer once the game has registered them
-// (services/ads/AdOfferAnswers.cpp); an offer that nobody hears does nothing.
+// (services/ads/AdOfferAnswers.cpp); an offer made while the scene has no ads' popup does nothing.
 struct AdOffers
 {
     static inline Request<AdState()> Current{"AdOffers::Current"};
-    static inline Event<AdOffer> Offered;
+    // Puts the ad of this offer before the player.
+    static inline Request<void(AdOffer)> Offered{"AdOffers::Offered"};
 };
 
 } // namespace heartwick

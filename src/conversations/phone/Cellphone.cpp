@@ -164,7 +164,7 @@ void Cellphone::Awake()
     At<Button>("Phone UI/Messenger/Top/Arrow").OnClick.AddListener(this, &Cellphone::BackArrow);
     At<ScrollView>("Phone UI/Messenger/Messages").OnScrolled.AddListener(this, [this] { BuildEntriesNearView(); });
     At<Button>("Phone UI/Messenger/Status Bar/Skip Wait Ad").OnClick.AddListener(this, [] {
-        AdOffers::Offered.Invoke(AdOffer::PhoneSkip);
+        AdOffers::Offered(AdOffer::PhoneSkip);
     });
     previousUpdateTime = Clock::UtcNow();
 }
@@ -351,7 +351,7 @@ void Cellphone::RecordContact(const PhoneModel& contact)
         entry->second->At("Purchase").SetActive(false);
     if (Girls::CurrentGirl)
         Girls::Current()->UpdateRequirements(Girls::CurrentGirl);
-    StoreRequests::Redraw.Invoke();
+    StoreRequests::Redraw();
     // The back-end keeps it as an owned item, so that a restore from the cloud keeps it too.
     if (VantrelClient::LoggedIn)
         VantrelClient::Instance().AwardPurchasedItem(contact.Name + "PF",

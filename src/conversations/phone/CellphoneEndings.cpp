@@ -124,7 +124,7 @@ void Cellphone::AddLTEPrefab(const BoyModel& boy)
             return;
         }
         panels.ClickPhoneBundles();
-        StoreRequests::ScrollToBundle.Invoke(name, false, "Phone Flings");
+        StoreRequests::ScrollToBundle(name, false, "Phone Flings");
     });
 }
 

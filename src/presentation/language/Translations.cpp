@@ -51,7 +51,7 @@ void FinishInit(Language language)
     if (!GameState::currentState)
         return;
     UpdateUI(GameState::currentState->GetNode());
-    CastRequests::Retranslate.Invoke();
+    CastRequests::Retranslate();
     UpdateGirlNames();
 }
 

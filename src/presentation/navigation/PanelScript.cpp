@@ -43,7 +43,7 @@ void SetShown(const Ref<Node>& node, bool shown)
 void RefreshEventPacks()
 {
     if (Universe::PES)
-        StoreRequests::CheckEventPacks.Invoke();
+        StoreRequests::CheckEventPacks();
 }
 
 } // namespace
@@ -78,7 +78,7 @@ void PanelScript::HideAll(bool hideTopBar)
     for (const Ref<Node>& panel : {Cellphone, JobPanel, GirlPanel, HobbyPanel, SkillPanel, AchievementPanel, MorePanel,
                                    StorePanel, GoalsPanel, ResetPanel})
         SetShown(panel, false);
-    PanelRequests::HideEventTasks.Invoke();
+    PanelRequests::HideEventTasks();
     At("Top UI BG").SetActive(!hideTopBar);
     At("Top UI").SetActive(!hideTopBar);
     Input::ClearSelection();
@@ -130,7 +130,7 @@ void PanelScript::ClickGirl()
     if (GirlPanel->ActiveInHierarchy())
     {
         MorePanel->SetActive(false);
-        CastRequests::HideInteractions.Invoke();
+        CastRequests::HideInteractions();
         return SetBackground(Tab::Girls);
     }
 
@@ -139,8 +139,8 @@ void PanelScript::ClickGirl()
     OnGirlsOpening.Invoke();
     HideJobsNotification();
     Open(GirlPanel, Tab::Girls);
-    CastRequests::ShowChosen.Invoke();
-    CastRequests::HideInteractions.Invoke();
+    CastRequests::ShowChosen();
+    CastRequests::HideInteractions();
     if (Universe::Rules().HasGuide && TutorialProgress::Stage() == Stage::GirlsActive)
         Notifications::AddNotification(Notifications::NotificationType::Message, "You met your first boy!",
                                        "uielement_562");
@@ -167,9 +167,9 @@ void PanelScript::ClickSkill()
 {
     HideJobsNotification();
     Open(SkillPanel, Tab::Stats);
-    PanelRequests::ShowSkills.Invoke(*SkillPanel);
+    PanelRequests::ShowSkills(*SkillPanel);
     AchievementPanel->SetActive(true);
-    PanelRequests::ShowAchievements.Invoke();
+    PanelRequests::ShowAchievements();
 }
 
 void PanelScript::ClickAchievement()
@@ -178,7 +178,7 @@ void PanelScript::ClickAchievement()
     Open(AchievementPanel, Tab::Stats);
     // The achievements lie inside the stats panel, and would not show without it.
     SkillPanel->SetActive(true);
-    PanelRequests::ShowAchievements.Invoke();
+    PanelRequests::ShowAchievements();
 }
 
 void PanelScript::ClickReset()
@@ -200,7 +200,7 @@ void PanelScript::ClickTexts()
 void PanelScript::ClickLTE()
 {
     HideAll(true);
-    PanelRequests::OpenEventTasks.Invoke();
+    PanelRequests::OpenEventTasks();
     SetBackground(Tab::Event);
 }
 
@@ -225,14 +225,14 @@ void PanelScript::ClickStore()
 void PanelScript::OpenStorePage(StoreCategories category, int page, Tab tab)
 {
     Open(StorePanel, tab);
-    StoreRequests::TurnTo.Invoke(category, page);
+    StoreRequests::TurnTo(category, page);
 }
 
 void PanelScript::OpenRefreshedBundles(int page)
 {
     Open(StorePanel, Tab::Goals);
-    StoreRequests::Redraw.Invoke();
-    StoreRequests::TurnTo.Invoke(StoreCategories::Bundles, page);
+    StoreRequests::Redraw();
+    StoreRequests::TurnTo(StoreCategories::Bundles, page);
 }
 
 void PanelScript::ClickHardCurrency()
@@ -307,7 +307,7 @@ void PanelScript::ClickBasicBundles()
 void PanelScript::ClickFullVA()
 {
     ClickValueBundles();
-    StoreRequests::ScrollToBundle.Invoke("Voice", false, "Regular Bundles");
+    StoreRequests::ScrollToBundle("Voice", false, "Regular Bundles");
 }
 
 void PanelScript::ClickOutfits()

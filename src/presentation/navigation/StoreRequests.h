@@ -22,19 +22,20 @@ struct StoreRequests
     static inline Request<void()> BuildEventButtons{"StoreRequests::BuildEventButtons"};
 
     // What the store offers, or what the player can afford, changed: it redraws.
-    static inline Event<> Redraw;
+    static inline Request<void()> Redraw{"StoreRequests::Redraw"};
     // Turns to a category and a page of it.
-    static inline Event<StoreCategories, int> TurnTo;
+    static inline Request<void(StoreCategories, int)> TurnTo{"StoreRequests::TurnTo"};
     // Scrolls to a bundle by name, in the tab of that name.
-    static inline Event<const std::string&, bool, const std::string&> ScrollToBundle;
+    static inline Request<void(const std::string&, bool, const std::string&)> ScrollToBundle{
+        "StoreRequests::ScrollToBundle"};
     // Offers the event's packs that the player has yet to buy.
-    static inline Event<> CheckEventPacks;
+    static inline Request<void()> CheckEventPacks{"StoreRequests::CheckEventPacks"};
     // The store opens next at the guide's offer of time blocks.
-    static inline Event<> OpenAtGuideOffer;
+    static inline Request<void()> OpenAtGuideOffer{"StoreRequests::OpenAtGuideOffer"};
     // Buys the skip of a reset at this price in diamonds.
-    static inline Event<int> BuySkipReset;
+    static inline Request<void(int)> BuySkipReset{"StoreRequests::BuySkipReset"};
     // The offerwall's buttons take taps, or stop taking them.
-    static inline Event<bool> EnableOfferwall;
+    static inline Request<void(bool)> EnableOfferwall{"StoreRequests::EnableOfferwall"};
 };
 
 } // namespace heartwick

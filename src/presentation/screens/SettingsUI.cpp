@@ -201,7 +201,7 @@ void SettingsUI::MuteVoice()
 
 void SettingsUI::VerifyNSFWPatch()
 {
-    CastRequests::ReloadPortraits.Invoke();
+    CastRequests::ReloadPortraits();
     CastRequests::ReloadPinups();
 }
 

@@ -199,12 +199,12 @@ void TaskManager::PayEventReward(const EventData& reward)
             boy->PreloadBoyBundles();
         else
             ReportOnce(fmt::format("Event {} brings {}, who is not on the roster.", reward.EventID, path));
-        StoreRequests::Redraw.Invoke();
+        StoreRequests::Redraw();
         break;
     }
     case EventRewardType::AllOutfits:
         giveOutfits([](const OutfitModel& outfit) { return outfit.SpriteKey.find("nude") == std::string::npos; });
-        StoreRequests::Redraw.Invoke();
+        StoreRequests::Redraw();
         break;
     default:
         if (const std::string kind = EventRules::OutfitKindText(reward.RewardType); !kind.empty())

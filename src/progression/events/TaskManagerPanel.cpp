@@ -536,9 +536,9 @@ void TaskManager::UpdateAdButton(Node& ui, bool enabled, std::int64_t remaining)
 void TaskManager::WatchSkipAd(int taskNumber)
 {
     if (taskNumber == 1)
-        AdOffers::Offered.Invoke(AdOffer::EventTaskSkip1);
+        AdOffers::Offered(AdOffer::EventTaskSkip1);
     else if (taskNumber == 2)
-        AdOffers::Offered.Invoke(AdOffer::EventTaskSkip2);
+        AdOffers::Offered(AdOffer::EventTaskSkip2);
 }
 
 void TaskManager::ShowNextEventTimer(TimeSpan remaining)

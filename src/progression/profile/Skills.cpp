@@ -207,7 +207,7 @@ void Skills::ShowHearts(std::int64_t hearts)
 
 void Skills::ClickSkipReset()
 {
-    StoreRequests::BuySkipReset.Invoke(SkipResetCost);
+    StoreRequests::BuySkipReset(SkipResetCost);
 }
 
 } // namespace heartwick

@@ -135,7 +135,7 @@ void Album::InitPage0()
 
 void Album::InitPage(int page)
 {
-    ProgressRequests::AwardPinups.Invoke();
+    ProgressRequests::AwardPinups();
     ++pageRequest;
     shownPage = std::max(0, page);
     const Ref<Girl> girl = ShownGirl();

@@ -160,7 +160,7 @@ void Gift::OnOutfitBought(Girl& girl)
     Girls::Current()->GiftGirl(0, true);
     GameState::GiftCount = SaturatingAdd(GameState::GiftCount, 1);
     Init(*OutfitType, GiftImage);
-    StoreRequests::Redraw.Invoke();
+    StoreRequests::Redraw();
 }
 
 } // namespace heartwick

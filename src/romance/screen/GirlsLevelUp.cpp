@@ -60,7 +60,7 @@ void Girls::OnClickAccept()
     SetGirl();
     if (ready)
         BeginMilestone(*girl);
-    ProgressRequests::CountAchievements.Invoke();
+    ProgressRequests::CountAchievements();
 }
 
 void Girls::LevelUp(Girl& girl)

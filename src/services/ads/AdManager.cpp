@@ -445,7 +445,7 @@ void AdManager::SetTapjoyOfferAvailable(bool reported)
 
 void AdManager::SetOfferwallButtons(bool clickable)
 {
-    StoreRequests::EnableOfferwall.Invoke(clickable);
+    StoreRequests::EnableOfferwall(clickable);
 }
 
 void AdManager::OnTapjoyRequestSuccess(const std::string& placement)

@@ -9,8 +9,6 @@ namespace heartwick
 namespace
 {
 
-bool answering = false;
-
 AdState CurrentState()
 {
     return {.Present = AdManager::HasInstance(),
@@ -35,10 +33,8 @@ void Show(AdOffer offer)
 
 void AnswerAdOffers()
 {
-    if (std::exchange(answering, true))
-        return;
     AdOffers::Current.Answer(&CurrentState);
-    AdOffers::Offered.AddListener(Static, &Show);
+    AdOffers::Offered.Answer(&Show);
 }
 
 } // namespace heartwick
