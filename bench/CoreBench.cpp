@@ -2,6 +2,7 @@
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "driver/Driver.h"
+#include "game/Hub.h"
 #include "progression/hobbies/Hobby2.h"
 #include "progression/jobs/Job2.h"
 #include "romance/character/Girl.h"
@@ -37,7 +38,7 @@ struct LateGame
         }
     }
 
-    static GameState& Hub() { return *GameState::currentState; }
+    static heartwick::Hub& Hub() { return dynamic_cast<heartwick::Hub&>(*GameState::currentState); }
 
     // Long enough for every level and achievement that the speed brings.
     void Settle() { Game.Wait(10); }
