@@ -1,7 +1,6 @@
 #include "core/hub/Diamonds.h"
 
 #include "content/integration/VantrelIntegration.h"
-#include "content/telemetry/AnalyticsManager.h"
 #include "core/data/Translations.h"
 #include "core/data/Universe.h"
 #include "core/economy/PlayerResources.h"
@@ -52,9 +51,13 @@ void Report(Currency currency, int before, std::string_view itemType, std::strin
             std::string_view itemId)
 {
     const std::int64_t after = BalanceOf(currency);
-    AnalyticsManager::OnResourceChange(currency == Currency::Event ? "pes_currency" : "diamonds", itemType, itemSubtype,
-                                       itemId, std::to_string(after - before), std::to_string(after),
-                                       Universe::CurrentUniverse().Id);
+    PlayerResources::OnPlayerChange.Invoke({.Resource = currency == Currency::Event ? "pes_currency" : "diamonds",
+                                            .ItemType = itemType,
+                                            .ItemSubtype = itemSubtype,
+                                            .ItemId = itemId,
+                                            .Amount = std::to_string(after - before),
+                                            .Balance = std::to_string(after),
+                                            .UniverseId = Universe::CurrentUniverse().Id});
 }
 
 void SetAndReport(Currency currency, int value, std::string_view itemType, std::string_view itemSubtype,

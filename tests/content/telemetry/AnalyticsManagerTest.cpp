@@ -3,6 +3,9 @@
 #include "content/backend/VantrelClient.h"
 
 #include "content/telemetry/AnalyticsBatch.h"
+#include "content/telemetry/WalletReports.h"
+#include "core/economy/PlayerResources.h"
+#include "core/hub/Diamonds.h"
 #include "core/save/PlayerPrefs.h"
 #include "platform/Config.h"
 #include "support/Headless.h"
@@ -181,6 +184,21 @@ TEST_F(AnalyticsManagerTest, ReportsCarryTheFieldsThatTheRelayKnows)
     EXPECT_EQ(batch[4]["payload"]["requirements_status_1"], R"({"Type":3,"Id":4,"Quantity":5,"Current":6})");
     // Byte for byte, as the relay has always had it.
     EXPECT_THAT(server.Requests(Relay)[0].Body, testing::HasSubstr(R"("payload":{"girl_id":12,"message_id":-104}})"));
+}
+
+TEST_F(AnalyticsManagerTest, TheWalletsAnnouncedChangesAreReportedOnceHoweverOftenTheGameIsComposed)
+{
+    AnalyticsManager::Initialize("token");
+    ReportWalletChanges();
+    ReportWalletChanges();
+    PlayerResources::SetDiamonds(10);
+    Utilities::SetDiamondsPlayerInitiated(7, "gift", "rose", "g1");
+    LoseFocus();
+
+    const json batch = Batch(0);
+    ASSERT_EQ(batch.size(), 1U);
+    EXPECT_EQ(batch[0]["payload"], R"({"resource": "diamonds", "item_type": "gift", "item_subtype": "rose",
+        "item_id": "g1", "amount": "-3", "balance": "7", "universe_id": "main", "page_view_id": null})"_json);
 }
 
 TEST(AnalyticsBatch, IsCompressedOnlyAbove128Bytes)
