@@ -11,6 +11,7 @@
 #include "core/hub/Utilities.h"
 #include "core/save/PlayerPrefs.h"
 #include "platform/Config.h"
+#include "presentation/screens/PurchasePopups.h"
 #include "presentation/sound/Audio.h"
 #include "presentation/toasts/Notifications.h"
 #include "progression/events/TaskManager.h"
@@ -67,8 +68,8 @@ void Store2::PurchaseItem(PurchaseType purchaseType, int cost, int quantity)
         ShowPurchaseErrorPopup();
         return;
     }
-    Utilities::ConfirmPurchase(cost, {this, [=, this] { OnConfirmDiamond(purchaseType, quantity); }},
-                               {.ItemType = "store_bundle", .ItemId = std::string(EnumName(purchaseType))});
+    PurchasePopups::Confirm(cost, {this, [=, this] { OnConfirmDiamond(purchaseType, quantity); }},
+                            {.ItemType = "store_bundle", .ItemId = std::string(EnumName(purchaseType))});
 }
 
 void Store2::OnConfirmDiamond(PurchaseType purchaseType, int quantity)

@@ -7,7 +7,6 @@
 #include "content/packages/AssetBundleManager.h"
 #include "conversations/phone/PhoneWorld.h"
 #include "core/data/Universe.h"
-#include "core/hub/Diamonds.h"
 #include "core/hub/GameState.h"
 #include "core/hub/SceneComponents.h"
 #include "core/hub/Utilities.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/ScrollView.h"
 #include "presentation/language/TextBuilders.h"
 #include "presentation/navigation/StoreRequests.h"
+#include "presentation/screens/PurchasePopups.h"
 #include "presentation/sound/Audio.h"
 #include "romance/character/Girl.h"
 #include "romance/requirements/UnlockTexts.h"
@@ -331,7 +331,7 @@ void Cellphone::PurchaseContact(short id)
     // The confirmation closes as it pays, and a bought contact is offered no more, so a double tap buys once.
     if (!FindContact(id) || !NeedsPurchasing(id))
         return;
-    Utilities::ConfirmPurchase(
+    PurchasePopups::Confirm(
         ContactPrice,
         {this,
          [this, id] {

@@ -10,6 +10,7 @@
 #include "core/save/Settings.h"
 #include "core/time/ServerClock.h"
 #include "presentation/language/TextBuilders.h"
+#include "presentation/screens/PurchasePopups.h"
 #include "presentation/sound/Audio.h"
 
 namespace heartwick
@@ -180,17 +181,16 @@ void Cellphone::ConfirmCellphonePurchase(int diamonds, const PhoneMessage* waite
     onClick.RemoveAllListeners();
     onClick.AddListener(this, [this, diamonds, waited, id = CurrentGirl->Id] {
         purchasePopup->SetActive(false);
-        Utilities::ConfirmPurchase(
-            diamonds,
-            {this,
-             [this, diamonds, waited] {
-                 // It came while the player was paying: the diamonds go back.
-                 if (message != waited || currentTime <= 0)
-                     Utilities::AwardDiamonds(diamonds, false);
-                 else
-                     currentTime = 0;
-             }},
-            {.ItemType = "purchase_phone_fling", .ItemId = "cellphone_girl_" + std::to_string(id)});
+        PurchasePopups::Confirm(diamonds,
+                                {this,
+                                 [this, diamonds, waited] {
+                                     // It came while the player was paying: the diamonds go back.
+                                     if (message != waited || currentTime <= 0)
+                                         Utilities::AwardDiamonds(diamonds, false);
+                                     else
+                                         currentTime = 0;
+                                 }},
+                                {.ItemType = "purchase_phone_fling", .ItemId = "cellphone_girl_" + std::to_string(id)});
     });
     popup.SetActive(true);
 }

@@ -12,7 +12,7 @@ int GetDiamonds();
 void SetDiamonds(int count);
 bool AwardDiamonds(int amount, bool forceDiamonds = false);
 
-// These also report the change to telemetry.
+// These also announce the change, as the wallet's own do (PlayerResources::OnPlayerChange).
 void SetDiamondsPlayerInitiated(int count, const std::string& itemType, const std::string& itemSubtype,
                                 const std::string& itemId);
 void SetPesCurrencyPlayerInitiated(int value, const std::string& itemType, const std::string& itemSubtype,
@@ -30,11 +30,16 @@ struct PurchaseDetails
     bool ForceDiamonds = false;
 };
 
-// Asks the player to confirm the price, takes it, runs `onSuccess` and saves. Offers the store when he can't pay.
-void ConfirmPurchase(int diamonds, Callback<> onSuccess, PurchaseDetails details);
-
-// The popups that say what the player lacks, and lead to the store.
-void PurchaseDiamonds(int count, bool forceDiamonds = false);
-void PurchaseTimeBlocks(int requiredTimeBlocks);
+// What a price is paid in: inside a parallel event the event's currency, unless the diamonds are forced.
+enum class Currency
+{
+    Diamonds,
+    Event
+};
+Currency CurrencyFor(bool forceDiamonds);
+int BalanceOf(Currency currency);
+// Takes the price in its currency and reports it, unless the balance no longer covers it: then it takes nothing and
+// says so.
+bool Pay(int price, const PurchaseDetails& details);
 
 } // namespace heartwick::Utilities

@@ -1,3 +1,4 @@
+#include "presentation/screens/PurchasePopups.h"
 #include "progression/events/EventRules.h"
 #include "progression/events/TaskCountdown.h"
 #include "progression/events/TaskManager.h"
@@ -12,7 +13,6 @@
 #include "core/format/Countdown.h"
 #include "core/format/DisplayNames.h"
 #include "core/format/Text.h"
-#include "core/hub/Diamonds.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/time/ServerClock.h"
@@ -319,7 +319,7 @@ void TaskManager::ShowMissedOffer(int previousId)
                 SetShown(section->Find("Upcoming Events"), true);
             }
         };
-        Utilities::ConfirmPurchase(
+        PurchasePopups::Confirm(
             price, {this, onPaid},
             {.Description = Format("{0}: {1}", GetTranslation("uielement_753", "Missed Reward"), missed->Name),
              .ItemType = "purchase_lte_reward",
@@ -499,13 +499,13 @@ int TaskManager::UpdateDayIcons()
     ReplaceClick(purchase, this, [this, price, eventId = event.EventID] {
         if (!currentEvent || currentEvent->EventID != eventId)
             return;
-        Utilities::ConfirmPurchase(price,
-                                   {this,
-                                    [this, eventId] {
-                                        if (currentEvent && currentEvent->EventID == eventId)
-                                            InstaFinish(shownTokens, true, true);
-                                    }},
-                                   {.ItemType = "purchase_lte_reward", .ItemId = fmt::format("lte_{}", eventId)});
+        PurchasePopups::Confirm(price,
+                                {this,
+                                 [this, eventId] {
+                                     if (currentEvent && currentEvent->EventID == eventId)
+                                         InstaFinish(shownTokens, true, true);
+                                 }},
+                                {.ItemType = "purchase_lte_reward", .ItemId = fmt::format("lte_{}", eventId)});
     });
     purchase.At<Button>(".").SetInteractable(!reached);
     UpdateTimeBlockRequirement();

@@ -1,3 +1,4 @@
+#include "presentation/screens/PurchasePopups.h"
 #include "progression/events/EventRules.h"
 #include "progression/events/TaskManager.h"
 
@@ -5,13 +6,13 @@
 #include "core/economy/AdRewards.h"
 #include "core/economy/FreeTime.h"
 #include "core/format/Countdown.h"
-#include "core/hub/Diamonds.h"
 #include "core/hub/GameState.h"
 #include "core/hub/Utilities.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/time/ServerClock.h"
 #include "presentation/navigation/PanelScript.h"
 #include "presentation/widgets/ConfirmPurchasePopup.h"
+#include "romance/gifts/TimePurchase.h"
 
 namespace heartwick
 {
@@ -244,7 +245,7 @@ void TaskManager::EnableTask(Task& task, Node& ui)
         if (!started.Data || started.Started())
             return;
         if (FreeTime::Free() < started.Data->TimeBlockRequirement)
-            return Utilities::PurchaseTimeBlocks(started.Data->TimeBlockRequirement - FreeTime::Free());
+            return TimePurchase::Offer(started.Data->TimeBlockRequirement - FreeTime::Free());
 
         started.DateStart = NowTicks();
         ShowWaitLook(*card);
@@ -310,8 +311,8 @@ void TaskManager::PurchaseTask(int i, Node& ui)
             !EventTasks[slot].Complete)
             CompleteTask(EventTasks[slot], *card);
     };
-    Utilities::ConfirmPurchase(price, {this, onPaid},
-                               {.ItemType = "purchase_task", .ItemId = fmt::format("task_{}", task->Data->TaskID)});
+    PurchasePopups::Confirm(price, {this, onPaid},
+                            {.ItemType = "purchase_task", .ItemId = fmt::format("task_{}", task->Data->TaskID)});
 }
 
 void TaskManager::AdSkipTask(int taskNumber, int minutes)

@@ -6,6 +6,7 @@
 #include "core/hub/GameState.h"
 #include "presentation/events/PesManager.h"
 #include "presentation/language/Translations.h"
+#include "presentation/screens/PurchasePopups.h"
 #include "progression/hobbies/Hobby2.h"
 #include "progression/jobs/Job2.h"
 
@@ -56,7 +57,7 @@ bool HobbyGild::Offer(bool gilded, const std::string& question)
         return false;
     if (PlayerResources::Diamonds() < Gilding::Cost())
     {
-        Utilities::PurchaseDiamonds(Gilding::Cost());
+        PurchasePopups::OfferDiamonds(Gilding::Cost());
         return false;
     }
 
@@ -74,7 +75,7 @@ void HobbyGild::AcceptPurchase()
     details.ItemType = selectedHobby ? "hobby_gild" : "job_gild";
     details.ItemId =
         selectedHobby ? Format("hobby_{0}", selectedHobby->Data->Id) : Format("job_{0}", selectedJob->Data->Id);
-    Utilities::ConfirmPurchase(Gilding::Cost(), {this, &HobbyGild::OnPaid}, details);
+    PurchasePopups::Confirm(Gilding::Cost(), {this, &HobbyGild::OnPaid}, details);
 }
 
 void HobbyGild::OnPaid()

@@ -2,7 +2,6 @@
 
 #include "content/integration/VantrelIntegration.h"
 #include "core/economy/FreeTime.h"
-#include "core/hub/Diamonds.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/save/TutorialProgress.h"
@@ -12,6 +11,7 @@
 #include "progression/hobbies/HobbyPanel.h"
 #include "progression/hobbies/HobbyRules.h"
 #include "progression/jobs/Job2.h"
+#include "romance/gifts/TimePurchase.h"
 #include "romance/screen/Girls.h"
 
 namespace heartwick
@@ -143,7 +143,7 @@ void Hobby2::ToggleHobby()
     else if (!AtMaxLevel())
     {
         reminderTime = ReminderSeconds;
-        Utilities::PurchaseTimeBlocks(Data->TimeBlocks - FreeTime::Free());
+        TimePurchase::Offer(Data->TimeBlocks - FreeTime::Free());
     }
     StoreState();
     GameState::QueueSave();

@@ -6,7 +6,6 @@
 #include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
-#include "core/hub/Diamonds.h"
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "core/save/TutorialProgress.h"
@@ -16,6 +15,7 @@
 #include "progression/hobbies/HobbyPanel.h"
 #include "progression/jobs/JobAvatar.h"
 #include "progression/jobs/JobPanel.h"
+#include "romance/gifts/TimePurchase.h"
 #include "romance/screen/Girls.h"
 
 namespace heartwick
@@ -240,7 +240,7 @@ void Job2::OnJobClicked()
     else if (HasEnoughFreeTime())
         EnableJob();
     else
-        Utilities::PurchaseTimeBlocks(State().TimeBlocks - FreeTime::Free());
+        TimePurchase::Offer(State().TimeBlocks - FreeTime::Free());
     GameState::QueueSave();
 }
 

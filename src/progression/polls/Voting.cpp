@@ -6,6 +6,7 @@
 #include "core/hub/Diamonds.h"
 #include "core/hub/GameState.h"
 #include "presentation/language/Translations.h"
+#include "presentation/screens/PurchasePopups.h"
 #include "progression/polls/PollRules.h"
 #include "romance/models/PhoneModel.h"
 
@@ -109,8 +110,8 @@ void Voting::OnVoteButtonClicked()
         VoteForGirl(girl, false);
         return;
     }
-    Utilities::ConfirmPurchase(PollRules::VoteCost, {this, [this, contact = girl] { VoteForGirl(contact, true); }},
-                               {.ItemType = "girl_vote", .ItemId = "cellphone_girl_" + std::to_string(girl)});
+    PurchasePopups::Confirm(PollRules::VoteCost, {this, [this, contact = girl] { VoteForGirl(contact, true); }},
+                            {.ItemType = "girl_vote", .ItemId = "cellphone_girl_" + std::to_string(girl)});
 }
 
 void Voting::VoteForGirl(short contactId, bool purchased)

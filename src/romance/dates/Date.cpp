@@ -5,14 +5,15 @@
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
 #include "core/format/Text.h"
-#include "core/hub/Diamonds.h"
 #include "core/hub/GameState.h"
 #include "presentation/language/TextBuilders.h"
 #include "presentation/language/Translations.h"
+#include "presentation/screens/PurchasePopups.h"
 #include "romance/album/Album.h"
 #include "romance/character/Girl.h"
 #include "romance/dates/DateOverlay.h"
 #include "romance/gifts/GiftPurchase.h"
+#include "romance/gifts/TimePurchase.h"
 #include "romance/screen/Girls.h"
 
 namespace heartwick
@@ -122,7 +123,7 @@ void Date::BuyWithCash(const DateModel::DateTransformation& terms)
         return;
     if (FreeTime::Free() < terms.TimeBlocks)
     {
-        Utilities::PurchaseTimeBlocks(terms.TimeBlocks - FreeTime::Free());
+        TimePurchase::Offer(terms.TimeBlocks - FreeTime::Free());
     }
     else if (PlayerResources::Cash() >= terms.Price)
     {
@@ -229,8 +230,8 @@ void Date::OnAgainButton()
     if (purchasedDateWithMoney)
         BuyWithCash(terms);
     else if (CanAffordRepeat())
-        Utilities::ConfirmPurchase(terms.DiamondCost, {this, &Date::OnConfirmDiamond},
-                                   {.ItemType = "date_purchase", .ItemId = Format("date_{0}", Data->Id)});
+        PurchasePopups::Confirm(terms.DiamondCost, {this, &Date::OnConfirmDiamond},
+                                {.ItemType = "date_purchase", .ItemId = Format("date_{0}", Data->Id)});
 }
 
 // Pays a date out, once.

@@ -10,6 +10,7 @@
 #include "core/hub/GameState.h"
 #include "presentation/language/TextBuilders.h"
 #include "presentation/language/Translations.h"
+#include "presentation/screens/PurchasePopups.h"
 #include "romance/character/Girl.h"
 #include "romance/dates/Date.h"
 #include "romance/gifts/Gift.h"
@@ -204,7 +205,7 @@ void GiftPurchase::OnClickDiamond()
         const short id = selectedGift->GiftType ? selectedGift->GiftType->Id : selectedGift->OutfitType->Id;
         details = {.ItemType = "gift_purchase", .ItemId = Format("gift_{0}", id)};
     }
-    Utilities::ConfirmPurchase(diamondCost, {this, &GiftPurchase::OnConfirmDiamond}, details);
+    PurchasePopups::Confirm(diamondCost, {this, &GiftPurchase::OnConfirmDiamond}, details);
 }
 
 void GiftPurchase::OnConfirmDiamond()

@@ -4,9 +4,16 @@
 #include "core/hub/GameState.h"
 #include "presentation/language/Translations.h"
 #include "presentation/navigation/PanelScript.h"
+#include "presentation/sound/Audio.h"
 
 namespace heartwick
 {
+
+void TimePurchase::Offer(int requiredTimeBlocks)
+{
+    GameState::currentState->At<TimePurchase>("Popups/No Time Popup").Init(requiredTimeBlocks);
+    Audio::Current()->PlayOnce(AudioFile::NotEnoughTime);
+}
 
 void TimePurchase::Init(int requiredTimeBlocks)
 {

@@ -9,6 +9,9 @@ namespace heartwick
 class TimePurchase : public Component
 {
 public:
+    // Opens the main scene's popup, with the sound of a shortfall.
+    static void Offer(int requiredTimeBlocks);
+
     void Init(int requiredTimeBlocks);
     void OnClickDiamonds();
     void OnClickClose();

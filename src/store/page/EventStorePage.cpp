@@ -12,6 +12,7 @@
 #include "engine/scene/SceneBuilder.h"
 #include "presentation/events/PesManager.h"
 #include "presentation/language/Translations.h"
+#include "presentation/screens/PurchasePopups.h"
 #include "progression/goals/StrongFinish.h"
 #include "store/Store2.h"
 #include "store/page/DiamondPacks.h"
@@ -219,14 +220,14 @@ void Store2::UpdatePESUI()
         Button& buy = button.At<Button>(".");
         buy.OnClick.RemoveAllListeners();
         buy.OnClick.AddListener(this, [this, item] {
-            Utilities::ConfirmPurchase(static_cast<int>(item.Price),
-                                       {this,
-                                        [this, item] {
-                                            Utilities::AwardDiamondsPlayerInitiated(static_cast<int>(item.Quantity),
-                                                                                    "store_bundle", item.Id);
-                                            UpdateDiamonds();
-                                        }},
-                                       {.Description = "", .ItemType = item.Id, .ForceDiamonds = true});
+            PurchasePopups::Confirm(static_cast<int>(item.Price),
+                                    {this,
+                                     [this, item] {
+                                         Utilities::AwardDiamondsPlayerInitiated(static_cast<int>(item.Quantity),
+                                                                                 "store_bundle", item.Id);
+                                         UpdateDiamonds();
+                                     }},
+                                    {.Description = "", .ItemType = item.Id, .ForceDiamonds = true});
         });
     }
     for (const char* path : {"Content/Special Content/Speed Boosts/Speed Boosts",

@@ -12,6 +12,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/OfflineProgress.h"
 #include "presentation/events/PesManager.h"
+#include "presentation/screens/PurchasePopups.h"
 #include "presentation/widgets/FeedbackPopup.h"
 #include "progression/jobs/Job2.h"
 #include "romance/character/Girl.h"
@@ -188,8 +189,7 @@ TEST_F(GameHub, APurchaseIsPaidOnlyWhenConfirmedAndStillAffordable)
     Start();
     int bought = 0;
     const auto offer = [&] {
-        Utilities::ConfirmPurchase(10, {Static, [&] { ++bought; }},
-                                   {.Description = "A hat", .ItemType = "store_bundle"});
+        PurchasePopups::Confirm(10, {Static, [&] { ++bought; }}, {.Description = "A hat", .ItemType = "store_bundle"});
         game.Wait(1);
     };
     PlayerResources::SetDiamonds(9);
@@ -279,7 +279,7 @@ TEST_F(GameHub, AnEventHasItsOwnWalletAndGrantsNoPackThatIsNotOwned)
     Utilities::AwardDiamonds(1, false);
     EXPECT_EQ(Utilities::GetDiamonds(), diamonds + 5);
     EXPECT_EQ(PlayerResources::Diamonds(), 1);
-    Utilities::ConfirmPurchase(2, {}, {});
+    PurchasePopups::Confirm(2, {}, {});
     EXPECT_EQ(TextOf("Popups/Diamonds Popup/Dialog/Top Text"), "You need 2 Clues to purchase that!");
 }
 
