@@ -1,10 +1,10 @@
 #include "progression/CharacterGrants.h"
 
+#include "content/integration/ServerItem.h"
 #include "content/integration/VantrelIntegration.h"
 #include "core/data/OutfitModel.h"
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
-#include "core/hub/Utilities.h"
 #include "progression/achievements/Achievements.h"
 #include "progression/events/TaskManager.h"
 #include "progression/jobs/Job2.h"
@@ -35,7 +35,7 @@ void CountGrantedAchievements()
 void GrantPaidCharacter(const BoyModel& boy)
 {
     const bool isZoru = boy.GirlName == GirlName::Zoru;
-    VantrelIntegration::AwardItem(Utilities::GetServerItemFromString(boy.Name));
+    VantrelIntegration::AwardItem(ServerItemNamed(boy.Name));
     if (isZoru)
         Girl::CheckZoruToggleArt();
     Girls::Current()->CheckUnlockGirls();
@@ -67,7 +67,7 @@ void GrantEventCharacter(const BoyModel& boy, bool withOutfits)
 
 void GrantStoreCharacter(const BoyModel& boy, bool withOutfits)
 {
-    VantrelIntegration::AwardItem(Utilities::GetServerItemFromString(boy.Name));
+    VantrelIntegration::AwardItem(ServerItemNamed(boy.Name));
     if (withOutfits)
         UnlockAllOutfits(boy.GirlName);
     Girls::Current()->CheckUnlockGirls();

@@ -6,6 +6,7 @@
 #include "services/ads/AdOfferAnswers.h"
 #include "services/ads/AdWatchNotificationController.h"
 #include "services/ads/Adwatch.h"
+#include "services/attribution/FirstUnlocks.h"
 #include "services/mobile/DeeplinkManager.h"
 #include "services/mobile/PlatformSpecificActive.h"
 #include "services/notifications/DesktopNotificationsManager.h"
@@ -26,6 +27,7 @@ void RegisterServices(Registry& registry)
     FollowSignIns();
     FollowScreens();
     PrivacySettings::FollowSettings();
+    FollowFirstUnlocks();
     registry.Add<Notifications>("Notifications").Action("DoAchievement", &Notifications::DoAchievement);
     registry.Add<DeeplinkManager>("DeeplinkManager");
     registry.Add<PlatformSpecificActive>("PlatformSpecificActive");

@@ -2,6 +2,7 @@
 
 #include "content/backend/VantrelClient.h"
 #include "content/integration/ItemGrant.h"
+#include "content/integration/ServerItem.h"
 #include "content/integration/VantrelIntegration.h"
 #include "core/data/Universe.h"
 #include "core/format/DisplayNames.h"
@@ -150,7 +151,7 @@ void GrantSingleCharacter(const VantrelItem& item)
     const BoyModel* boy = SoldCharacter(item.Id);
     if (!boy)
         return;
-    VantrelIntegration::AwardItem(Utilities::GetServerItemFromString(boy->Name));
+    VantrelIntegration::AwardItem(ServerItemNamed(boy->Name));
     if (boy->GirlName == GirlName::Ruvo)
         GameState::currentState->At("Popups/Speed Dating Info").SetActive(true);
     WelcomeCharacter(boy->GirlName);

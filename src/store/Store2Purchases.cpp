@@ -1,6 +1,7 @@
 #include "store/Store2.h"
 
 #include "content/backend/VantrelClient.h"
+#include "content/integration/ServerItem.h"
 #include "content/integration/VantrelIntegration.h"
 #include "content/packages/DownloadContent.h"
 #include "conversations/phone/Cellphone.h"
@@ -141,7 +142,7 @@ void Store2::GrantCharacter(PurchaseType purchaseType)
 
     if (boy.GirlType == GirlType::MobileEdgeCase)
     {
-        VantrelIntegration::AwardItem(Utilities::GetServerItemFromString(name));
+        VantrelIntegration::AwardItem(ServerItemNamed(name));
         AwardVantrelItem(purchaseType, false, -1);
         VantrelIntegration::SaveItems();
     }

@@ -44,6 +44,13 @@ std::optional<ServerItem> ParseServerItem(std::string_view name)
     return index ? std::optional(ServerItem{*index}) : std::nullopt;
 }
 
+ServerItem ServerItemNamed(std::string_view name)
+{
+    if (const std::optional<ServerItem> item = ParseServerItem(name))
+        return *item;
+    throw std::invalid_argument("Invalid item name " + std::string(name));
+}
+
 std::string_view NameOf(ServerItem item)
 {
     const auto index = static_cast<std::size_t>(item);

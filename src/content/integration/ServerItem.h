@@ -121,8 +121,10 @@ constexpr PhoneFlingPurchases operator|(PhoneFlingPurchases left, PhoneFlingPurc
     return PhoneFlingPurchases{static_cast<std::int64_t>(left) | static_cast<std::int64_t>(right)};
 }
 
-// Both ignore case.
+// These ignore case.
 std::optional<ServerItem> ParseServerItem(std::string_view name);
+// For a name that the tables promise is an item: one that is none throws std::invalid_argument.
+ServerItem ServerItemNamed(std::string_view name);
 std::string_view NameOf(ServerItem item);
 PhoneFlingPurchases ParsePhoneFling(std::string_view name);
 

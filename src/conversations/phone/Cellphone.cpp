@@ -55,7 +55,7 @@ bool IsLover(const Ref<Girl>& girl)
 
 bool HasFlag(std::string_view name)
 {
-    const auto flag = static_cast<std::int64_t>(Utilities::GetPhoneFlingPurchaseFromString(name));
+    const auto flag = static_cast<std::int64_t>(ParsePhoneFling(name));
     return flag != 0 && (static_cast<std::int64_t>(VantrelIntegration::FlingPurchases) & flag) != 0;
 }
 
@@ -343,8 +343,7 @@ void Cellphone::PurchaseContact(short id)
 
 void Cellphone::RecordContact(const PhoneModel& contact)
 {
-    VantrelIntegration::FlingPurchases =
-        VantrelIntegration::FlingPurchases | Utilities::GetPhoneFlingPurchaseFromString(contact.Name);
+    VantrelIntegration::FlingPurchases = VantrelIntegration::FlingPurchases | ParsePhoneFling(contact.Name);
     PlayerPrefs::SetLong("VantrelFlingPurchases", static_cast<std::int64_t>(VantrelIntegration::FlingPurchases));
     UpdateIcons();
     if (const auto entry = contactEntries.find(contact.Id); entry != contactEntries.end() && entry->second)
@@ -445,7 +444,7 @@ void Cellphone::EnableMessenger()
         if (entry && IsUnlocked(id))
         {
             entry->Get<Button>()->SetInteractable(true);
-            Utilities::SendPFUnlockedEvent(*FindContact(id));
+            OnUnlockedContactListed.Invoke(*FindContact(id));
         }
 }
 

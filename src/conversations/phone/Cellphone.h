@@ -29,6 +29,10 @@ public:
     // Added to a picture's name for its copy made at the size a chat bubble shows it.
     static constexpr std::string_view ChatCopySuffix = "_chat";
 
+    // A contact who is unlocked is listed in the messenger, each time it opens; the attribution hears it
+    // (services/attribution/FirstUnlocks.cpp).
+    static inline Event<const PhoneModel&> OnUnlockedContactListed;
+
     // The seconds of waiting that the last phone ad skipped.
     static inline float TimeSkipped = 0;
     // The element whose countdown runs, or that waits.

@@ -2,18 +2,10 @@
 
 #include "core/Prelude.h"
 
-namespace engine
-{
-class Package;
-}
-
 namespace heartwick
 {
 
-class PhoneModel;
 enum class GirlName : std::int32_t;
-enum class PhoneFlingPurchases : std::int64_t;
-enum class ServerItem : int;
 
 // Small operations that every screen may need. See also ServerClock.h and Diamonds.h.
 namespace Utilities
@@ -35,10 +27,8 @@ inline bool IsNullOrWhiteSpace(std::string_view text)
 }
 bool IsValidEmail(std::string_view email);
 
-// Names are matched without regard to case. An unknown one gives `Unknown`; a server item has none, and throws.
+// Names are matched without regard to case. An unknown one gives `Unknown`.
 GirlName GetGirlFromString(std::string_view name);
-ServerItem GetServerItemFromString(std::string_view name);
-PhoneFlingPurchases GetPhoneFlingPurchaseFromString(std::string_view name);
 
 int CountFromFlag(int flag);
 // `length` bytes whose lowest `ones` bits are set.
@@ -52,21 +42,9 @@ void DestroyChildrenImmediate(Node& parent);
 // The highest id of the limited-time events that have started.
 int GetLatestLTEID();
 
-// Each tells the attribution service once for each character or contact.
-void SendGirlUnlockedEvent(GirlName girl);
-void SendGirlLoverEvent(GirlName girl);
-void SendPFUnlockedEvent(const PhoneModel& girl);
-
 void OpenTermsOfUse();
 void OpenPrivacyPolicy();
 void OpenPrivacyPolicyPartners();
-
-// Fetches a package, hands one of its sprites (empty if it lacks it) to `onLoaded` and releases the package.
-// Without the package nothing is called.
-AsyncTask LoadSpriteAsync(std::string assetBundleName, std::string assetName, Callback<SpritePtr> onLoaded);
-// Gives a date its picture, and files the picture in the memory album.
-AsyncTask InstantiateDateImageAsync(std::string assetBundleName, std::string assetName, Ref<Node> dateNode,
-                                    int albumIndex);
 
 } // namespace Utilities
 } // namespace heartwick

@@ -1,6 +1,7 @@
 #include "romance/album/Album.h"
 
 #include "content/packages/AssetBundleManager.h"
+#include "content/packages/SpriteFromPackage.h"
 #include "core/data/EventData.h"
 #include "core/data/Universe.h"
 #include "core/format/DisplayNames.h"
@@ -367,7 +368,7 @@ AsyncTask Album::LoadPinups()
         const std::string picture = event.PathName + (GameState::NSFW ? "NSFW" : "");
         const Callback<SpritePtr> keep{hub.Pointer(),
                                        [&pictures, i](SpritePtr sprite) { pictures[i] = std::move(sprite); }};
-        co_await Utilities::LoadSpriteAsync(package, picture, keep);
+        co_await LoadSpriteAsync(package, picture, keep);
     }
     Current()->AwardedImages = std::move(pictures);
 }

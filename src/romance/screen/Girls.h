@@ -36,6 +36,10 @@ public:
     static inline Event<Girl&, bool> OnIntroductionDue;
     // A character was met or rose a level, which may open the phone (conversations/Components.cpp).
     static inline Request<void()> CheckPhoneUnlock{"Girls::CheckPhoneUnlock"};
+    // What the attribution hears (services/attribution/FirstUnlocks.cpp): a character unlocked, and one who became a
+    // Lover. Each may come again for the same character, after a reset.
+    static inline Event<GirlName> OnGirlUnlocked;
+    static inline Event<GirlName> OnLoverReached;
 
     // Selection and interactions (Girls.cpp)
 

@@ -66,7 +66,7 @@ void Girls::OnClickAccept()
 void Girls::LevelUp(Girl& girl)
 {
     if (girl.Love() == LoveLevel::Lover)
-        Utilities::SendGirlLoverEvent(girl.GetGirlName());
+        OnLoverReached.Invoke(girl.GetGirlName());
     girl.DisplayFollowUp = false;
     girl.AdvanceRelationship();
     girl.GetRequirements();

@@ -2,7 +2,6 @@
 
 #include "core/data/Universe.h"
 #include "core/hub/GameState.h"
-#include "core/hub/Utilities.h"
 #include "core/save/PlayerPrefs.h"
 #include "presentation/language/TextBuilders.h"
 #include "presentation/toasts/Notifications.h"
@@ -98,7 +97,7 @@ void Girls::UnlockGirl(int position)
         return;
     unlockedGirls.push_back(position);
     EnableGirl(position);
-    Utilities::SendGirlUnlockedEvent(girl->GetGirlName());
+    OnGirlUnlocked.Invoke(girl->GetGirlName());
     UpdateGirlsUnlocked(position);
 }
 

@@ -1,5 +1,6 @@
 #include "store/page/BundleListings.h"
 
+#include "content/integration/ServerItem.h"
 #include "content/integration/VantrelIntegration.h"
 #include "core/data/EventData.h"
 #include "core/data/Universe.h"
@@ -46,7 +47,7 @@ bool OwnsCharacter(const BoyModel& boy)
     if (boy.GirlType == GirlType::DLC)
         return Girls::IsUnlocked(boy.Id);
     if (boy.GirlType == GirlType::MobileEdgeCase)
-        return VantrelIntegration::HasItem(Utilities::GetServerItemFromString(boy.Name));
+        return VantrelIntegration::HasItem(ServerItemNamed(boy.Name));
     const int firstEvent = boy.LowestEquivalentNewGirlEvent;
     return TaskManager::IsCompletedEventSet(firstEvent) && TaskManager::IsCompletedEventSet(firstEvent + 1);
 }

@@ -57,8 +57,7 @@ bool HasEventReward()
     try
     {
         for (const GoalModel& goal : Universe::Goals)
-            if (goal.RewardType == "Girl" &&
-                VantrelIntegration::HasItem(Utilities::GetServerItemFromString(goal.RewardAmount)))
+            if (goal.RewardType == "Girl" && VantrelIntegration::HasItem(ServerItemNamed(goal.RewardAmount)))
                 return true;
     }
     catch (const std::exception&)

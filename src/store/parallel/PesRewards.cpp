@@ -3,6 +3,7 @@
 #include "content/integration/ServerItem.h"
 #include "content/integration/VantrelIntegration.h"
 #include "content/packages/AssetBundleManager.h"
+#include "content/packages/SpriteFromPackage.h"
 #include "core/data/GirlName.h"
 #include "core/data/OutfitModel.h"
 #include "core/data/Table.h"
@@ -56,7 +57,7 @@ bool PesRewards::HasGirl(const GoalModel& goal)
         return true;
     try
     {
-        return VantrelIntegration::HasItem(Utilities::GetServerItemFromString(goal.RewardAmount));
+        return VantrelIntegration::HasItem(ServerItemNamed(goal.RewardAmount));
     }
     catch (const std::exception&)
     {
@@ -156,9 +157,8 @@ void PesRewards::InitPrefab(Node& list, const GoalModel& goal, const std::string
 {
     Node& row = RewardPrefab.Instantiate(list);
     if (ToLower(goal.RewardType) == "girl")
-        StartTask(Utilities::LoadSpriteAsync(
-            "images/achievements", fmt::format("achievements_{}3", ToLower(goal.RewardAmount)),
-            {&row, [&row](SpritePtr sprite) { row.At<Image>("Icon").SetSprite(sprite); }}));
+        StartTask(LoadSpriteAsync("images/achievements", fmt::format("achievements_{}3", ToLower(goal.RewardAmount)),
+                                  {&row, [&row](SpritePtr sprite) { row.At<Image>("Icon").SetSprite(sprite); }}));
     else
         row.At<Image>("Icon").SetSprite(Goals::GetRewardIcon(currentPes.get(), goal.RewardType));
     row.At<Label>("Text").SetText(text);

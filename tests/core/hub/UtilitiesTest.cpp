@@ -1,6 +1,5 @@
 #include "core/hub/Utilities.h"
 
-#include "content/integration/ServerItem.h"
 #include "core/data/EventData.h"
 #include "core/data/GirlName.h"
 #include "core/data/Universe.h"
@@ -44,8 +43,6 @@ TEST(Utilities, NamesAreMatchedInAnyCase)
 {
     EXPECT_EQ(GetGirlFromString("vIREVIDOZURE"), GirlName::Virevidozure);
     EXPECT_EQ(GetGirlFromString("nobody"), GirlName::Unknown);
-    EXPECT_EQ(GetServerItemFromString("hybridbundle"), ServerItem::HybridBundle);
-    EXPECT_THROW(GetServerItemFromString("nothing"), std::invalid_argument);
 }
 
 TEST(Utilities, BitMasks)
