@@ -1,7 +1,7 @@
 #include "core/hub/SceneLoader.h"
 
 #include "core/hub/GameState.h"
-#include "romance/character/Girl.h"
+#include "core/save/SaveRequests.h"
 
 namespace heartwick
 {
@@ -11,8 +11,7 @@ void SceneLoader::Load()
     if (const Ref<GameState> hub = GameState::currentState)
     {
         hub->ForceSave();
-        hub->PrepareReset();
-        Girl::Reset(false);
+        SaveRequests::TakeDownGame();
     }
     Scene::Load(SceneName);
 }
