@@ -1,3 +1,4 @@
+#include "core/data/JobModel.h"
 #include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
 #include "core/economy/PlayerResources.h"
@@ -7,9 +8,7 @@
 #include "core/hub/GameState.h"
 #include "presentation/language/TextBuilders.h"
 #include "presentation/language/Translations.h"
-#include "progression/achievements/Achievements.h"
-#include "progression/hobbies/HobbyPanel.h"
-#include "progression/jobs/Job2.h"
+#include "romance/ProgressRequests.h"
 #include "romance/album/Album.h"
 #include "romance/character/Girl.h"
 #include "romance/models/DateModel.h"
@@ -43,21 +42,6 @@ Requirement Unknown(std::string_view what, int id, Kind kind)
     Log::ErrorOnce(fmt::format("A requirement asks for the {} {}, which is not in this game.", what, id));
     return Threshold(
         "???", [] { return 0; }, 1, kind);
-}
-
-Ref<Job2> FindActiveJob(int id)
-{
-    for (const Ref<Job2>& job : Job2::ActiveJobs)
-        if (job && job->Data->Id == id)
-            return job;
-    return nullptr;
-}
-
-// The level as the player counts it, from 1; or 0 for a job that was never worked.
-int WorkedLevel(int jobId)
-{
-    const Ref<Job2> job = FindActiveJob(jobId);
-    return job && (job->Level != 0 || job->Experience() != 0) ? job->Level + 1 : 0;
 }
 
 void RevealHobby(int hobbyId)
@@ -98,7 +82,7 @@ Requirement Requirement::NewSkillRequirement(int hobbyId, int level, bool unlock
         RevealHobby(id);
     return Threshold(
         Format(Translations::GetTranslation("ui_skill_level", "Lvl {0} {1}"), level, Translations::TranslateSkill(id)),
-        [id] { return HobbyPanel::GetHobbyLevel(id); }, level, Kind::Skill);
+        [id] { return ProgressRequests::HobbyLevel(id).value_or(0); }, level, Kind::Skill);
 }
 
 Requirement Requirement::NewMoneyRequirement(double money, bool consume)
@@ -124,8 +108,8 @@ Requirement Requirement::NewJobRequirement(int jobId, int level, bool unlockHobb
     const std::string name = Translations::TranslateJob(job->Id, 0);
     const std::string text = level == 0 ? Format(GetTranslation("uielement_757", "Work at {0}"), name)
                                         : Format("{0}\n({1})", Translations::TranslateJob(job->Id, shownLevel), name);
-    return {text, [=] { return level >= 0 && WorkedLevel(jobId) > level; }, [=] { return WorkedLevel(jobId); },
-            level == 0 ? 0.0 : shownLevel, Kind::Job};
+    return {text, [=] { return level >= 0 && ProgressRequests::WorkedLevel(jobId) > level; },
+            [=] { return ProgressRequests::WorkedLevel(jobId); }, level == 0 ? 0.0 : shownLevel, Kind::Job};
 }
 
 Requirement Requirement::NewGiftRequirement(int index, Girl& girl, int giftId, int count)
@@ -164,12 +148,9 @@ Requirement Requirement::NewPrestigeRequirement(float prestige, bool consume)
 
 Requirement Requirement::NewAchievementRequirement(int count)
 {
-    const auto earned = [] {
-        const Ref<Achievements> achievements = Achievements::Current();
-        return achievements ? achievements->AchievementCount() : 0;
-    };
-    return Threshold(Format(GetTranslation("uielement_758", "{0} Achievements"), count), earned, count,
-                     Kind::Achievement);
+    return Threshold(
+        Format(GetTranslation("uielement_758", "{0} Achievements"), count),
+        [] { return ProgressRequests::AchievementsEarned(); }, count, Kind::Achievement);
 }
 
 Requirement Requirement::NewDiamondRequirement(int count, bool consume)
@@ -186,16 +167,10 @@ Requirement Requirement::NewJobsMaxLevelRequirement()
     // This job has to be finished like any other, but does not move the wheel.
     constexpr int UncountedJob = 17;
 
-    const auto allFinished = [] {
-        return std::ranges::all_of(Job2::ActiveJobs, [](const Ref<Job2>& job) { return !job || job->AtLastLevel(); });
-    };
-    const auto finished = [] {
-        return static_cast<double>(std::ranges::count_if(Job2::ActiveJobs, [](const Ref<Job2>& job) {
-            return job && job->AtLastLevel() && job->Data->Id != UncountedJob;
-        }));
-    };
-    return {GetTranslation("uielement_760", "Max Level All Jobs"), allFinished, finished,
-            static_cast<double>(Job2::ActiveJobs.size()), Kind::Job};
+    return {GetTranslation("uielement_760", "Max Level All Jobs"),
+            [] { return ProgressRequests::ActiveJobs(UncountedJob).AllAtLastLevel; },
+            [] { return static_cast<double>(ProgressRequests::ActiveJobs(UncountedJob).AtLastLevel); },
+            static_cast<double>(ProgressRequests::ActiveJobs(UncountedJob).Active), Kind::Job};
 }
 
 Requirement Requirement::NewFullAlbumRequirement(const Girl& girl)

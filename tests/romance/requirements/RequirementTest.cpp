@@ -1,5 +1,6 @@
 #include "romance/requirements/Requirement.h"
 
+#include "core/data/Universe.h"
 #include "core/economy/PlayerResources.h"
 #include "core/hub/GameState.h"
 #include "driver/Driver.h"
@@ -7,10 +8,13 @@
 #include "progression/hobbies/HobbyPanel.h"
 #include "progression/jobs/Job2.h"
 #include "progression/jobs/JobPanel.h"
+#include "romance/ProgressRequests.h"
+#include "romance/SmallUniverse.h"
 #include "romance/album/Album.h"
 #include "romance/character/Girl.h"
 #include "support/Characters.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace heartwick
@@ -164,6 +168,79 @@ TEST_F(RequirementTest, UnknownIdsAreNeverMet)
         EXPECT_EQ(unknown.GetCurrentValue(), 0);
     }
     EXPECT_LT(GameState::UnlockedHobbies, 99);
+}
+
+// The requirements that read the jobs, the hobbies and the achievements, on small tables, with the player's progress
+// answered by the test in place of the game.
+struct ProgressReadings : testing::Test
+{
+    ProgressReadings()
+    {
+        Universe::SetCurrentUniverse(universe);
+        ProgressRequests::HobbyLevel.Answer([this](int id) { return id == 1 ? hobbyLevel : std::nullopt; });
+        ProgressRequests::WorkedLevel.Answer([this](int id) { return id == 2 ? workedLevel : 0; });
+        ProgressRequests::AchievementsEarned.Answer([this] { return achievements; });
+        ProgressRequests::ActiveJobs.Answer([this](int uncounted) {
+            uncountedJobs.push_back(uncounted);
+            return jobs;
+        });
+    }
+
+    UniverseData universe = SmallUniverse();
+    std::optional<int> hobbyLevel;
+    int workedLevel = 0;
+    int achievements = 0;
+    JobsStanding jobs;
+    std::vector<int> uncountedJobs;
+};
+
+TEST_F(ProgressReadings, EachReadsThePlayerWhenChecked)
+{
+    struct
+    {
+        const char* Name;
+        R Subject;
+        std::function<void(int)> SetValue;
+        int MetAt;
+    } cases[] = {
+        {"skill", R::NewSkillRequirement(1, 3, false), [this](int level) { hobbyLevel = level; }, 3},
+        {"first day at a job", R::NewJobRequirement(2, 0, false), [this](int level) { workedLevel = level; }, 1},
+        {"promotion", R::NewJobRequirement(2, 3, false), [this](int level) { workedLevel = level; }, 4},
+        {"achievements", R::NewAchievementRequirement(5), [this](int count) { achievements = count; }, 5},
+    };
+    for (auto& each : cases)
+    {
+        SCOPED_TRACE(each.Name);
+        each.SetValue(each.MetAt - 1);
+        EXPECT_FALSE(each.Subject.UpdateRequirement());
+        EXPECT_EQ(each.Subject.GetCurrentValue(), each.MetAt - 1);
+        each.SetValue(each.MetAt);
+        EXPECT_TRUE(each.Subject.UpdateRequirement());
+        EXPECT_EQ(each.Subject.GetCurrentValue(), each.MetAt);
+    }
+
+    // A hobby that the player lacks stands at level 0.
+    const R skill = R::NewSkillRequirement(1, 1, false);
+    hobbyLevel.reset();
+    EXPECT_EQ(skill.GetCurrentValue(), 0);
+    EXPECT_FALSE(skill.UpdateRequirement());
+}
+
+TEST_F(ProgressReadings, AllJobsAtTheirLastLevelCountsTheJobsActiveWhenItWasMade)
+{
+    jobs = {.AllAtLastLevel = false, .AtLastLevel = 2, .Active = 5};
+    const R all = R::NewJobsMaxLevelRequirement();
+    jobs = {.AllAtLastLevel = false, .AtLastLevel = 3, .Active = 9};
+    EXPECT_EQ(all.TargetValue, 5);
+    EXPECT_EQ(all.GetCurrentValue(), 3);
+    EXPECT_FALSE(all.UpdateRequirement());
+
+    // Whether it is met does not hang on the count, which leaves one job out.
+    jobs = {.AllAtLastLevel = true, .AtLastLevel = 8, .Active = 9};
+    EXPECT_TRUE(all.UpdateRequirement());
+    EXPECT_EQ(all.GetCurrentValue(), 8);
+    EXPECT_EQ(all.TargetValue, 5);
+    EXPECT_THAT(uncountedJobs, testing::Each(17));
 }
 
 } // namespace
