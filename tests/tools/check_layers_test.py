@@ -13,7 +13,7 @@ FILES = {
     "engine/ui/Label.h": "",
     "platform/Config.h": '#include "engine/ui/Label.h"\n',
     "core/data/Table.h": '#include "engine/ui/Label.h"\n#include "platform/Config.h"\n#include <vector>\n',
-    "core/hub/Hub.cpp": '#include "core/data/Table.h"\n#include "romance/models/Boy.h"\n#include "store/Shop.h"\n',
+    "core/hub/Hub.cpp": '#include "core/data/Table.h"\n#include "platform/Config.h"\n',
     "content/Package.h": '#include "core/data/Table.h"\n',
     "romance/models/Boy.h": '#include "core/data/Table.h"\n#include "content/Package.h"\n',
     "progression/jobs/Job.cpp": '#include "romance/models/Boy.h"\n#include "progression/jobs/Job.h"\n',
@@ -46,6 +46,10 @@ class CheckLayersTest(unittest.TestCase):
             "engine/ui/Button.h": "platform/Config.h",
             "romance/models/Date.h": "app/main.cpp",
             "core/hub/Clock.cpp": "SDL.h",
+            # The floor knows no feature, in its sources as in its headers.
+            "core/save/Prefs.cpp": "romance/models/Boy.h",
+            "core/hub/Start.cpp": "store/Shop.h",
+            "core/hub/Reset.cpp": "game/Reset.cpp",
             # Against the features' order, one step and several.
             "content/Catalog.cpp": "romance/models/Boy.h",
             "romance/models/Gift.h": "progression/jobs/Job.h",
