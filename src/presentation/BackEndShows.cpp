@@ -50,8 +50,8 @@ void FollowBackEndShows()
     LoginHardwareInfo::SystemCulture.Answer(&SystemLocaleSelector::GetCultureInfoName);
     LoginHardwareInfo::LanguageCode.Answer(&Translations::GetLanguageId);
     VantrelClient::ShowPlayerId.Answer(&MoreMenu::ShowPlayerId);
-    VantrelIntegration::Grants.Voices = &CacheGrantedVoices;
-    VantrelIntegration::Grants.Names = &Translations::UpdateGirlNames;
+    VantrelIntegration::Grants.Voices.Answer(&CacheGrantedVoices);
+    VantrelIntegration::Grants.Names.Answer(&Translations::UpdateGirlNames);
 }
 
 } // namespace heartwick

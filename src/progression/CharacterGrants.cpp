@@ -96,9 +96,9 @@ void AnswerCharacterGrants()
 {
     if (std::exchange(answeringCharacterGrants, true))
         return;
-    VantrelIntegration::Grants.RefundTokens = &RefundEventTokens;
-    VantrelIntegration::Grants.Characters = &GrantCharacters;
-    VantrelIntegration::Grants.Achievements = &CountGrantedAchievements;
+    VantrelIntegration::Grants.RefundTokens.Answer(&RefundEventTokens);
+    VantrelIntegration::Grants.Characters.Answer(&GrantCharacters);
+    VantrelIntegration::Grants.Achievements.Answer(&CountGrantedAchievements);
 }
 
 } // namespace heartwick

@@ -85,10 +85,10 @@ void AnswerOutfitGrants()
 {
     if (std::exchange(answeringOutfitGrants, true))
         return;
-    VantrelIntegration::Grants.OutfitBundle = &GrantOutfitBundle;
-    VantrelIntegration::Grants.Outfit = &GrantOutfit;
-    VantrelIntegration::Grants.PhoneContact = &UpdateContactRequirements;
-    VantrelIntegration::Grants.Context = &CurrentItemContext;
+    VantrelIntegration::Grants.OutfitBundle.Answer(&GrantOutfitBundle);
+    VantrelIntegration::Grants.Outfit.Answer(&GrantOutfit);
+    VantrelIntegration::Grants.PhoneContact.Answer(&UpdateContactRequirements);
+    VantrelIntegration::Grants.Context.Answer(&CurrentItemContext);
 }
 
 } // namespace heartwick

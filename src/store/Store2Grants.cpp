@@ -131,8 +131,7 @@ void GrantCharacterPack(ItemRule rule, const VantrelItem& item)
 
 void GrantOutfitBundle(const std::string& key)
 {
-    if (VantrelIntegration::Grants.OutfitBundle)
-        VantrelIntegration::Grants.OutfitBundle(key);
+    VantrelIntegration::Grants.OutfitBundle(key);
     ThankPlayer();
     PrefetchOutfitBundle(ReplaceAll(key, "bundle", ""));
 }

@@ -35,13 +35,6 @@ const std::pair<ItemRule, ItemGrant> GrantRows[] = {
      {.Record = ServerItem::PESFinishPack, .TimeBlocks = PackTimeBlocks, .FinishSkips = 0b1111, .Multipliers = true}},
 };
 
-// A kind that no feature answers grants nothing of its own.
-void AnswerIfHeard(const std::function<void()>& handler)
-{
-    if (handler)
-        handler();
-}
-
 void GiveCurrency(int amount, bool diamonds, const std::optional<GrantSource>& source)
 {
     if (amount == 0)
@@ -91,12 +84,12 @@ void GiveGrant(const ItemGrant& grant, std::string_view eventId, const std::opti
     GiveCurrency(grant.Currency, false, source);
 
     if (grant.Voices)
-        AnswerIfHeard(VantrelIntegration::Grants.Voices);
+        VantrelIntegration::Grants.Voices();
     if (grant.CountsAchievements)
-        AnswerIfHeard(VantrelIntegration::Grants.Achievements);
+        VantrelIntegration::Grants.Achievements();
     if (grant.RenamesCharacters && grant.Record)
     {
-        AnswerIfHeard(VantrelIntegration::Grants.Names);
+        VantrelIntegration::Grants.Names();
         Log::Info("{} awarded", NameOf(*grant.Record));
     }
 }

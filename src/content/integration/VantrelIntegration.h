@@ -79,18 +79,20 @@ inline Event<> OnAdultContentWithdrawn;
 
 // What an item grants beyond the record of the item, each kind answered by the feature that owns it: the event's
 // tokens, the outfits, the characters, a phone contact's requirements, the voices, the achievements' count and the
-// characters' names; and what an item's meaning depends on. A kind that nothing answers grants the record alone.
+// characters' names; and what an item's meaning depends on.
 struct GrantHandlers
 {
-    std::function<void(int quantity)> RefundTokens;
-    std::function<void(std::string_view key)> OutfitBundle;
-    std::function<void(std::string_view key)> Outfit;
-    std::function<void(std::string_view key)> Characters;
-    std::function<void()> PhoneContact;
-    std::function<void()> Voices;
-    std::function<void()> Achievements;
-    std::function<void()> Names;
-    std::function<ItemContext()> Context;
+    // The quantity of tokens given back.
+    Request<void(int)> RefundTokens{"VantrelIntegration::Grants.RefundTokens"};
+    // The item's key.
+    Request<void(std::string_view)> OutfitBundle{"VantrelIntegration::Grants.OutfitBundle"};
+    Request<void(std::string_view)> Outfit{"VantrelIntegration::Grants.Outfit"};
+    Request<void(std::string_view)> Characters{"VantrelIntegration::Grants.Characters"};
+    Request<void()> PhoneContact{"VantrelIntegration::Grants.PhoneContact"};
+    Request<void()> Voices{"VantrelIntegration::Grants.Voices"};
+    Request<void()> Achievements{"VantrelIntegration::Grants.Achievements"};
+    Request<void()> Names{"VantrelIntegration::Grants.Names"};
+    Request<ItemContext()> Context{"VantrelIntegration::Grants.Context"};
 };
 inline GrantHandlers Grants;
 // What an item's meaning depends on at the moment, for the store's purchases as for the inventory.

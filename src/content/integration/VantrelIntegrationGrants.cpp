@@ -61,27 +61,19 @@ void GrantPreregistration()
     AwardMobilePreregistration();
 }
 
-// A grant that no feature answers does nothing beyond the record of the item.
-template <typename... Arguments>
-void Answer(const std::function<void(Arguments...)>& handler, std::type_identity_t<Arguments>... arguments)
-{
-    if (handler)
-        handler(arguments...);
-}
-
 void GrantPhoneContact(std::string_view key)
 {
     key.remove_suffix(PhoneContactSuffix.size());
     FlingPurchases = FlingPurchases | ParsePhoneFling(key);
     PlayerPrefs::SetLong("VantrelFlingPurchases", static_cast<std::int64_t>(FlingPurchases));
-    Answer(Grants.PhoneContact);
+    Grants.PhoneContact();
     GameState::QueueQuickSave();
 }
 } // namespace
 
 ItemContext ItemContextNow()
 {
-    return Grants.Context ? Grants.Context() : ItemContext{{}, Universe::PES};
+    return Grants.Context();
 }
 
 void ConsumeVantrelItem(const InventoryItem& item)
@@ -98,7 +90,7 @@ void ConsumeVantrelItem(const InventoryItem& item)
     case ItemRule::DiamondRefund:
         return ConsumeThen(item, [=] { Utilities::AwardDiamondsPlayerInitiated(item.Quantity, "refund", key); });
     case ItemRule::TokenRefund:
-        return ConsumeThen(item, [=] { Answer(Grants.RefundTokens, item.Quantity); });
+        return ConsumeThen(item, [=] { Grants.RefundTokens(item.Quantity); });
     case ItemRule::Diamonds:
         return GrantDiamonds(item, key);
     case ItemRule::AdultContent:
@@ -107,7 +99,7 @@ void ConsumeVantrelItem(const InventoryItem& item)
     case ItemRule::StarterPack:
         return GrantStarterPack();
     case ItemRule::OutfitBundle:
-        return Answer(Grants.OutfitBundle, std::string_view(key));
+        return Grants.OutfitBundle(key);
     case ItemRule::Preregistration:
         return GrantPreregistration();
     case ItemRule::EventStoreBundle:
@@ -123,9 +115,9 @@ void ConsumeVantrelItem(const InventoryItem& item)
     case ItemRule::PhoneContact:
         return GrantPhoneContact(key);
     case ItemRule::Outfit:
-        return Answer(Grants.Outfit, std::string_view(key));
+        return Grants.Outfit(key);
     case ItemRule::Character:
-        return Answer(Grants.Characters, std::string_view(key));
+        return Grants.Characters(key);
     }
 }
 } // namespace heartwick::VantrelIntegration
