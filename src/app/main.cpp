@@ -17,10 +17,8 @@ namespace
 // Every run's part of the log begins with the build that wrote it, however early the run ends.
 void OpenLog(const std::filesystem::path& folder)
 {
-    constexpr std::size_t ShownHashLength = 7;
     engine::Log::AddFile(folder / "log.txt");
-    engine::Log::Info("Heartwick version {} (build {})", platform::ApplicationVersion(),
-                      platform::BuildHash().substr(0, ShownHashLength));
+    engine::Log::Info("Heartwick version {} (build {})", platform::ApplicationVersion(), platform::ShortBuildHash());
 }
 
 } // namespace

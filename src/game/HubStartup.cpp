@@ -143,13 +143,12 @@ void Hub::Init()
 
 void Hub::ReadVersion()
 {
-    constexpr std::size_t ShownHashLength = 7;
     const std::vector<std::string> parts = Split(platform::ApplicationVersion(), '.');
     const std::optional<int> minor = parts.size() > 1 ? ParseNumber<int>(parts[1]) : std::nullopt;
     if (!minor)
         return;
     CurrentVersion = *minor;
-    BuildDetails = fmt::format("{}_{}", CurrentVersion, platform::BuildHash().substr(0, ShownHashLength));
+    BuildDetails = fmt::format("{}_{}", CurrentVersion, platform::ShortBuildHash());
 }
 
 void Hub::LoadTimeMultiplier()
