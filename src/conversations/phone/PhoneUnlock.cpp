@@ -17,8 +17,7 @@ void CheckPhoneUnlock(GameState& hub)
             hub.cellphoneUnlocked || Cellphone::IsUnlocked(contact.Id) || Cellphone::IsVisible(contact.Id);
     if (!hub.cellphoneUnlocked)
         return;
-    if (const Ref<Node> tab = hub.FindChild("Bottom UI/FlingsBTN"))
-        tab->SetActive(true);
+    hub.Show("Bottom UI/FlingsBTN");
 }
 
 } // namespace heartwick

@@ -32,12 +32,6 @@ std::string PlayerId()
     return fmt::format("{:X}", VantrelClient::VantrelId);
 }
 
-void SetShown(const GameState& hub, std::string_view path, bool shown)
-{
-    if (const Ref<Node> node = hub.FindChild(path))
-        node->SetActive(shown);
-}
-
 void OnCouponReply(Node& popup, const VantrelResponse& reply)
 {
     TextField& field = popup.At<TextField>("Dialog/InputField");
@@ -134,9 +128,9 @@ void RefreshMobileButtons()
     const Ref<GameState> hub = GameState::currentState;
     if (!hub)
         return;
-    SetShown(*hub, "Popups/More/Login Button", !VantrelClient::LoggedIn);
-    SetShown(*hub, "Popups/More/Save Button", VantrelClient::LoggedIn);
-    SetShown(*hub, "Popups/More/Load Button", VantrelClient::LoggedIn);
+    hub->Show("Popups/More/Login Button", !VantrelClient::LoggedIn);
+    hub->Show("Popups/More/Save Button", VantrelClient::LoggedIn);
+    hub->Show("Popups/More/Load Button", VantrelClient::LoggedIn);
     Utilities::CheckConnection({hub.Pointer(), [] { ShowAchievementsButton(true); }},
                                {hub.Pointer(), [] { ShowAchievementsButton(false); }});
 }

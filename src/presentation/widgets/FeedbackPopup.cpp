@@ -13,8 +13,7 @@ constexpr const char* PopupPath = "Popups/Feedback Popup";
 void SetShown(bool shown)
 {
     if (const Ref<GameState> hub = GameState::currentState)
-        if (const Ref<Node> popup = hub->FindChild(PopupPath))
-            popup->SetActive(shown);
+        hub->Show(PopupPath, shown);
 }
 
 void BindAnswer(GameState& hub, Button& button, Callback<> action)
