@@ -11,7 +11,7 @@ namespace heartwick
 namespace
 {
 
-bool answeringForgottenEvents = false;
+bool answeringBackEnd = false;
 
 void ForgetCompletedEvents()
 {
@@ -22,9 +22,9 @@ void ForgetCompletedEvents()
 
 } // namespace
 
-void AnswerForgottenEvents()
+void AnswerBackEnd()
 {
-    if (std::exchange(answeringForgottenEvents, true))
+    if (std::exchange(answeringBackEnd, true))
         return;
     VantrelClient::StartPlatformAchievements.Answer(&Achievements::StartPlatformAchievements);
     VantrelIntegration::OnEventsForgotten.AddListener(Static, &ForgetCompletedEvents);

@@ -3,8 +3,9 @@
 namespace heartwick
 {
 
-// Lets the event tasks start afresh when the back-end's record of the completed events is forgotten, and a sign-in
-// start the platform's achievements. Once is enough, and again changes nothing.
-void AnswerForgottenEvents();
+// What the jobs', hobbies' and goals' side answers of the back-end: the event tasks start afresh when its record of
+// the completed events is forgotten, and a sign-in starts the platform's achievements. Once is enough, and again
+// changes nothing.
+void AnswerBackEnd();
 
 } // namespace heartwick

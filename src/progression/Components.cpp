@@ -27,7 +27,7 @@ namespace heartwick
 
 void RegisterProgression(Registry& registry)
 {
-    AnswerForgottenEvents();
+    AnswerBackEnd();
     AnswerCharacterGrants();
     AnswerProgressTables();
     registry.Add<Job2>("Job2");
