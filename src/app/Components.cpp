@@ -1,7 +1,6 @@
 #include "app/Components.h"
 
 #include "core/values/Request.h"
-#include "game/SaveAnswers.h"
 
 namespace heartwick
 {
@@ -18,7 +17,6 @@ void RegisterGame(engine::Registry& registry)
     RegisterStore(registry);
     RegisterServices(registry);
     RegisterTutorial(registry);
-    AnswerSaveTakeDown();
     RegisterDevmenu(registry);
     Requests::CheckAnswered();
 }

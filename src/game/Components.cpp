@@ -7,6 +7,7 @@
 #include "game/Hub.h"
 #include "game/LoadSave.h"
 #include "game/OfflineProgress.h"
+#include "game/SaveAnswers.h"
 #include "platform/Config.h"
 #include "platform/UrlOpener.h"
 
@@ -24,6 +25,7 @@ void OpenTwitter()
 
 void RegisterHub(Registry& registry)
 {
+    AnswerSaveTakeDown();
     // The scene files know the hub by the name that every feature knows it by.
     registry.Add<Hub>("GameState")
         .Action("BackupNonMigratedSave", &Hub::BackupNonMigratedSave)

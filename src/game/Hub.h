@@ -50,7 +50,6 @@ public:
     void BackupNonMigratedSave();
     void LoadGameFromVantrel();
     void ShowSignIn();
-    void UpdateLoginLoadSaveButtons() override;
 
     // HubReset.cpp
     void CheckMaxCapBeforePrestige();
@@ -126,6 +125,7 @@ private:
     double inMaintenanceNextCheck = 0;
     bool isPaused = false;
     bool hasCheckedServerTime = false;
+    bool awardedPrereg = false;
 };
 
 } // namespace heartwick

@@ -152,13 +152,6 @@ void Hub::ShowSignIn()
     VantrelClient::Instance().SetupVantrel();
 }
 
-void Hub::UpdateLoginLoadSaveButtons()
-{
-    Show("Popups/More/Login Button", !VantrelClient::LoggedIn);
-    Show(SaveButton, VantrelClient::LoggedIn);
-    Show("Popups/More/Load Button", VantrelClient::LoggedIn);
-}
-
 void Hub::InMaintenance(bool value)
 {
     Show("Top UI/Maintenance Notification", value);

@@ -97,6 +97,8 @@ public:
             Log::Error("Component not found at: {}", path);
         return component;
     }
+    // Shows or hides the node at the path, if there is one; what is missing is logged.
+    void Show(std::string_view path, bool shown = true) const;
 
     // GameState.cpp: the timed objects.
     static void RegisterUpdate(IUpdateable* object);
@@ -124,7 +126,6 @@ public:
     // Puts the running game into the save store, without writing the store to disk.
     virtual void StoreState() = 0;
     virtual void CloudSave(bool notify) = 0;
-    virtual void UpdateLoginLoadSaveButtons() = 0;
 
     virtual void Prestige() = 0;
     // Clears what must not outlive the scene. A scene load has to follow.
@@ -133,7 +134,6 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    void Show(std::string_view path, bool shown = true) const;
     void ShowError(const std::string& text) const;
 
     // The boosts in force at `moment`, the ads' factor among them.
@@ -151,8 +151,6 @@ protected:
     bool queueCloudSave = false;
     // In seconds since the scene was loaded.
     double lastCloudSave = 60;
-
-    bool awardedPrereg = false;
 };
 
 } // namespace heartwick
