@@ -17,6 +17,7 @@
 #include "presentation/screens/Credits.h"
 #include "presentation/screens/GraphicSettingsHandler.h"
 #include "presentation/screens/MoreMenu.h"
+#include "presentation/screens/PurchasePopups.h"
 #include "presentation/screens/SafeArea.h"
 #include "presentation/screens/ScreenFitters.h"
 #include "presentation/screens/SettingsUI.h"
@@ -27,7 +28,6 @@
 #include "presentation/widgets/ButtonFeedback.h"
 #include "presentation/widgets/ButtonToggle.h"
 #include "presentation/widgets/CheckBox.h"
-#include "presentation/widgets/ConfirmPurchasePopup.h"
 #include "presentation/widgets/DropdownFixController.h"
 #include "presentation/widgets/Fader.h"
 #include "presentation/widgets/FeedbackPopup.h"
@@ -95,7 +95,7 @@ void RegisterWidgets(Registry& registry)
     registry.Add<Slider>("Slider");
     registry.Add<TouchParticles>("TouchParticles");
     // The scenes name the main scene's popups by the hub.
-    registry.Action("GameState.CloseConfirmPurchasePopup", &ConfirmPurchasePopup::Close);
+    registry.Action("GameState.CloseConfirmPurchasePopup", &PurchasePopups::CloseConfirmation);
     registry.Action("GameState.HideFeedbackPopup", &FeedbackPopup::Hide);
 }
 

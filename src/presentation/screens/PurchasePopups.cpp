@@ -101,4 +101,14 @@ void OfferDiamonds(int count, bool forceDiamonds)
     });
 }
 
+void CloseConfirmation()
+{
+    const Ref<GameState> hub = GameState::currentState;
+    if (!hub)
+        return;
+    for (const std::string_view path : {"Popups/Confirm Purchase", "Popups/Confirm Purchase/Dialog/Description"})
+        if (const Ref<Node> node = hub->FindChild(path))
+            node->SetActive(false);
+}
+
 } // namespace heartwick::PurchasePopups

@@ -13,4 +13,7 @@ void Confirm(int price, Callback<> onSuccess, Utilities::PurchaseDetails details
 // Says how many are missing, and leads to the store's page of the currency.
 void OfferDiamonds(int count, bool forceDiamonds = false);
 
+// Closes the confirmation, and its description with it, so that the next offer starts without one.
+void CloseConfirmation();
+
 } // namespace heartwick::PurchasePopups

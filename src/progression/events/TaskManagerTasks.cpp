@@ -11,7 +11,6 @@
 #include "core/save/PlayerPrefs.h"
 #include "core/time/ServerClock.h"
 #include "presentation/navigation/PanelScript.h"
-#include "presentation/widgets/ConfirmPurchasePopup.h"
 #include "romance/gifts/TimePurchase.h"
 
 namespace heartwick
@@ -145,7 +144,7 @@ void TaskManager::LeaveEventWindow()
     if (!currentEvent && EventTasks.empty())
         return;
     if (GameState::currentState)
-        ConfirmPurchasePopup::Close();
+        PurchasePopups::CloseConfirmation();
     StoreState();
     currentEvent = nullptr;
     EventTasks.clear();
