@@ -33,11 +33,6 @@ constexpr int SpeedrunTimeBlocks = 1000;
 constexpr int SpeedrunDiamonds = 50000;
 constexpr int CheatDiamonds = 10000;
 
-void AddTimeBlocks(int blocks)
-{
-    FreeTime::SetPurchasedTime(FreeTime::PurchasedTime() + blocks);
-}
-
 template <class Row>
 void UnlockRows(const Ref<Node>& panel)
 {
@@ -166,7 +161,7 @@ void DebugCanvasController::CreateMiscPanel(Node& grid)
                                              {Static, [](const StartEventResponse&) { ListenForEvents(); }});
     });
     MakeDebugButton(content, "PES Speedrun Resources", [] {
-        AddTimeBlocks(SpeedrunTimeBlocks);
+        FreeTime::AddPurchasedTime(SpeedrunTimeBlocks);
         UnlockHobbiesAndJobs();
         Utilities::AwardDiamonds(SpeedrunDiamonds, false);
         if (const Ref<Store2> store = Store2::Current())
@@ -179,7 +174,7 @@ void DebugCanvasController::CreateMiscPanel(Node& grid)
         if (!Girls::SpeedDatingEnabled())
             HideSpeedButtons();
     });
-    MakeDebugButton(content, "Add 1k timeblocks", [] { AddTimeBlocks(SpeedrunTimeBlocks); });
+    MakeDebugButton(content, "Add 1k timeblocks", [] { FreeTime::AddPurchasedTime(SpeedrunTimeBlocks); });
     MakeDebugButton(content, "Show PES Cheats", [] {
         if (GameState::currentState)
             GameState::currentState->At("Top UI/Elapsed Time").SetActive(true);

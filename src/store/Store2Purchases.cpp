@@ -7,6 +7,7 @@
 #include "conversations/phone/Cellphone.h"
 #include "core/data/OutfitModel.h"
 #include "core/data/Universe.h"
+#include "core/economy/FreeTime.h"
 #include "core/hub/Diamonds.h"
 #include "core/hub/GameState.h"
 #include "core/hub/Utilities.h"
@@ -89,7 +90,7 @@ void Store2::ApplyPurchase(PurchaseType purchaseType, int quantity)
     switch (purchaseType)
     {
     case TimeblockSmall: case TimeblockMedium: case TimeblockLarge:
-        AddTimeBlocks(quantity);
+        FreeTime::AddPurchasedTime(quantity);
         break;
     case SkipReset:
         SkipPrestigeReset();
@@ -105,7 +106,7 @@ void Store2::ApplyPurchase(PurchaseType purchaseType, int quantity)
         break;
     case Timelord:
         AddPermanentBoost(BoostBit::Times8);
-        AddTimeBlocks(TimelordTimeBlocks);
+        FreeTime::AddPurchasedTime(TimelordTimeBlocks);
         PlayerPrefs::SetInt(PendingTimelordKey, 1);
         break;
     case RurBundle: case VudevoBundle: case SethBundle: case VezuzBundle: case RizevBundle: case AceBundle:

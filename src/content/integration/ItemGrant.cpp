@@ -79,7 +79,7 @@ void GiveGrant(const ItemGrant& grant, std::string_view eventId, const std::opti
         GameState::currentState->PurchasedSpeedBoosts |= boost;
     GiveCash(grant.Cash, source);
     if (grant.TimeBlocks != 0)
-        FreeTime::SetPurchasedTime(SaturatingAdd(FreeTime::PurchasedTime(), grant.TimeBlocks));
+        FreeTime::AddPurchasedTime(grant.TimeBlocks);
     GiveCurrency(grant.Diamonds, true, source);
     GiveCurrency(grant.Currency, false, source);
 

@@ -195,6 +195,11 @@ void FreeTime::SetPurchasedTime(int value)
         OnTimeBlocksChanged("purchased", value);
 }
 
+void FreeTime::AddPurchasedTime(int count)
+{
+    SetPurchasedTime(SaturatingAdd(PurchasedTime(), count));
+}
+
 void FreeTime::LoadPurchasedTime()
 {
     purchasedTime = PlayerPrefs::GetInt(PURCHASED_TIME_SAVE_KEY);

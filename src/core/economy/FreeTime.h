@@ -56,6 +56,8 @@ public:
     static void SetTimeSlots(int value);
     static void SetTimeSlotsQuiet(int value);
     static void SetPurchasedTime(int value);
+    // Adds bought blocks, saturating at the largest count.
+    static void AddPurchasedTime(int count);
     static void LoadPurchasedTime();
     static void Reset();
 

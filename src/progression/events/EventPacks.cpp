@@ -19,11 +19,6 @@ namespace
 
 constexpr const char* BoostsKey = "GameStatePurchasedSpeedBoosts";
 
-void AddPackTimeBlocks(const ItemGrant& pack)
-{
-    FreeTime::SetPurchasedTime(SaturatingAdd(FreeTime::PurchasedTime(), pack.TimeBlocks));
-}
-
 void ApplyStarterPack(GameState& hub, const std::string& eventId)
 {
     const ItemGrant& pack = GrantOf(ItemRule::EventStarterPack);
@@ -33,7 +28,7 @@ void ApplyStarterPack(GameState& hub, const std::string& eventId)
         return;
     hub.PurchasedSpeedBoosts |= boostBit;
     PlayerPrefs::SetInt(BoostsKey, hub.PurchasedSpeedBoosts);
-    AddPackTimeBlocks(pack);
+    FreeTime::AddPurchasedTime(pack.TimeBlocks);
     Utilities::AwardDiamonds(pack.Currency);
     PlayerResources::SetCash(PlayerResources::Cash() + pack.Cash);
 }
@@ -44,7 +39,7 @@ void ApplyFinishPack(const Node& store)
     const auto isGilded = [](const auto& row) { return row->Gilded; };
     if (std::ranges::all_of(Job2::ActiveJobs, isGilded) && std::ranges::all_of(Hobby2::ActiveHobbies, isGilded))
         return;
-    AddPackTimeBlocks(pack);
+    FreeTime::AddPurchasedTime(pack.TimeBlocks);
     if (pack.Multipliers)
     {
         for (const Ref<Job2>& job : Job2::ActiveJobs)

@@ -96,7 +96,7 @@ void PayTaskReward(const TaskData& task)
         game.UpdateProgress(seconds, true);
         break;
     case TaskRewardType::TimeBlock:
-        FreeTime::SetPurchasedTime(SaturatingAdd(FreeTime::PurchasedTime(), task.RewardAmount));
+        FreeTime::AddPurchasedTime(task.RewardAmount);
         PlayerPrefs::SetInt(FreeTime::PURCHASED_TIME_SAVE_KEY, FreeTime::PurchasedTime());
         break;
     case TaskRewardType::Job:

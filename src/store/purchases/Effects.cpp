@@ -1,6 +1,5 @@
 #include "store/purchases/Effects.h"
 
-#include "core/economy/FreeTime.h"
 #include "core/hub/GameState.h"
 #include "progression/achievements/Achievements.h"
 #include "progression/events/TaskManager.h"
@@ -13,11 +12,6 @@
 
 namespace heartwick
 {
-
-void AddTimeBlocks(int count)
-{
-    FreeTime::SetPurchasedTime(SaturatingAdd(FreeTime::PurchasedTime(), count));
-}
 
 void AddPermanentBoost(int boostBit)
 {

@@ -12,7 +12,6 @@ namespace heartwick
 // 1 while the time-lord bundle's skip waits to be used.
 inline constexpr std::string_view PendingTimelordKey = "PendingTimelord";
 
-void AddTimeBlocks(int count);
 void AddPermanentBoost(int boostBit);
 void ThankPlayer(bool eventParticles = false);
 
