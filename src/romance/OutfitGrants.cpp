@@ -14,9 +14,6 @@ namespace heartwick
 namespace
 {
 
-// An outfit bundle dresses the characters up to this id.
-constexpr short LastBundledBoyId = 12;
-
 bool answeringOutfitGrants = false;
 
 void DressWearer(const OutfitModel& outfit)
@@ -32,9 +29,7 @@ void GrantOutfitBundle(std::string_view key)
     if (!item || std::ranges::count(OutfitModel::Types, type) == 0)
         return;
     VantrelIntegration::AwardItem(*item);
-    for (const OutfitModel& outfit : Universe::Outfits)
-        if (outfit.SpriteKey == type && outfit.BoyId <= LastBundledBoyId)
-            DressWearer(outfit);
+    DressForBundle(type);
 }
 
 void GrantOutfit(std::string_view key)
@@ -72,6 +67,21 @@ ItemContext CurrentItemContext()
 }
 
 } // namespace
+
+bool BundleDresses(GirlType type)
+{
+    return type == GirlType::Core;
+}
+
+void DressForBundle(std::string_view kind)
+{
+    for (const OutfitModel& outfit : Universe::Outfits)
+    {
+        const Ref<Girl> wearer = outfit.SpriteKey == kind ? Girl::FindGirl(outfit.BoyId) : nullptr;
+        if (wearer && BundleDresses(wearer->Data->GirlType))
+            wearer->AwardOutfit(outfit);
+    }
+}
 
 void UnlockAllOutfits(GirlName girlName)
 {

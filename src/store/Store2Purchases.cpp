@@ -5,7 +5,6 @@
 #include "content/integration/VantrelIntegration.h"
 #include "content/packages/DownloadContent.h"
 #include "conversations/phone/Cellphone.h"
-#include "core/data/OutfitModel.h"
 #include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
 #include "core/hub/Diamonds.h"
@@ -17,6 +16,7 @@
 #include "presentation/sound/Audio.h"
 #include "presentation/toasts/Notifications.h"
 #include "progression/events/TaskManager.h"
+#include "romance/OutfitGrants.h"
 #include "romance/character/Girl.h"
 #include "store/ResetPage.h"
 #include "store/page/BundleListings.h"
@@ -124,12 +124,7 @@ void Store2::ApplyPurchase(PurchaseType purchaseType, int quantity)
 
 void Store2::CompleteOutfitBundle(const std::string& bundleSpriteKey)
 {
-    for (const OutfitModel& outfit : Universe::Outfits)
-    {
-        const Ref<Girl> girl = outfit.SpriteKey == bundleSpriteKey ? Girl::FindGirl(outfit.BoyId) : nullptr;
-        if (girl && girl->Data->GirlType == GirlType::Core)
-            girl->AwardOutfit(outfit);
-    }
+    DressForBundle(bundleSpriteKey);
     ThankPlayer();
     PrefetchOutfitBundle(bundleSpriteKey);
 }

@@ -5,6 +5,7 @@
 #include "core/save/PlayerPrefs.h"
 #include "presentation/language/TextBuilders.h"
 #include "presentation/toasts/Notifications.h"
+#include "romance/OutfitGrants.h"
 #include "romance/character/Girl.h"
 #include "romance/screen/UnlockRules.h"
 
@@ -51,7 +52,7 @@ bool Girls::HasAllOutfits(std::string_view spriteKey)
 {
     return GameState::currentState && std::ranges::none_of(Universe::Outfits, [spriteKey](const OutfitModel& outfit) {
                const Ref<Girl> wearer = outfit.SpriteKey == spriteKey ? Girl::FindGirl(outfit.BoyId) : nullptr;
-               return wearer && wearer->Data->GirlType == GirlType::Core && !wearer->HasOutfit(outfit);
+               return wearer && BundleDresses(wearer->Data->GirlType) && !wearer->HasOutfit(outfit);
            });
 }
 

@@ -13,6 +13,7 @@
 #include "romance/character/Girl.h"
 #include "romance/models/BoyModel.h"
 #include "store/Store2.h"
+#include "support/NewCharacter.h"
 #include "support/StubServer.h"
 
 namespace heartwick
@@ -89,12 +90,22 @@ enum class Path
     Inventory,
 };
 
-// The same products, bought in the store or found in the back-end's inventory, on a game that owns none of them.
-class GrantTable : public testing::TestWithParam<Path>
+enum class Cast
+{
+    Shipped,
+    // With a core character more, added by data alone.
+    WithSorrel,
+};
+
+// The same products, bought in the store or found in the back-end's inventory, on a game that owns none of them, with
+// the shipped cast or with one more.
+class GrantTable : public testing::TestWithParam<std::tuple<Path, Cast>>
 {
 protected:
     GrantTable()
     {
+        if (std::get<Cast>(GetParam()) == Cast::WithSorrel)
+            AddSorrel(content.emplace());
         platform::GetConfig().BackendUrl = server.Url();
         server.On("login/LoginWithAndroid", {{R"({"VantrelId": 7, "AuthToken": "h.e30.s"})"}});
         server.On("client/GetTime", {{R"({"Time": "2027-01-04T12:00:00Z"})"}});
@@ -110,7 +121,7 @@ protected:
     {
         const std::string id = std::string(Catalogue) + std::string(key);
         const Holdings before = Held();
-        if (GetParam() == Path::Store)
+        if (std::get<Path>(GetParam()) == Path::Store)
             Store2::Current()->GrantRealMoneyPurchase({id, 499}, 4.99f, "USD");
         else
             VantrelIntegration::ConsumeVantrelItem({.ItemId = id, .Quantity = 1});
@@ -118,12 +129,15 @@ protected:
         return Gained(before, Held());
     }
 
+    std::optional<EditedContent> content;
     StubServer server;
     Driver game;
 };
 
 TEST_P(GrantTable, EachProductGrantsAlikeWhicheverWayItComes)
 {
+    // The hybrid bundle dresses the core cast of the tables: the twelve shipped, and Sorrel where he was added.
+    ASSERT_EQ(CoreOutfits("hybrid"), std::get<Cast>(GetParam()) == Cast::WithSorrel ? 13 : 12);
     const struct
     {
         const char* Key;
@@ -145,8 +159,13 @@ TEST_P(GrantTable, EachProductGrantsAlikeWhicheverWayItComes)
         EXPECT_EQ(Grant(key), expected) << key;
 }
 
-INSTANTIATE_TEST_SUITE_P(, GrantTable, testing::Values(Path::Store, Path::Inventory),
-                         [](const auto& path) { return path.param == Path::Store ? "Store" : "Inventory"; });
+INSTANTIATE_TEST_SUITE_P(, GrantTable,
+                         testing::Combine(testing::Values(Path::Store, Path::Inventory),
+                                          testing::Values(Cast::Shipped, Cast::WithSorrel)),
+                         [](const auto& info) {
+                             return std::string(std::get<Path>(info.param) == Path::Store ? "Store" : "Inventory") +
+                                    (std::get<Cast>(info.param) == Cast::WithSorrel ? "WithSorrel" : "");
+                         });
 
 } // namespace
 } // namespace heartwick
