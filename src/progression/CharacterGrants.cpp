@@ -74,9 +74,11 @@ void GrantStoreCharacter(const BoyModel& boy, bool withOutfits)
     CountGrantedAchievements();
 }
 
-void GrantCharacters(std::string_view key)
+// Whether the key names a character that an item brings.
+bool GrantCharacters(std::string_view key)
 {
     const bool withOutfits = !Contains(key, "boy");
+    bool named = false;
     for (const BoyModel& boy : Universe::Boys())
     {
         if (!Contains(key, ToLower(boy.Name)))
@@ -87,7 +89,11 @@ void GrantCharacters(std::string_view key)
             GrantEventCharacter(boy, withOutfits);
         else if (boy.GirlType == GirlType::MobileEdgeCase)
             GrantStoreCharacter(boy, withOutfits);
+        else
+            continue;
+        named = true;
     }
+    return named;
 }
 
 } // namespace

@@ -22,21 +22,22 @@ void DressWearer(const OutfitModel& outfit)
         wearer->AwardOutfit(outfit);
 }
 
-void GrantOutfitBundle(std::string_view key)
+bool GrantOutfitBundle(std::string_view key)
 {
     const std::string type = ReplaceAll(key, "bundle", "");
     const std::optional<ServerItem> item = ParseServerItem(key);
     if (!item || std::ranges::count(OutfitModel::Types, type) == 0)
-        return;
+        return false;
     VantrelIntegration::AwardItem(*item);
     DressForBundle(type);
+    return true;
 }
 
-void GrantOutfit(std::string_view key)
+bool GrantOutfit(std::string_view key)
 {
     const std::optional<ServerItem> item = ParseServerItem(key);
     if (!item)
-        return;
+        return false;
     VantrelIntegration::AwardItem(*item);
     for (const std::string& type : OutfitModel::Types)
     {
@@ -45,8 +46,12 @@ void GrantOutfit(std::string_view key)
         const short boyId = BoyIdOf(Utilities::GetGirlFromString(ReplaceAll(key, type, "")));
         for (const OutfitModel& outfit : Universe::Outfits)
             if (outfit.BoyId == boyId && outfit.SpriteKey == type)
-                return DressWearer(outfit);
+            {
+                DressWearer(outfit);
+                return true;
+            }
     }
+    return true;
 }
 
 void UpdateContactRequirements()

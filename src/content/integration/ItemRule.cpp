@@ -37,11 +37,21 @@ ItemRule RuleFor(std::string_view itemId, const ItemContext& context)
     return Character;
 }
 
+bool IsOurItem(std::string_view itemId)
+{
+    return Contains(itemId, "heartwick") || Contains(itemId, "tansypass");
+}
+
 bool InventoryTakes(std::string_view itemId, const ItemContext& context)
 {
     const auto idHas = [&](std::string_view piece) { return Contains(itemId, piece); };
     if (context.InParallelEvent && !idHas("pes") && !idHas("tansypass") && !idHas("nsfw"))
         return false;
-    return idHas("heartwick") || idHas("tansypass");
+    return IsOurItem(itemId);
+}
+
+bool GrantsByCount(ItemRule rule)
+{
+    return rule == ItemRule::Diamonds || rule == ItemRule::DiamondRefund || rule == ItemRule::TokenRefund;
 }
 } // namespace heartwick

@@ -42,7 +42,13 @@ struct ItemContext
 
 ItemRule RuleFor(std::string_view itemId, const ItemContext& context);
 
-// Whether the inventory applies the item now: another game's items are none of ours, and during a parallel event the
-// main game's items wait for the player's return.
+// Whether the item is this game's: another game's items are none of ours.
+bool IsOurItem(std::string_view itemId);
+
+// Whether the inventory applies the item now: only ours, and during a parallel event the main game's items wait for the
+// player's return.
 bool InventoryTakes(std::string_view itemId, const ItemContext& context);
+
+// Whether what the kind grants is as much as the item counts, so that a count of none or less grants nothing.
+bool GrantsByCount(ItemRule rule);
 } // namespace heartwick

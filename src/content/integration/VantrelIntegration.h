@@ -84,10 +84,10 @@ struct GrantHandlers
 {
     // The quantity of tokens given back.
     Request<void(int)> RefundTokens{"VantrelIntegration::Grants.RefundTokens"};
-    // The item's key.
-    Request<void(std::string_view)> OutfitBundle{"VantrelIntegration::Grants.OutfitBundle"};
-    Request<void(std::string_view)> Outfit{"VantrelIntegration::Grants.Outfit"};
-    Request<void(std::string_view)> Characters{"VantrelIntegration::Grants.Characters"};
+    // The item's key; false where it names nothing of the kind, and so grants nothing.
+    Request<bool(std::string_view)> OutfitBundle{"VantrelIntegration::Grants.OutfitBundle"};
+    Request<bool(std::string_view)> Outfit{"VantrelIntegration::Grants.Outfit"};
+    Request<bool(std::string_view)> Characters{"VantrelIntegration::Grants.Characters"};
     Request<void()> PhoneContact{"VantrelIntegration::Grants.PhoneContact"};
     Request<void()> Voices{"VantrelIntegration::Grants.Voices"};
     Request<void()> Achievements{"VantrelIntegration::Grants.Achievements"};
@@ -98,11 +98,24 @@ inline GrantHandlers Grants;
 // What an item's meaning depends on at the moment, for the store's purchases as for the inventory.
 ItemContext ItemContextNow();
 
+// What a read of the inventory brought beyond what the game held when it was asked for, as a coupon wants to know.
+enum class InventoryNews
+{
+    // The back-end answered with no inventory.
+    Unread,
+    // Nothing new, or nothing new that grants anything.
+    Nothing,
+    Granted,
+};
+
 void UpdateCatalogData();
-void ConsumeVantrelInventory();
+void ConsumeVantrelInventory(Callback<InventoryNews> onApplied = {});
 void ConsumeCachedVantrelInventory();
-// Throws std::runtime_error for an id that makes no sense.
-void ConsumeVantrelItem(const InventoryItem& item);
+// Whether the item grants anything, now or once the player is back from a parallel event; one that grants nothing is
+// logged with the reason. Throws std::runtime_error for an id that makes no sense.
+bool ConsumeVantrelItem(const InventoryItem& item);
+// Logs an item that grants nothing, and why.
+void LogSkippedItem(std::string_view itemId, std::string_view why);
 
 // The granted items. Awarding does not save.
 bool HasItem(ServerItem item);

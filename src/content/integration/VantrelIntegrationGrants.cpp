@@ -33,7 +33,7 @@ void ConsumeThen(const InventoryItem& item, std::function<void()> grant)
 void GrantDiamonds(const InventoryItem& item, std::string_view key)
 {
     const std::optional<int> perPack = ParseNumber<int>(key.substr(DiamondPrefix.size()));
-    if (!perPack || *perPack < 0 || item.Quantity < 0)
+    if (!perPack || *perPack < 0)
         throw std::runtime_error("It names no number of diamonds.");
     ItemGrant grant = GrantOf(ItemRule::Diamonds);
     grant.Diamonds = SaturatingMultiply(*perPack, item.Quantity);
@@ -76,48 +76,69 @@ ItemContext ItemContextNow()
     return Grants.Context();
 }
 
-void ConsumeVantrelItem(const InventoryItem& item)
+bool ConsumeVantrelItem(const InventoryItem& item)
 {
     const ItemContext context = ItemContextNow();
     if (!InventoryTakes(item.ItemId, context))
-        return;
+        return IsOurItem(item.ItemId);
     const std::string key(LastIdPart(item.ItemId));
     const ItemRule rule = RuleFor(item.ItemId, context);
+    const auto skip = [&](std::string_view why) {
+        LogSkippedItem(item.ItemId, why);
+        return false;
+    };
+    if (GrantsByCount(rule) && item.Quantity <= 0)
+        return skip(fmt::format("A count of {} grants nothing.", item.Quantity));
     switch (rule)
     {
     case ItemRule::Ignored:
-        return;
+        return skip("It has no key.");
     case ItemRule::DiamondRefund:
-        return ConsumeThen(item, [=] { Utilities::AwardDiamondsPlayerInitiated(item.Quantity, "refund", key); });
+        ConsumeThen(item, [=] { Utilities::AwardDiamondsPlayerInitiated(item.Quantity, "refund", key); });
+        break;
     case ItemRule::TokenRefund:
-        return ConsumeThen(item, [=] { Grants.RefundTokens(item.Quantity); });
+        ConsumeThen(item, [=] { Grants.RefundTokens(item.Quantity); });
+        break;
     case ItemRule::Diamonds:
-        return GrantDiamonds(item, key);
+        GrantDiamonds(item, key);
+        break;
     case ItemRule::AdultContent:
         GameState::NSFWAllowed = true;
-        return GiveGrant(GrantOf(rule), {}, std::nullopt);
+        GiveGrant(GrantOf(rule), {}, std::nullopt);
+        break;
     case ItemRule::StarterPack:
-        return GrantStarterPack();
+        GrantStarterPack();
+        break;
     case ItemRule::OutfitBundle:
-        return Grants.OutfitBundle(key);
+        return Grants.OutfitBundle(key) || skip("It names no outfit bundle.");
     case ItemRule::Preregistration:
-        return GrantPreregistration();
+        GrantPreregistration();
+        break;
     case ItemRule::EventStoreBundle:
     case ItemRule::Voices:
     case ItemRule::DatePack:
     case ItemRule::Kitsune:
     case ItemRule::Virevidozure:
-        return GiveGrant(GrantOf(rule), {}, std::nullopt);
+        GiveGrant(GrantOf(rule), {}, std::nullopt);
+        break;
     // Their contents are handed out once inside their event, which the record tells that they were bought.
     case ItemRule::EventStarterPack:
     case ItemRule::EventFinishPack:
-        return AwardItem(*GrantOf(rule).Record);
+        AwardItem(*GrantOf(rule).Record);
+        break;
     case ItemRule::PhoneContact:
-        return GrantPhoneContact(key);
+        GrantPhoneContact(key);
+        break;
     case ItemRule::Outfit:
-        return Grants.Outfit(key);
+        return Grants.Outfit(key) || skip("It names no outfit.");
     case ItemRule::Character:
-        return Grants.Characters(key);
+        return Grants.Characters(key) || skip(fmt::format("No rule knows the key \"{}\".", key));
     }
+    return true;
+}
+
+void LogSkippedItem(std::string_view itemId, std::string_view why)
+{
+    Log::Warning("Skipped the inventory item {}: {}", itemId, why);
 }
 } // namespace heartwick::VantrelIntegration

@@ -36,19 +36,23 @@ bool IsUsedUp(const InventoryItem& item)
     return Contains(item.ItemId, "refund") || Contains(item.ItemId, "diamond");
 }
 
-void ApplyAll(const std::vector<InventoryItem> items)
+// Applies each item, and says which of them granted anything. The list is a copy, which a grant cannot change.
+std::vector<bool> ApplyAll(const std::vector<InventoryItem> items)
 {
+    std::vector<bool> granted;
     for (const InventoryItem& item : items)
     {
         try
         {
-            ConsumeVantrelItem(item);
+            granted.push_back(ConsumeVantrelItem(item));
         }
         catch (const std::exception& error)
         {
-            Log::Warning("Skipped the inventory item {}: {}", item.ItemId, error.what());
+            LogSkippedItem(item.ItemId, error.what());
+            granted.push_back(false);
         }
     }
+    return granted;
 }
 
 void WithdrawAdultContent()
@@ -57,38 +61,73 @@ void WithdrawAdultContent()
     OnAdultContentWithdrawn.Invoke();
 }
 
-void ReplaceInventory(std::vector<InventoryItem> items)
+// Applies the cached items, and says which of them granted anything.
+std::vector<bool> ApplyCache()
+{
+    const std::vector<InventoryItem> items = *cachedInventory;
+    const std::vector<bool> granted = ApplyAll(items);
+    // An outfit may be listed before the character who wears it, so what is kept is applied once more. What granted
+    // nothing would grant nothing again.
+    std::vector<InventoryItem> again;
+    for (std::size_t item = 0; item < items.size(); ++item)
+        if (granted[item] && !IsUsedUp(items[item]))
+            again.push_back(items[item]);
+    std::erase_if(*cachedInventory, IsUsedUp);
+    ApplyAll(again);
+    SaveItems();
+    if (GameState::NSFW && !GameState::NSFWAllowed)
+        WithdrawAdultContent();
+    return granted;
+}
+
+// Whether an item that was not held before granted anything. An id is held as often as it was listed.
+bool GrantedAnew(const std::vector<InventoryItem>& before, const std::vector<InventoryItem>& items,
+                 const std::vector<bool>& granted)
+{
+    std::map<std::string_view, int> held;
+    for (const InventoryItem& item : before)
+        ++held[item.ItemId];
+    for (std::size_t item = 0; item < items.size(); ++item)
+        if (held[items[item].ItemId]-- <= 0 && granted[item])
+            return true;
+    return false;
+}
+
+void ReplaceInventory(std::vector<InventoryItem> items, const std::vector<InventoryItem>& before,
+                      const Callback<InventoryNews>& onApplied)
 {
     ClearItems();
     GameState::NSFWAllowed = false;
-    cachedInventory = std::move(items);
-    ConsumeCachedVantrelInventory();
+    cachedInventory = items;
+    const std::vector<bool> granted = ApplyCache();
     VantrelLoaded.Set(true);
+    onApplied(GrantedAnew(before, items, granted) ? InventoryNews::Granted : InventoryNews::Nothing);
 }
 
-void OnInventory(const GetUserInventoryResponse& reply)
+void OnInventory(const GetUserInventoryResponse& reply, std::vector<InventoryItem> before,
+                 Callback<InventoryNews> onApplied)
 {
-    if (!reply.Error)
-        WhenGameReady([items = reply.Items] { ReplaceInventory(items); });
+    if (reply.Error)
+        return onApplied(InventoryNews::Unread);
+    WhenGameReady([items = reply.Items, before = std::move(before), onApplied = std::move(onApplied)] {
+        ReplaceInventory(items, before, onApplied);
+    });
 }
 } // namespace
 
-void ConsumeVantrelInventory()
+void ConsumeVantrelInventory(Callback<InventoryNews> onApplied)
 {
-    VantrelClient::Instance().GetUserInventory({Static, &OnInventory});
+    const auto onReply = [before = cachedInventory.value_or(std::vector<InventoryItem>{}),
+                          onApplied = std::move(onApplied)](const GetUserInventoryResponse& reply) {
+        OnInventory(reply, before, onApplied);
+    };
+    VantrelClient::Instance().GetUserInventory({Static, onReply});
 }
 
 void ConsumeCachedVantrelInventory()
 {
-    if (!cachedInventory)
-        return;
-    ApplyAll(*cachedInventory);
-    std::erase_if(*cachedInventory, IsUsedUp);
-    // An outfit may be listed before the character who wears it.
-    ApplyAll(*cachedInventory);
-    SaveItems();
-    if (GameState::NSFW && !GameState::NSFWAllowed)
-        WithdrawAdultContent();
+    if (cachedInventory)
+        ApplyCache();
 }
 
 bool HasItem(ServerItem item)

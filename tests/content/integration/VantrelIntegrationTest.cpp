@@ -205,6 +205,46 @@ TEST_F(VantrelIntegrationTest, EachItemGrantsItsBitAndItsOutfits)
     EXPECT_EQ(PlayerResources::Diamonds(), 7 + 20);
 }
 
+TEST_F(VantrelIntegrationTest, AnItemThatGrantsNothingIsLoggedWithWhy)
+{
+    const struct
+    {
+        const char* Key;
+        int Quantity;
+        const char* Why;
+    } cases[] = {
+        // As a damaged diamond item always was.
+        {"diamondx", 1, "It names no number of diamonds."},
+        {"sparkle", 1, R"(No rule knows the key "sparkle".)"},
+        // Time blocks are sold for diamonds, so no grant knows them.
+        {"timeblocks.large", 1, R"(No rule knows the key "large".)"},
+        {"diamond500", 0, "A count of 0 grants nothing."},
+        {"refunda", -40, "A count of -40 grants nothing."},
+        {"refundb", 0, "A count of 0 grants nothing."},
+        {"capebundle", 1, "It names no outfit bundle."},
+        {"zorkimono", 1, "It names no outfit."},
+    };
+    std::vector<std::pair<std::string, int>> stock{{"fullvoices", 1}};
+    for (const auto& [key, quantity, why] : cases)
+        stock.emplace_back(key, quantity);
+    Stock(stock);
+    const ErrorLog log(true);
+    Begin();
+
+    for (const auto& [key, quantity, why] : cases)
+    {
+        const std::string line =
+            fmt::format("Skipped the inventory item ca.quillmere.heartwick.android.{}: {}", key, why);
+        EXPECT_EQ(std::ranges::count(log.Lines, line), 1) << line << "\n"
+                                                          << fmt::format("{}", fmt::join(log.Lines, "\n"));
+    }
+    EXPECT_FALSE(std::ranges::any_of(log.Lines, [](const std::string& line) { return Contains(line, "fullvoices"); }));
+    EXPECT_TRUE(log.Errors.empty());
+    EXPECT_TRUE(server.Requests("client/ConsumeUserItem").empty());
+    EXPECT_EQ(PlayerResources::Diamonds(), 7);
+    EXPECT_TRUE(HasItem(ServerItem::FullVoices));
+}
+
 TEST_F(VantrelIntegrationTest, DuringASaleTheCatalogueWaitsForTheServersClock)
 {
     server.On("client/GetTitleData", {{json{{"Data", {{"androidPromotion", GameState::SaleString}}}}.dump()}});
