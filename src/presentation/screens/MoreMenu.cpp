@@ -32,15 +32,25 @@ std::string PlayerId()
     return fmt::format("{:X}", VantrelClient::VantrelId);
 }
 
+// The coupon's goods are in the inventory now. One that gave nothing says so, and the popup stays to show it; an
+// inventory that could not be read will bring them later.
+void OnCouponApplied(Node& popup, VantrelIntegration::InventoryNews news)
+{
+    if (news == VantrelIntegration::InventoryNews::Nothing)
+        popup.At("Empty Dialog").SetActive(popup.ActiveSelf());
+    else
+        popup.SetActive(false);
+}
+
 void OnCouponReply(Node& popup, const VantrelResponse& reply)
 {
     TextField& field = popup.At<TextField>("Dialog/InputField");
     popup.At<Button>("Dialog/Accept Button").SetInteractable(true);
     if (!reply.Error)
     {
-        VantrelIntegration::ConsumeVantrelInventory();
         field.SetText("");
-        popup.SetActive(false);
+        VantrelIntegration::ConsumeVantrelInventory(
+            {&popup, [&popup](VantrelIntegration::InventoryNews news) { OnCouponApplied(popup, news); }});
     }
     else if (reply.FailedWith(VantrelError::CouponAlreadyUsed))
     {
