@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(EachKind, DamagedEvent,
                                                 "Unsupported PES metadata version"}),
                          [](const testing::TestParamInfo<Damage>& info) { return info.param.What; });
 
-// A colour that the theme lacks is named and set aside: the event still loads, and its bar keeps the screen's colours.
+// A colour that the theme lacks is named and set aside: the event still loads, and the texts on its affection bar
+// keep the screen's colours.
 TEST(DamagedEventLook, AColourThatTheThemeLacksIsToldAndLeftOut)
 {
     const EditedContent content;
