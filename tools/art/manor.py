@@ -51,6 +51,12 @@ def _bar(width, height, fill, accent):
                    + band(12, height // 2 - 2, width - 24, 4, accent, 2, 0.6), line=3)
 
 
+def _meter(width, height, fill):
+    """The back of the characters screen's affection bar, stretched over the whole bar. The screen draws the track, its
+    marks and the pointer over it, so it has no track of its own."""
+    return picture(width, height, box(4, 4, width - 8, height - 8, fill, height // 2 - 4), line=3)
+
+
 def _pill(width, height):
     """A light pill under the wallet's numbers, which are dark."""
     return picture(width, height, box(3, 3, width - 6, height - 6, MIST, height // 2 - 3), line=3)
@@ -122,7 +128,7 @@ def sprites(palette, emblem="magnifier"):
         "goalsPopupSprite": picture(1000, 1400, box(8, 8, 984, 1384, MIST, 48), line=6),
         "pesTopUiIcon": _icon("?", CLARET),
         "goalBackgroundSprite1": _icon("", CANDLE, 96),
-        "affectionmeter": _bar(600, 48, CLARET, CANDLE),
+        "affectionmeter": _meter(600, 48, CLARET),
         "pes_topbar": _bar(1040, 120, DUSK, PLUM),
         "hobbygild": _bar(400, 400, MIST, CANDLE),
         "jobgild": _bar(400, 400, MIST, CANDLE),

@@ -36,6 +36,9 @@ struct PesData
     std::string bottomNavSelectedColor;
     std::string topBarSecondaryColor;
     std::string introBackgroundColor;
+    // The colour of the texts on the characters screen's affection bar, which the event's art draws anew: a colour of
+    // the theme, by name. Without one they keep the screen's own.
+    std::string affectionTextColor;
     // Only 0 is read.
     int version = 0;
     std::vector<std::string> assets;
@@ -47,8 +50,8 @@ struct PesData
     WIRE_FIELDS(WireRecord, bundlePopupPrefab, currencyNamePlural, currencyNameSingular, endTime, id, name, popupPrefab,
                 primaryColor, lightColor, darkColor, rewardIcons, startTime, starterpackDurationHours,
                 starterpackBundlePrefab, starterpackItemId, musicTrack, dataAssetBundleName, bottomNavColor,
-                bottomNavSelectedColor, topBarSecondaryColor, introBackgroundColor, version, assets, achievementId,
-                finishpackItemId, localizations)
+                bottomNavSelectedColor, topBarSecondaryColor, introBackgroundColor, affectionTextColor, version, assets,
+                achievementId, finishpackItemId, localizations)
 
     // Takes the other's times where it has them.
     void OverrideData(const PesData& other);

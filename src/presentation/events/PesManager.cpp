@@ -10,6 +10,8 @@
 #include "presentation/language/Translations.h"
 #include "presentation/navigation/StoreRequests.h"
 
+#include "engine/ui/Theme.h"
+
 #include <charconv>
 
 namespace heartwick
@@ -63,6 +65,17 @@ std::string LoadTemplate(const Package& package, const std::string& baseName)
 DateTime Overridden(DateTime own, std::int64_t saved)
 {
     return saved != 0 ? SavedDate::FromBinary(saved) : own;
+}
+
+// A colour of the theme that the event names; none when it names none, or one that the theme lacks.
+std::optional<Color> ThemeColor(std::string_view name, std::string_view key)
+{
+    if (Trim(name).empty())
+        return std::nullopt;
+    std::optional<Color> color = Theme::FindColor(name);
+    if (!color)
+        Log::Error("[PesManager] The event's \"{}\" names \"{}\", which is no colour of the theme", key, name);
+    return color;
 }
 
 } // namespace
@@ -243,6 +256,7 @@ AsyncTask PesManager::LoadPes(PESData overrides, std::shared_ptr<bool> rootFound
     BottomNavSelectedColor = Utilities::ColorFromHex(Data.bottomNavSelectedColor);
     TopBarSecondaryColor = Utilities::ColorFromHex(Data.topBarSecondaryColor);
     IntroBackgroundColor = Utilities::ColorFromHex(Data.introBackgroundColor);
+    AffectionTextColor = ThemeColor(Data.affectionTextColor, "affectionTextColor");
 
     const PackagePtr achievements = co_await Packages().GetBundleAsync(AchievementIconPackage, true);
     for (const auto& [word, spriteName] : Data.rewardIcons)

@@ -64,6 +64,8 @@ public:
     std::string PopupPrefab, StarterpackBundlePrefab, BundlePopupPrefab;
     Color PrimaryColor, LightColor, DarkColor, BottomNavColor, BottomNavSelectedColor, TopBarSecondaryColor,
         IntroBackgroundColor;
+    // None keeps the screen's colour.
+    std::optional<Color> AffectionTextColor;
     std::map<std::string, SpritePtr, std::less<>> RewardIcons;
     DateTime StartTime, EndTime, StarterpackAvailableUntil;
     // Held for as long as the event is listed, as the universe and the rewards read it again.

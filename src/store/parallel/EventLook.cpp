@@ -36,7 +36,6 @@ constexpr const char* CurrencyImages[] = {
 
 // Sprites of the event's art package, by the image that takes each.
 constexpr std::pair<const char*, const char*> ReskinnedImages[] = {
-    {"Girls/Girl Information/Affection Bar", "affectionmeter"},
     {"Top UI/Free Time", "pes_topbar"},
     {"Hobbies/Hobby Viewer/HobbyViewer Overlay/Image", "hobbygild"},
     {"Jobs/Job Viewer/JobViewer Overlay/Image", "jobgild"},
@@ -44,6 +43,11 @@ constexpr std::pair<const char*, const char*> ReskinnedImages[] = {
     {"Top UI/Diamonds Button", "pes_currencybar"},
     {"Top UI/Money Background", "pes_moneybar"},
 };
+
+// The characters screen's affection bar, which the event draws anew, and the texts on it, which take the colour that
+// the event names for them along with its picture of the bar.
+constexpr const char* AffectionBar = "Girls/Girl Information/Affection Bar";
+constexpr const char* AffectionBarTexts[] = {"Gauge/Level", "Heart Value", "Stat Bonus"};
 
 void SetImage(const Node& canvas, std::string_view path, const SpritePtr& sprite, std::optional<Color> tint = {})
 {
@@ -71,7 +75,18 @@ void SetLabelColor(const Node& canvas, std::string_view path, Color color)
         label->SetColor(color);
 }
 
-void ApplyArt(Promotions& promotions, const Package& art)
+void ApplyAffectionBar(const Node& canvas, const Package& art, std::optional<Color> textColor)
+{
+    const SpritePtr bar = art.LoadSprite("affectionmeter");
+    if (!bar)
+        return;
+    SetImage(canvas, AffectionBar, bar, Color::White());
+    if (textColor)
+        for (const char* text : AffectionBarTexts)
+            SetLabelColor(canvas, fmt::format("{}/{}", AffectionBar, text), *textColor);
+}
+
+void ApplyArt(Promotions& promotions, const Package& art, std::optional<Color> affectionTextColor)
 {
     const Node& canvas = promotions.GetNode();
     const SpritePtr currency = art.LoadSprite("diamond");
@@ -91,6 +106,7 @@ void ApplyArt(Promotions& promotions, const Package& art)
     // Pictures are tinted white, so that they show as drawn.
     for (const auto& [path, sprite] : ReskinnedImages)
         SetImage(canvas, path, art.LoadSprite(sprite), Color::White());
+    ApplyAffectionBar(canvas, art, affectionTextColor);
     if (const Ref<StoreUI> store = canvas.Find<StoreUI>("Store Revamp"))
     {
         store->SetPesCurrency(currency);
@@ -124,12 +140,13 @@ void Promotions::SetupPESUI()
     }
     if (const Ref<Store2> store = Store2::Current())
         store->SelectTabOnLoad = Store2::StoreTab::PesCurrency;
-    GameState::AssetManager->GetBundle(pes->DataAssetBundleName, true, {this, [this](PackagePtr art) {
-                                                                            if (!art)
-                                                                                return;
-                                                                            ApplyArt(*this, *art);
-                                                                            GameState::AssetManager->UnloadBundle(art);
-                                                                        }});
+    GameState::AssetManager->GetBundle(pes->DataAssetBundleName, true,
+                                       {this, [this, affectionTextColor = pes->AffectionTextColor](PackagePtr art) {
+                                            if (!art)
+                                                return;
+                                            ApplyArt(*this, *art, affectionTextColor);
+                                            GameState::AssetManager->UnloadBundle(art);
+                                        }});
 
     for (const char* path : {"Bottom UI/SkillsBTN", "Bottom UI/ResetBTN", "Girls/Popups/Statistics/Memory Album"})
         Show(GetNode(), path, false);

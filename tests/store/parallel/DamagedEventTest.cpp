@@ -30,6 +30,18 @@ void DamageMetadata(const std::string& folder, std::string_view text)
         }
 }
 
+// The event's "PesData.json" as it was built.
+std::string ShippedMetadata(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    const fs::path shipped = fs::path(platform::GetConfig().ContentDir) / "shipped/Android/universe/pes";
+    for (const fs::directory_entry& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename().string().starts_with(folder + "_"))
+            if (const PackagePtr package = Package::Open(entry.path()))
+                return package->LoadText("PesData.json").value_or("");
+    return {};
+}
+
 struct Damage
 {
     const char* What;
@@ -59,6 +71,32 @@ INSTANTIATE_TEST_SUITE_P(EachKind, DamagedEvent,
                                          Damage{"NewerVersion", R"({"id": "hw_pes2", "version": 1})",
                                                 "Unsupported PES metadata version"}),
                          [](const testing::TestParamInfo<Damage>& info) { return info.param.What; });
+
+// A colour that the theme lacks is named and set aside: the event still loads, and the texts on its affection bar
+// keep the screen's colours.
+TEST(DamagedEventLook, AColourThatTheThemeLacksIsToldAndLeftOut)
+{
+    const EditedContent content;
+    const std::string metadata = ShippedMetadata("lantern_regatta");
+    ASSERT_TRUE(Contains(metadata, R"("affectionTextColor": "white")"));
+    DamageMetadata("lantern_regatta",
+                   ReplaceAll(metadata, R"("affectionTextColor": "white")", R"("affectionTextColor": "seafoam")"));
+    Driver game;
+    try
+    {
+        game.Play("include after-tutorial.inc\nwait 2");
+        ADD_FAILURE() << "the unknown colour was not logged";
+    }
+    catch (const std::runtime_error& error)
+    {
+        EXPECT_TRUE(Contains(error.what(), R"("affectionTextColor" names "seafoam", which is no colour of the theme)"))
+            << error.what();
+    }
+    game.Play("wait 2");
+    ASSERT_EQ(PesManager::LoadedPES.size(), 1);
+    EXPECT_TRUE(PesManager::LoadedPES.front()->IsPesLoaded);
+    EXPECT_FALSE(PesManager::LoadedPES.front()->AffectionTextColor);
+}
 
 } // namespace
 } // namespace heartwick
