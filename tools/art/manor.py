@@ -47,8 +47,7 @@ def _star(x, y, outer, inner):
 def _stardust_shape():
     """The comet's night's stardust: a star and the sparks that it sheds."""
     return (shape(_star(58, 66, 44, 19), CANDLE) + shape(_star(58, 66, 22, 10), PAPER, False, 0.6)
-            + disc(100, 30, 8, MIST) + disc(108, 62, 5, MIST)
-            + disc(94, 98, 6, PAPER))
+            + disc(100, 30, 8, MIST) + disc(108, 62, 5, MIST) + disc(94, 98, 6, PAPER))
 
 
 def _coin(draw):
@@ -201,7 +200,6 @@ def sprites(palette, emblem="magnifier", currency="clue"):
             svg = svg.replace(old, new).replace(old.lower(), new)
         art[name] = svg
     return art
-
 
 
 def song(name):
