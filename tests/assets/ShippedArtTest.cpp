@@ -1,11 +1,13 @@
 // The pictures and packages that the shipped tables ask for.
 
 #include "assets/ShippedContent.h"
+#include "content/backend/RecordJson.h"
 #include "core/data/GiftModel.h"
 #include "core/data/HobbyModel.h"
 #include "core/data/JobModel.h"
 #include "core/data/LocalizationToken.h"
 #include "core/data/OutfitModel.h"
+#include "presentation/events/PesData.h"
 #include "romance/models/DateModel.h"
 
 namespace heartwick
@@ -101,6 +103,32 @@ TEST_F(ShippedContent, EveryPackageThatACharacterWaitsForExists)
         for (const char* outfit : {"_boxers_mobile", "_summer_mobile", "_halloween_mobile"})
             EXPECT_TRUE(Open(OwnPackage(boy, outfit))) << boy.Name << " lacks " << outfit;
     }
+}
+
+// An event's currency is drawn in its own art package, which the top bar, the store's tab and packs and the goals'
+// rewards all take it from: no two events may show the same picture for theirs.
+TEST_F(ShippedContent, EachParallelEventHasItsOwnCurrencyPicture)
+{
+    std::map<std::string, std::string> shownBy;
+    for (const std::string& root : manifest->Names())
+    {
+        if (!root.starts_with("universe/pes/"))
+            continue;
+        const PackagePtr package = Open(root);
+        ASSERT_TRUE(package) << root;
+        const std::optional<PesData> data = Wire::FromJson<PesData>(package->LoadText("PesData.json").value_or(""));
+        ASSERT_TRUE(data) << root;
+        const PackagePtr art = Open(data->dataAssetBundleName);
+        ASSERT_TRUE(art) << root << " draws its art in " << data->dataAssetBundleName << ", which is not built";
+        const SpritePtr currency = art->LoadSprite("diamond");
+        ASSERT_TRUE(currency) << data->dataAssetBundleName;
+        const std::string& png = std::get<Picture>(currency->GetSource()).Png;
+        const auto [first, isNew] = shownBy.try_emplace(png, data->id);
+        EXPECT_TRUE(isNew) << data->id << " shows the currency of " << first->second;
+        const std::string& reward = data->rewardIcons.at("diamond");
+        ExpectAsset(data->id + "'s goals of its currency", data->dataAssetBundleName, reward + ".png");
+    }
+    EXPECT_EQ(shownBy.size(), 5U);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
-"""The look of the manor of the murder-mystery weekend: its currency, its bars, its goal track and its rooms."""
+"""The look of the manor of the murder-mystery weekend: its currency, its bars, its goal track and its rooms. The other
+events take it on in their own colours, each with a currency of its own."""
 
 from . import scenery
-from .svg import band, box, clipped, disc, glow, gradient, picture, place, shape, stroke, text
+from .svg import band, box, clipped, disc, glow, gradient, picture, place, polar, shape, stroke, text, through, turned
 
 PLUM = "#5B3A8C"
 DUSK = "#3F2A63"
@@ -18,6 +19,54 @@ def _clue(size=128):
         box(18, 30, 62, 74, PAPER, 6) + stroke("M30 50 H68 M30 64 H62 M30 78 H56", DUSK, 4)
         + disc(78, 54, 28, MIST, opacity=1) + disc(78, 54, 20, "#FFFFFF", opacity=0.6)
         + shape("M96 72 L118 100 L108 110 L86 82", CLARET), scale=size / 128), line=4)
+
+
+def _clue_shape():
+    return box(18, 30, 62, 74, PAPER, 6) + disc(70, 54, 22, MIST)
+
+
+def _crest_shape():
+    """The academy's crest: a shield with a chevron and a bead of gold."""
+    return (shape("M64 16 L104 30 V60 Q104 94 64 114 Q24 94 24 60 V30", PLUM)
+            + shape("M64 30 L90 39 V60 Q90 84 64 98 Q38 84 38 60 V39", MIST, False)
+            + stroke("M46 72 L64 56 L82 72", CANDLE, 8) + disc(64, 84, 6, CANDLE))
+
+
+def _ticket_shape():
+    """The festival's ticket: a stub with notched ends, torn along its dashes."""
+    ticket = (shape("M14 38 H114 V54 Q104 64 114 74 V90 H14 V74 Q24 64 14 54", CANDLE)
+              + stroke("M86 44 V84", PAPER, 4, dashes="6 7") + box(28, 50, 44, 28, PAPER, 6, False)
+              + disc(50, 64, 7, CLARET, False))
+    return turned(ticket, -12, 64, 64)
+
+
+def _star(x, y, outer, inner):
+    return through(polar(x, y, outer if point % 2 == 0 else inner, point * 36) for point in range(10))
+
+
+def _stardust_shape():
+    """The comet's night's stardust: a star and the sparks that it sheds."""
+    return (shape(_star(58, 66, 44, 19), CANDLE) + shape(_star(58, 66, 22, 10), PAPER, False, 0.6)
+            + disc(100, 30, 8, MIST) + disc(108, 62, 5, MIST) + disc(94, 98, 6, PAPER))
+
+
+def _coin(draw):
+    """A currency's picture at any size, drawn at 128."""
+    return lambda size=128: picture(size, size, place(draw(), scale=size / 128), line=4)
+
+
+def _heaped(draw):
+    """A currency's shape small enough for four of it to pile up in a pack's picture."""
+    return lambda: place(draw(), scale=0.72)
+
+
+# Each currency's picture, and the shape that its packs pile up.
+CURRENCIES = {
+    "clue": (_clue, _clue_shape),
+    "crest": (_coin(_crest_shape), _heaped(_crest_shape)),
+    "ticket": (_coin(_ticket_shape), _heaped(_ticket_shape)),
+    "stardust": (_coin(_stardust_shape), _heaped(_stardust_shape)),
+}
 
 
 def _magnifier():
@@ -116,10 +165,12 @@ def popup(emblem):
     return picture(POPUP_WIDTH, POPUP_HEIGHT, clipped(frame, POPUPS[emblem]()), line=4)
 
 
-def sprites(palette, emblem="magnifier"):
-    """The event's art; `palette` swaps the manor's colours for another event's, and `emblem` marks its button."""
+def sprites(palette, emblem="magnifier", currency="clue"):
+    """The event's art; `palette` swaps the manor's colours for another event's, `emblem` marks its button, and
+    `currency` is one of `CURRENCIES`, whose goal reward is "reward_" and its name."""
+    coin, pile = CURRENCIES[currency]
     art = {
-        "diamond": _clue(),
+        "diamond": coin(),
         "activeGoalContainerSprite": picture(920, 640, box(6, 6, 908, 628, PAPER, 56), line=8),
         "watermarkIconSprite": _icon("?", PLUM, 256),
         "topUiButtonSprite": _button(emblem, PLUM),
@@ -135,9 +186,9 @@ def sprites(palette, emblem="magnifier"):
         "background": _hall(),
         "pes_currencybar": _pill(338, 84),
         "pes_moneybar": _pill(560, 84),
-        "EmojiOne": _clue(64),
+        "EmojiOne": coin(64),
         "reward_money": _icon("$", "#58C9A5"),
-        "reward_clue": _clue(),
+        f"reward_{currency}": coin(),
         "reward_boost": _icon("x2", CANDLE),
         "reward_timeskip": _icon("»", "#6DB8F2"),
         "reward_timeblock": _icon("+", PLUM),
@@ -147,7 +198,7 @@ def sprites(palette, emblem="magnifier"):
     }
     for number in range(1, 7):
         art[f"diamondBundleSprite{number}"] = picture(160, 160, "".join(
-            place(_clue_shape(), 10 + i * 14, 40 - i * 6) for i in range(min(number, 4))), line=4)
+            place(pile(), 10 + i * 14, 40 - i * 6) for i in range(min(number, 4))), line=4)
     for number, colour in enumerate((PLUM, CLARET, DUSK, "#6D4FA3"), 1):
         art[f"goalDaySprite{number}"] = picture(160, 160, box(8, 8, 144, 144, colour, 24), line=4)
     for name, svg in art.items():
@@ -155,10 +206,6 @@ def sprites(palette, emblem="magnifier"):
             svg = svg.replace(old, new).replace(old.lower(), new)
         art[name] = svg
     return art
-
-
-def _clue_shape():
-    return box(18, 30, 62, 74, PAPER, 6) + disc(70, 54, 22, MIST)
 
 
 def song(name):

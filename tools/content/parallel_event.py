@@ -3,7 +3,7 @@
 Each event's own tables are in assets/pes/<folder>. Its hobbies, jobs, gifts, dates and characters follow the first
 rows of the main game's, renamed for the event and scaled for a two-week weekend, so that their pace stays the one that
 the main game's tables are tuned to. The small test events that the developer menu starts on a test device borrow the
-art and the music of a real one, so that they add no more than their tables to the install.
+look and the music of a real one, drawn into a package of their own with their own currency.
 """
 
 import json
@@ -28,7 +28,9 @@ class Event:
     palette: dict = field(default_factory=dict)
     # What its button on the characters screen shows (tools/art/manor.py).
     emblem: str = "magnifier"
-    # The event whose art package this one uses in place of its own.
+    # What its currency looks like, one of manor.CURRENCIES; its goals' reward icon is "reward_" and this name.
+    currency: str = "clue"
+    # The event whose colours, emblem, music and announcement picture this one takes in place of its own.
     borrows: "Event | None" = None
 
     @property
@@ -41,7 +43,11 @@ class Event:
 
     @property
     def art(self):
-        return self.borrows.art if self.borrows else f"pes/{self.folder}"
+        return f"pes/{self.folder}"
+
+    @property
+    def look(self):
+        return self.borrows or self
 
 
 MANOR = Event(
@@ -96,6 +102,7 @@ BUTLER = Event(
         "Viriro": ["30", "3 April", "Arranging the table flowers", "B", "Drawing Room", "Fresh salad", "Wild Daisy",
                    "Gardener", "Warmth", "165 cm"],
     },
+    currency="crest",
     borrows=MANOR,
 )
 FESTIVAL = Event(
@@ -109,6 +116,7 @@ FESTIVAL = Event(
         "Zud": ["33", "8 November", "Running the noodle stall", "A", "Lantern Dock", "Noodles", "Crisp Apple",
                 "Noodle chef", "Stamina", "180 cm"],
     },
+    currency="ticket",
     borrows=REGATTA,
 )
 DUVUDIZOD = Event(
@@ -122,6 +130,7 @@ DUVUDIZOD = Event(
         "Dodadere": ["45", "21 December", "Waiting for the comet", "AB", "Butler's Pantry", "Star-shaped biscuits",
                      "Pot of Honey", "Astronomer", "Wit", "172 cm"],
     },
+    currency="stardust",
     borrows=MANOR,
 )
 
@@ -249,8 +258,8 @@ def _template(title, key, body):
 
 
 def popup_picture(event):
-    """The built-in picture of an event's announcement; an event that borrows its art shows its lender's."""
-    return f"pes_popup_{(event.borrows or event).folder}"
+    """The built-in picture of an event's announcement; an event that borrows its look shows its lender's."""
+    return f"pes_popup_{event.look.folder}"
 
 
 def _event_popup(event, data):
@@ -324,14 +333,13 @@ def collect_event(out, event):
              _template(data["currencyNamePlural"], "pes_bundle", "A faster weekend, and more to spend."))
     out.text(root, data["starterpackBundlePrefab"] + " Mobile", _starter_pack(data))
 
-    if event.borrows:
-        return
     from art import manor
 
-    for name, svg in manor.sprites(event.palette, event.emblem).items():
+    look = event.look
+    for name, svg in manor.sprites(look.palette, look.emblem, event.currency).items():
         out.svg(art, name, svg)
-    music.SONGS.setdefault(event.song, manor.song(event.song))
-    out.sound(art, data["musicTrack"], music.loop, event.song)
+    music.SONGS.setdefault(look.song, manor.song(look.song))
+    out.sound(art, data["musicTrack"], music.loop, look.song)
 
 
 def collect(out):
@@ -342,5 +350,4 @@ def collect(out):
         if not event.borrows:
             out.svg(None, popup_picture(event), manor.popup(event.emblem))
     for name, (event, backdrop) in TEST_INTRO_BACKDROPS.items():
-        lender = event.borrows or event
-        out.svg(TEST_INTRO_PACKAGE, name, manor.sprites(lender.palette, lender.emblem)[backdrop])
+        out.svg(TEST_INTRO_PACKAGE, name, manor.sprites(event.look.palette, event.look.emblem)[backdrop])

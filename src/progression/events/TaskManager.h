@@ -108,6 +108,8 @@ public:
 private:
     static AsyncTask LoadLTEData(Ref<TaskManager> self);
     static AsyncTask LoadRewardsImage(Ref<TaskManager> self);
+    // The pictures of the event rewards alone, for a claim made before the panel has loaded them.
+    static AsyncTask LoadEventIcons(Ref<TaskManager> self);
     // The once-a-second step.
     void Step();
     void LeaveEventWindow();
@@ -125,6 +127,7 @@ private:
     void ShowRunningLook(const Task& task, Node& ui);
     void PayEventReward(const EventData& reward);
     void ShowEventPopup(int eventId, const EventData& reward);
+    void ShowEventIcon(Node& popup, std::size_t kind) const;
     int WholeDayTokens() const;
     int SlotOfToday(int taskNumber);
 
@@ -134,6 +137,8 @@ private:
     bool runningCoroutine = false;
     SpritePtr rewardSprite;
     std::vector<SpritePtr> taskIcons, eventIcons;
+    // The reward kind whose picture the open "Event Complete!" popup waits for.
+    std::optional<std::size_t> awaitedEventIcon;
     SpritePtr completeSprite, epicSprite, standardSprite, claimSprite;
     float tick = 1;
     bool initialized = false;

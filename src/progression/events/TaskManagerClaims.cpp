@@ -133,6 +133,7 @@ void TaskManager::ClaimUI(const TaskData& task, std::string_view rewardText)
     const Ref<Node> popup = GameState::currentState->Find("Popups/Affection Milestone");
     if (!popup)
         return;
+    awaitedEventIcon.reset();
     popup->At<Label>("Top Text").SetText(GetTranslation("uielement_538", "Task Complete!"));
     if (const auto kind = static_cast<std::size_t>(task.RewardType); kind < taskIcons.size())
         popup->At<Image>("Icon").SetSprite(taskIcons[kind]);
@@ -223,12 +224,23 @@ void TaskManager::ShowEventPopup(int eventId, const EventData& reward)
     popup->At<Label>("Top Text").SetText(GetTranslation("uielement_529", "Event Complete!"));
     const EventData* own = Universe::Events.Find(static_cast<short>(eventId));
     const auto kind = static_cast<std::size_t>(own ? own->RewardType : reward.RewardType);
-    if (eventIcons.size() >= EventRules::EventIconCount && kind < eventIcons.size() && eventIcons[kind])
-        popup->At<Image>("Icon").SetSprite(eventIcons[kind]);
-    popup->At("Icon").SetActive(true);
     popup->At("+1 Diamond").SetActive(false);
     popup->At<Label>("Bottom Text").SetText(reward.RewardText);
     popup->SetActive(true);
+    // A claim from outside the panel, such as the developer menu's, can come before the panel has loaded the
+    // pictures: the popup then shows the prize once they have come.
+    if (eventIcons.size() >= EventRules::EventIconCount)
+        return ShowEventIcon(*popup, kind);
+    popup->At("Icon").SetActive(false);
+    awaitedEventIcon = kind;
+    GameState::currentState->StartTask(LoadEventIcons(this));
+}
+
+void TaskManager::ShowEventIcon(Node& popup, std::size_t kind) const
+{
+    if (eventIcons.size() >= EventRules::EventIconCount && kind < eventIcons.size() && eventIcons[kind])
+        popup.At<Image>("Icon").SetSprite(eventIcons[kind]);
+    popup.At("Icon").SetActive(true);
 }
 
 void TaskManager::InstaFinish(int tokens, bool updateVantrel, bool displayPopup)

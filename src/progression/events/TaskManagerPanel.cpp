@@ -174,6 +174,23 @@ AsyncTask TaskManager::LoadLTEData(Ref<TaskManager> self)
     self->GetNode().SetActive(true);
 }
 
+AsyncTask TaskManager::LoadEventIcons(Ref<TaskManager> self)
+{
+    const PackagePtr icons = co_await GameState::AssetManager->GetBundleAsync(EventIconsPackage, true);
+    if (!self)
+        co_return;
+    if (icons)
+    {
+        self->eventIcons = LoadPictures(*icons, EventIconNames);
+        GameState::AssetManager->UnloadBundle(icons);
+    }
+    const std::optional<std::size_t> kind = std::exchange(self->awaitedEventIcon, std::nullopt);
+    const Ref<Node> popup =
+        GameState::currentState ? GameState::currentState->Find("Popups/Affection Milestone") : nullptr;
+    if (kind && popup && popup->ActiveSelf())
+        self->ShowEventIcon(*popup, *kind);
+}
+
 AsyncTask TaskManager::LoadRewardsImage(Ref<TaskManager> self)
 {
     if (!self->currentEvent)

@@ -89,10 +89,13 @@ void SetupPesStarterPack(Store2& store, const PesManager& pes)
 void OfferStarterPack(Store2& store, const PesManager& pes)
 {
     const Ref<Node> pack = store.Find(fmt::format("{}/Starter Pack", EventSpecials));
-    const VantrelItem* item = Store2::BundleContaining(pes.StarterpackItemId);
-    if (!pack || !item)
+    if (!pack)
         return;
     Button& button = pack->At<Button>("Button");
+    const VantrelItem* item = pes.StarterpackItemId.empty() ? nullptr : Store2::BundleContaining(pes.StarterpackItemId);
+    // What the catalogue doesn't sell, or not yet, can't be bought.
+    if (!item)
+        return button.SetInteractable(false);
     const bool owned = VantrelIntegration::HasItem(ServerItem::PESStarterPack);
     button.SetInteractable(!owned);
     if (const Ref<Label> price = button.Find<Label>("Price"))
@@ -113,12 +116,12 @@ void OfferStarterPack(Store2& store, const PesManager& pes)
 void OfferFinishPack(Store2& store, const PesManager& pes)
 {
     const Ref<Node> panel = store.Find(fmt::format("{}/Strong Finish", EventSpecials));
-    const VantrelItem* item = pes.FinishpackItemId.empty() ? nullptr : Store2::BundleContaining(pes.FinishpackItemId);
-    if (!panel || !item)
-        return;
-    const Ref<Button> button = panel->Find<Button>("Dialog/Button");
+    const Ref<Button> button = panel ? panel->Find<Button>("Dialog/Button") : nullptr;
     if (!button)
         return;
+    const VantrelItem* item = pes.FinishpackItemId.empty() ? nullptr : Store2::BundleContaining(pes.FinishpackItemId);
+    if (!item)
+        return button->SetInteractable(false);
     button->SetInteractable(!VantrelIntegration::HasItem(ServerItem::PESFinishPack));
     if (const Ref<Label> price = button->Find<Label>("Price"))
         price->SetText(Store2::PriceToString(*item));

@@ -3,6 +3,7 @@
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "driver/Driver.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "progression/Fixtures.h"
 #include "progression/events/TaskManager.h"
@@ -57,6 +58,21 @@ TEST(TaskRewards, EachKindPaysWhatItSaysAndSaysSo)
         tasks.Claim(TaskData(RowOf(row)));
         EXPECT_EQ(said.Text(), text);
     }
+}
+
+// The developer menu claims an event before its panel was ever opened: the popup still shows what was won, the picture
+// of the event's reward kind (all of Vezuz's outfits, for event 2), not its sunburst alone.
+TEST(TaskRewards, AnEventWonBeforeItsPanelOpensShowsItsPrize)
+{
+    Driver game;
+    game.Play("include after-tutorial.inc");
+    TaskManager::Current()->Claim(2, true, true, false);
+    game.Wait(1);
+    EXPECT_EQ(game.Find("Popups/Affection Milestone/Top Text")->At<Label>(".").Text(), "Event Complete!");
+    ASSERT_TRUE(game.IsShown("Popups/Affection Milestone/Icon"));
+    const SpritePtr prize = game.Find("Popups/Affection Milestone/Icon")->At<Image>(".").GetSprite();
+    ASSERT_TRUE(prize);
+    EXPECT_EQ(prize->Name(), "MissedEventOutfits");
 }
 
 } // namespace

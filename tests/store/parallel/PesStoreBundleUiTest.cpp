@@ -47,5 +47,14 @@ TEST_F(PesStoreBundleListing, TheStartQuestionsAnswersStandApart)
     EXPECT_LT(later.WorldRect().Max.x, start.WorldRect().Min.x);
 }
 
+// The info button sits in the listing's corner, clear of the words beside and below it.
+TEST_F(PesStoreBundleListing, ItsInfoButtonCoversNoneOfItsWords)
+{
+    game.Play("include after-tutorial.inc\ninclude parallel/manor-listing.inc");
+    const Rect info = game.Find(std::string(Listing) + "/Info")->WorldRect();
+    for (const char* words : {"/Header", "/Description"})
+        EXPECT_FALSE(info.Overlaps(game.Find(std::string(Listing) + words)->WorldRect())) << words;
+}
+
 } // namespace
 } // namespace heartwick
