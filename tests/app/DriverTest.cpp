@@ -70,6 +70,12 @@ TEST(DriverTest, FitsFailsWhereShownTextOrButtonsStandOnOneAnother)
         {"a button scrolled out of its list", hello + R"(<Node name="List" pos="0 -200" size="400 100"><Mask/>
                       <Node name="Info" pos="60 200" size="100 100"><Image solid="true"/><Button/></Node></Node>)",
          nullptr},
+        {"a word cut by a wide button drawn after it",
+         R"(<Node name="Or" pos="0 40" size="200 60"><Label>or</Label></Node>)" + button("Reply", "0 -10", "980 100"),
+         R"("Popups/Planted/Or" under "Popups/Planted/Reply")"},
+        {"a button at the side of a picture that is tapped too",
+         button("Picture", "0 0", "600 800") + button("Boost", "300 0", "120 120"), nullptr},
+        {"a word under a shade that closes the popup", hello + button("Shade", "0 0", "1000 1000"), nullptr},
         {"both under a shade drawn after them",
          hello + button("Info", "60 0", "100 100") +
              R"(<Node name="Shade" size="800 800"><Image solid="true"/></Node>)",

@@ -13,8 +13,8 @@ namespace
 {
 
 // Less than this in either direction is the edge of a letter's smoothing, not an overlap; at the screenshots' scale
-// it is two pixels.
-constexpr float LeastOverlap = 4;
+// it is a pixel.
+constexpr float LeastOverlap = 2;
 // As clear as the painter leaves undrawn.
 constexpr float Clear = 0.004f;
 // A picture at least this opaque hides what is under it; the shade behind a popup is half so.
@@ -86,15 +86,28 @@ float AreaOf(const Rect& rect)
     return (rect.Max.x - rect.Min.x) * (rect.Max.y - rect.Min.y);
 }
 
-// Something that takes taps and is many times the size of another thing, which lies mostly within it, is the surface
-// that thing stands on, or a sheet that hides it: a picture of a character with buttons at its side, a popup's shade
-// that closes it. A button that meets a word or another button is no larger than a few of them.
-bool IsOnSurface(const Drawn& surface, const Drawn& thing)
+// Whether one thing is many times the size of another.
+bool IsFarLarger(const Rect& large, const Rect& small)
 {
-    constexpr float SurfaceToThing = 4;
+    constexpr float LargeToSmall = 4;
+    return AreaOf(large) >= LargeToSmall * AreaOf(small);
+}
+
+// A thing that lies mostly on something far larger that takes taps and is drawn before it stands on that as on a
+// surface: a button at the side of a character's picture that is tapped too. A button that meets a word or another
+// button is no larger than a few of them.
+bool StandsOn(const Drawn& thing, const Drawn& surface)
+{
     constexpr float MostlyWithin = 0.5f;
-    return surface.Taps && AreaOf(surface.Area) >= SurfaceToThing * AreaOf(thing.Area) &&
+    return surface.Taps && IsFarLarger(surface.Area, thing.Area) &&
            AreaOf(surface.Area.Intersection(thing.Area)) >= MostlyWithin * AreaOf(thing.Area);
+}
+
+// A sheet drawn over a thing hides it whole, as a popup's shade that closes the popup when tapped does; one that
+// hides only a part of it cuts it.
+bool IsSheetOver(const Drawn& sheet, const Drawn& thing)
+{
+    return sheet.Taps && sheet.Covers && IsFarLarger(sheet.Area, thing.Area) && Holds(sheet.Area, thing.Area);
 }
 
 bool IsRelated(const Node& one, const Node& other)
@@ -134,7 +147,7 @@ std::vector<std::pair<Ref<Node>, Ref<Node>>> FindOverlaps(const Node& within)
             if (!Meets(both) || IsRelated(*below.Where, *above.Where) ||
                 std::get<0>(below.Order) != std::get<0>(above.Order))
                 continue;
-            if ((below.Taps && Holds(below.Area, above.Area)) || IsOnSurface(below, above) || IsOnSurface(above, below))
+            if ((below.Taps && Holds(below.Area, above.Area)) || StandsOn(above, below) || IsSheetOver(above, below))
                 continue;
             if (hidden(shown[first], both, *above.Where))
                 continue;
