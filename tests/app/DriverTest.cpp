@@ -76,6 +76,10 @@ TEST(DriverTest, FitsFailsWhereShownTextOrButtonsStandOnOneAnother)
         {"a button at the side of a picture that is tapped too",
          button("Picture", "0 0", "600 800") + button("Boost", "300 0", "120 120"), nullptr},
         {"a word under a shade that closes the popup", hello + button("Shade", "0 0", "1000 1000"), nullptr},
+        {"a word under a catcher of taps whose picture is its child",
+         hello + R"(<Node name="Catcher" size="1000 1000"><Button/>
+                      <Node name="Black" anchor="stretch"><Image solid="true"/></Node></Node>)",
+         nullptr},
         {"both under a shade drawn after them",
          hello + button("Info", "60 0", "100 100") +
              R"(<Node name="Shade" size="800 800"><Image solid="true"/></Node>)",

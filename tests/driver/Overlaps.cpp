@@ -103,11 +103,11 @@ bool StandsOn(const Drawn& thing, const Drawn& surface)
            AreaOf(surface.Area.Intersection(thing.Area)) >= MostlyWithin * AreaOf(thing.Area);
 }
 
-// A sheet drawn over a thing hides it whole, as a popup's shade that closes the popup when tapped does; one that
-// hides only a part of it cuts it.
+// Something far larger that takes taps, drawn over a thing and holding it whole, is a sheet over the screen: a popup's
+// shade that closes the popup, or a catcher of a tap anywhere. One that holds only a part of it cuts it.
 bool IsSheetOver(const Drawn& sheet, const Drawn& thing)
 {
-    return sheet.Taps && sheet.Covers && IsFarLarger(sheet.Area, thing.Area) && Holds(sheet.Area, thing.Area);
+    return sheet.Taps && IsFarLarger(sheet.Area, thing.Area) && Holds(sheet.Area, thing.Area);
 }
 
 bool IsRelated(const Node& one, const Node& other)
