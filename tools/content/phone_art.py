@@ -61,6 +61,8 @@ def _photo(look, stage, number, width, height, scale, shown=None, where=None):
 def collect(out):
     characters = {row["Name"].lower() for row in records("Boys") if row["Id"]}
     pictures = {chat.name: chat.pictures for chat in chats()}
+    for sprite in set(PHOTO_PLACES) - {sprite for shown in pictures.values() for sprite in shown}:
+        raise ContentError(f"Cellphone: no chat shows {sprite}, which PHOTO_PLACES draws in a place of its own")
     for row in contacts():
         name, contact_id = row["Name"], int(row["Id"])
         look, stage = _look(name), _stage(name, contact_id, characters)
