@@ -1,6 +1,7 @@
 #include "app/LocalBackend.h"
 #include "core/hub/GameState.h"
 #include "driver/DriverState.h"
+#include "driver/Overlaps.h"
 #include "driver/SavedValues.h"
 #include "engine/app/Application.h"
 #include "engine/input/InputRouter.h"
@@ -256,6 +257,10 @@ private:
             if (label->IsActiveAndEnabled() && label->Overflows())
                 overflowing.push_back(ScriptPath(label->GetNode()));
         Require(overflowing.empty(), "too large for their boxes: " + Join(overflowing, ", "));
+        std::vector<std::string> overlapping;
+        for (const auto& [below, above] : FindOverlaps(ShownTarget()))
+            overlapping.push_back(fmt::format("\"{}\" under \"{}\"", ScriptPath(*below), ScriptPath(*above)));
+        Require(overlapping.empty(), "standing on one another: " + Join(overlapping, ", "));
     }
 
     void ExpectRequest() { Require(AnyRequestMatches(), "no request so far matches"); }

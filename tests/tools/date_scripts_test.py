@@ -36,6 +36,8 @@ class DateScriptsTest(unittest.TestCase):
             "{multiselect}\nk1": "date.txt:1: Multiselect nodes must contain text and responses on line 1",
             "".join("\t" * level + "- k2\n" for level in range(3000)): "date.txt:51: Responses nested deeper than 50 levels on line 51",
             "k1\n- k2\n\t{jump END}": "date.txt:3: Unexpected reserved meta tag jump, expected label or multiselect on line 3",
+            "k1\n{frobnicate}\nk2": "date.txt:2: Unknown tag frobnicate on line 2",
+            "k1\nk2\x00\x01": "date.txt:2: Unreadable characters on line 2",
         }
         for script, message in cases.items():
             with self.subTest(script=script):
@@ -51,6 +53,12 @@ class DateScriptsTest(unittest.TestCase):
         for script, message in cases.items():
             with self.subTest(script=script):
                 self.assertEqual(self.fault(script), message)
+
+    def test_it_refuses_bytes_that_are_no_text(self):
+        (self.folder / "date.txt").write_bytes(b"k1\nk2\n\x89PNG\n")
+        with self.assertRaises(ContentError) as raised:
+            date_scripts.check("date")
+        self.assertEqual(str(raised.exception).replace(str(self.folder) + "/", ""), "date.txt:3: Unreadable characters on line 3")
 
     def test_a_sound_script_gives_its_texts(self):
         (self.folder / "date.txt").write_text("{animation wave}\n[Revuv]: k1\n- k2\n\t{mood -1}\n\tk3\n\t{jump END}\nk1\n")

@@ -13,6 +13,9 @@ from builder.assets import ContentError
 
 DATES = Path(__file__).resolve().parents[2] / "assets" / "dialogue" / "dates"
 RESERVED = ("jump", "label", "multiselect")
+LINE_TAGS = ("transition", "animation", "mood", "achievement", "voiceover")
+# Control characters other than a tab and a carriage return: a damaged or binary file, not a script.
+NOT_TEXT = re.compile(r"[\x00-\x08\x0a-\x0c\x0e-\x1f\x7f]")
 TAG = re.compile(r"^\{(.+?)\}$")
 SPEECH = re.compile(r"^\[(.+?)\]: ")
 # Far deeper than any date is written; the game refuses a script past it.
@@ -78,6 +81,8 @@ class _Reader:
 
     @staticmethod
     def _meta(pending, name, body, line):
+        if name not in LINE_TAGS:
+            raise ScriptError(f"Unknown tag {name} on line {line}", line)
         if name in pending:
             raise ScriptError(f"Duplicate metadata key {name} on line {line}", line)
         pending[name] = body
@@ -180,6 +185,9 @@ class _Reader:
         self.labels[label[0]] = node
 
     def read(self):
+        for number, line in enumerate(self.lines, 1):
+            if NOT_TEXT.search(line):
+                raise ScriptError(f"Unreadable characters on line {number}", number)
         while True:
             self.node(0)
             if self.at >= len(self.lines):
@@ -229,8 +237,14 @@ def animation_ids(path):
 def check(name):
     """The date's script, checked against its English and its animations; returns its texts."""
     script = DATES / f"{name}.txt"
+    source = script.read_bytes()
     try:
-        nodes, dropped = read_script(script.read_text(encoding="utf-8"))
+        text = source.decode("utf-8")
+    except UnicodeDecodeError as error:
+        line = source[: error.start].count(b"\n") + 1
+        raise ContentError(f"{script}:{line}: Unreadable characters on line {line}") from None
+    try:
+        nodes, dropped = read_script(text)
     except ScriptError as error:
         raise ContentError(f"{script}:{error.line or 1}: {error}") from None
     for tag_name, _body, line in dropped:

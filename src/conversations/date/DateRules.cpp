@@ -87,6 +87,18 @@ std::string DateRules::RevealedText(std::string_view text, std::size_t shown)
     return fmt::format("{}{}{}</color>", text.substr(0, cut), HiddenColour, text.substr(cut));
 }
 
+namespace
+{
+
+// Where a tag stands, for a fault's message: its line when that is known, else the line that it belongs to.
+std::string PlaceOf(const DialogueText& text, std::string_view tag)
+{
+    const auto line = text.TagLines.find(tag);
+    return line != text.TagLines.end() ? fmt::format("line {}", line->second) : fmt::format("\"{}\"", text.MainText);
+}
+
+} // namespace
+
 LineEffects DateRules::ReadLineTags(const DialogueText& text)
 {
     LineEffects effects;
@@ -96,13 +108,14 @@ LineEffects DateRules::ReadLineTags(const DialogueText& text)
     {
         effects.MoodChange = engine::ParseNumber<std::int32_t>(*mood);
         if (!effects.MoodChange)
-            effects.Faults.push_back(fmt::format("Invalid mood {} on \"{}\"", *mood, text.MainText));
+            effects.Faults.push_back(fmt::format("Invalid mood {} on {}", *mood, PlaceOf(text, "mood")));
     }
     if (const auto achievement = text.TryGetMeta("achievement"))
     {
         effects.Achievement = engine::ParseNumber<std::int16_t>(*achievement);
         if (!effects.Achievement)
-            effects.Faults.push_back(fmt::format("Invalid achievement {} on \"{}\"", *achievement, text.MainText));
+            effects.Faults.push_back(
+                fmt::format("Invalid achievement {} on {}", *achievement, PlaceOf(text, "achievement")));
     }
     effects.Voiceover = text.TryGetMeta("voiceover");
     return effects;

@@ -104,17 +104,17 @@ void DialogueManager::ReadScript()
     Log::Info("[DialogueManager] NSFW: {}", GameState::NSFW ? "True" : "False");
     const std::string adult = GameState::NSFW ? ReadResource(NsfwScriptTemplate) : std::string();
     // A fault is told with the file that it is in.
-    const std::string& path = adult.empty() ? SfwScriptTemplate : NsfwScriptTemplate;
+    scriptPath = adult.empty() ? SfwScriptTemplate : NsfwScriptTemplate;
     const std::string source = adult.empty() ? ReadResource(SfwScriptTemplate) : adult;
     try
     {
         if (source.empty())
-            throw DialogueParserException(fmt::format("The date has no script {}", path));
+            throw DialogueParserException(fmt::format("The date has no script {}", scriptPath));
         script = DialogueParser::Parse(source);
     }
     catch (const DialogueParserException& error)
     {
-        Log::Error("{}: {}", path, error.what());
+        Log::Error("{}: {}", scriptPath, error.what());
     }
 }
 
@@ -185,7 +185,7 @@ void DialogueManager::ApplyTags(const DialogueText& text)
 {
     const LineEffects effects = DateRules::ReadLineTags(text);
     for (const std::string& fault : effects.Faults)
-        Log::Error("{}", fault);
+        Log::Error("{}: {}", scriptPath, fault);
     if (effects.Animation)
     {
         if (const auto info = animations ? animations->TryGetInfo(*effects.Animation) : std::nullopt)

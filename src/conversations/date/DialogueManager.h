@@ -81,6 +81,8 @@ private:
     void ApplyTags(const DialogueText& text);
 
     std::optional<DialogueScript> script;
+    // The file that the script was read from, which every fault in it names.
+    std::string scriptPath;
     std::optional<AnimationData> animations;
     bool moveNext = false;
     std::vector<Ref<ResponseButton>> responseButtonPool;

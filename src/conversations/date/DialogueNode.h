@@ -25,6 +25,8 @@ struct DialogueText
     std::string MainText;
     // The tags that stood before the line, by lower-case name.
     Metadata Meta;
+    // The 1-based line of the script that each of those tags stands on, where the script is known.
+    std::map<std::string, std::size_t, std::less<>> TagLines;
 
     static DialogueText CharacterText(std::string name, std::string mainText, Metadata metadata);
     static DialogueText ExpositionText(std::string mainText, Metadata metadata);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 
+#include <array>
 #include <fmt/format.h>
 
 namespace heartwick
@@ -15,8 +16,38 @@ constexpr std::string_view MultiselectTag = "multiselect";
 constexpr std::string_view EndTarget = "END";
 constexpr std::string_view ResponseMark = "- ";
 constexpr std::string_view VoiceoverKey = "voiceover";
+// What a line may carry besides the tags that shape the script; docs/dialogue.md says what each does.
+constexpr std::array<std::string_view, 5> LineTags{"transition", "animation", "mood", "achievement", "voiceover"};
 // Far deeper than any date is written, and shallow enough that reading a script never runs out of stack.
 constexpr int MaxResponseDepth = 50;
+
+// Whether the line is UTF-8 with no control characters but tabs and a carriage return: a damaged or binary file is
+// refused rather than shown as lines of junk.
+bool IsText(std::string_view line)
+{
+    for (std::size_t at = 0; at < line.size();)
+    {
+        const auto lead = static_cast<unsigned char>(line[at]);
+        if (lead < 0x80)
+        {
+            if ((lead < 0x20 && lead != '\t' && lead != '\r') || lead == 0x7F)
+                return false;
+            ++at;
+            continue;
+        }
+        const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                                   : lead >= 0xE0 && lead <= 0xEF ? 3
+                                   : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                                  : 0;
+        if (length == 0 || at + length > line.size())
+            return false;
+        for (std::size_t next = at + 1; next < at + length; ++next)
+            if ((static_cast<unsigned char>(line[next]) & 0xC0) != 0x80)
+                return false;
+        at += length;
+    }
+    return true;
+}
 
 bool IsBlank(std::string_view line)
 {
@@ -76,6 +107,9 @@ public:
 
     DialogueScript Run()
     {
+        if (const auto junk = std::ranges::find_if_not(lines, IsText); junk != lines.end())
+            throw DialogueParserException(
+                fmt::format("Unreadable characters on line {}", std::distance(lines.begin(), junk) + 1));
         DialogueNode* previous = nullptr;
         do
         {
@@ -122,17 +156,33 @@ private:
         return Tag{std::move(name), std::move(body), cursor};
     }
 
-    static void AddMeta(DialogueText::Metadata& pending, const Tag& tag)
+    // The tags read for the next line, and where each stands.
+    struct Pending
     {
-        if (!pending.try_emplace(tag.Name, tag.Body).second)
+        DialogueText::Metadata Meta;
+        std::map<std::string, std::size_t, std::less<>> Lines;
+    };
+
+    static void AddMeta(Pending& pending, const Tag& tag)
+    {
+        if (std::ranges::find(LineTags, tag.Name) == LineTags.end())
+            throw DialogueParserException(fmt::format("Unknown tag {} on line {}", tag.Name, tag.Line));
+        if (!pending.Meta.try_emplace(tag.Name, tag.Body).second)
             throw DialogueParserException(fmt::format("Duplicate metadata key {} on line {}", tag.Name, tag.Line));
+        pending.Lines.emplace(tag.Name, tag.Line);
+    }
+
+    static DialogueText WithLines(DialogueText text, Pending& pending)
+    {
+        text.TagLines = std::move(std::exchange(pending, {}).Lines);
+        return text;
     }
 
     DialogueNode& ParseNode(int depth)
     {
         std::optional<Tag> label;
         std::optional<Tag> multiselect;
-        DialogueText::Metadata pending;
+        Pending pending;
         while (const std::optional<Tag> tag = TryParseTag(depth))
         {
             if (tag->Name == LabelTag)
@@ -187,7 +237,7 @@ private:
         return engine::Trim(line);
     }
 
-    std::vector<DialogueText> ParseTexts(int depth, DialogueText::Metadata pending)
+    std::vector<DialogueText> ParseTexts(int depth, Pending pending)
     {
         std::vector<DialogueText> texts;
         for (SkipBlank(); cursor < lines.size(); SkipBlank())
@@ -211,19 +261,21 @@ private:
                                DialogueParser::CountTabs(lines[cursor]) == depth + 1;
                      ++cursor)
                     text += fmt::format(" {}", engine::Trim(lines[cursor]));
-                texts.push_back(DialogueText::CharacterText(std::string(speech->Name), std::move(text),
-                                                            std::exchange(pending, {})));
+                texts.push_back(WithLines(
+                    DialogueText::CharacterText(std::string(speech->Name), std::move(text), std::move(pending.Meta)),
+                    pending));
             }
             else if (IsUnclosedTag(trimmed))
                 throw DialogueParserException(fmt::format("Unclosed tag on line {}", Number()));
             else
             {
-                if (pending.contains(VoiceoverKey))
+                if (pending.Meta.contains(VoiceoverKey))
                     throw DialogueParserException(
                         fmt::format("Non-character text cannot contain voiceovers (on line {})", Number()));
                 if (trimmed.starts_with(ResponseMark))
                     break;
-                texts.push_back(DialogueText::ExpositionText(std::string(trimmed), std::exchange(pending, {})));
+                texts.push_back(
+                    WithLines(DialogueText::ExpositionText(std::string(trimmed), std::move(pending.Meta)), pending));
                 ++cursor;
             }
         }

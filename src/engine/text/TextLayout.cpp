@@ -194,6 +194,15 @@ Vec2 TextLayout::OriginIn(float height) const
             spare.y * static_cast<float>(style.VerticalAlign) / 2};
 }
 
+Rect TextLayout::InkIn(float height) const
+{
+    PangoRectangle ink;
+    pango_layout_get_extents(layout.get(), &ink, nullptr);
+    const Vec2 origin = OriginIn(height);
+    const Rect area = FromPango(ink);
+    return {origin + area.Min, origin + area.Max};
+}
+
 Bitmap TextLayout::Rasterize(float height, float scale, Color color) const
 {
     PangoRectangle ink;

@@ -21,6 +21,9 @@ public:
     int MissingGlyphs() const;
     // Shrinks the text, if its style allows, until it fits a box of the layout's width. Returns whether it does.
     bool FitInto(float height);
+    // Where the text's ink lies in a box of the layout's width and this height, measured from its top left corner
+    // downwards, as `Rasterize` places it.
+    Rect InkIn(float height) const;
     // The pixels of the text, aligned in a box of the layout's width.
     Bitmap Rasterize(float height, float scale, Color color) const;
 

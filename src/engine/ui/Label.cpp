@@ -83,6 +83,21 @@ bool Label::Overflows() const
     return !text.empty() && !TextLayout(text, style, size.x).FitInto(size.y);
 }
 
+Rect Label::InkRect() const
+{
+    const Vec2 size = GetNode().Size();
+    if (text.empty())
+        return {};
+    TextLayout layout(text, style, size.x);
+    layout.FitInto(size.y);
+    const Rect ink = layout.InkIn(size.y);
+    if (ink.IsEmpty())
+        return {};
+    // The layout measures down from the top left corner, the node up from its pivot.
+    const Vec2 topLeft{-size.x * GetNode().Pivot().x, size.y * (1 - GetNode().Pivot().y)};
+    return {{topLeft.x + ink.Min.x, topLeft.y - ink.Max.y}, {topLeft.x + ink.Max.x, topLeft.y - ink.Min.y}};
+}
+
 void Label::Draw(Painter& painter, const DrawState& state)
 {
     if (!text.empty())

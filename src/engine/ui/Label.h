@@ -25,6 +25,8 @@ public:
     float PreferredHeight() const override;
     // Whether the text is too large for its node even after shrinking.
     bool Overflows() const;
+    // Where the drawn letters lie, in the node's own coordinates; empty without text.
+    Rect InkRect() const;
 
     void Describe(Fields& fields) override;
     void Draw(Painter& painter, const DrawState& state) override;

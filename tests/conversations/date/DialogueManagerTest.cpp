@@ -177,7 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  "fixture.txt: Unclosed tag on line 3"},
                     FaultyScript{"NestedResponses", DeeplyNested(3000),
                                  "fixture.txt: Responses nested deeper than 50 levels on line 53"},
-                    FaultyScript{"Missing", "", "fixture.txt: The date has no script fixture.txt"}),
+                    FaultyScript{"Missing", "", "fixture.txt: The date has no script fixture.txt"},
+                    FaultyScript{"UnknownTag", "{achievement 267}\nk_hello\n{frobnicate}\nk_bye",
+                                 "fixture.txt: Unknown tag frobnicate on line 3"},
+                    FaultyScript{"Junk", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\xe0", 20),
+                                 "fixture.txt: Unreadable characters on line 1"}),
     [](const testing::TestParamInfo<FaultyScript>& info) { return std::string(info.param.What); });
 
 // With adult content on, the adult script is the one read, and the one named.
@@ -195,12 +199,13 @@ TEST_F(DialogueManagerTest, NamesTheAdultScriptWhenThatIsTheOneRefused)
 TEST_F(DialogueManagerTest, LogsTagsItCannotUseAndGoesOnWithTheLine)
 {
     animations = "no such table.txt";
-    Start("{mood lots}\n{animation wave}\nk_hello\n{mood 3}\nk_bye\n{transition Nowhere}\nk_yes");
-    EXPECT_TRUE(log.Has("Invalid mood lots"));
+    Start("{mood 1e20}\n{animation wave}\nk_hello\n{achievement lots}\n{mood 3}\nk_bye\n{transition Nowhere}\nk_yes");
+    EXPECT_TRUE(log.Has("fixture.txt: Invalid mood 1e20 on line 1"));
     EXPECT_TRUE(log.Has("Invalid animation ID wave"));
     EXPECT_EQ(Shown(), "Hello there.");
     EXPECT_EQ(manager->CurrentMood(), 0);
     TapNext();
+    EXPECT_TRUE(log.Has("fixture.txt: Invalid achievement lots on line 4"));
     EXPECT_EQ(manager->CurrentMood(), 3);
     TapNext();
     EXPECT_TRUE(log.Has("Invalid transition to Nowhere"));

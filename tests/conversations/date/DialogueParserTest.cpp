@@ -7,6 +7,8 @@ namespace heartwick
 namespace
 {
 
+using namespace std::string_view_literals;
+
 std::string ParseFault(std::string_view script)
 {
     try
@@ -25,7 +27,7 @@ TEST(DialogueParser, RefusesEachFaultWithItsLine)
     const struct
     {
         const char* What;
-        const char* Script;
+        std::string_view Script;
         const char* Message;
     } cases[] = {
         {"a text line too deep", "Hello\n\tthere", "Invalid indentation on line 2 while parsing dialogue text"},
@@ -64,6 +66,15 @@ TEST(DialogueParser, RefusesEachFaultWithItsLine)
         {"a tag left open in a header", "{animation wave}\n{mood 2\n[Revuv]: Hi", "Unclosed tag on line 2"},
         {"a tag left open in a branch", "Pick\n- One\n\t{transition Pool Day\n\tfirst", "Unclosed tag on line 3"},
         {"a tag left open after a branch", "Pick\n- One\n\tfirst\n{mood 2\nBye", "Unclosed tag on line 4"},
+        {"an unknown tag in a header", "{label a}\n{frobnicate}\nHello", "Unknown tag frobnicate on line 2"},
+        {"an unknown tag before a line", "Hello\n{Colour blue}\n[Revuv]: Bye", "Unknown tag colour on line 2"},
+        {"an unknown tag in a branch", "Pick\n- One\n\t{mood 1}\n\t{wink}\n\tfirst", "Unknown tag wink on line 4"},
+        {"an unknown tag after the last line", "Hello\n\n{frobnicate now}", "Unknown tag frobnicate on line 3"},
+        {"a picture's bytes", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv, "Unreadable characters on line 1"},
+        {"a letter cut short", "Hello\nCaf\xc3\n", "Unreadable characters on line 2"},
+        {"a stray continuation byte", "Hello\n\tthere\x80", "Unreadable characters on line 2"},
+        {"a control character", "Hello\n\nBye\x01", "Unreadable characters on line 3"},
+        {"a nul among the lines", "Hello\n{mood 1}\0\nBye"sv, "Unreadable characters on line 2"},
     };
     for (const auto& each : cases)
         EXPECT_EQ(ParseFault(each.Script), each.Message) << each.What;
@@ -135,6 +146,25 @@ TEST(DialogueParser, BuildsBranchesThatRejoinTheStory)
         EXPECT_EQ(response.Next->Next, after);
     }
     EXPECT_EQ(script.Size(), 4);
+}
+
+// Letters beyond ASCII, tabs and the carriage return of a line end are text like any other.
+TEST(DialogueParser, TakesEveryTagOfALineAndTextInAnyLanguage)
+{
+    const DialogueScript script = DialogueParser::Parse("{transition Café}\r\n{animation wave}\n{MOOD -2}\n"
+                                                        "{achievement 241}\n{voiceover RD_01}\n"
+                                                        "[Zoë]: Schön, naïve — 見て\r\n\tnoch\tmehr 😀\n");
+    const DialogueText& speech = script.Root().Text.at(0);
+    EXPECT_EQ(speech.Meta, (DialogueText::Metadata{{"transition", "Café"},
+                                                   {"animation", "wave"},
+                                                   {"mood", "-2"},
+                                                   {"achievement", "241"},
+                                                   {"voiceover", "RD_01"}}));
+    EXPECT_EQ(speech.TagLines,
+              (std::map<std::string, std::size_t, std::less<>>{
+                  {"transition", 1}, {"animation", 2}, {"mood", 3}, {"achievement", 4}, {"voiceover", 5}}));
+    EXPECT_EQ(speech.CharacterName, "Zoë");
+    EXPECT_EQ(speech.MainText, "Schön, naïve — 見て noch\tmehr 😀");
 }
 
 TEST(DialogueParser, ReadsTheFormsOfALine)

@@ -1,0 +1,159 @@
+#include "driver/Overlaps.h"
+
+#include "engine/input/InputRouter.h"
+#include "engine/render/SceneWalk.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+
+namespace heartwick
+{
+namespace
+{
+
+// Less than this in either direction is the edge of a letter's smoothing, not an overlap; at the screenshots' scale
+// it is a pixel.
+constexpr float LeastOverlap = 2;
+// As clear as the painter leaves undrawn.
+constexpr float Clear = 0.004f;
+// A picture at least this opaque hides what is under it; the shade behind a popup is half so.
+constexpr float Covering = 0.4f;
+
+// A node as it is drawn: where, in what order, and whether the player reads or taps it there.
+struct Drawn
+{
+    Node* Where;
+    std::tuple<int, int, std::size_t> Order;
+    Rect Area;
+    bool Taps = false;
+    bool Reads = false;
+    // Whether something under it can be seen through it, or tapped.
+    bool Covers = false;
+};
+
+bool HasLetters(const Label& label)
+{
+    return std::ranges::any_of(label.Text(),
+                               [](char letter) { return !std::isspace(static_cast<unsigned char>(letter)); });
+}
+
+// The most opaque of the node's pictures, or of its letters, as drawn.
+float Opacity(const Node& node, const DrawState& state, bool letters)
+{
+    float most = 0;
+    for (const Visual* visual : node.Visuals())
+        if (const auto* graphic = dynamic_cast<const Graphic*>(visual);
+            graphic && graphic->IsEnabled() && (dynamic_cast<const Label*>(graphic) != nullptr) == letters)
+            most = std::max(most, graphic->Alpha());
+    return most * state.Tint.A;
+}
+
+std::vector<Drawn> DrawnNodes()
+{
+    Layout::Flush();
+    std::vector<Drawn> drawn;
+    WalkShowing(World::Instance().Top(), [&drawn](Node& node, const DrawState& state) {
+        Drawn each{&node, {state.Layer, state.Order, drawn.size()}, state.ToWorld.Bounds(state.LocalRect)};
+        each.Taps = state.TakesTaps && state.Tint.A > Clear && NearestTapHandler(node) == &node;
+        each.Covers = Opacity(node, state, false) >= Covering;
+        if (const Ref<Label> label = node.Get<Label>();
+            label && label->IsEnabled() && Opacity(node, state, true) > Clear && HasLetters(*label) && !each.Taps)
+        {
+            each.Reads = true;
+            each.Area = state.ToWorld.Bounds(label->InkRect());
+        }
+        each.Area = each.Area.Intersection(state.Clip);
+        drawn.push_back(each);
+        return true;
+    });
+    return drawn;
+}
+
+bool Meets(const Rect& area)
+{
+    const Vec2 size = area.Max - area.Min;
+    return size.x >= LeastOverlap && size.y >= LeastOverlap;
+}
+
+bool Holds(const Rect& outer, const Rect& inner)
+{
+    return outer.Intersection(inner) == inner;
+}
+
+float AreaOf(const Rect& rect)
+{
+    return (rect.Max.x - rect.Min.x) * (rect.Max.y - rect.Min.y);
+}
+
+// Whether one thing is many times the size of another.
+bool IsFarLarger(const Rect& large, const Rect& small)
+{
+    constexpr float LargeToSmall = 4;
+    return AreaOf(large) >= LargeToSmall * AreaOf(small);
+}
+
+// A thing that lies mostly on something far larger that takes taps and is drawn before it stands on that as on a
+// surface: a button at the side of a character's picture that is tapped too. A button that meets a word or another
+// button is no larger than a few of them.
+bool StandsOn(const Drawn& thing, const Drawn& surface)
+{
+    constexpr float MostlyWithin = 0.5f;
+    return surface.Taps && IsFarLarger(surface.Area, thing.Area) &&
+           AreaOf(surface.Area.Intersection(thing.Area)) >= MostlyWithin * AreaOf(thing.Area);
+}
+
+// Something far larger that takes taps, drawn over a thing and holding it whole, is a sheet over the screen: a popup's
+// shade that closes the popup, or a catcher of a tap anywhere. One that holds only a part of it cuts it.
+bool IsSheetOver(const Drawn& sheet, const Drawn& thing)
+{
+    return sheet.Taps && IsFarLarger(sheet.Area, thing.Area) && Holds(sheet.Area, thing.Area);
+}
+
+bool IsRelated(const Node& one, const Node& other)
+{
+    return one.IsWithin(other) || other.IsWithin(one);
+}
+
+} // namespace
+
+std::vector<std::pair<Ref<Node>, Ref<Node>>> FindOverlaps(const Node& within)
+{
+    std::vector<Drawn> drawn = DrawnNodes();
+    std::ranges::stable_sort(drawn, {}, &Drawn::Order);
+
+    std::vector<std::size_t> shown;
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        if ((drawn[i].Reads || drawn[i].Taps) && !drawn[i].Area.IsEmpty() && drawn[i].Where->IsWithin(within))
+            shown.push_back(i);
+
+    // Whether something drawn after the lower one, and not part of the upper one, covers their common part: a popup's
+    // card or shade over the screen under it.
+    const auto hidden = [&drawn](std::size_t below, const Rect& area, const Node& above) {
+        return std::any_of(drawn.begin() + std::ptrdiff_t(below) + 1, drawn.end(), [&](const Drawn& later) {
+            return later.Covers && !later.Where->IsWithin(*drawn[below].Where) && !later.Where->IsWithin(above) &&
+                   Holds(later.Area, area);
+        });
+    };
+
+    std::vector<std::pair<Ref<Node>, Ref<Node>>> overlaps;
+    for (std::size_t first = 0; first < shown.size(); ++first)
+        for (std::size_t second = first + 1; second < shown.size(); ++second)
+        {
+            const Drawn& below = drawn[shown[first]];
+            const Drawn& above = drawn[shown[second]];
+            const Rect both = below.Area.Intersection(above.Area);
+            // A toast passes over the screen on a layer of its own.
+            if (!Meets(both) || IsRelated(*below.Where, *above.Where) ||
+                std::get<0>(below.Order) != std::get<0>(above.Order))
+                continue;
+            if ((below.Taps && Holds(below.Area, above.Area)) || StandsOn(above, below) || IsSheetOver(above, below))
+                continue;
+            if (hidden(shown[first], both, *above.Where))
+                continue;
+            overlaps.emplace_back(below.Where, above.Where);
+        }
+    return overlaps;
+}
+
+} // namespace heartwick
