@@ -106,10 +106,11 @@ TEST_F(ShippedContent, EveryPackageThatACharacterWaitsForExists)
 }
 
 // An event's currency is drawn in its own art package, which the top bar, the store's tab and packs and the goals'
-// rewards all take it from: no two events may show the same picture for theirs.
-TEST_F(ShippedContent, EachParallelEventHasItsOwnCurrencyPicture)
+// rewards all take it from, and its button on the characters screen bears an emblem of its own: no two events may show
+// the same picture for either.
+TEST_F(ShippedContent, EachParallelEventHasItsOwnCurrencyAndButtonPicture)
 {
-    std::map<std::string, std::string> shownBy;
+    std::map<std::string, std::map<std::string, std::string>> shownBy;
     for (const std::string& root : manifest->Names())
     {
         if (!root.starts_with("universe/pes/"))
@@ -120,15 +121,19 @@ TEST_F(ShippedContent, EachParallelEventHasItsOwnCurrencyPicture)
         ASSERT_TRUE(data) << root;
         const PackagePtr art = Open(data->dataAssetBundleName);
         ASSERT_TRUE(art) << root << " draws its art in " << data->dataAssetBundleName << ", which is not built";
-        const SpritePtr currency = art->LoadSprite("diamond");
-        ASSERT_TRUE(currency) << data->dataAssetBundleName;
-        const std::string& png = std::get<Picture>(currency->GetSource()).Png;
-        const auto [first, isNew] = shownBy.try_emplace(png, data->id);
-        EXPECT_TRUE(isNew) << data->id << " shows the currency of " << first->second;
+        for (const std::string sprite : {"diamond", "topUiButtonSprite"})
+        {
+            const SpritePtr picture = art->LoadSprite(sprite);
+            ASSERT_TRUE(picture) << data->dataAssetBundleName << " lacks " << sprite;
+            const std::string& png = std::get<Picture>(picture->GetSource()).Png;
+            const auto [first, isNew] = shownBy[sprite].try_emplace(png, data->id);
+            EXPECT_TRUE(isNew) << data->id << " shows the " << sprite << " of " << first->second;
+        }
         const std::string& reward = data->rewardIcons.at("diamond");
         ExpectAsset(data->id + "'s goals of its currency", data->dataAssetBundleName, reward + ".png");
     }
-    EXPECT_EQ(shownBy.size(), 5U);
+    EXPECT_EQ(shownBy["diamond"].size(), 5U);
+    EXPECT_EQ(shownBy["topUiButtonSprite"].size(), 5U);
 }
 
 } // namespace

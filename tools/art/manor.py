@@ -83,7 +83,9 @@ def _sailboat():
             + disc(65, 27, 9, CANDLE) + stroke("M40 112 Q49 107 58 112 T76 112 T92 112", MIST, 4))
 
 
-EMBLEMS = {"magnifier": _magnifier, "sailboat": _sailboat}
+# An event that borrows another's look bears its own currency on its button, so that it is told apart at a glance.
+EMBLEMS = {"magnifier": _magnifier, "sailboat": _sailboat, "crest": _crest_shape, "ticket": _ticket_shape,
+           "stardust": _stardust_shape}
 
 
 def _button(emblem, fill, size=128):

@@ -26,11 +26,11 @@ class Event:
     stats: dict
     song: str = ""
     palette: dict = field(default_factory=dict)
-    # What its button on the characters screen shows (tools/art/manor.py).
+    # What its button on the characters screen shows, one of manor.EMBLEMS.
     emblem: str = "magnifier"
     # What its currency looks like, one of manor.CURRENCIES; its goals' reward icon is "reward_" and this name.
     currency: str = "clue"
-    # The event whose colours, emblem, music and announcement picture this one takes in place of its own.
+    # The event whose colours, music and announcement picture this one takes in place of its own.
     borrows: "Event | None" = None
 
     @property
@@ -103,6 +103,7 @@ BUTLER = Event(
                    "Gardener", "Warmth", "165 cm"],
     },
     currency="crest",
+    emblem="crest",
     borrows=MANOR,
 )
 FESTIVAL = Event(
@@ -117,6 +118,7 @@ FESTIVAL = Event(
                 "Noodle chef", "Stamina", "180 cm"],
     },
     currency="ticket",
+    emblem="ticket",
     borrows=REGATTA,
 )
 DUVUDIZOD = Event(
@@ -131,6 +133,7 @@ DUVUDIZOD = Event(
                      "Pot of Honey", "Astronomer", "Wit", "172 cm"],
     },
     currency="stardust",
+    emblem="stardust",
     borrows=MANOR,
 )
 
@@ -336,7 +339,7 @@ def collect_event(out, event):
     from art import manor
 
     look = event.look
-    for name, svg in manor.sprites(look.palette, look.emblem, event.currency).items():
+    for name, svg in manor.sprites(look.palette, event.emblem, event.currency).items():
         out.svg(art, name, svg)
     music.SONGS.setdefault(look.song, manor.song(look.song))
     out.sound(art, data["musicTrack"], music.loop, look.song)
