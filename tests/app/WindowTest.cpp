@@ -161,7 +161,7 @@ TEST(Window, WithoutItsContentOrItsScenesTheGameSaysWhereItLookedAndEnds)
         const TemporaryFolder prefix, data;
         fs::create_directories(prefix.Path() / "bin");
         fs::copy_file(BuiltProgram("heartwick"), prefix.Path() / "bin/heartwick");
-        const fs::path share = prefix.Path() / "share/heartwick";
+        const fs::path share = prefix.Path() / "share/games/heartwick";
         if (withContent)
         {
             fs::create_directories(share);
