@@ -37,6 +37,28 @@ fs::path ProgramFiles()
         "Heartwick can't find its content in {}. Installing the game again puts it there.", installed.string()));
 }
 
+// Every scene file that the build has, by its path below the assets' folder.
+constexpr std::string_view SceneFiles[] = {
+#include "SceneFiles.inc"
+};
+
+// Looking for each file at start costs a few stats; reading them would cost far more, and comes when each is loaded.
+void CheckScenes(const fs::path& assets)
+{
+    std::vector<std::string_view> missing;
+    for (const std::string_view file : SceneFiles)
+        if (std::error_code error; !fs::is_regular_file(assets / file, error))
+            missing.push_back(file);
+    if (missing.empty())
+        return;
+    const std::string which = missing.size() == 1 ? fmt::format("{} is missing", missing.front())
+                                                  : fmt::format("{} and {} other scene files are missing",
+                                                                missing.front(), missing.size() - 1);
+    throw std::runtime_error(
+        fmt::format("Heartwick can't find its scenes in {}: {}. Installing the game again puts them there.",
+                    assets.string(), which));
+}
+
 } // namespace
 
 Runtime::Folders FindFolders()
@@ -51,11 +73,9 @@ Runtime::Folders FindFolders()
     const fs::path content = fs::absolute(config.ContentDir);
     if (std::error_code error; !fs::is_directory(content / "resources", error))
         throw std::runtime_error(fmt::format("Heartwick can't find its content in {}.", content.string()));
-    // The scenes are the rest of an installation, apart from the content; without the first one the window stays black.
+    // The scenes are the rest of an installation, apart from the content; without any one of them a screen stays black.
     const fs::path assets = installation / "assets";
-    if (std::error_code error; !fs::is_regular_file(assets / "scenes" / fmt::format("{}.xml", LaunchSceneName), error))
-        throw std::runtime_error(fmt::format(
-            "Heartwick can't find its scenes in {}. Installing the game again puts them there.", assets.string()));
+    CheckScenes(assets);
     return {fs::absolute(config.DataDir), content, {content / "resources", assets}};
 }
 

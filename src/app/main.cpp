@@ -5,6 +5,7 @@
 #include "engine/app/ShowRequests.h"
 #include "engine/app/Window.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Element.h"
 #include "platform/BuildInfo.h"
 
 #include <CLI/App.hpp>
@@ -53,6 +54,14 @@ int main(int argc, char** argv)
         }
         engine::Log::Error(running.what());
         engine::Window::ShowError(Title, running.what());
+        return EXIT_FAILURE;
+    }
+    catch (const engine::UnreadableScene& damaged)
+    {
+        // The install put every scene file there whole, so one that can't be read now is a damaged install.
+        const std::string message = fmt::format("{}. Installing the game again puts it right.", damaged.what());
+        engine::Log::Error(message);
+        engine::Window::ShowError(Title, message);
         return EXIT_FAILURE;
     }
     catch (const std::exception& error)

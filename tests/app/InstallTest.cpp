@@ -14,6 +14,8 @@ namespace
 namespace fs = std::filesystem;
 
 constexpr std::string_view AppId = "ca.quillmere.heartwick";
+// Where below the prefix the programs find what they read.
+constexpr std::string_view InstalledFiles = "share/games/heartwick";
 
 std::string LogFile(const fs::path& data)
 {
@@ -40,11 +42,11 @@ TEST(InstalledGame, PlaysFromItsPrefixAndSaysNothingInTheTerminal)
     const fs::path share = prefix.Path() / "share";
     const fs::path entry = share / "applications" / fmt::format("{}.desktop", AppId);
     const fs::path description = share / "metainfo" / fmt::format("{}.metainfo.xml", AppId);
-    for (const fs::path& file :
-         {prefix.Path() / "bin/heartwick-server", entry, description,
-          share / "icons/hicolor/48x48/apps" / fmt::format("{}.png", AppId),
-          share / "icons/hicolor/scalable/apps" / fmt::format("{}.svg", AppId),
-          share / "heartwick/content/resources/android_manifest.json", share / "heartwick/assets/theme.xml"})
+    for (const fs::path& file : {prefix.Path() / "bin/heartwick-server", entry, description,
+                                 share / "icons/hicolor/48x48/apps" / fmt::format("{}.png", AppId),
+                                 share / "icons/hicolor/scalable/apps" / fmt::format("{}.svg", AppId),
+                                 prefix.Path() / InstalledFiles / "content/resources/android_manifest.json",
+                                 prefix.Path() / InstalledFiles / "assets/theme.xml"})
         EXPECT_TRUE(fs::is_regular_file(file)) << file;
 
     // A desktop's menu starts the program by the path in the entry, whatever its PATH.
@@ -61,7 +63,8 @@ TEST(InstalledGame, PlaysFromItsPrefixAndSaysNothingInTheTerminal)
 
     // Each package that the game ships is a link to the one that the built-in server serves, so it is there once.
     int shipped = 0;
-    for (const fs::directory_entry& file : fs::recursive_directory_iterator(share / "heartwick/content/shipped"))
+    for (const fs::directory_entry& file :
+         fs::recursive_directory_iterator(prefix.Path() / InstalledFiles / "content/shipped"))
         if (!file.is_directory())
         {
             ++shipped;
@@ -97,6 +100,44 @@ TEST(InstalledGame, PlaysFromItsPrefixAndSaysNothingInTheTerminal)
         << log;
 }
 
+// Installed to ~/.local, as the README suggests, the game's own files and the save lie in folders apart, so that either
+// can be removed without the other. The files that an earlier install put in the save's folder are taken out of it, and
+// the save there is played on.
+TEST(InstalledGame, InTheHomeFolderItsFilesAndTheSaveLieApart)
+{
+    const TemporaryFolder home;
+    const fs::path prefix = home.Path() / ".local";
+    const fs::path save = prefix / "share/heartwick";
+    SavedValues::Write(save, "GameStateDiamonds", "int", "42");
+    for (const char* earlier : {"content/resources/android_manifest.json", "assets/theme.xml"})
+        ASSERT_TRUE(WriteFileAtomically(save / earlier, "from an earlier install"));
+    const fs::path build = fs::path(BuiltProgram("heartwick")).parent_path().parent_path();
+    const auto [installed, installLog] =
+        RunCommand({"cmake", "--install", build, "--prefix", prefix}, home.Path() / "install.txt");
+    ASSERT_EQ(installed, 0) << installLog;
+    EXPECT_FALSE(fs::exists(save / "content"));
+    EXPECT_FALSE(fs::exists(save / "assets"));
+
+    Desktop desktop;
+    desktop.StartGame(
+        {}, {.Program = prefix / "bin/heartwick", .Environment = {"HOME=" + home.Path().string(), "XDG_DATA_HOME="}});
+    ASSERT_TRUE(Eventually([&] { return Contains(LogFile(save), "The window is open"); }))
+        << LogFile(save) << desktop.GameLog();
+    desktop.Press("ctrl+q");
+    ASSERT_EQ(desktop.RunningGame().WaitFor(30), 0) << desktop.GameLog();
+    EXPECT_EQ(SavedValues::Read(save, "GameStateDiamonds"), "42");
+
+    // Neither folder lies within the other.
+    const fs::path files = prefix / InstalledFiles;
+    ASSERT_TRUE(fs::is_regular_file(files / "assets/theme.xml"));
+    const auto isWithin = [](const fs::path& inner, const fs::path& outer) {
+        const fs::path relative = inner.lexically_relative(outer);
+        return !relative.empty() && *relative.begin() != "..";
+    };
+    EXPECT_FALSE(isWithin(files, save)) << files;
+    EXPECT_FALSE(isWithin(save, files)) << save;
+}
+
 // A package is built by staging the install under DESTDIR: what lands there is laid out for the prefix, and the menu
 // entry names the program where the package will put it.
 TEST(InstalledGame, StagedForAPackageItIsLaidOutForItsPrefix)
@@ -111,8 +152,9 @@ TEST(InstalledGame, StagedForAPackageItIsLaidOutForItsPrefix)
     const fs::path share = stage.Path() / "usr/share";
     EXPECT_TRUE(Contains(ReadFile(share / "applications" / fmt::format("{}.desktop", AppId)).value_or(""),
                          "\nExec=/usr/bin/heartwick %u\n"));
-    EXPECT_TRUE(fs::is_regular_file(share / "heartwick/content/resources/android_manifest.json"));
-    const fs::path shipped = share / "heartwick/content/shipped";
+    const fs::path installed = stage.Path() / "usr" / InstalledFiles;
+    EXPECT_TRUE(fs::is_regular_file(installed / "content/resources/android_manifest.json"));
+    const fs::path shipped = installed / "content/shipped";
     int links = 0;
     for (const fs::directory_entry& file : fs::recursive_directory_iterator(shipped))
         if (file.is_symlink())

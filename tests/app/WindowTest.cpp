@@ -161,7 +161,7 @@ TEST(Window, WithoutItsContentOrItsScenesTheGameSaysWhereItLookedAndEnds)
         const TemporaryFolder prefix, data;
         fs::create_directories(prefix.Path() / "bin");
         fs::copy_file(BuiltProgram("heartwick"), prefix.Path() / "bin/heartwick");
-        const fs::path share = prefix.Path() / "share/heartwick";
+        const fs::path share = prefix.Path() / "share/games/heartwick";
         if (withContent)
         {
             fs::create_directories(share);
@@ -177,6 +177,65 @@ TEST(Window, WithoutItsContentOrItsScenesTheGameSaysWhereItLookedAndEnds)
         // The message's own window has the game's name, and Return closes it.
         desktop.PressInMessage("Return");
         EXPECT_EQ(desktop.RunningGame().WaitFor(30), EXIT_FAILURE) << desktop.GameLog();
+    }
+}
+
+// An install of the program beside the build's content, with a copy of the scenes for a test to damage. Gives the
+// folder of the scenes and the rest of the assets.
+std::filesystem::path InstallToDamage(const std::filesystem::path& prefix)
+{
+    namespace fs = std::filesystem;
+    const fs::path built = fs::path(BuiltProgram("heartwick")).parent_path().parent_path();
+    fs::create_directories(prefix / "bin");
+    fs::copy_file(BuiltProgram("heartwick"), prefix / "bin/heartwick");
+    const fs::path share = prefix / "share/games/heartwick";
+    fs::create_directories(share / "assets");
+    fs::create_directory_symlink(built / "content", share / "content");
+    for (const char* part : {"prefabs", "backend"})
+        fs::create_directory_symlink(built / "assets" / part, share / "assets" / part);
+    fs::create_symlink(built / "assets/theme.xml", share / "assets/theme.xml");
+    fs::copy(built / "assets/scenes", share / "assets/scenes", fs::copy_options::recursive);
+    return share / "assets";
+}
+
+// An install that lacks one scene, or has one that breaks off, names the file in the message that a missing folder
+// gets, and ends once the player has read it; the save is as it was.
+TEST(Window, WithASceneMissingOrDamagedTheGameNamesItAndEnds)
+{
+    namespace fs = std::filesystem;
+    struct Damage
+    {
+        std::optional<std::string> Title;
+        std::string Complaint;
+    };
+    for (const auto& [title, complaint] :
+         {Damage{std::nullopt, "scenes/Title.xml is missing. Installing the game again puts them there."},
+          Damage{"<Scene>\n  <Node name=\"Canvas\">\n    <Node name=\"Ti",
+                 "The scene file \"scenes/Title.xml\" can't be read: line 3: "}})
+    {
+        SCOPED_TRACE(complaint);
+        const TemporaryFolder prefix, data;
+        const fs::path assets = InstallToDamage(prefix.Path());
+        fs::remove(assets / "scenes/Title.xml");
+        if (title)
+        {
+            ASSERT_TRUE(WriteFileAtomically(assets / "scenes/Title.xml", *title));
+        }
+        // A returning player, whose start goes past the graphics dialog to the title.
+        SavedValues::Write(data.Path(), "DO-NOT-BACKUPResolutionDialogSceneSeen", "int", "1");
+        SavedValues::Write(data.Path(), "GameStateDiamonds", "int", "42");
+
+        Desktop desktop;
+        desktop.StartGame(data.Path(), {.Program = prefix.Path() / "bin/heartwick"});
+        ASSERT_TRUE(desktop.Logs(complaint)) << desktop.GameLog();
+        if (!title)
+        {
+            EXPECT_TRUE(desktop.Logs(fmt::format("can't find its scenes in {}", assets.string()))) << desktop.GameLog();
+        }
+        EXPECT_FALSE(desktop.RunningGame().WaitFor(1)) << "the message waits for the player";
+        desktop.PressInMessage("Return");
+        EXPECT_EQ(desktop.RunningGame().WaitFor(30), EXIT_FAILURE) << desktop.GameLog();
+        EXPECT_EQ(SavedValues::Read(data.Path(), "GameStateDiamonds"), "42");
     }
 }
 

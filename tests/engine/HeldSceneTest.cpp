@@ -152,5 +152,57 @@ TEST_F(HeldSceneTest, ALoadDuringAHeldBuildDropsItAndAnEndlessIncludeEndsIt)
     EXPECT_TRUE(Scene::Find("Canvas"));
 }
 
+// A scene whose file, or a file that it includes, is missing or not whole is refused by the file's name, however it is
+// loaded, and the scene that shows stays as it was.
+TEST_F(HeldSceneTest, ASceneThatCantBeReadIsRefusedByNameAndTheOneThatShowsStays)
+{
+    const std::string main = ReadFile(engine.DataFolder() / "scenes/Main.xml").value_or("");
+    write("scenes/Cut.xml", main.substr(0, main.size() / 2));
+    write("scenes/Noise.xml", "\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR");
+    write("scenes/Blank.xml", "");
+    write("scenes/Holed.xml", R"(<Scene><Node name="Canvas"><Include file="gone"/></Node></Scene>)");
+    write("scenes/Frayed.xml",
+          R"(<Scene><Node name="Canvas"><Node name="Deep"><Include file="Cut"/></Node></Node></Scene>)");
+    const std::vector<std::pair<std::string, std::string>> scenes{
+        {"Gone", R"("scenes/Gone.xml" is missing)"},      {"Cut", R"("scenes/Cut.xml" can't be read: line 2:)"},
+        {"Noise", R"("scenes/Noise.xml" can't be read)"}, {"Blank", R"("scenes/Blank.xml" can't be read)"},
+        {"Holed", R"("scenes/gone.xml" is missing)"},     {"Frayed", R"("scenes/Cut.xml" can't be read)"},
+    };
+    const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> loads{
+        {"at once", [](const std::string& name) { Scene::LoadNow(name); }},
+        {"at the frame's end",
+         [&](const std::string& name) {
+             Scene::Load(name);
+             engine.Frame();
+         }},
+        {"held",
+         [&](const std::string& name) {
+             Scene::LoadHeld(name);
+             Scene::AllowActivation();
+             engine.Run(1);
+         }},
+    };
+    for (const auto& [name, refusal] : scenes)
+        for (const auto& [way, load] : loads)
+        {
+            SCOPED_TRACE(name + " " + way);
+            Scene::LoadNow("Main");
+            engine.Frame();
+            try
+            {
+                load(name);
+                ADD_FAILURE() << "it loaded";
+            }
+            catch (const UnreadableScene& error)
+            {
+                EXPECT_TRUE(Contains(error.what(), refusal)) << error.what();
+            }
+            EXPECT_EQ(Scene::CurrentName(), "Main");
+            const Ref<Node> tag = Scene::Find("Canvas/Panel/Tag");
+            ASSERT_TRUE(tag);
+            EXPECT_TRUE(tag->ActiveInHierarchy());
+        }
+}
+
 } // namespace
 } // namespace heartwick

@@ -1,5 +1,8 @@
+#include "app/Game.h"
 #include "engine/input/InputRouter.h"
 #include "engine/scene/Registry.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Resources.h"
 #include "support/Headless.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +104,11 @@ struct SceneTest : testing::Test
         Registry::Instance().Add<Probe>("Probe").Action("Add", &Probe::Add);
         Registry::Instance().Add<Heavy>("Heavy");
         calls.clear();
+        // A scene with nothing in it, whose load only takes the one that shows away.
+        WriteFileAtomically(engine.DataFolder() / "resources/scenes/Empty.xml", "<Scene/>");
+        std::vector<std::filesystem::path> folders = FindFolders().Resources;
+        folders.insert(folders.begin(), engine.DataFolder() / "resources");
+        Resources::SetFolders(folders);
     }
     ~SceneTest() override { hook = {}; }
 
@@ -175,7 +183,7 @@ TEST_F(SceneTest, ANodeMayDestroyItselfItsParentOrTheSceneInAnyCallback)
                 if (probe != static_cast<Probe*>(&caller) || call != callback || !doomed)
                     return;
                 if (loads)
-                    Scene::LoadNow("Nowhere");
+                    Scene::LoadNow("Empty");
                 else
                     doomed->DestroyNow();
             };
@@ -198,7 +206,6 @@ TEST_F(SceneTest, ANodeMayDestroyItselfItsParentOrTheSceneInAnyCallback)
             EXPECT_EQ(std::ranges::count(calls, "Child.TaskGoesOn"), 0);
             hook = {};
         }
-    std::erase_if(log.Errors, [](const std::string& error) { return Contains(error, "scenes/Nowhere.xml"); });
     EXPECT_EQ(log.Errors, Calls{});
 }
 
@@ -209,13 +216,13 @@ TEST_F(SceneTest, ALoadFromInsideACallbackKeepsOnlyKeptNodes)
     Scene::KeepAcrossLoads(*kept);
     hook = [](Component&, const std::string& call) {
         if (call == "Update")
-            Scene::LoadNow("Nowhere");
+            Scene::LoadNow("Empty");
     };
     engine.Frame();
     EXPECT_TRUE(kept);
     EXPECT_FALSE(dropped);
     EXPECT_EQ(calls.back(), "Dropped.OnDestroy");
-    EXPECT_TRUE(log.Has("scenes/Nowhere.xml"));
+    EXPECT_EQ(Scene::CurrentName(), "Empty");
 }
 
 TEST_F(SceneTest, ATaskStartsAtOnceAndEndsWithItsNode)

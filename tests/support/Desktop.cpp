@@ -53,8 +53,9 @@ std::optional<int> Desktop::StartAnotherCopy(const std::filesystem::path& dataFo
 std::pair<std::vector<std::string>, std::vector<std::string>> Desktop::Launch(const std::filesystem::path& dataFolder,
                                                                               const GameStart& start) const
 {
-    std::vector<std::string> command{start.Program.empty() ? BuiltProgram("heartwick") : start.Program, "--data-dir",
-                                     dataFolder};
+    std::vector<std::string> command{start.Program.empty() ? BuiltProgram("heartwick") : start.Program};
+    if (!dataFolder.empty())
+        command.insert(command.end(), {"--data-dir", dataFolder});
     if (start.Verbose)
         command.emplace_back("--verbose");
     // The game's notifications stay away from the desktop of whoever runs the tests.
@@ -69,6 +70,7 @@ std::pair<std::vector<std::string>, std::vector<std::string>> Desktop::Launch(co
                                       "ASAN_OPTIONS=detect_leaks=0"};
     if (!start.Sound)
         settings.emplace_back("SDL_AUDIODRIVER=none");
+    settings.insert(settings.end(), start.Environment.begin(), start.Environment.end());
     return {command, settings};
 }
 

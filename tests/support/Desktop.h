@@ -9,12 +9,14 @@
 namespace heartwick
 {
 
-// How the game starts: which program, whether it prints its whole log, and whether it looks for a sound device.
+// How the game starts: which program, whether it prints its whole log, whether it looks for a sound device, and what
+// it finds in its environment besides.
 struct GameStart
 {
     std::string Program;
     bool Verbose = true;
     bool Sound = false;
+    std::vector<std::string> Environment;
 };
 
 // A virtual X display on which the real game runs in its real window, drawn in software and without a sound device.
@@ -24,6 +26,7 @@ public:
     explicit Desktop(int width = 1280, int height = 1100);
     ~Desktop();
 
+    // Without a data folder, the game chooses its own, as it does for a player.
     void StartGame(const std::filesystem::path& dataFolder, GameStart start = {});
     // Starts the game once more beside the running one, and gives its exit code unless it is still running after a
     // while.

@@ -109,11 +109,31 @@ Admission Admit(std::string_view bundleName, const AssetHash& version, const std
 
 int Clear()
 {
-    std::error_code error;
+    namespace fs = std::filesystem;
+    // A package's name may hold folders, so its file can lie at any depth below the cache's folder. All is listed
+    // before anything goes, in the order of a walk from the top, so that each folder comes before what it holds.
+    const fs::path cache = Application::DataFolder() / "packages";
+    std::vector<fs::path> files, folders{cache};
+    std::error_code walking;
+    for (auto entry = fs::recursive_directory_iterator(cache, walking); !walking && entry != fs::end(entry);
+         entry.increment(walking))
+    {
+        std::error_code error;
+        // A link goes as a file does, and what it points to stays.
+        (entry->is_directory(error) && !entry->is_symlink(error) ? folders : files).push_back(entry->path());
+    }
     int removed = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(Application::DataFolder() / "packages", error))
-        if (entry.is_regular_file(error) && std::filesystem::remove(entry.path(), error))
-            removed += 1;
+    for (const fs::path& file : files)
+    {
+        std::error_code error;
+        removed += fs::remove(file, error) ? 1 : 0;
+    }
+    // The deepest first, so that each is empty by the time it is reached; one that still holds something stays.
+    for (const fs::path& folder : folders | std::views::reverse)
+    {
+        std::error_code error;
+        fs::remove(folder, error);
+    }
     return removed;
 }
 

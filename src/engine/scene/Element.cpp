@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Fields.h"
+#include "engine/storage/Resources.h"
 
 #include <pugixml.hpp>
 
@@ -113,6 +114,19 @@ std::optional<Element> ParseElement(const std::string& xml, const std::string& f
         lines.At(result.offset).Report(result.description());
         return std::nullopt;
     }
+    return Convert(document.document_element(), lines);
+}
+
+Element ReadSceneElement(const std::string& path)
+{
+    const std::optional<std::string> xml = Resources::LoadText(path);
+    if (!xml)
+        throw UnreadableScene(fmt::format("The scene file \"{}\" is missing", path));
+    const LineIndex lines(*xml, path);
+    pugi::xml_document document;
+    if (const pugi::xml_parse_result result = document.load_buffer(xml->data(), xml->size()); !result)
+        throw UnreadableScene(fmt::format("The scene file \"{}\" can't be read: line {}: {}", path,
+                                          lines.At(result.offset).Line, result.description()));
     return Convert(document.document_element(), lines);
 }
 

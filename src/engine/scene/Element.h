@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,17 @@ struct Element
 
 // Malformed XML is reported with its line, and gives nothing.
 std::optional<Element> ParseElement(const std::string& xml, const std::string& fileName);
+
+// A scene file that is missing or not well-formed. Nothing of it can be built, and a scene without it is no scene, so
+// a load that meets one can't go on.
+class UnreadableScene : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+// A file of scenes from the resources, by its path: "scenes/<name>.xml". Throws `UnreadableScene` naming the file, and
+// for XML that breaks off, or is none at all, the line where it does.
+Element ReadSceneElement(const std::string& path);
 // Null when there is no such file, or it is malformed.
 const Element* FindPrefabElement(const std::string& name);
 // Resolves every include, prefab and style, leaving plain nodes and components.

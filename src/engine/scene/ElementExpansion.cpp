@@ -155,14 +155,11 @@ void ResolveBases(Element& element, int depth)
     element = std::move(merged);
 }
 
-std::optional<Element> ReadIncluded(const Element& include)
+// An included file belongs to the scene as much as the scene's own, so one that can't be read ends the load as well.
+Element ReadIncluded(const Element& include)
 {
     const std::string* file = include.Find("file");
-    const std::string path = fmt::format("scenes/{}.xml", file ? *file : "");
-    if (const auto xml = Resources::LoadText(path))
-        return ParseElement(*xml, path);
-    include.Where.Report(fmt::format("there is no file \"{}\"", path));
-    return std::nullopt;
+    return ReadSceneElement(fmt::format("scenes/{}.xml", file ? *file : ""));
 }
 
 // One level: the children are resolved, and the children of an included file take the include's place.
@@ -175,11 +172,12 @@ void ExpandLevel(Element& element, int depth)
             ResolveBases(child, depth + 1);
             element.Children.push_back(std::move(child));
         }
-        else if (std::optional<Element> included = ReadIncluded(child))
+        else
         {
-            ResolveBases(*included, depth + 1);
-            ExpandLevel(*included, depth + 1);
-            std::ranges::move(included->Children, std::back_inserter(element.Children));
+            Element included = ReadIncluded(child);
+            ResolveBases(included, depth + 1);
+            ExpandLevel(included, depth + 1);
+            std::ranges::move(included.Children, std::back_inserter(element.Children));
         }
     }
 }

@@ -10,7 +10,9 @@ namespace engine::Scene
 {
 
 // Replaces the scene by "scenes/<name>.xml" at the end of the frame, or at once. What one scene leaves for the next
-// travels with the load as its handover, rather than in statics that outlive both.
+// travels with the load as its handover, rather than in statics that outlive both. A scene that can't be read throws
+// `UnreadableScene` out of the load, or out of the frame, and the scene that showed stays; so does a held one, from
+// the frame that builds it.
 void Load(std::string name, std::any handover = {});
 void LoadNow(const std::string& name);
 // The handover of the load that built this scene, for the one that takes it first; a load held back carries none.

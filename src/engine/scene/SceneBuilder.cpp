@@ -235,17 +235,10 @@ Node& BuildExpanded(Element element, Node& parent)
 namespace
 {
 
-// The scene file's top element, with nothing expanded.
-std::optional<Element> ReadSceneFile(const std::string& name)
+// The scene file's top element, with nothing expanded. Throws when there is none.
+Element ReadSceneFile(const std::string& name)
 {
-    const std::string path = fmt::format("scenes/{}.xml", name);
-    const auto xml = Resources::LoadText(path);
-    if (!xml)
-    {
-        Log::Error("There is no file \"{}\"", path);
-        return std::nullopt;
-    }
-    return ParseElement(*xml, path);
+    return ReadSceneElement(fmt::format("scenes/{}.xml", name));
 }
 
 bool IsRoot(const Element& element)
@@ -309,8 +302,6 @@ bool HeldSceneBuild::Step(std::chrono::steady_clock::time_point until)
     if (!state->Scene)
     {
         state->Scene = ReadSceneFile(name);
-        if (!state->Scene)
-            return state->Done = true;
         ExpandChildren(*state->Scene, 0);
     }
     if (std::ranges::any_of(state->Roots, [](const Ref<Node>& root) { return !root; }))
@@ -342,17 +333,25 @@ std::vector<Ref<Node>> HeldSceneBuild::ActiveRoots() const
     return state->ActiveRoots;
 }
 
-void BuildSceneFile(const std::string& name, Node& parent)
+SceneFile::SceneFile(const std::string& name) : scene(std::make_unique<Element>(ReadSceneFile(name)))
 {
-    std::optional<Element> scene = ReadSceneFile(name);
-    if (!scene)
-        return;
     Expand(*scene);
+}
+
+SceneFile::~SceneFile() = default;
+
+void SceneFile::Build(Node& parent)
+{
     Builder builder;
     for (Element& child : scene->Children)
         if (IsRoot(child))
             builder.AddRoot(child, parent);
     builder.Finish();
+}
+
+void BuildSceneFile(const std::string& name, Node& parent)
+{
+    SceneFile(name).Build(parent);
 }
 
 Node& BuildNode(const std::string& xml, Node& parent)

@@ -195,12 +195,14 @@ void World::DestroyScene(const std::vector<Ref<Node>>& spared)
 
 void World::LoadScene(const std::string& name, std::any carried)
 {
+    // Read first: a scene that can't be read throws while the one that shows is still whole.
+    SceneFile scene(name);
     held.reset();
     DestroyScene();
     sceneName = name;
     handover = std::move(carried);
     Clock::MarkSceneLoaded();
-    BuildSceneFile(name, top);
+    scene.Build(top);
 }
 
 void World::LoadSceneHeld(const std::string& name)

@@ -66,18 +66,27 @@ TEST_F(AssetBundleManagerTest, ADownloadWaitsForConsentAndIsCachedForTheNextStar
     EXPECT_EQ(server.Requests().size(), 1U);
 }
 
+// A package's name may hold a folder, and its cached file lies in that folder; clearing finds it there too.
 TEST_F(AssetBundleManagerTest, AClearedCacheFetchesAgain)
 {
+    const std::string nested = Pack("art/nested", "nested art");
+    const std::string nestedPath = "Android/art/nested_" + List("art/nested", nested);
+    server.On(nestedPath, {{nested}});
     Launch();
-    Requester requester;
-    manager->GetBundle("remote", true, requester.Listen());
-    StartTask(manager->ProcessPendingDownloadsAsync());
-    game->Run(0.2);
+    EXPECT_EQ(Fetch("remote"), Texts{"downloaded"});
+    EXPECT_EQ(Fetch("art/nested"), Texts{"nested art"});
     ASSERT_TRUE(manager->IsCached("remote"));
+    ASSERT_TRUE(manager->IsCached("art/nested"));
 
-    EXPECT_EQ(PackageCache::Clear(), 1);
+    EXPECT_EQ(PackageCache::Clear(), 2);
     EXPECT_FALSE(manager->IsCached("remote"));
+    EXPECT_FALSE(manager->IsCached("art/nested"));
+    EXPECT_TRUE(CacheIsEmpty());
     EXPECT_EQ(PackageCache::Clear(), 0);
+
+    Launch();
+    EXPECT_EQ(Fetch("art/nested"), Texts{"nested art"});
+    EXPECT_EQ(server.Requests(nestedPath).size(), 2U);
 }
 
 TEST_F(AssetBundleManagerTest, AnOlderCachedVersionBeatsADownloadUnlessItIsDamaged)
