@@ -104,11 +104,25 @@ bool HttpServer::process_and_close_socket(socket_t socket)
 
 void HttpServer::MakeRoomFor(const std::string& address)
 {
-    if (const auto from = waitingFrom.find(address);
-        from != waitingFrom.end() && from->second >= MostWaitingFromOneAddress)
-        Forget(Victim(&address));
-    if (waiting.size() >= MostWaiting)
-        Forget(Victim(nullptr));
+    const auto fromAddress = [this, &address] {
+        const auto from = waitingFrom.find(address);
+        return from == waitingFrom.end() ? 0 : from->second;
+    };
+    while (fromAddress() >= MostWaitingFromOneAddress)
+        Evict(&address);
+    while (waiting.size() >= MostWaiting)
+        Evict(nullptr);
+}
+
+void HttpServer::Evict(const std::string* address)
+{
+    const int socket = Victim(address);
+    // A busy watcher may not have read yet what has come: such a request has begun all the same.
+    char first = 0;
+    if (waiting.at(socket).SentNothing() && recv(socket, &first, 1, MSG_PEEK | MSG_DONTWAIT) > 0)
+        Take(socket);
+    else
+        Forget(socket);
 }
 
 int HttpServer::Victim(const std::string* address) const

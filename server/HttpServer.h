@@ -31,7 +31,8 @@ public:
     static constexpr std::chrono::seconds RequestTime{30};
     static constexpr std::size_t MaxHeadBytes = 16 << 10;
     // Beyond this many from one address, or from all, a waiting connection of that address, or of any, is closed:
-    // first one that has sent nothing yet, the one that has waited longest.
+    // first one that has sent nothing yet, the one that has waited longest. Bytes that have come for it, read or not,
+    // spare it.
     static constexpr std::size_t MostWaiting = 4096;
     static constexpr std::size_t MostWaitingFromOneAddress = 256;
     // What the waiting requests and the replies being sent may hold in all; a connection whose bytes would take it
@@ -110,6 +111,8 @@ private:
     bool process_and_close_socket(socket_t socket) override;
 
     void MakeRoomFor(const std::string& address);
+    // Closes the connection to close first, of one address or of all, or reads it when it turns out to have begun.
+    void Evict(const std::string* address);
     // The connection to close first, of one address or of all.
     int Victim(const std::string* address) const;
     void Watch();

@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <random>
+#include <regex>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <thread>
@@ -37,22 +38,49 @@ Digest DigestOf(const KeyValueStore& store)
     return std::hash<std::string>{}(all);
 }
 
+// The save names of what a prestige takes from the run, as play changes them.
+const std::regex ProgressNames("Girl.+Love|(Job|Hobby)[0-9]+Level");
+const std::regex HoldingNames(
+    "GameStateMoney|Girl.+Hearts|Job[0-9]+(Experience|Active|Time)|Hobby[0-9]+(Active|TimeL)");
+
+// A number under its key as the save store holds it: a long in two halves, a double as text.
+double NumberAt(const KeyValueStore& store, const std::string& key, const KeyValueStore::Value& value)
+{
+    if (const int* low = std::get_if<int>(&value))
+        return store.All().contains(key + 'h') ? static_cast<double>((std::int64_t{store.GetInt(key + 'h')} << 32) |
+                                                                     static_cast<std::uint32_t>(*low))
+                                               : *low;
+    if (const float* single = std::get_if<float>(&value))
+        return *single;
+    return ParseNumber<double>(std::get<std::string>(value)).value_or(0);
+}
+
 Ledger LedgerOf(const KeyValueStore& store)
 {
-    return {.Tutorial = store.GetInt(ToBase64("Tutorial")),
-            .Diamonds = store.GetInt(ToBase64("GameStateDiamonds")),
-            .Blocks = store.GetInt(ToBase64("PurchasedTime")),
-            .Love = store.GetInt(ToBase64("GirlDadoLove")),
-            .Multiplier = store.GetFloat(ToBase64("TimeMultiplier")),
-            .Pending = store.GetFloat(ToBase64("GameStatePendingMultiplier"))};
+    Ledger ledger{.Tutorial = store.GetInt(ToBase64("Tutorial")),
+                  .Diamonds = store.GetInt(ToBase64("GameStateDiamonds")),
+                  .Blocks = store.GetInt(ToBase64("PurchasedTime")),
+                  .Multiplier = store.GetFloat(ToBase64("TimeMultiplier")),
+                  .Pending = store.GetFloat(ToBase64("GameStatePendingMultiplier"))};
+    for (const auto& [key, value] : store.All())
+        if (const std::optional<std::string> name = FromBase64(key))
+        {
+            if (std::regex_match(*name, ProgressNames))
+                ledger.Progress[*name] = NumberAt(store, key, value);
+            else if (std::regex_match(*name, HoldingNames))
+                ledger.Holdings[*name] = NumberAt(store, key, value);
+        }
+    return ledger;
 }
 
 std::optional<Ledger> lastLedger;
+// The bonus that the game had to spend when it began a prestige after the last save.
+std::optional<float> bonusAtReset;
 
 int OnCommit(void*)
 {
     const KeyValueStore& store = KeyValueStore::Instance();
-    if (const char* flaw = LedgerOf(store).FlawAfter(*lastLedger))
+    if (const char* flaw = LedgerOf(store).FlawAfter(*lastLedger, std::exchange(bonusAtReset, std::nullopt)))
     {
         fmt::print(stderr, "FAILED: {}\n", flaw);
         _exit(EXIT_FAILURE);
@@ -89,6 +117,7 @@ int WatchConnection(sqlite3* database, char**, const void*)
             game.Play("tap \"Popups/Confirm Purchase/Dialog/Pay Button\"");
             break;
         case 2:
+            bonusAtReset = GameState::currentState->PendingPrestige.Value();
             GameState::currentState->Prestige();
             break;
         default:

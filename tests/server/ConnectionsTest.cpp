@@ -1,5 +1,7 @@
 #include "ServerFixture.h"
 
+#include "server/HttpServer.h"
+
 #include <malloc.h>
 
 namespace servertest
@@ -288,7 +290,10 @@ TEST_F(ServerTest, ClientsThatReadALargeReplySlowlyLeaveEveryLoginAnsweredAtOnce
 
 TEST_F(ServerTest, AFloodOfIdleSocketsClosesNoRequestThatHasBegun)
 {
-    constexpr int Flood = 8000;
+    // Enough to take each of the address's places four times over. The real requests' heads stay open while the
+    // flood is made, and a head that takes longer than its deadline is closed, rightly: a short flood keeps this about
+    // the flood however busy the machine is.
+    constexpr int Flood = 4 * server::HttpServer::MostWaitingFromOneAddress;
     constexpr int Real = 10;
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
@@ -307,16 +312,22 @@ TEST_F(ServerTest, AFloodOfIdleSocketsClosesNoRequestThatHasBegun)
             real.push_back(std::make_unique<RawConnection>(running->Port()));
             real.back()->Send(request.substr(0, 20));
         }
-        std::this_thread::sleep_for(50ms);
+        // With no pause: what the server has not read yet has begun as well.
+        const auto begun = std::chrono::steady_clock::now();
         std::vector<std::unique_ptr<RawConnection>> idle;
         for (int connection = 0; connection < Flood; ++connection)
             idle.push_back(std::make_unique<RawConnection>(running->Port(), flooder));
         ASSERT_TRUE(std::ranges::all_of(idle, &RawConnection::Connected)) << flooder;
         for (const auto& client : real)
             client->Send(request.substr(20));
+        const auto held =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun);
+        // The server closes each connection once it has answered, so a long patience costs nothing.
         for (int client = 0; client < Real; ++client)
-            EXPECT_THAT(real[client]->Reply(2s), testing::HasSubstr("2027-01-04T12:00:00.000Z"))
-                << "client " << client << ", flooded from " << flooder;
+            EXPECT_THAT(real[client]->Reply(server::HttpServer::RequestTime),
+                        testing::HasSubstr("2027-01-04T12:00:00.000Z"))
+                << "client " << client << ", flooded from " << flooder << ", its head held for " << held.count()
+                << " ms";
     }
 }
 } // namespace

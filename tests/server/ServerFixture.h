@@ -67,6 +67,11 @@ public:
     {
         sockaddr_in source{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
         inet_pton(AF_INET, from, &source.sin_addr);
+        // The port is then chosen at connecting, as for a connection that names no address. Chosen at binding, it
+        // must be one that no socket holds, and where many closed connections hold theirs for a while, as on a
+        // machine that runs many tests at once, the search for one takes milliseconds each.
+        const int portLater = 1;
+        setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &portLater, sizeof portLater);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
         inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
         connected = bind(socket, reinterpret_cast<sockaddr*>(&source), sizeof source) == 0 &&

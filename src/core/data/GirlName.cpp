@@ -69,7 +69,7 @@ std::string_view EnumName(GirlName name)
 GirlName EnrolCharacter(std::string_view name, int boyId)
 {
     const GirlName girl = GirlNameOfId(boyId);
-    if (boyId <= 0 || boyId > LastCharacterId || name.empty() || EnumeratedName(girl))
+    if (girl == Unknown || name.empty() || EnumeratedName(girl))
         return Unknown;
     const auto [entry, added] = TableNames().try_emplace(RosterPosition(girl), name);
     if (entry->second != name)

@@ -36,14 +36,16 @@ constexpr std::int16_t BoyIdOf(GirlName name)
     return static_cast<std::int16_t>(RosterPosition(name) + 1);
 }
 
-constexpr GirlName GirlNameOfId(int boyId)
-{
-    return static_cast<GirlName>(boyId - 1);
-}
-
 // The highest id that a character may have. A roster position sizes what is kept for each character and bounds the
 // walks over the whole roster, so the ids stay near the size of a cast.
 constexpr int LastCharacterId = 999;
+
+// The character whom a table's id names. An id that no character may have, such as a damaged cell's, names Unknown;
+// it is checked before it is counted from, since a damaged cell may hold any number.
+constexpr GirlName GirlNameOfId(int boyId)
+{
+    return boyId >= 1 && boyId <= LastCharacterId ? static_cast<GirlName>(boyId - 1) : GirlName::Unknown;
+}
 
 // The enumerator as it is spelt above, whatever the tables call the character; "Unknown" outside the roster. A
 // character that only the tables know is spelt as his block in the main universe names him.

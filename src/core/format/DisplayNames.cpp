@@ -42,7 +42,9 @@ std::string ToFriendlyString(GirlName girl)
     static std::map<GirlName, std::string> boyNames;
     if (boyNames.empty())
         for (auto& [id, name] : SaveRequests::CharacterNames())
-            boyNames.emplace(GirlNameOfId(id), std::move(name));
+            // A rejected or damaged block's id names no one, and Unknown keeps its name.
+            if (const GirlName named = GirlNameOfId(id); named != GirlName::Unknown)
+                boyNames.emplace(named, std::move(name));
     const auto found = boyNames.find(girl);
     return found == boyNames.end() ? "Unknown" : found->second;
 }

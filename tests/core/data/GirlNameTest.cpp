@@ -3,10 +3,33 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace heartwick
 {
 namespace
 {
+
+// Any number may stand in a damaged cell.
+TEST(GirlName, AnIdNamesTheCharacterBeforeItOrUnknownOutsideTheCast)
+{
+    constexpr int Lowest = std::numeric_limits<int>::min();
+    constexpr int Highest = std::numeric_limits<int>::max();
+    const std::pair<int, GirlName> ids[] = {
+        {1, GirlName::Dado},
+        {3, GirlName::Zodav},
+        {28, GirlName::Virevidozure},
+        {LastCharacterId, static_cast<GirlName>(998)},
+        {LastCharacterId + 1, GirlName::Unknown},
+        {Highest, GirlName::Unknown},
+        {0, GirlName::Unknown},
+        {-1, GirlName::Unknown},
+        {Lowest + 1, GirlName::Unknown},
+        {Lowest, GirlName::Unknown},
+    };
+    for (const auto& [id, expected] : ids)
+        EXPECT_EQ(GirlNameOfId(id), expected) << id;
+}
 
 TEST(GirlName, TheTablesEnrolEachNameAndEachIdOnce)
 {
@@ -22,6 +45,7 @@ TEST(GirlName, TheTablesEnrolEachNameAndEachIdOnce)
         {"Ash", 4, GirlNameOfId(4)},
         {"Oak", LastCharacterId + 1, GirlName::Unknown},
         {"Oak", 0, GirlName::Unknown},
+        {"Oak", std::numeric_limits<int>::min(), GirlName::Unknown},
     };
     for (const auto& [name, id, expected] : enrolments)
         EXPECT_EQ(EnrolCharacter(name, id), expected) << name << " " << id;

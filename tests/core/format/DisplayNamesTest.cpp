@@ -22,9 +22,11 @@ TEST(DisplayNames, CharactersKeepTheNamesOfTheFirstUniverseLoaded)
     SaveRequests::CharacterNames.Answer([&table] { return table; });
     EXPECT_EQ(ToFriendlyString(GirlName::Dado), "Unknown");
 
-    table = {{1, "Dado"}, {13, "Ruvo"}};
+    // A rejected block has id 0, and a damaged one any id at all: neither names Unknown.
+    table = {{0, ""}, {-2, "Minus"}, {LastCharacterId + 1, "Beyond"}, {1, "Dado"}, {13, "Ruvo"}};
     EXPECT_EQ(ToFriendlyString(GirlName::Dado), "Dado");
     EXPECT_EQ(ToFriendlyString(GirlName::Ruvo), "Ruvo");
+    EXPECT_EQ(ToFriendlyString(GirlName::Unknown), "Unknown");
 
     table = {{1, "The Baker"}};
     EXPECT_EQ(ToFriendlyString(GirlName::Dado), "Dado");
