@@ -171,13 +171,16 @@ TEST_F(ServerTest, IdleAndTricklingConnectionsLeaveOrdinaryRequestsAnswered)
             }
         });
 
+    // Well short of the time for which a head may trickle in, so that a worker held by a trickler still fails the
+    // request, and long enough for a sanitized build on a machine that runs many tests at once.
+    constexpr auto Patience = server::HttpServer::HeadTime / 3;
     for (int request = 0; request < 20; ++request)
     {
         std::this_thread::sleep_for(100ms);
         httplib::Client client = Client();
-        client.set_connection_timeout(1s);
-        client.set_read_timeout(1s);
-        client.set_write_timeout(1s);
+        client.set_connection_timeout(Patience);
+        client.set_read_timeout(Patience);
+        client.set_write_timeout(Patience);
         const auto reply = client.Post("/client/GetTime", "{}", "application/json");
         ASSERT_TRUE(reply) << "request " << request << ": " << httplib::to_string(reply.error());
         EXPECT_EQ(json::parse(reply->body)["Time"], "2027-01-04T12:00:00.000Z");
