@@ -105,16 +105,28 @@ void Element::ReadInto(const Fields& fields, Node& node) const
     }
 }
 
-std::optional<Element> ParseElement(const std::string& xml, const std::string& fileName)
+namespace
+{
+
+// Reads the XML into an element, or hands where it breaks off and why to `refuse`, which reports or throws.
+template <typename Refuse>
+std::optional<Element> Parse(const std::string& xml, const std::string& fileName, Refuse refuse)
 {
     const LineIndex lines(xml, fileName);
     pugi::xml_document document;
     if (const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size()); !result)
     {
-        lines.At(result.offset).Report(result.description());
+        refuse(lines.At(result.offset), result.description());
         return std::nullopt;
     }
     return Convert(document.document_element(), lines);
+}
+
+} // namespace
+
+std::optional<Element> ParseElement(const std::string& xml, const std::string& fileName)
+{
+    return Parse(xml, fileName, [](const SourceLine& where, const char* why) { where.Report(why); });
 }
 
 Element ReadSceneElement(const std::string& path)
@@ -122,12 +134,12 @@ Element ReadSceneElement(const std::string& path)
     const std::optional<std::string> xml = Resources::LoadText(path);
     if (!xml)
         throw UnreadableScene(fmt::format("The scene file \"{}\" is missing", path));
-    const LineIndex lines(*xml, path);
-    pugi::xml_document document;
-    if (const pugi::xml_parse_result result = document.load_buffer(xml->data(), xml->size()); !result)
-        throw UnreadableScene(fmt::format("The scene file \"{}\" can't be read: line {}: {}", path,
-                                          lines.At(result.offset).Line, result.description()));
-    return Convert(document.document_element(), lines);
+    return Parse(*xml, path,
+                 [&path](const SourceLine& where, const char* why) {
+                     throw UnreadableScene(
+                         fmt::format("The scene file \"{}\" can't be read: line {}: {}", path, where.Line, why));
+                 })
+        .value();
 }
 
 } // namespace engine
