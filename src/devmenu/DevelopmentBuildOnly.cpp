@@ -14,7 +14,8 @@ void DevelopmentBuildOnly::Awake()
 #else
     constexpr bool debugBuild = true;
 #endif
-    Log::Warning("Platform: {0}  {1}", platform::Device::OperatingSystemFamily, debugBuild ? "True" : "False");
+    // Which build runs is for the log file; the terminal is kept for real problems.
+    Log::Info("Platform: {0}  {1}", platform::Device::OperatingSystemFamily, debugBuild ? "True" : "False");
     if (shouldDestroy)
         GetNode().Destroy();
 }

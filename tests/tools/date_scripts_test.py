@@ -3,6 +3,7 @@
 import sys
 import tempfile
 import unittest
+from unittest import mock
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
@@ -36,7 +37,6 @@ class DateScriptsTest(unittest.TestCase):
             "{multiselect}\nk1": "date.txt:1: Multiselect nodes must contain text and responses on line 1",
             "".join("\t" * level + "- k2\n" for level in range(3000)): "date.txt:51: Responses nested deeper than 50 levels on line 51",
             "k1\n- k2\n\t{jump END}": "date.txt:3: Unexpected reserved meta tag jump, expected label or multiselect on line 3",
-            "k1\n{frobnicate}\nk2": "date.txt:2: Unknown tag frobnicate on line 2",
             "k1\nk2\x00\x01": "date.txt:2: Unreadable characters on line 2",
         }
         for script, message in cases.items():
@@ -49,10 +49,27 @@ class DateScriptsTest(unittest.TestCase):
             "k1\nk4": "date.txt:2: k4 has no English in date.en.txt",
             "{animation dance}\nk1": "date.txt:2: the animation dance is not in date.animations.txt",
             "{mood lots}\nk1": "date.txt:2: mood must be a whole number",
+            "k1\n{frobnicate}\nk2": "date.txt:2: Unknown tag frobnicate on line 2",
+            "k1\n- k2\n\t{Wink now}\n\tk3": "date.txt:3: Unknown tag wink on line 3",
+            "k1\n\n{mood 1}\n{colour blue}": "date.txt:4: Unknown tag colour on line 4",
         }
         for script, message in cases.items():
             with self.subTest(script=script):
                 self.assertEqual(self.fault(script), message)
+
+    def test_it_takes_every_tag_that_the_date_reads(self):
+        (self.folder / "date.txt").write_text("{transition Pool}\n{ANIMATION wave}\n{mood -1}\n{achievement 2}\n{voiceover v}\n[Revuv]: k1\n")
+        texts, _english = date_scripts.check("date")
+        self.assertEqual(set(texts[0].meta), {"transition", "animation", "mood", "achievement", "voiceover"})
+
+    def test_the_list_of_tags_read_cannot_go_missing(self):
+        header = self.folder / "LineTags.h"
+        header.write_text("namespace LineTags\n{\n}\n")
+        with mock.patch.object(date_scripts, "LINE_TAGS", header):
+            self.assertEqual(self.fault("k1"), "LineTags.h: no tag of a line is named here")
+        header.write_text('inline constexpr std::string_view Wink = "wink";\n')
+        with mock.patch.object(date_scripts, "LINE_TAGS", header):
+            self.assertEqual(self.fault("{mood 1}\nk1"), "date.txt:1: Unknown tag mood on line 1")
 
     def test_it_refuses_bytes_that_are_no_text(self):
         (self.folder / "date.txt").write_bytes(b"k1\nk2\n\x89PNG\n")

@@ -1,8 +1,8 @@
 """Reads and checks the date scenes' scripts (assets/dialogue/dates), and makes each date's packages.
 
 The reading follows the game's own (see docs/dialogue.md) and stops at the same faults with the same words; on top
-of those it refuses what the game would take but the writer surely did not mean: a key without English, an
-animation that the table lacks, and a label or multiselect tag that the format drops.
+of those it refuses what the game would take but the writer surely did not mean: a tag that the date doesn't read,
+a key without English, an animation that the table lacks, and a label or multiselect tag that the format drops.
 """
 
 import re
@@ -11,9 +11,12 @@ from pathlib import Path
 
 from builder.assets import ContentError
 
-DATES = Path(__file__).resolve().parents[2] / "assets" / "dialogue" / "dates"
+ROOT = Path(__file__).resolve().parents[2]
+DATES = ROOT / "assets" / "dialogue" / "dates"
+# The one list of the tags that the date acts on, kept beside the code that reads them.
+LINE_TAGS = ROOT / "src" / "conversations" / "date" / "LineTags.h"
+LINE_TAG = re.compile(r'^inline constexpr std::string_view \w+ = "([^"]+)";$', re.MULTILINE)
 RESERVED = ("jump", "label", "multiselect")
-LINE_TAGS = ("transition", "animation", "mood", "achievement", "voiceover")
 # Control characters other than a tab and a carriage return: a damaged or binary file, not a script.
 NOT_TEXT = re.compile(r"[\x00-\x08\x0a-\x0c\x0e-\x1f\x7f]")
 TAG = re.compile(r"^\{(.+?)\}$")
@@ -55,9 +58,18 @@ def _tag_parts(content):
     return name.lower(), body.strip()
 
 
+def line_tags():
+    """The names of the tags that the date reads."""
+    names = LINE_TAG.findall(LINE_TAGS.read_text(encoding="utf-8"))
+    if not names:
+        raise ContentError(f"{LINE_TAGS}: no tag of a line is named here")
+    return frozenset(names)
+
+
 class _Reader:
-    def __init__(self, source):
+    def __init__(self, source, known_tags=None):
         self.lines = source.split("\n")
+        self.known_tags = known_tags
         self.at = 0
         self.labels = {}
         self.jumps = []
@@ -79,9 +91,8 @@ class _Reader:
         self.at += 1
         return (*_tag_parts(match[1]), self.at)
 
-    @staticmethod
-    def _meta(pending, name, body, line):
-        if name not in LINE_TAGS:
+    def _meta(self, pending, name, body, line):
+        if self.known_tags is not None and name not in self.known_tags:
             raise ScriptError(f"Unknown tag {name} on line {line}", line)
         if name in pending:
             raise ScriptError(f"Duplicate metadata key {name} on line {line}", line)
@@ -198,9 +209,10 @@ class _Reader:
         return self.nodes
 
 
-def read_script(source):
-    """Every node of the script, and the reserved tags that it drops, as (name, body, line)."""
-    reader = _Reader(source)
+def read_script(source, known_tags=None):
+    """Every node of the script, and the reserved tags that it drops, as (name, body, line). With `known_tags`, any
+    other tag is refused; without, it is kept, as the game keeps it."""
+    reader = _Reader(source, known_tags)
     return reader.read(), reader.dropped
 
 
@@ -244,7 +256,7 @@ def check(name):
         line = source[: error.start].count(b"\n") + 1
         raise ContentError(f"{script}:{line}: Unreadable characters on line {line}") from None
     try:
-        nodes, dropped = read_script(text)
+        nodes, dropped = read_script(text, line_tags())
     except ScriptError as error:
         raise ContentError(f"{script}:{error.line or 1}: {error}") from None
     for tag_name, _body, line in dropped:

@@ -1,4 +1,5 @@
 #include "conversations/date/DateRules.h"
+#include "conversations/date/LineTags.h"
 
 #include "engine/base/Numbers.h"
 
@@ -102,22 +103,22 @@ std::string PlaceOf(const DialogueText& text, std::string_view tag)
 LineEffects DateRules::ReadLineTags(const DialogueText& text)
 {
     LineEffects effects;
-    effects.Transition = text.TryGetMeta("transition");
-    effects.Animation = text.TryGetMeta("animation");
-    if (const auto mood = text.TryGetMeta("mood"))
+    effects.Transition = text.TryGetMeta(LineTags::Transition);
+    effects.Animation = text.TryGetMeta(LineTags::Animation);
+    if (const auto mood = text.TryGetMeta(LineTags::Mood))
     {
         effects.MoodChange = engine::ParseNumber<std::int32_t>(*mood);
         if (!effects.MoodChange)
-            effects.Faults.push_back(fmt::format("Invalid mood {} on {}", *mood, PlaceOf(text, "mood")));
+            effects.Faults.push_back(fmt::format("Invalid mood {} on {}", *mood, PlaceOf(text, LineTags::Mood)));
     }
-    if (const auto achievement = text.TryGetMeta("achievement"))
+    if (const auto achievement = text.TryGetMeta(LineTags::Achievement))
     {
         effects.Achievement = engine::ParseNumber<std::int16_t>(*achievement);
         if (!effects.Achievement)
             effects.Faults.push_back(
-                fmt::format("Invalid achievement {} on {}", *achievement, PlaceOf(text, "achievement")));
+                fmt::format("Invalid achievement {} on {}", *achievement, PlaceOf(text, LineTags::Achievement)));
     }
-    effects.Voiceover = text.TryGetMeta("voiceover");
+    effects.Voiceover = text.TryGetMeta(LineTags::Voiceover);
     return effects;
 }
 

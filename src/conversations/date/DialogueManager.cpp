@@ -4,6 +4,7 @@
 #include "conversations/date/DateRules.h"
 #include "conversations/date/DialogueParser.h"
 #include "conversations/date/DialogueWalker.h"
+#include "conversations/date/LineTags.h"
 #include "conversations/date/ResourceLoaders.h"
 #include "conversations/date/ResponseButton.h"
 #include "conversations/date/SceneDescription.h"
@@ -209,7 +210,7 @@ AsyncTask DialogueManager::ShowDialogueText(const DialogueText* text)
     moveNext = false;
     if (Voices)
         Voices->CancelAll();
-    if (const auto transition = text->TryGetMeta("transition"))
+    if (const auto transition = text->TryGetMeta(LineTags::Transition))
     {
         co_await TransitionTo(*transition);
         // A tap during the change of setting is not meant for the line after it.

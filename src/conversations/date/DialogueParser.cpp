@@ -1,8 +1,9 @@
 #include "conversations/date/DialogueParser.h"
 
+#include "conversations/date/LineTags.h"
 #include "engine/base/Strings.h"
 
-#include <array>
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace heartwick
@@ -15,9 +16,6 @@ constexpr std::string_view LabelTag = "label";
 constexpr std::string_view MultiselectTag = "multiselect";
 constexpr std::string_view EndTarget = "END";
 constexpr std::string_view ResponseMark = "- ";
-constexpr std::string_view VoiceoverKey = "voiceover";
-// What a line may carry besides the tags that shape the script; docs/dialogue.md says what each does.
-constexpr std::array<std::string_view, 5> LineTags{"transition", "animation", "mood", "achievement", "voiceover"};
 // Far deeper than any date is written, and shallow enough that reading a script never runs out of stack.
 constexpr int MaxResponseDepth = 50;
 
@@ -165,8 +163,6 @@ private:
 
     static void AddMeta(Pending& pending, const Tag& tag)
     {
-        if (std::ranges::find(LineTags, tag.Name) == LineTags.end())
-            throw DialogueParserException(fmt::format("Unknown tag {} on line {}", tag.Name, tag.Line));
         if (!pending.Meta.try_emplace(tag.Name, tag.Body).second)
             throw DialogueParserException(fmt::format("Duplicate metadata key {} on line {}", tag.Name, tag.Line));
         pending.Lines.emplace(tag.Name, tag.Line);
@@ -269,7 +265,7 @@ private:
                 throw DialogueParserException(fmt::format("Unclosed tag on line {}", Number()));
             else
             {
-                if (pending.Meta.contains(VoiceoverKey))
+                if (pending.Meta.contains(LineTags::Voiceover))
                     throw DialogueParserException(
                         fmt::format("Non-character text cannot contain voiceovers (on line {})", Number()));
                 if (trimmed.starts_with(ResponseMark))

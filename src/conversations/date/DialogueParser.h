@@ -18,9 +18,9 @@ public:
 // Reads the plain-text script of a date into nodes.
 //
 // A line's depth is its count of leading tabs. "{name body}" is a tag, "[Name]: text" a speech, "- text" a response,
-// anything else narration. The tags "label", "jump" and "multiselect" shape the tree; "transition", "animation",
-// "mood", "achievement" and "voiceover" are kept with the line after them, and any other is a fault. A speech goes on
-// over the lines that are one tab deeper. docs/dialogue.md has the whole format.
+// anything else narration. The tags "label", "jump" and "multiselect" shape the tree; any other is kept with the line
+// after it, by its lower-case name, whether or not the date reads it (LineTags.h names those it does). A speech goes
+// on over the lines that are one tab deeper. docs/dialogue.md has the whole format.
 namespace DialogueParser
 {
 

@@ -108,6 +108,9 @@ void RedeemCoupon()
 
     RedeemCouponRequest request;
     request.CouponCode = NormalizeCouponCode(popup.At<TextField>("Dialog/InputField").Text());
+    const std::vector<std::uint16_t> units = CouponCodeUnits(request.CouponCode);
+    for (std::size_t index = 0; index < units.size(); ++index)
+        Log::Info("CouponCode[{0}] = {1}", index, units[index]);
     VantrelClient::Instance().RedeemCoupon(
         std::move(request), {&popup, [&popup](const VantrelResponse& reply) { OnCouponReply(popup, reply); }});
 }

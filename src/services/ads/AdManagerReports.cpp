@@ -66,6 +66,8 @@ void AdManager::CountView()
     if (views == 4)
         AdjustEventManager::QueueEvent("adjust." + settings.FifthAdViewToken);
     PlayerPrefs::SetInt(AdViewsKey, views + 1);
+    // The count tells which view is the fifth, so a crash must not lose a watched ad from it.
+    GameState::QueueSave();
     const AdNames last = NamesOf(lastAdType);
     AdjustEventManager::QueueEvent("ad_end", {}, AdEvent(NameOf(lastAdType), last.ContextOfOffer, last.Reward));
     VantrelClient::Instance().AddApiCount("AndroidAd");

@@ -1,4 +1,5 @@
 #include "conversations/date/DateRules.h"
+#include "conversations/date/LineTags.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,13 @@ TEST(DateRules, ReadsTheTagsOfALineAndNamesThoseItCannot)
 
     const LineEffects none = read({});
     EXPECT_FALSE(none.Transition || none.Animation || none.MoodChange || none.Achievement || none.Voiceover);
+
+    // The content build lets through the tags of this list alone, so each must do something of its own.
+    for (const std::string_view tag : LineTags::All)
+    {
+        const LineEffects one = read({{std::string(tag), "1"}});
+        EXPECT_TRUE(one.Transition || one.Animation || one.MoodChange || one.Achievement || one.Voiceover) << tag;
+    }
 
     const LineEffects bad = read({{"mood", "lots"}, {"achievement", "40000"}});
     EXPECT_FALSE(bad.MoodChange);

@@ -178,8 +178,6 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultyScript{"NestedResponses", DeeplyNested(3000),
                                  "fixture.txt: Responses nested deeper than 50 levels on line 53"},
                     FaultyScript{"Missing", "", "fixture.txt: The date has no script fixture.txt"},
-                    FaultyScript{"UnknownTag", "{achievement 267}\nk_hello\n{frobnicate}\nk_bye",
-                                 "fixture.txt: Unknown tag frobnicate on line 3"},
                     FaultyScript{"Junk", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\xe0", 20),
                                  "fixture.txt: Unreadable characters on line 1"}),
     [](const testing::TestParamInfo<FaultyScript>& info) { return std::string(info.param.What); });
@@ -210,6 +208,22 @@ TEST_F(DialogueManagerTest, LogsTagsItCannotUseAndGoesOnWithTheLine)
     TapNext();
     EXPECT_TRUE(log.Has("Invalid transition to Nowhere"));
     EXPECT_EQ(Shown(), "Yes");
+}
+
+// A tag that the date doesn't read changes nothing: the lines around it play and pay as they would without it.
+TEST_F(DialogueManagerTest, PlaysOnPastATagThatItDoesNotRead)
+{
+    Start("{achievement 267}\n{frobnicate}\nk_hello\n{wink at the reader}\n{mood 2}\nk_bye");
+    EXPECT_EQ(Shown(), "Hello there.");
+    TapNext();
+    EXPECT_EQ(Shown(), "Goodbye.");
+    EXPECT_EQ(manager->CurrentMood(), 2);
+    TapNext();
+    EXPECT_TRUE(Showing("End"));
+    EXPECT_FALSE(Showing("Error"));
+    EXPECT_EQ(manager->Result().Boy, GirlName::Revuv);
+    EXPECT_EQ(manager->Result().Achievements, (std::set<std::int16_t>{267}));
+    EXPECT_TRUE(log.Errors.empty()) << testing::PrintToString(log.Errors);
 }
 
 TEST_F(DialogueManagerTest, OffersTheResponsesAndFollowsTheChosenOne)

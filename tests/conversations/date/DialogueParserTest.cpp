@@ -66,10 +66,8 @@ TEST(DialogueParser, RefusesEachFaultWithItsLine)
         {"a tag left open in a header", "{animation wave}\n{mood 2\n[Revuv]: Hi", "Unclosed tag on line 2"},
         {"a tag left open in a branch", "Pick\n- One\n\t{transition Pool Day\n\tfirst", "Unclosed tag on line 3"},
         {"a tag left open after a branch", "Pick\n- One\n\tfirst\n{mood 2\nBye", "Unclosed tag on line 4"},
-        {"an unknown tag in a header", "{label a}\n{frobnicate}\nHello", "Unknown tag frobnicate on line 2"},
-        {"an unknown tag before a line", "Hello\n{Colour blue}\n[Revuv]: Bye", "Unknown tag colour on line 2"},
-        {"an unknown tag in a branch", "Pick\n- One\n\t{mood 1}\n\t{wink}\n\tfirst", "Unknown tag wink on line 4"},
-        {"an unknown tag after the last line", "Hello\n\n{frobnicate now}", "Unknown tag frobnicate on line 3"},
+        {"a tag the date doesn't read, twice", "Hello\n{wink}\n{Wink now}\nBye",
+         "Duplicate metadata key wink on line 3"},
         {"a picture's bytes", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv, "Unreadable characters on line 1"},
         {"a letter cut short", "Hello\nCaf\xc3\n", "Unreadable characters on line 2"},
         {"a stray continuation byte", "Hello\n\tthere\x80", "Unreadable characters on line 2"},
@@ -78,6 +76,30 @@ TEST(DialogueParser, RefusesEachFaultWithItsLine)
     };
     for (const auto& each : cases)
         EXPECT_EQ(ParseFault(each.Script), each.Message) << each.What;
+}
+
+// A tag that nothing in the date reads is metadata all the same, by its lower-case name, wherever it stands.
+TEST(DialogueParser, KeepsATagThatTheDateDoesNotReadAsMetadata)
+{
+    const DialogueScript script = DialogueParser::Parse("{label a}\n{frobnicate}\nHello\n"
+                                                        "{Colour  blue }\n{mood 1}\n[Revuv]: Bye\n"
+                                                        "- One\n\t{wink}\n\tfirst\n\t{jump a}\n"
+                                                        "- Two\n\tsecond\n\t{frobnicate now}");
+    const DialogueNode& root = script.Root();
+    ASSERT_EQ(root.Text.size(), 2);
+    EXPECT_EQ(root.Text[0].Meta, (DialogueText::Metadata{{"frobnicate", ""}}));
+    EXPECT_EQ(root.Text[1].Meta, (DialogueText::Metadata{{"colour", "blue"}, {"mood", "1"}}));
+    EXPECT_EQ(root.Text[1].TryGetMeta("colour"), "blue");
+    EXPECT_EQ(root.Text[1].TagLines.at("colour"), 4);
+    ASSERT_TRUE(root.Responses);
+    ASSERT_EQ(root.Responses->size(), 2);
+    const DialogueNode& first = *(*root.Responses)[0].Next;
+    ASSERT_EQ(first.Text.size(), 1);
+    EXPECT_EQ(first.Text[0].Meta, (DialogueText::Metadata{{"wink", ""}}));
+    EXPECT_EQ(first.Next, &root) << "the label in the header still names the node";
+    const DialogueNode& second = *(*root.Responses)[1].Next;
+    ASSERT_EQ(second.Text.size(), 1);
+    EXPECT_TRUE(second.Text[0].Meta.empty()) << "a tag after the last line belongs to nothing";
 }
 
 // Each response one tab under the one before: `depth` of them, so the deepest stands on line `depth`.

@@ -3,6 +3,7 @@
 #include "core/economy/PlayerResources.h"
 #include "driver/Driver.h"
 #include "platform/Config.h"
+#include "support/Headless.h"
 #include "support/StubServer.h"
 
 #include <nlohmann/json.hpp>
@@ -87,6 +88,22 @@ TEST_F(CouponPopup, ACouponThatGaveNothingSaysSo)
         game.Play(fmt::format(R"(expect hidden "{0}")", Popup));
     }
     EXPECT_EQ(PlayerResources::Diamonds(), diamonds + 25);
+}
+
+// The code sent is logged a character at a time, as it was sent: lower-cased and trimmed.
+TEST_F(CouponPopup, LogsTheCodeThatItSendsACharacterAtATime)
+{
+    ErrorLog log(true);
+    game.Play(fmt::format(R"(tap "Popups/More/More Panel/Coupon Button"
+                             tap "{0}/Dialog/InputField"
+                             type " Gé "
+                             tap "{0}/Dialog/Accept Button"
+                             wait 1)",
+                          Popup));
+    std::vector<std::string> logged;
+    std::ranges::copy_if(log.Lines, std::back_inserter(logged),
+                         [](const std::string& line) { return line.starts_with("CouponCode["); });
+    EXPECT_EQ(logged, (std::vector<std::string>{"CouponCode[0] = 103", "CouponCode[1] = 233"}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/hub/GameState.h"
 #include "core/save/PlayerPrefs.h"
 #include "driver/Driver.h"
+#include "driver/SavedValues.h"
 #include "engine/storage/Files.h"
 #include "platform/AdMediation.h"
 #include "platform/Config.h"
@@ -119,6 +120,9 @@ TEST_F(Ads, TheFifthAdIsCountedAndTheBarStopsAtFour)
     for (int ad = 0; ad < 6; ++ad)
         Watch(SkipLTE1);
     EXPECT_EQ(Views(), 6);
+    // Each count is soon on disk, though the full bar that the last ads left as it was asked for no save.
+    game.Wait(6);
+    EXPECT_EQ(SavedValues::Read(platform::GetConfig().DataDir, AdManager::AdViewsKey), "6");
     EXPECT_EQ(AdManager::Instance().Diamonds(), 4);
     const int diamonds = Utilities::GetDiamonds();
     AdManager::CollectDiamond();
