@@ -33,6 +33,29 @@ TEST(Base64, RefusesWhatIsNotBase64)
         EXPECT_FALSE(FromBase64(text)) << text;
 }
 
+TEST(Utf16Units, CountALetterBeyondTheFirstPlaneTwiceAndEachStrayByteOnce)
+{
+    const struct
+    {
+        const char* What;
+        std::string_view Code;
+        std::vector<std::uint16_t> Units;
+    } cases[] = {
+        {"nothing", "", {}},
+        {"ASCII", "gift 25", {103, 105, 102, 116, 32, 50, 53}},
+        {"letters of two and three bytes", "é€", {0xE9, 0x20AC}},
+        {"a letter beyond the first plane, as two units", "a😀", {97, 0xD83D, 0xDE00}},
+        {"the last letter there is", "\xf4\x8f\xbf\xbf", {0xDBFF, 0xDFFF}},
+        {"a letter cut short, then ASCII", "\xc3z", {0xFFFD, 122}},
+        {"a stray continuation byte", "\x80", {0xFFFD}},
+        {"an overlong slash", "\xc0\xaf", {0xFFFD, 0xFFFD}},
+        {"a surrogate written as UTF-8", "\xed\xa0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},
+        {"past the last plane", "\xf4\x90\x80\x80", {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}},
+    };
+    for (const auto& [what, code, units] : cases)
+        EXPECT_EQ(ToUtf16Units(code), units) << what;
+}
+
 TEST(DateTime, CountsTicksFromTheYearOne)
 {
     EXPECT_EQ(DateTime::FromDate(2000, 1, 1).Ticks, 630'822'816'000'000'000);

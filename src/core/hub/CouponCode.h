@@ -2,9 +2,6 @@
 
 #include "core/Prelude.h"
 
-#include <cstdint>
-#include <vector>
-
 namespace heartwick
 {
 
@@ -23,10 +20,5 @@ inline std::string NormalizeCouponCode(std::string_view typed)
     }
     return ToLower(typed);
 }
-
-// The code as 16-bit units, each letter beyond the first plane as two; a byte that is no UTF-8 counts as the
-// replacement character. The redeem step logs these, so that a code that the back-end doesn't know can be told
-// apart from one that merely looks like it.
-std::vector<std::uint16_t> CouponCodeUnits(std::string_view code);
 
 } // namespace heartwick

@@ -99,6 +99,17 @@ template std::optional<std::uint64_t> ParseNumber(std::string_view);
 template std::optional<float> ParseNumber(std::string_view);
 template std::optional<double> ParseNumber(std::string_view);
 
+std::vector<std::uint16_t> ToUtf16Units(std::string_view text)
+{
+    const GlibText valid(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())), g_free);
+    glong length = 0;
+    const std::unique_ptr<gunichar2, decltype(&g_free)> units(
+        g_utf8_to_utf16(valid.get(), -1, nullptr, &length, nullptr), g_free);
+    if (!units)
+        return {};
+    return {units.get(), units.get() + length};
+}
+
 std::string ToBase64(std::string_view bytes)
 {
     return GlibText(g_base64_encode(reinterpret_cast<const guchar*>(bytes.data()), bytes.size()), g_free).get();

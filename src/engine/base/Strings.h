@@ -24,6 +24,9 @@ inline bool Contains(std::string_view text, std::string_view piece)
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+// The text as UTF-16 code units, a letter beyond the first plane as two; each byte that starts no letter counts as
+// the replacement character.
+std::vector<std::uint16_t> ToUtf16Units(std::string_view text);
 
 // Reads the whole text, allowing blanks around it and a leading "+". Empty when it is no number or out of range.
 // T is int16_t, int32_t, uint32_t, int64_t, uint64_t, float or double.

@@ -108,7 +108,9 @@ void RedeemCoupon()
 
     RedeemCouponRequest request;
     request.CouponCode = NormalizeCouponCode(popup.At<TextField>("Dialog/InputField").Text());
-    const std::vector<std::uint16_t> units = CouponCodeUnits(request.CouponCode);
+    // Each character as its 16-bit code, so that a code that the back-end doesn't know can be told apart from one
+    // that merely looks like it.
+    const std::vector<std::uint16_t> units = engine::ToUtf16Units(request.CouponCode);
     for (std::size_t index = 0; index < units.size(); ++index)
         Log::Info("CouponCode[{0}] = {1}", index, units[index]);
     VantrelClient::Instance().RedeemCoupon(
