@@ -88,6 +88,7 @@ REGATTA = Event(
     palette={"#5B3A8C": "#2F6F9A", "#3F2A63": "#234A66", "#1F1430": "#10263A", "#E6DCF2": "#D8ECF7",
              "#9C2F4E": "#C2603A"},
     emblem="sailboat",
+    currency="pennant",
 )
 
 # The test events, one for each layout of the story pages that depends on the event.
