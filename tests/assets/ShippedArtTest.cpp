@@ -107,10 +107,12 @@ TEST_F(ShippedContent, EveryPackageThatACharacterWaitsForExists)
 
 // An event's currency is drawn in its own art package, which the top bar, the store's tab and packs and the goals'
 // rewards all take it from, and its button on the characters screen bears an emblem of its own: no two events may show
-// the same picture for either.
+// the same picture for either. Its six packs in the store pile it up, each pack a picture of its own.
 TEST_F(ShippedContent, EachParallelEventHasItsOwnCurrencyAndButtonPicture)
 {
+    constexpr std::size_t PesCurrencyPacks = 6;
     std::map<std::string, std::map<std::string, std::string>> shownBy;
+    std::map<std::string, std::string> rewardedBy;
     for (const std::string& root : manifest->Names())
     {
         if (!root.starts_with("universe/pes/"))
@@ -129,8 +131,21 @@ TEST_F(ShippedContent, EachParallelEventHasItsOwnCurrencyAndButtonPicture)
             const auto [first, isNew] = shownBy[sprite].try_emplace(png, data->id);
             EXPECT_TRUE(isNew) << data->id << " shows the " << sprite << " of " << first->second;
         }
+        // A pack's picture grows with what it holds, as the main store's diamond packs do.
+        std::set<std::string> packs;
+        for (std::size_t i = 0; i < PesCurrencyPacks; ++i)
+        {
+            const std::string name = fmt::format("diamondBundleSprite{}", i + 1);
+            const SpritePtr picture = art->LoadSprite(name);
+            ASSERT_TRUE(picture) << data->dataAssetBundleName << " lacks " << name;
+            EXPECT_TRUE(packs.insert(std::get<Picture>(picture->GetSource()).Png).second)
+                << data->id << "'s " << name << " is the picture of a smaller pack";
+        }
+        // Its goals show its currency by the currency's own name, which no other event's takes.
         const std::string& reward = data->rewardIcons.at("diamond");
         ExpectAsset(data->id + "'s goals of its currency", data->dataAssetBundleName, reward + ".png");
+        const auto [first, isNew] = rewardedBy.try_emplace(reward, data->id);
+        EXPECT_TRUE(isNew) << data->id << " rewards its goals with " << reward << ", the currency of " << first->second;
     }
     EXPECT_EQ(shownBy["diamond"].size(), 5U);
     EXPECT_EQ(shownBy["topUiButtonSprite"].size(), 5U);

@@ -1,4 +1,6 @@
 #include "assets/ShippedContent.h"
+#include "content/backend/CatalogItem.h"
+#include "content/backend/RecordJson.h"
 #include "content/integration/ServerItem.h"
 #include "content/packages/Manifest.h"
 #include "core/data/EventData.h"
@@ -17,6 +19,7 @@
 #include "core/hub/Utilities.h"
 #include "engine/app/Application.h"
 #include "engine/storage/Resources.h"
+#include "presentation/events/PesData.h"
 #include "presentation/language/TextBuilders.h"
 #include "presentation/sound/Voiceover.h"
 #include "progression/achievements/AchievementModel.h"
@@ -487,6 +490,34 @@ TEST_F(ShippedContent, EveryLineIsWrittenAndVoiced)
         ExpectVoice(line->Id, "zivi/audio", line->AudioId);
         ExpectVoice(line->Id, "zivi/full_va", line->Id);
     }
+}
+
+// Every event's special tab sells the starter pack that its data names, and its finish pack when it names one, so the
+// catalogue that ships with the game must hold each: a pack it lacks shows no price and takes no taps.
+TEST_F(ShippedContent, EveryEventsPacksAreInTheCatalogue)
+{
+    const auto catalogue =
+        Wire::FromJson<std::vector<CatalogItem>>(Resources::LoadText("backend/catalog.json").value_or(""));
+    ASSERT_TRUE(catalogue);
+    const auto sold = [&](const std::string& ending) {
+        return std::ranges::any_of(*catalogue,
+                                   [&](const CatalogItem& item) { return item.ItemID.ends_with("." + ending); });
+    };
+    std::size_t events = 0;
+    for (const std::string& root : manifest->Names())
+    {
+        if (!root.starts_with("universe/pes/"))
+            continue;
+        const PackagePtr package = Open(root);
+        ASSERT_TRUE(package) << root;
+        const std::optional<PesData> data = Wire::FromJson<PesData>(package->LoadText("PesData.json").value_or(""));
+        ASSERT_TRUE(data) << root;
+        ++events;
+        EXPECT_FALSE(data->starterpackItemId.empty()) << data->id << " names no starter pack";
+        for (const std::string& pack : {data->starterpackItemId, data->finishpackItemId})
+            EXPECT_TRUE(pack.empty() || sold(pack)) << data->id << "'s " << pack << " is not sold";
+    }
+    EXPECT_GT(events, 0U);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 """The look of the manor of the murder-mystery weekend: its currency, its bars, its goal track and its rooms. The other
 events take it on in their own colours, each with a currency of its own."""
 
-from . import scenery
+from . import colours, motifs, scenery
+from .props import LINE, prop
 from .svg import band, box, clipped, disc, glow, gradient, picture, place, polar, shape, stroke, text, through, turned
 
 PLUM = "#5B3A8C"
@@ -13,16 +14,11 @@ PAPER = "#FFF6EC"
 CLARET = "#9C2F4E"
 
 
-def _clue(size=128):
-    """The currency: a magnifying glass over a folded note."""
-    return picture(size, size, place(
-        box(18, 30, 62, 74, PAPER, 6) + stroke("M30 50 H68 M30 64 H62 M30 78 H56", DUSK, 4)
-        + disc(78, 54, 28, MIST, opacity=1) + disc(78, 54, 20, "#FFFFFF", opacity=0.6)
-        + shape("M96 72 L118 100 L108 110 L86 82", CLARET), scale=size / 128), line=4)
-
-
 def _clue_shape():
-    return box(18, 30, 62, 74, PAPER, 6) + disc(70, 54, 22, MIST)
+    """The manor's clue: a magnifying glass over a folded note."""
+    return (box(18, 30, 62, 74, PAPER, 6) + stroke("M30 50 H68 M30 64 H62 M30 78 H56", DUSK, 4)
+            + disc(78, 54, 28, MIST, opacity=1) + disc(78, 54, 20, "#FFFFFF", opacity=0.6)
+            + shape("M96 72 L118 100 L108 110 L86 82", CLARET))
 
 
 def _crest_shape():
@@ -40,6 +36,13 @@ def _ticket_shape():
     return turned(ticket, -12, 64, 64)
 
 
+def _pennant_shape():
+    """The regatta's pennant: a swallow-tailed flag on a mast, with a lantern at its tip."""
+    return (shape("M28 24 Q64 20 106 34 L84 48 L106 62 Q64 76 28 72", CLARET)
+            + stroke("M34 40 Q64 38 88 44 M34 56 Q64 58 88 52", CANDLE, 5)
+            + stroke("M24 18 V116", DUSK, 7) + disc(24, 14, 9, CANDLE))
+
+
 def _star(x, y, outer, inner):
     return through(polar(x, y, outer if point % 2 == 0 else inner, point * 36) for point in range(10))
 
@@ -55,18 +58,39 @@ def _coin(draw):
     return lambda size=128: picture(size, size, place(draw(), scale=size / 128), line=4)
 
 
-def _heaped(draw):
-    """A currency's shape small enough for four of it to pile up in a pack's picture."""
-    return lambda: place(draw(), scale=0.72)
-
-
-# Each currency's picture, and the shape that its packs pile up.
+# Each currency's shape, drawn within 128 x 128; its picture and its packs are made from it.
 CURRENCIES = {
-    "clue": (_clue, _clue_shape),
-    "crest": (_coin(_crest_shape), _heaped(_crest_shape)),
-    "ticket": (_coin(_ticket_shape), _heaped(_ticket_shape)),
-    "stardust": (_coin(_stardust_shape), _heaped(_stardust_shape)),
+    "clue": _clue_shape,
+    "crest": _crest_shape,
+    "ticket": _ticket_shape,
+    "pennant": _pennant_shape,
+    "stardust": _stardust_shape,
 }
+
+
+def _piece(draw, x, y, size, turn=0):
+    """One of a currency centred on (x, y), `size` across, in a pack drawn within 100 x 100."""
+    return place(place(draw(), -64, -64), x, y, size / 128, turn, line=LINE)
+
+
+def _packs(draw):
+    """The six packs of a currency, growing as the main store's diamond packs do: one, two, three, a bag of them, a
+    chest of them, and a chest that spills them in a burst of light."""
+    three = ((27, 62, 50, -16), (73, 62, 50, 16), (50, 52, 62))
+    top = ((30, 30, 34, -20), (70, 30, 34, 20), (50, 22, 42))
+    spill = ((16, 84, 30, -20), (84, 84, 30, 20), (50, 86, 30))
+
+    def heap(spots):
+        return "".join(_piece(draw, *spot) for spot in spots)
+
+    return (
+        _piece(draw, 50, 52, 66),
+        heap(((33, 44, 56, -14), (64, 60, 64, 10))),
+        heap(three),
+        heap(top) + prop("bag", 50, 58, 82),
+        heap(top) + prop("chest", 50, 62, 88),
+        motifs.rays(50, 50, 55, colours.GOLD, opacity=0.6) + heap(top) + prop("chest", 50, 58, 88) + heap(spill),
+    )
 
 
 def _magnifier():
@@ -170,7 +194,8 @@ def popup(emblem):
 def sprites(palette, emblem="magnifier", currency="clue"):
     """The event's art; `palette` swaps the manor's colours for another event's, `emblem` marks its button, and
     `currency` is one of `CURRENCIES`, whose goal reward is "reward_" and its name."""
-    coin, pile = CURRENCIES[currency]
+    draw = CURRENCIES[currency]
+    coin = _coin(draw)
     art = {
         "diamond": coin(),
         "activeGoalContainerSprite": picture(920, 640, box(6, 6, 908, 628, PAPER, 56), line=8),
@@ -198,9 +223,8 @@ def sprites(palette, emblem="magnifier", currency="clue"):
         "manor_kitchen": _kitchen(),
         "manor_library": _library(),
     }
-    for number in range(1, 7):
-        art[f"diamondBundleSprite{number}"] = picture(160, 160, "".join(
-            place(pile(), 10 + i * 14, 40 - i * 6) for i in range(min(number, 4))), line=4)
+    for number, pack in enumerate(_packs(draw), 1):
+        art[f"diamondBundleSprite{number}"] = picture(160, 160, pack, (-5, -5, 110, 110), LINE)
     for number, colour in enumerate((PLUM, CLARET, DUSK, "#6D4FA3"), 1):
         art[f"goalDaySprite{number}"] = picture(160, 160, box(8, 8, 144, 144, colour, 24), line=4)
     for name, svg in art.items():

@@ -88,6 +88,7 @@ REGATTA = Event(
     palette={"#5B3A8C": "#2F6F9A", "#3F2A63": "#234A66", "#1F1430": "#10263A", "#E6DCF2": "#D8ECF7",
              "#9C2F4E": "#C2603A"},
     emblem="sailboat",
+    currency="pennant",
 )
 
 # The test events, one for each layout of the story pages that depends on the event.
@@ -291,19 +292,32 @@ def _event_popup(event, data):
 
 
 def _starter_pack(data):
-    """The event's starter pack, as its special tab lists it while the first days last."""
+    """The event's starter pack, as its special tab lists it while the first days last: what it holds, each with its
+    picture (inside the event the diamond's inline picture is the event's currency), and its price on its button. The
+    store writes the cash, the currency's kind and the price in."""
     return (
         '<Node name="Starter" anchor="top" pos="0 -20" size="1000 560" style="card">'
         f'<Node name="Title" anchor="top" pos="0 -40" size="900 80"><Label style="title" text="{data["name"]}"/></Node>'
         '<Node name="Text" anchor="top" pos="0 -130" size="880 110"><Label style="body" color="ink-soft" key="pes_starter_text">'
         'A head start: 1,000,000 cash, 10 of its currency, 5 time blocks and a faster weekend.</Label></Node>'
-        '<Node name="Hard Currency" anchor="top" pos="0 -250" size="880 70">'
-        f'<Node name="Type" anchor="stretch"><Label style="heading" color="lilac-deep" text="{data["currencyNamePlural"]}"/></Node></Node>'
+        '<Node name="Cash" anchor="top" pos="-300 -262" size="300 70">'
+        '<Node name="Icon" anchor="left" size="64 70"><Label style="heading" wrap="false">&lt;sprite=2&gt;</Label></Node>'
+        '<Node name="Amount" anchor="right" size="236 70"><Label style="heading left" color="mint-deep" wrap="false"/>'
+        '<LocalizedNumber Number="1000000"/></Node></Node>'
+        '<Node name="Hard Currency" anchor="top" pos="0 -262" size="300 110">'
+        '<Node name="Amount" anchor="top" size="300 70"><Label style="heading" color="lilac-deep" wrap="false">'
+        '&lt;sprite=4&gt; 10</Label></Node>'
+        '<Node name="Type" anchor="bottom" size="300 40"><Label style="caption" wrap="false"/></Node></Node>'
+        '<Node name="Time Blocks" anchor="top" pos="300 -262" size="300 70">'
+        '<Node name="Amount" anchor="stretch"><Label style="heading" color="sky-deep" wrap="false">'
+        '&lt;sprite=0&gt; 5</Label></Node></Node>'
         '<Node name="Countdown" anchor="bottom-left" pos="40 50" size="420 70">'
         '<CountdownBehaviour TimePostFix="true" HideSeconds="true" Format="Ends in {0}" TranslationKey="pes_starter_ends"/>'
         '<Node name="Text" anchor="stretch"><Label style="body bold left" color="gold-deep" wrap="false"/></Node></Node>'
-        '<Node name="Button" prefab="store/price" anchor="bottom-right" pos="-40 40" size="300 100" style="pressable"><Button/></Node>'
-        '<Node name="Value (1)" anchor="bottom-right" pos="-40 150" size="300 50"><Label style="small bold" color="ink-soft"/></Node>'
+        '<Node name="Button" anchor="bottom-right" pos="-40 40" size="300 100" style="pressable">'
+        '<Image sprite="button-mint"/><Button/></Node>'
+        '<Node name="Value (1)" anchor="bottom-right" pos="-56 53" size="268 83">'
+        '<Label size="42" bold="true" color="on-mint" wrap="false"/></Node>'
         '<Node name="Unavailable" anchor="stretch" active="false"><Image sprite="rounded" color="white/0.8"/>'
         '<Node name="Text" anchor="stretch"><Label style="heading" key="pes_starter_over">This offer has ended.</Label></Node></Node>'
         "</Node>"

@@ -11,6 +11,7 @@
 #include "core/time/ServerClock.h"
 #include "engine/scene/SceneBuilder.h"
 #include "presentation/events/PesManager.h"
+#include "presentation/language/LocalizedNumber.h"
 #include "presentation/language/Translations.h"
 #include "presentation/screens/PurchasePopups.h"
 #include "progression/goals/StrongFinish.h"
@@ -33,6 +34,7 @@ constexpr std::string_view EventSpecials = "Content/Special Content/PES Special/
 constexpr float StoreLockSeconds = 5;
 constexpr float LongTitleSize = 40;
 constexpr std::uint32_t LongTitle = 999;
+constexpr double StarterPackCash = 1'000'000;
 
 // The event's starter pack, built once for the page from the event's own object.
 void SetupPesStarterPack(Store2& store, const PesManager& pes)
@@ -58,6 +60,11 @@ void SetupPesStarterPack(Store2& store, const PesManager& pes)
     if (const Ref<Label> moneyText = money ? money->Get<Label>() : nullptr)
         for (const Ref<Label>& label : pack->GetAllInChildren<Label>(true))
             label->SetFont(moneyText->Style().Font);
+    // What the pack holds: its cash, and its currency, which is the event's own.
+    if (const Ref<LocalizedNumber> cash = pack->GetInChildren<LocalizedNumber>(true))
+        cash->SetNumber(StarterPackCash);
+    if (const Ref<Label> kind = pack->Find<Label>("Hard Currency/Type"))
+        kind->SetText(fmt::format("({})", Translations::GetTranslation("uielement_656", "Event Currency")));
     pack->SetName("Starter Pack");
     pack->SetActive(true);
     const Ref<Node> packRef = pack;
@@ -98,10 +105,10 @@ void OfferStarterPack(Store2& store, const PesManager& pes)
         return button.SetInteractable(false);
     const bool owned = VantrelIntegration::HasItem(ServerItem::PESStarterPack);
     button.SetInteractable(!owned);
-    if (const Ref<Label> price = button.Find<Label>("Price"))
-        price->SetText(Store2::PriceToString(*item));
+    // The price stands on the button, and gives way to a word of thanks once the pack is held.
     if (const Ref<Label> value = pack->Find<Label>("Value (1)"))
-        value->SetText(owned ? Translations::GetTranslation("pes_starter_purchased", "Purchased!") : "");
+        value->SetText(owned ? Translations::GetTranslation("pes_starter_purchased", "Purchased!")
+                             : Store2::PriceToString(*item));
     const VantrelItem bought = *item;
     button.OnClick.RemoveAllListeners();
     button.OnClick.AddListener(&store, [&store, bought, target = Ref<Button>(&button)] {
