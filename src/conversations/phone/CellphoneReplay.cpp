@@ -55,6 +55,9 @@ void Cellphone::LoadState()
     {
         choices.clear();
         YieldReply(CurrentGirl->FirstMessage);
+        // The status bar still holds the last chat's counter until this one's is shown.
+        pinups = PhoneRules::FindRelativePositionInPinups(*CurrentGirl, message);
+        ShowPinupCounter(true);
         EnableMessenger();
         return;
     }

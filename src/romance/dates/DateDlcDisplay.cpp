@@ -11,6 +11,17 @@
 namespace heartwick
 {
 
+namespace
+{
+
+// The deluxe date opens from this love level; until then the banner says when, and the entry can't be tapped.
+bool DeluxeDateOpen(const Girl& girl)
+{
+    return girl.Love() >= LoveLevel::Lover;
+}
+
+} // namespace
+
 void ReadField(std::string_view text, Node&, DateDlcDisplay::BoyInfo& value)
 {
     value.Name = Utilities::GetGirlFromString(Trim(text));
@@ -54,8 +65,11 @@ void DateDlcDisplay::UpdateState(const Girl& girl)
         return Hide();
     if (DisplayContainer && DisplayText)
     {
-        DisplayText->SetText(Format(Translations::GetTranslation("revuv_date_banner", "{0} has a date for you!"),
-                                    Translations::TranslateBoyName(girl.GetGirlName())));
+        const std::string banner =
+            DeluxeDateOpen(girl)
+                ? Translations::GetTranslation("revuv_date_banner", "{0} has a date for you!")
+                : Translations::GetTranslation("revuv_date_banner_locked", "At Lover Level, {0} has a date for you!");
+        DisplayText->SetText(Format(banner, Translations::TranslateBoyName(girl.GetGirlName())));
         DisplayContainer->SetActive(true);
     }
     if (DateEntry)
@@ -87,7 +101,7 @@ void DeluxeDateButton::UpdateState(const Girl& girl)
         if (button)
             button->OnClick.AddListener(this, &DeluxeDateButton::ShowPopup);
     }
-    const bool open = girl.Love() >= LoveLevel::Lover;
+    const bool open = DeluxeDateOpen(girl);
     if (Disclaimer)
     {
         Disclaimer->GetNode().SetActive(!open);
