@@ -1,4 +1,5 @@
 #include "support/NewCharacter.h"
+#include "support/ProcessOfItsOwn.h"
 #include "core/data/Universe.h"
 #include "core/save/PlayerPrefs.h"
 #include "driver/Driver.h"
@@ -16,6 +17,8 @@ constexpr std::string_view Row = "Girls/Girl List/Scroll View/Content Panel/Sorr
 
 TEST(NewCharacter, ADataOnlyCharacterIsMetTalkedToAndRemembered)
 {
+    if (!PlaysInThisProcess())
+        return;
     const EditedContent content;
     const int id = AddSorrel(content);
     Driver game;
