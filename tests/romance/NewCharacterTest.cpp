@@ -1,10 +1,10 @@
 #include "support/NewCharacter.h"
-#include "support/ProcessOfItsOwn.h"
 #include "core/data/Universe.h"
 #include "core/save/PlayerPrefs.h"
 #include "driver/Driver.h"
 #include "engine/ui/Label.h"
 #include "romance/character/Girl.h"
+#include "support/ProcessOfItsOwn.h"
 
 #include <gtest/gtest.h>
 
