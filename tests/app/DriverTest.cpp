@@ -84,6 +84,10 @@ TEST(DriverTest, FitsFailsWhereShownTextOrButtonsStandOnOneAnother)
          button("Info", "60 0", "100 100") +
              R"(<Node name="Shade" anchor="stretch"><Image solid="true"/><Button/></Node>)",
          nullptr},
+        {"a catcher of taps over the screen under a popup's shade",
+         R"(<Node name="Catcher" anchor="stretch"><Image/><Button/></Node>
+            <Node name="Shade" anchor="stretch"><Image solid="true"/><Button/></Node>)",
+         nullptr},
         {"lines on one another in a dialog that is still opening",
          R"(<Node name="Popup" anchor="stretch"><AnimatedEnable AnimationType="scale-dialog"/>
               <Node name="Dialog" size="900 600">)" +

@@ -114,14 +114,16 @@ bool LiesOnFaceOf(const Drawn& thing, const Drawn& button)
            (!thing.Taps || AreaOf(thing.Area) < MostHidden * AreaOf(button.Area));
 }
 
-// Something far larger that takes taps, drawn over a thing and holding it whole, is a sheet over the screen: a popup's
-// shade that closes the popup, or a catcher of a tap anywhere. One that holds only a part of it cuts it. Over a
-// button, only a sheet that spans the screen is one: anything smaller is a card that swallows the button's taps.
+// Something that takes taps, drawn over a thing and holding it whole, is a sheet over the screen when it spans the
+// screen (a popup's shade that closes the popup, over whatever was there before), or, over text, when it is far larger
+// (a catcher of a tap anywhere). One that holds only a part of it cuts it, and a card smaller than the screen over a
+// button swallows the button's taps.
 bool IsSheetOver(const Drawn& sheet, const Drawn& thing, const Rect& screen)
 {
     constexpr float MostOfTheScreen = 0.9f;
-    return sheet.Taps && IsFarLarger(sheet.Area, thing.Area) && Holds(sheet.Area, thing.Area) &&
-           (!thing.Taps || AreaOf(sheet.Area.Intersection(screen)) >= MostOfTheScreen * AreaOf(screen));
+    const bool spansScreen = AreaOf(sheet.Area.Intersection(screen)) >= MostOfTheScreen * AreaOf(screen);
+    return sheet.Taps && Holds(sheet.Area, thing.Area) &&
+           (spansScreen || (!thing.Taps && IsFarLarger(sheet.Area, thing.Area)));
 }
 
 // The whole screen: the outermost canvas that holds the node looked at.
