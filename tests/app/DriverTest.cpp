@@ -73,6 +73,26 @@ TEST(DriverTest, FitsFailsWhereShownTextOrButtonsStandOnOneAnother)
         {"a word cut by a wide button drawn after it",
          R"(<Node name="Or" pos="0 40" size="200 60"><Label>or</Label></Node>)" + button("Reply", "0 -10", "980 100"),
          R"("Popups/Planted/Or" under "Popups/Planted/Reply")"},
+        {"a button wholly under another of the same size", button("Start", "0 0") + button("Later", "0 0"),
+         R"("Popups/Planted/Start" under "Popups/Planted/Later")"},
+        {"a button under a far larger one drawn after it",
+         button("Go", "0 0", "100 100") + button("Card", "0 0", "600 400"),
+         R"("Popups/Planted/Go" under "Popups/Planted/Card")"},
+        {"a small button on a card that is tapped as a whole",
+         button("Card", "0 0", "600 200") + button("Go", "150 0", "200 100"), nullptr},
+        {"a button under a shade over the screen",
+         button("Info", "60 0", "100 100") +
+             R"(<Node name="Shade" anchor="stretch"><Image solid="true"/><Button/></Node>)",
+         nullptr},
+        {"a catcher of taps over the screen under a popup's shade",
+         R"(<Node name="Catcher" anchor="stretch"><Image/><Button/></Node>
+            <Node name="Shade" anchor="stretch"><Image solid="true"/><Button/></Node>)",
+         nullptr},
+        {"lines on one another in a dialog that is still opening",
+         R"(<Node name="Popup" anchor="stretch"><AnimatedEnable AnimationType="scale-dialog"/>
+              <Node name="Dialog" size="900 600">)" +
+             hello + ReplaceAll(hello, "Hello", "Over") + "</Node></Node>",
+         R"("Popups/Planted/Popup/Dialog/Hello" under "Popups/Planted/Popup/Dialog/Over")"},
         {"a button at the side of a picture that is tapped too",
          button("Picture", "0 0", "600 800") + button("Boost", "300 0", "120 120"), nullptr},
         {"a word under a shade that closes the popup", hello + button("Shade", "0 0", "1000 1000"), nullptr},

@@ -69,6 +69,8 @@ std::optional<std::string> WhyNotTappable(const Node& node)
     return std::nullopt;
 }
 
+bool gameRan = false;
+
 } // namespace
 
 Driver::Driver(DateTime now, std::uint64_t seed) : state(std::make_unique<State>())
@@ -106,10 +108,16 @@ Driver::~Driver()
         platform::GetConfig().DataDir.clear();
 }
 
+bool Driver::GameRanInThisProcess()
+{
+    return gameRan;
+}
+
 void Driver::Start()
 {
     if (state->Running)
         return;
+    gameRan = true;
     state->Running.emplace().Begin();
     CheckErrors();
 }

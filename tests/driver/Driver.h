@@ -47,6 +47,9 @@ public:
     void Close();
     // Whether it was closed, or ended itself.
     bool HasQuit() const;
+    // Whether any game has started in this process. The game keeps its tables, its packages and its hub for the life
+    // of its process, so a later one would play on what the first one read.
+    static bool GameRanInThisProcess();
     void Execute(const ScriptLine& line);
 
 private:

@@ -8,6 +8,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
 #include "platform/Config.h"
+#include "presentation/motion/AnimatedEnable.h"
+#include "presentation/motion/OnEnableEffect.h"
 
 namespace heartwick
 {
@@ -250,8 +252,21 @@ private:
         Compare(*saved, words[1], words[2]);
     }
 
+    // A popup that is still opening is judged as it will stand once it has opened.
+    void FinishOpenings()
+    {
+        Node* top = &ShownTarget();
+        while (Node* parent = top->Parent().Pointer())
+            top = parent;
+        for (const Ref<AnimatedEnable>& entrance : top->GetAllInChildren<AnimatedEnable>())
+            entrance->Finish();
+        for (const Ref<OnEnableEffect>& popIn : top->GetAllInChildren<OnEnableEffect>())
+            popIn->Finish();
+    }
+
     void ExpectFits()
     {
+        FinishOpenings();
         std::vector<std::string> overflowing;
         for (const Ref<Label>& label : ShownTarget().GetAllInChildren<Label>())
             if (label->IsActiveAndEnabled() && label->Overflows())

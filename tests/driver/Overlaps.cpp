@@ -3,6 +3,7 @@
 #include "engine/input/InputRouter.h"
 #include "engine/render/SceneWalk.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -103,11 +104,36 @@ bool StandsOn(const Drawn& thing, const Drawn& surface)
            AreaOf(surface.Area.Intersection(thing.Area)) >= MostlyWithin * AreaOf(thing.Area);
 }
 
-// Something far larger that takes taps, drawn over a thing and holding it whole, is a sheet over the screen: a popup's
-// shade that closes the popup, or a catcher of a tap anywhere. One that holds only a part of it cuts it.
-bool IsSheetOver(const Drawn& sheet, const Drawn& thing)
+// A thing on the face of a button drawn before it, within the button's edges, is part of what that button shows: a
+// line on a card that is tapped as a whole, or a small button on it. A button that hides the most of the one under it
+// leaves that one nothing to be tapped by.
+bool LiesOnFaceOf(const Drawn& thing, const Drawn& button)
 {
-    return sheet.Taps && IsFarLarger(sheet.Area, thing.Area) && Holds(sheet.Area, thing.Area);
+    constexpr float MostHidden = 0.5f;
+    return button.Taps && Holds(button.Area, thing.Area) &&
+           (!thing.Taps || AreaOf(thing.Area) < MostHidden * AreaOf(button.Area));
+}
+
+// Something that takes taps, drawn over a thing and holding it whole, is a sheet over the screen when it spans the
+// screen (a popup's shade that closes the popup, over whatever was there before), or, over text, when it is far larger
+// (a catcher of a tap anywhere). One that holds only a part of it cuts it, and a card smaller than the screen over a
+// button swallows the button's taps.
+bool IsSheetOver(const Drawn& sheet, const Drawn& thing, const Rect& screen)
+{
+    constexpr float MostOfTheScreen = 0.9f;
+    const bool spansScreen = AreaOf(sheet.Area.Intersection(screen)) >= MostOfTheScreen * AreaOf(screen);
+    return sheet.Taps && Holds(sheet.Area, thing.Area) &&
+           (spansScreen || (!thing.Taps && IsFarLarger(sheet.Area, thing.Area)));
+}
+
+// The whole screen: the outermost canvas that holds the node looked at.
+Rect ScreenOf(const Node& within)
+{
+    Rect screen = within.WorldRect();
+    for (const Node* node = &within; node; node = node->Parent().Pointer())
+        if (node->Get<Canvas>())
+            screen = node->WorldRect();
+    return screen;
 }
 
 bool IsRelated(const Node& one, const Node& other)
@@ -120,6 +146,7 @@ bool IsRelated(const Node& one, const Node& other)
 std::vector<std::pair<Ref<Node>, Ref<Node>>> FindOverlaps(const Node& within)
 {
     std::vector<Drawn> drawn = DrawnNodes();
+    const Rect screen = ScreenOf(within);
     std::ranges::stable_sort(drawn, {}, &Drawn::Order);
 
     std::vector<std::size_t> shown;
@@ -147,7 +174,7 @@ std::vector<std::pair<Ref<Node>, Ref<Node>>> FindOverlaps(const Node& within)
             if (!Meets(both) || IsRelated(*below.Where, *above.Where) ||
                 std::get<0>(below.Order) != std::get<0>(above.Order))
                 continue;
-            if ((below.Taps && Holds(below.Area, above.Area)) || StandsOn(above, below) || IsSheetOver(above, below))
+            if (LiesOnFaceOf(above, below) || StandsOn(above, below) || IsSheetOver(above, below, screen))
                 continue;
             if (hidden(shown[first], both, *above.Where))
                 continue;

@@ -14,9 +14,10 @@ namespace heartwick
 // Only what is seen counts: a node that is active, not clear, and not clipped away, and of a label only where its
 // letters are. A node is not compared with its own ancestors, so a badge placed on a button's corner as its child is
 // the button's own, nor with what is drawn on another layer, as a toast is. Nor is a thing that lies on the face of a
-// button drawn before it (a line on a card that is tapped as a whole, a dialog on a backdrop that closes it, a button
-// at the side of a picture that is tapped too), nor one that a far larger button drawn after it holds whole (a popup's
-// shade that closes it), nor an overlap that another picture drawn over it hides, such as a popup's card.
+// button drawn before it (a line on a card that is tapped as a whole, a small button on it, a dialog on a backdrop
+// that closes it, a button at the side of a picture that is tapped too), nor one that a button drawn after it holds
+// whole when that spans the screen (a popup's shade that closes it) or, over text, is far larger (a catcher of taps),
+// nor an overlap that another picture drawn over it hides, such as a popup's card.
 std::vector<std::pair<Ref<Node>, Ref<Node>>> FindOverlaps(const Node& within);
 
 } // namespace heartwick

@@ -4,6 +4,7 @@
 #include "driver/Driver.h"
 #include "engine/ui/Label.h"
 #include "romance/character/Girl.h"
+#include "support/ProcessOfItsOwn.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@ constexpr std::string_view Row = "Girls/Girl List/Scroll View/Content Panel/Sorr
 
 TEST(NewCharacter, ADataOnlyCharacterIsMetTalkedToAndRemembered)
 {
+    if (!PlaysInThisProcess())
+        return;
     const EditedContent content;
     const int id = AddSorrel(content);
     Driver game;

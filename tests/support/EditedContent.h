@@ -15,7 +15,7 @@ namespace heartwick
 class EditedContent
 {
 public:
-    EditedContent()
+    EditedContent() : shipped(platform::GetConfig().ContentDir)
     {
         namespace fs = std::filesystem;
         const fs::path built = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
@@ -29,6 +29,9 @@ public:
         }
         platform::GetConfig().ContentDir = folder.Path();
     }
+    EditedContent(const EditedContent&) = delete;
+    // The next game finds the content that it would have found without this copy, not a folder that is gone.
+    ~EditedContent() { platform::GetConfig().ContentDir = shipped; }
 
     // Ships a package of pictures, each a copy of one of the built-in sprites: {"transformation", "heart"}.
     void AddPackage(const std::string& name, const std::map<std::string, std::string>& pictures) const
@@ -130,6 +133,7 @@ private:
         zip_close(archive);
     }
 
+    std::string shipped;
     TemporaryFolder folder;
 };
 

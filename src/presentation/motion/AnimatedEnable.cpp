@@ -40,6 +40,12 @@ void AnimatedEnable::Update()
     currentTime += Clock::DeltaTime();
 }
 
+void AnimatedEnable::Finish()
+{
+    if (!std::exchange(finished, true))
+        Pose(1, 1);
+}
+
 void AnimatedEnable::Pose(float arrival, float darkness)
 {
     if (AnimateBackground)

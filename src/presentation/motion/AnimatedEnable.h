@@ -24,6 +24,8 @@ public:
     void Describe(Fields& fields) override;
     void OnEnable() override;
     void Update() override;
+    // Ends the entrance at once, with the dialog where it comes to rest.
+    void Finish();
 
 private:
     void Pose(float arrival, float darkness);

@@ -122,6 +122,15 @@ void OnEnableEffect::OnDisable()
     LeaveQueue();
 }
 
+void OnEnableEffect::Finish()
+{
+    if (std::exchange(finished, true))
+        return;
+    started = true;
+    LeaveQueue();
+    ForEachElement(&OnEnableEffectChild::Finish);
+}
+
 void OnEnableEffect::LeaveQueue()
 {
     std::erase_if(queue, [this](const auto& effect) { return !effect || effect == this; });

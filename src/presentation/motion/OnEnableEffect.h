@@ -44,6 +44,8 @@ public:
     void OnEnable() override;
     void FixedUpdate() override;
     void OnDisable() override;
+    // Ends the pop-in at once, with every element as it comes to rest, and lets the next effect have its turn.
+    void Finish();
 
 private:
     template <class Step>

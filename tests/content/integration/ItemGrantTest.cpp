@@ -11,9 +11,10 @@
 #include "driver/Driver.h"
 #include "platform/Config.h"
 #include "romance/character/Girl.h"
-#include "romance/models/BoyModel.h"
 #include "store/Store2.h"
+#include "support/CoreCast.h"
 #include "support/NewCharacter.h"
+#include "support/ProcessOfItsOwn.h"
 #include "support/StubServer.h"
 
 namespace heartwick
@@ -76,14 +77,6 @@ Holdings Gained(const Holdings& before, const Holdings& after)
     return gained;
 }
 
-// The outfits of one kind that the core cast wears, as the tables have them.
-int CoreOutfits(std::string_view kind)
-{
-    return static_cast<int>(std::ranges::count_if(Universe::Outfits, [kind](const OutfitModel& outfit) {
-        return outfit.SpriteKey == kind && Universe::Boys()[outfit.BoyId].GirlType == GirlType::Core;
-    }));
-}
-
 enum class Path
 {
     Store,
@@ -98,23 +91,26 @@ enum class Cast
 };
 
 // The same products, bought in the store or found in the back-end's inventory, on a game that owns none of them, with
-// the shipped cast or with one more.
+// the shipped cast or with one more. Each plays on a game of its own.
 class GrantTable : public testing::TestWithParam<std::tuple<Path, Cast>>
 {
 protected:
-    GrantTable()
+    GrantTable() : playsHere(PlaysInThisProcess())
     {
+        if (!playsHere)
+            return;
+        content.emplace();
         if (std::get<Cast>(GetParam()) == Cast::WithSorrel)
-            AddSorrel(content.emplace());
-        platform::GetConfig().BackendUrl = server.Url();
-        server.On("login/LoginWithAndroid", {{R"({"VantrelId": 7, "AuthToken": "h.e30.s"})"}});
-        server.On("client/GetTime", {{R"({"Time": "2027-01-04T12:00:00Z"})"}});
+            sorrel = AddSorrel(*content);
+        platform::GetConfig().BackendUrl = server.emplace().Url();
+        server->On("login/LoginWithAndroid", {{R"({"VantrelId": 7, "AuthToken": "h.e30.s"})"}});
+        server->On("client/GetTime", {{R"({"Time": "2027-01-04T12:00:00Z"})"}});
         for (const char* path :
              {"client/GetTitleData", "client/GetUserInventory", "client/ConsumeUserItem", "client/GetUserInfo",
               "client/GetUserData", "client/SetUserData", "client/GetDynamoUserSession", "purchase/GetFilteredCatalog",
               "tracking/v1/TrackEvent"})
-            server.On(path, {{R"({"Data": {}})"}});
-        game.Play("include returning-player.inc\nready\nwait 1");
+            server->On(path, {{R"({"Data": {}})"}});
+        game.emplace().Play("include returning-player.inc\nready\nwait 1");
     }
 
     Holdings Grant(std::string_view key)
@@ -125,19 +121,27 @@ protected:
             Store2::Current()->GrantRealMoneyPurchase({id, 499}, 4.99f, "USD");
         else
             VantrelIntegration::ConsumeVantrelItem({.ItemId = id, .Quantity = 1});
-        game.Wait(0.5);
+        game->Wait(0.5);
         return Gained(before, Held());
     }
 
+    const bool playsHere;
     std::optional<EditedContent> content;
-    StubServer server;
-    Driver game;
+    std::optional<int> sorrel;
+    std::optional<StubServer> server;
+    std::optional<Driver> game;
 };
 
 TEST_P(GrantTable, EachProductGrantsAlikeWhicheverWayItComes)
 {
-    // The hybrid bundle dresses the core cast of the tables: the twelve shipped, and Sorrel where he was added.
-    ASSERT_EQ(CoreOutfits("hybrid"), std::get<Cast>(GetParam()) == Cast::WithSorrel ? 13 : 12);
+    if (!playsHere)
+        return;
+    // The hybrid bundle dresses the core cast that the tables hold, Sorrel among them where he was added.
+    const std::set<int> cast = CoreCast(*content);
+    if (sorrel)
+    {
+        EXPECT_TRUE(cast.contains(*sorrel));
+    }
     const struct
     {
         const char* Key;
@@ -150,7 +154,7 @@ TEST_P(GrantTable, EachProductGrantsAlikeWhicheverWayItComes)
         {"revuvdlc", {.Items = {ServerItem::RevuvDate}}},
         {"kitsune", {.Items = {ServerItem::KitsuneBundle}}},
         {"virevidozure", {.Items = {ServerItem::Virevidozure}}},
-        {"hybridbundle", {.Items = {ServerItem::HybridBundle}, .Outfits = CoreOutfits("hybrid")}},
+        {"hybridbundle", {.Items = {ServerItem::HybridBundle}, .Outfits = OutfitsOfKind(*content, "hybrid", cast)}},
         {"pes1_storebundle", {.Items = {ServerItem::PES1StoreBundle}}},
         {"ruvo", {.Items = {ServerItem::Ruvo}}},
         {"zoru", {.Items = {ServerItem::Zoru}}},
