@@ -1,5 +1,6 @@
 #include "Operations.h"
 
+#include "EventRecord.h"
 #include "Files.h"
 #include "ServiceError.h"
 
@@ -124,6 +125,37 @@ Json Link(const Call& call, const Credential& credential)
     return {{"Data", Json::object()}};
 }
 
+// Nobody vouches for these ways in either: as with the games services, the secret alone opens the account.
+Credential CustomIdCredential(const Call& call)
+{
+    return ReadCredential(call, "custom-id", "CustomId");
+}
+
+Credential KongregateCredential(const Call& call)
+{
+    return ReadCredential(call, "kongregate", "CustomId");
+}
+
+Credential NutakuCredential(const Call& call)
+{
+    return ReadCredential(call, "nutaku", "CustomId");
+}
+
+Credential SteamCredential(const Call& call)
+{
+    return ReadCredential(call, "steam", "SteamAuthToken");
+}
+
+Credential AppleDeviceCredential(const Call& call)
+{
+    return ReadCredential(call, "apple-device", "DeviceId");
+}
+
+Credential GameCenterCredential(const Call& call)
+{
+    return ReadCredential(call, "game-center", "PlayerId");
+}
+
 Json UnlinkGamesServices(const Call& call)
 {
     call.Accounts.Unlink(call.Player, Credential::GamesServices);
@@ -187,6 +219,41 @@ Json UpdateSession(const Call& call)
     call.Accounts.StoreSave(call.Player,
                             {call.Request.at("Session").get<std::string>(), IntegerField(call, "SessionID")});
     return Done();
+}
+
+// The older form of the cloud save: the same save and session as the newer one, with a sequence number that this
+// back-end does not keep.
+Json GetSession(const Call& call)
+{
+    return {{"Session", call.Accounts.GetSession(call.Player).Save}, {"SequenceID", 0}};
+}
+
+Json UpdateOlderSession(const Call& call)
+{
+    const auto sequence = Field<std::int64_t>(call, "SequenceID");
+    if (!std::in_range<std::uint8_t>(sequence))
+        throw ServiceError::BadRequest;
+    UpdateSession(call);
+    return {{"SequenceID", sequence}};
+}
+
+Json GetNewestSessionId(const Call& call)
+{
+    return {{"SessionID", call.Accounts.GetSession(call.Player).Id}};
+}
+
+Json GetCombinedUserData(const Call& call)
+{
+    Json reply = SelectData(call, call.Accounts.GetData(call.Player));
+    reply["Items"] = GetInventory(call)["Items"];
+    return reply;
+}
+
+// This back-end keeps no refunds in a currency, so there is never any to hand out.
+Json ConsumeVirtualCurrency(const Call& call)
+{
+    Field<std::int32_t>(call, "Currencies");
+    return {{"ConsumedCurrency", Json::object()}};
 }
 
 Json RedeemCoupon(const Call& call)
@@ -259,6 +326,71 @@ Json UpdateEventBitmap(const Call& call)
             items.push_back(item->second);
         }
     return {{"ItemIDs", items}};
+}
+
+Json GetEventRewardMapping(const Call& call)
+{
+    return {{"RewardMapping", call.Accounts.EventBitmap(call.Player, Field<std::string>(call, "EventId"))}};
+}
+
+// A goal's reward comes with its bit (UpdateEventBitmap), so a claim on its own has nothing more to give.
+Json ClaimReward(const Call& call)
+{
+    if (Field<std::string>(call, "EventId").empty())
+        throw ServiceError::BadRequest;
+    return Done();
+}
+
+// The events begin by the event record's dates, the same for everybody; the reply hands that record back.
+Json StartEvent(const Call& call)
+{
+    Field<std::string>(call, "ItemId");
+    Json reply = {{"Data", Json::object()}};
+    if (const auto record =
+            EventRecord(call.Config.RulesDir, call.Config.UpdatePrompt, call.Config.EventPopups, call.Config.Now()))
+        reply["EventData"] = Json::parse(*record);
+    return reply;
+}
+
+// This back-end ranks nobody: a player has no rank, and the lists are empty.
+Json GetRank(const Call& call)
+{
+    Field<std::string>(call, "Event");
+    return {{"Rank", 0}, {"Score", 0.0}};
+}
+
+Json GetRankings(const Call& call)
+{
+    Field<std::string>(call, "Event");
+    return {{"Users", Json::array()}};
+}
+
+Json CheckedEmail(const Call& call)
+{
+    if (Field<std::string>(call, "Email").find('@') == std::string::npos)
+        throw ServiceError::BadRequest;
+    return Done();
+}
+
+// There is no support desk behind this back-end: the last ticket is kept in the player's data, for the operator.
+Json SubmitSupportTicket(const Call& call)
+{
+    constexpr std::size_t MaxTicket = 16 << 10;
+    const auto subject = Field<std::string>(call, "Subject");
+    const auto message = Field<std::string>(call, "Message");
+    if (message.empty() || subject.size() + message.size() > MaxTicket)
+        throw ServiceError::BadRequest;
+    call.Accounts.SetData(call.Player, "SupportTicket", Json{{"Subject", subject}, {"Message", message}}.dump());
+    return Done();
+}
+
+Json SetUsername(const Call& call)
+{
+    const auto username = Field<std::int64_t>(call, "Username");
+    if (!std::in_range<std::uint16_t>(username))
+        throw ServiceError::BadRequest;
+    call.Accounts.SetData(call.Player, "Username", std::to_string(username));
+    return Done();
 }
 
 Json TrackEvents(const Call& call)
@@ -340,6 +472,12 @@ constexpr bool Public = false;
 constexpr Operation Operations[] = {
     {"login/LoginWithAndroid", [](const Call& call) { return Login(call, DeviceCredential(call)); }, Public},
     {"login/LoginWithGooglePlay", [](const Call& call) { return Login(call, GamesServicesCredential(call)); }, Public},
+    {"login/LoginWithCustomId", [](const Call& call) { return Login(call, CustomIdCredential(call)); }, Public},
+    {"login/LoginWithKongregate", [](const Call& call) { return Login(call, KongregateCredential(call)); }, Public},
+    {"login/LoginWithNutaku", [](const Call& call) { return Login(call, NutakuCredential(call)); }, Public},
+    {"login/LoginWithSteam", [](const Call& call) { return Login(call, SteamCredential(call)); }, Public},
+    {"login/LoginWithIos", [](const Call& call) { return Login(call, AppleDeviceCredential(call)); }, Public},
+    {"login/LoginWithGameCenter", [](const Call& call) { return Login(call, GameCenterCredential(call)); }, Public},
     {"client/GetTime", GetTime, Public},
     {"client/GetTitleData", TitleData, Public},
     {"client/ApiCount", CountApiCall, Public},
@@ -353,7 +491,12 @@ constexpr Operation Operations[] = {
     {.Path = "client/ConsumeUserItem", .Run = ConsumeItem, .ChangesInventory = true},
     {"client/GetUserData", [](const Call& call) { return SelectData(call, call.Accounts.GetData(call.Player)); }},
     {.Path = "client/SetUserData", .Run = SetUserData, .MaxBodyBytes = LargeBodyBytes},
+    {"client/GetCombinedUserData", GetCombinedUserData},
+    {.Path = "client/ConsumeUserVirtualCurrency", .Run = ConsumeVirtualCurrency, .ChangesInventory = true},
     {"client/GetDynamoUserSession", OpenSession},
+    {"client/GetUserSession", GetSession},
+    {.Path = "client/UpdateUserSession", .Run = UpdateOlderSession, .MaxBodyBytes = LargeBodyBytes},
+    {"client/GetNewestSessionId", GetNewestSessionId},
     {.Path = "client/UpdateDynamoUserSession", .Run = UpdateSession, .MaxBodyBytes = LargeBodyBytes},
     {.Path = "client/RedeemCoupon", .Run = RedeemCoupon, .ChangesInventory = true},
     {.Path = "purchase/RecordPurchase", .Run = RecordPurchase, .ChangesInventory = true},
@@ -363,6 +506,15 @@ constexpr Operation Operations[] = {
     {"client/RequestGDPRData", RequestData},
     {"client/RequestAccountDeletion", RequestDeletion},
     {"client/CancelAccountDeletion", CancelDeletion},
+    {"client/LinkSupportAccount", CheckedEmail},
+    {"client/SubmitSupportTicket", SubmitSupportTicket},
+    {"client/SetUsername", SetUsername},
+    {"events/v1/ClaimReward", ClaimReward},
+    {"events/v1/GetEventRewardMapping", GetEventRewardMapping},
+    {"events/v1/StartEvent", StartEvent},
+    {"leaderboard/v1/GetRank", GetRank},
+    {"leaderboard/v1/GetNeighbours", GetRankings},
+    {"leaderboard/v1/GetTopRanking", GetRankings},
     {.Path = "events/v1/UpdateEventBitmap", .Run = UpdateEventBitmap, .ChangesInventory = true},
     {.Path = "tracking/v1/TrackEvent", .Run = TrackEvents, .DuringMaintenance = true, .MaxBodyBytes = LargeBodyBytes},
 };

@@ -104,11 +104,15 @@ std::vector<Grant> Players::GetInventory(PlayerId player)
     return items;
 }
 
+// A count below 1, which an older database may hold, counts as none, so that it can't swallow what the grant brings;
+// the sum stops at the most that a game reads.
 bool Players::AddItem(PlayerId player, const Grant& grant)
 {
-    return database.Change("INSERT INTO inventory VALUES(?, ?, ?, ?) "
-                           "ON CONFLICT DO UPDATE SET quantity = quantity + excluded.quantity WHERE consumable",
-                           {player, grant.ItemId, grant.Quantity, std::int64_t{grant.Consumable}});
+    if (grant.Quantity < 1 || grant.Quantity > MaxQuantity)
+        throw ServiceError::InvalidInventoryQuantity;
+    return database.Change("INSERT INTO inventory VALUES(?, ?, ?, ?) ON CONFLICT DO UPDATE "
+                           "SET quantity = MIN(MAX(quantity, 0) + excluded.quantity, ?) WHERE consumable",
+                           {player, grant.ItemId, grant.Quantity, std::int64_t{grant.Consumable}, MaxQuantity});
 }
 
 void Players::ConsumeItem(PlayerId player, std::string_view itemId, std::int64_t quantity)
@@ -153,6 +157,19 @@ void Players::SetData(PlayerId player, std::string_view key, std::string_view va
 void Players::RemoveData(PlayerId player, std::string_view key)
 {
     database.Change("DELETE FROM user_data WHERE player = ? AND key = ?", {player, key});
+}
+
+Session Players::GetSession(PlayerId player)
+{
+    const auto rows = database.Query("SELECT save, session FROM players WHERE id = ?", {player});
+    return rows.empty() ? Session{} : Session{rows[0][0].Text, rows[0][1].Number};
+}
+
+std::int64_t Players::EventBitmap(PlayerId player, std::string_view event)
+{
+    const auto rows =
+        database.Query("SELECT bitmap FROM event_bitmaps WHERE player = ? AND event = ?", {player, event});
+    return rows.empty() ? 0 : rows[0][0].Number;
 }
 
 Session Players::OpenSession(PlayerId player)

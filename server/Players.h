@@ -48,7 +48,7 @@ public:
     void Unlink(PlayerId player, std::string_view provider);
 
     std::vector<Grant> GetInventory(PlayerId player);
-    // False for a durable item that the player already owns.
+    // False for a durable item that the player already owns. Throws InvalidInventoryQuantity for a count below 1.
     bool AddItem(PlayerId player, const Grant& grant);
     void ConsumeItem(PlayerId player, std::string_view itemId, std::int64_t quantity);
     void UseCoupon(PlayerId player, std::string_view code);
@@ -59,6 +59,8 @@ public:
 
     // Ends any earlier session, so that a device left running can't overwrite newer progress.
     Session OpenSession(PlayerId player);
+    // The cloud save, and the number of the session that may replace it, without opening a new one.
+    Session GetSession(PlayerId player);
     void StoreSave(PlayerId player, const Session& session);
 
     void Count(std::string_view counter);
@@ -83,6 +85,8 @@ public:
     std::string ExportData(PlayerId player);
     // Adds the set bits of an event's bit map to those stored for the player, and returns the ones that are new.
     std::int64_t MergeEventBitmap(PlayerId player, std::string_view event, std::int64_t bitmap);
+    // The event's bits that the player has claimed.
+    std::int64_t EventBitmap(PlayerId player, std::string_view event);
 
 private:
     Database& database;

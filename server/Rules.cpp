@@ -2,6 +2,7 @@
 
 #include "Files.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace server
@@ -10,7 +11,8 @@ using nlohmann::json;
 
 void from_json(const json& source, Grant& grant)
 {
-    grant = {source.at("ItemId").get<std::string>(), source.value("Quantity", 1), source.value("Consumable", false)};
+    grant = {source.at("ItemId").get<std::string>(), source.value("Quantity", std::int64_t{1}),
+             source.value("Consumable", false)};
 }
 
 void from_json(const json& source, Product& product)
@@ -36,6 +38,17 @@ void LoadFile(const std::filesystem::path& file, T& target)
         throw std::runtime_error(file.string() + " is damaged: " + error.what());
     }
 }
+// A count of none or less would give nothing, and in the inventory would swallow what later grants of the item bring.
+// A game reads at most a signed 32-bit count.
+void CheckCoupons(const std::filesystem::path& file, const std::map<std::string, std::vector<Grant>>& coupons)
+{
+    for (const auto& [code, grants] : coupons)
+        for (const Grant& grant : grants)
+            if (grant.Quantity < 1 || grant.Quantity > MaxQuantity)
+                throw std::runtime_error(fmt::format("{} is damaged: the coupon \"{}\" gives {} a count of {}, where a "
+                                                     "count is from 1 to {}.",
+                                                     file.string(), code, grant.ItemId, grant.Quantity, MaxQuantity));
+}
 } // namespace
 
 Rules Rules::Load(const std::filesystem::path& folder)
@@ -58,6 +71,7 @@ Rules Rules::Load(const std::filesystem::path& folder)
     }
     if (std::filesystem::exists(folder / "event-rewards.json"))
         LoadFile(folder / "event-rewards.json", rules.EventRewards);
+    CheckCoupons(folder / "coupons.json", rules.Coupons);
     return rules;
 }
 } // namespace server

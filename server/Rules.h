@@ -8,6 +8,9 @@
 
 namespace server
 {
+// The most of one item that an inventory holds: a game reads a signed 32-bit count.
+inline constexpr std::int64_t MaxQuantity = 2147483647;
+
 // Something that goes into a player's inventory.
 struct Grant
 {

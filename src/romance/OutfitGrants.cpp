@@ -1,5 +1,6 @@
 #include "romance/OutfitGrants.h"
 
+#include "content/integration/ItemRule.h"
 #include "content/integration/VantrelIntegration.h"
 #include "core/data/OutfitModel.h"
 #include "core/data/Universe.h"
@@ -24,12 +25,10 @@ void DressWearer(const OutfitModel& outfit)
 
 bool GrantOutfitBundle(std::string_view key)
 {
-    const std::string type = ReplaceAll(key, "bundle", "");
-    const std::optional<ServerItem> item = ParseServerItem(key);
-    if (!item || std::ranges::count(OutfitModel::Types, type) == 0)
+    if (!NamesOutfitBundle(key, OutfitModel::Types))
         return false;
-    VantrelIntegration::AwardItem(*item);
-    DressForBundle(type);
+    VantrelIntegration::AwardItem(*ParseServerItem(key));
+    DressForBundle(ReplaceAll(key, "bundle", ""));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "core/hub/GameState.h"
 #include "platform/Payments.h"
 #include "store/StoreUI.h"
+#include "store/purchases/SoldGrant.h"
 
 namespace heartwick
 {
@@ -33,6 +34,13 @@ AsyncTask GrantInNextScene(VantrelItem item, PaymentResult payment)
 
 void Store2::PurchaseWithRealMoney(const VantrelItem& item)
 {
+    if (!SoldGrant(item, VantrelIntegration::ItemContextNow()))
+    {
+        Log::Warning("The product {} grants nothing, so it is not sold.", item.Id);
+        ReleaseButtons();
+        ShowPurchaseErrorPopup();
+        return;
+    }
     constexpr float centsPerDollar = 100;
     const platform::PaymentRequest request{item.Id, DescriptionOf(item), PriceToString(item),
                                            static_cast<float>(item.Price) / centsPerDollar};

@@ -22,6 +22,7 @@
 #include "store/page/Downloads.h"
 #include "store/page/StorePath.h"
 #include "store/purchases/Effects.h"
+#include "store/purchases/SoldGrant.h"
 
 namespace heartwick
 {
@@ -136,15 +137,6 @@ void GrantOutfitBundle(const std::string& key)
     PrefetchOutfitBundle(ReplaceAll(key, "bundle", ""));
 }
 
-const BoyModel* SoldCharacter(std::string_view id)
-{
-    for (const BoyModel& boy : Universe::Boys())
-        if (IsAnyOf(boy.GirlType, GirlType::DLC | GirlType::MobileEdgeCase | GirlType::PES) &&
-            id.ends_with("." + ToLower(boy.Name)))
-            return &boy;
-    return nullptr;
-}
-
 void GrantSingleCharacter(const VantrelItem& item)
 {
     const BoyModel* boy = SoldCharacter(item.Id);
@@ -175,8 +167,10 @@ void SaveGrant()
 void Store2::GrantRealMoneyPurchase(const VantrelItem& universeItem, float revenue, const std::string& currency)
 {
     ReportPurchase(universeItem, revenue, currency);
-    const ItemRule rule = RuleFor(universeItem.Id, VantrelIntegration::ItemContextNow());
-    switch (rule)
+    const std::optional<ItemRule> sold = SoldGrant(universeItem, VantrelIntegration::ItemContextNow());
+    if (!sold)
+        Log::Error("The product {} was paid for, and grants nothing.", universeItem.Id);
+    switch (const ItemRule rule = sold.value_or(ItemRule::Ignored))
     {
     case ItemRule::Diamonds:
         GrantDiamondPack(universeItem);
@@ -216,7 +210,7 @@ void Store2::GrantRealMoneyPurchase(const VantrelItem& universeItem, float reven
     case ItemRule::Character:
         GrantSingleCharacter(universeItem);
         break;
-    // None of these is sold for money.
+    // None of these is sold for money: SoldGrant gives none of them.
     case ItemRule::Ignored:
     case ItemRule::DiamondRefund:
     case ItemRule::TokenRefund:

@@ -7,6 +7,7 @@
 #include "store/Store2.h"
 #include "store/StoreUI.h"
 #include "store/offers/Promotions.h"
+#include "store/purchases/SoldGrant.h"
 
 namespace heartwick
 {
@@ -93,8 +94,22 @@ void BuildEventButtons()
         promotions->ProcessPESPopups();
 }
 
+// A pack that grants nothing is not offered: the page would sell it for money as a pack of "0".
+void LeaveOutWhatGrantsNothing(std::vector<VantrelItem>& packs)
+{
+    const ItemContext context = VantrelIntegration::ItemContextNow();
+    std::erase_if(packs, [&](const VantrelItem& pack) {
+        const bool nothing = !SoldGrant(pack, context);
+        if (nothing)
+            Log::Warning("Left the product {} out of the store: it grants nothing.", pack.Id);
+        return nothing;
+    });
+}
+
 void TakeCatalogue(StoreLists& lists)
 {
+    LeaveOutWhatGrantsNothing(lists.Diamonds);
+    LeaveOutWhatGrantsNothing(lists.SaleDiamonds);
     Store2::DefaultDiamondItems = std::move(lists.Diamonds);
     Store2::DefaultBundleItems = std::move(lists.Bundles);
     Store2::SaleDiamondItems = lists.SaleDiamonds.empty() ? Store2::ItemList{} : std::move(lists.SaleDiamonds);

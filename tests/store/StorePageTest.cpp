@@ -1,3 +1,4 @@
+#include "content/integration/StoreLists.h"
 #include "content/integration/VantrelIntegration.h"
 #include "core/data/Universe.h"
 #include "core/economy/FreeTime.h"
@@ -15,6 +16,7 @@
 #include "store/StoreUI.h"
 #include "store/offers/LocalizedPrice.h"
 #include "store/page/StorePath.h"
+#include "support/Headless.h"
 
 #include <gtest/gtest.h>
 
@@ -314,6 +316,47 @@ TEST_F(StorePage, CopesWithAShortCatalogue)
     Store2::DefaultDiamondItems->clear();
     Store().UpdateUI();
     EXPECT_TRUE(game.IsShown("Store Revamp/" + std::string(StorePath::NoConnectionDiamonds)));
+}
+
+// Money is never taken for nothing: a pack of no diamonds is left out of the store, and any other product that grants
+// nothing is refused before the payment. Both are named in the log.
+TEST_F(StorePage, AProductThatGrantsNothingIsNotSoldForMoney)
+{
+    const std::string shop = "ca.quillmere.heartwick.android.";
+    const ErrorLog log(true);
+    const auto logged = [&](const std::string& line) {
+        return std::ranges::any_of(log.Lines, [&](const std::string& each) { return Contains(each, line); });
+    };
+    StoreLists lists;
+    lists.Diamonds = {VantrelItem(shop + "diamond20", 199), VantrelItem(shop + "diamondzz", 499),
+                      VantrelItem(shop + "diamond0", 99)};
+    lists.Bundles = *Store2::DefaultBundleItems;
+    VantrelIntegration::OnCatalogRead.Invoke(lists);
+    ASSERT_TRUE(Store2::DefaultDiamondItems);
+    EXPECT_EQ(Store2::DefaultDiamondItems->size(), 1U);
+    EXPECT_EQ(Store2::DefaultDiamondItems->at(0).Id, shop + "diamond20");
+    for (const char* key : {"diamondzz", "diamond0"})
+        EXPECT_TRUE(logged("Left the product " + shop + key + " out of the store: it grants nothing.")) << key;
+
+    const struct
+    {
+        const char* Key;
+        bool Sold;
+    } cases[] = {
+        {"diamondzz", false}, {"hybridzzbundle", false}, {"nobody", false},
+        {"refunda", false},   {"diamond20", true},       {"hybridbundle", true},
+    };
+    for (const auto& [key, sold] : cases)
+    {
+        SCOPED_TRACE(key);
+        Hub().At("Popups/Payment Dialog").SetActive(false);
+        Hub().At("Popups/Purchase Error Popup").SetActive(false);
+        Store().PurchaseWithRealMoney(VantrelItem(shop + key, 799));
+        game.Wait(0.5);
+        EXPECT_EQ(game.IsShown("Popups/Payment Dialog"), sold);
+        EXPECT_EQ(game.IsShown("Popups/Purchase Error Popup"), !sold);
+        EXPECT_EQ(logged("The product " + shop + key + " grants nothing, so it is not sold."), !sold);
+    }
 }
 
 TEST_F(StorePage, APackShowsAndGrantsItsExtras)

@@ -1,6 +1,8 @@
 #include "content/backend/RecordJson.h"
 
 #include "content/backend/BundleEventData.h"
+#include "content/backend/Records.h"
+#include "content/backend/SkippedItem.h"
 
 namespace heartwick::Wire
 {
@@ -23,6 +25,20 @@ bool IsTooDeep(std::string_view text)
             depth += (text[at] == '[' || text[at] == '{') - (text[at] == ']' || text[at] == '}');
     }
     return depth > MaxDepth;
+}
+
+std::string ItemIdOf(const Json& item)
+{
+    const auto id = item.is_object() ? item.find("ItemId") : item.end();
+    return id != item.end() && id->is_string() ? id->get<std::string>() : "without an id";
+}
+
+std::string WhyUnread(const Json& item)
+{
+    const auto count = item.is_object() ? item.find("Quantity") : item.end();
+    if (count != item.end() && count->is_number() && !TryRead<std::int32_t>(*count))
+        return fmt::format("Its count {} is out of range.", count->dump());
+    return fmt::format("It can't be read: {}", Dump(item));
 }
 } // namespace
 
@@ -60,6 +76,20 @@ void Read(const Json& json, DateTime& time)
     const auto parsed = json.is_string() ? DateTime::ParseIso(json.get<std::string>()) : std::nullopt;
     Expect(parsed.has_value());
     time = *parsed;
+}
+
+void Read(const Json& json, std::vector<InventoryItem>& items)
+{
+    Expect(json.is_array());
+    for (const Json& element : json)
+    {
+        if (element.is_null())
+            continue;
+        if (std::optional<InventoryItem> item = TryRead<InventoryItem>(element))
+            items.push_back(std::move(*item));
+        else
+            LogSkippedItem(ItemIdOf(element), WhyUnread(element));
+    }
 }
 
 void Read(const Json& json, std::shared_ptr<BundleEventData>& events)

@@ -8,7 +8,8 @@
 namespace heartwick
 {
 struct BundleEventData;
-}
+struct InventoryItem;
+} // namespace heartwick
 
 // Reads and writes the records that list their WIRE_FIELDS. It brings in the JSON library: for .cpp files only.
 namespace heartwick::Wire
@@ -30,6 +31,8 @@ void Expect(bool fits);
 void Read(const Json& json, std::string& text);
 void Read(const Json& json, DateTime& time);
 void Read(const Json& json, std::shared_ptr<BundleEventData>& events);
+// An item that can't be read is left out and logged, so that the others are still granted.
+void Read(const Json& json, std::vector<InventoryItem>& items);
 
 template <class T>
 concept Optional = std::same_as<T, std::optional<typename T::value_type>>;

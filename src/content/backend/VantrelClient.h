@@ -3,6 +3,7 @@
 #include "content/ELoggingLevel.h"
 #include "content/backend/LoginRecords.h"
 #include "content/backend/Records.h"
+#include "content/backend/VantrelCall.h"
 #include "core/values/ReactiveProperty.h"
 #include "core/values/Request.h"
 
@@ -144,11 +145,13 @@ private:
     struct Needs;
 
     template <class Request, class Response>
-    void Send(std::string path, const Needs& needs, Request request, Reply<Response> reply);
+    void Send(VantrelCall call, const Needs& needs, Request request, Reply<Response> reply);
+    template <class Request, class Response>
+    void SendTo(std::string path, const Needs& needs, Request request, Reply<Response> reply);
     template <class Response>
     void Post(std::string path, std::string body, Reply<Response> reply);
     template <class Request>
-    void Login(std::string path, Request request, Reply<LoginResponse> reply);
+    void Login(VantrelCall call, Request request, Reply<LoginResponse> reply);
 
     AsyncTask PostAsync(Call call);
     AsyncTask GetAsync(Call call);

@@ -1,5 +1,6 @@
 #include "content/backend/OtherRecords.h"
 #include "content/backend/RecordJson.h"
+#include "content/backend/VantrelCall.h"
 #include "content/backend/VantrelClient.h"
 
 namespace heartwick
@@ -38,17 +39,16 @@ ConsumeUserVirtualCurrencyResponse ByCurrencyType(const UserVirtualCurrencyInter
     return response;
 }
 
-// The service knows three of the bundles by the character's name alone.
-std::string PurchasePath(std::string_view purchaseType)
-{
-    if (purchaseType == "RurBundle" || purchaseType == "SethBundle" || purchaseType == "VudevoBundle")
-        purchaseType = purchaseType.substr(0, purchaseType.find("Bundle"));
-    return fmt::format("heartwick/Purchase{}", purchaseType);
-}
 } // namespace
 
 template <class Request, class Response>
-void VantrelClient::Send(std::string path, const Needs& needs, Request request, Reply<Response> reply)
+void VantrelClient::Send(VantrelCall call, const Needs& needs, Request request, Reply<Response> reply)
+{
+    SendTo(std::string(PathOf(call)), needs, std::move(request), std::move(reply));
+}
+
+template <class Request, class Response>
+void VantrelClient::SendTo(std::string path, const Needs& needs, Request request, Reply<Response> reply)
 {
     if (needs.Listener && !reply)
         return;
@@ -77,14 +77,14 @@ void VantrelClient::Post(std::string path, std::string body, Reply<Response> rep
 }
 
 template <class Request>
-void VantrelClient::Login(std::string path, Request request, Reply<LoginResponse> reply)
+void VantrelClient::Login(VantrelCall call, Request request, Reply<LoginResponse> reply)
 {
     Introduce(request);
     const auto remember = [reply](const LoginResponse& response) {
         Remember(response);
         reply(response);
     };
-    Post<LoginResponse>(std::move(path), Wire::ToJson(std::move(request)), {this, remember});
+    Post<LoginResponse>(std::string(PathOf(call)), Wire::ToJson(std::move(request)), {this, remember});
 }
 
 std::optional<AuthTokenData> LoginResponse::GetAuthTokenData() const
@@ -99,53 +99,53 @@ std::optional<AuthTokenData> LoginResponse::GetAuthTokenData() const
 
 void VantrelClient::LoginWithAndroid(LoginWithAndroidRequest request, Reply<LoginResponse> reply)
 {
-    Login("login/LoginWithAndroid", std::move(request), std::move(reply));
+    Login(VantrelCall::LoginWithAndroid, std::move(request), std::move(reply));
 }
 
 void VantrelClient::LoginWithGooglePlay(LoginWithGooglePlayRequest request, Reply<LoginResponse> reply)
 {
-    Login("login/LoginWithGooglePlay", std::move(request), std::move(reply));
+    Login(VantrelCall::LoginWithGooglePlay, std::move(request), std::move(reply));
 }
 
 void VantrelClient::LoginWithCustomId(LoginWithCustomIDRequest request, Reply<LoginResponse> reply)
 {
-    Login("login/LoginWithCustomId", std::move(request), std::move(reply));
+    Login(VantrelCall::LoginWithCustomId, std::move(request), std::move(reply));
 }
 
 void VantrelClient::LoginWithKongregate(LoginWithCustomIDRequest request, Reply<LoginResponse> reply)
 {
-    Login("login/LoginWithKongregate", std::move(request), std::move(reply));
+    Login(VantrelCall::LoginWithKongregate, std::move(request), std::move(reply));
 }
 
 void VantrelClient::LoginWithNutaku(LoginWithCustomIDRequest request, Reply<LoginResponse> reply)
 {
-    Login("login/LoginWithNutaku", std::move(request), std::move(reply));
+    Login(VantrelCall::LoginWithNutaku, std::move(request), std::move(reply));
 }
 
 void VantrelClient::LoginWithSteam(LoginWithSteamRequest request, Reply<LoginResponse> reply)
 {
-    Login("login/LoginWithSteam", std::move(request), std::move(reply));
+    Login(VantrelCall::LoginWithSteam, std::move(request), std::move(reply));
 }
 
 void VantrelClient::LoginWithIos(LoginWithIosRequest request, Reply<LoginResponse> reply)
 {
-    Login("login/LoginWithIos", std::move(request), std::move(reply));
+    Login(VantrelCall::LoginWithIos, std::move(request), std::move(reply));
 }
 
 void VantrelClient::LoginWithGameCenter(LoginWithGameCenterRequest request, Reply<LoginResponse> reply)
 {
-    Login("login/LoginWithGameCenter", std::move(request), std::move(reply));
+    Login(VantrelCall::LoginWithGameCenter, std::move(request), std::move(reply));
 }
 
 void VantrelClient::AddApiCount(std::string apiName)
 {
-    Send("client/ApiCount", {.Login = false, .Listener = false}, AddApiCountRequest{{}, std::move(apiName)},
+    Send(VantrelCall::ApiCount, {.Login = false, .Listener = false}, AddApiCountRequest{{}, std::move(apiName)},
          Reply<VantrelResponse>{});
 }
 
 void VantrelClient::GetTime(Reply<GetTimeResponse> reply)
 {
-    Send("client/GetTime", Needs::Public, GetTimeRequest{}, std::move(reply));
+    Send(VantrelCall::GetTime, Needs::Public, GetTimeRequest{}, std::move(reply));
 }
 
 void VantrelClient::GetTitleData(Reply<GetTitleDataResponse> reply)
@@ -160,12 +160,12 @@ void VantrelClient::GetCatalog(GetCatalogRequest, Reply<GetCatalogResponse> repl
             reply(*response);
     };
     if (reply)
-        StartTask(GetAsync({.Path = "purchase/GetCatalog", .OnReply = onReply}));
+        StartTask(GetAsync({.Path = std::string(PathOf(VantrelCall::GetCatalog)), .OnReply = onReply}));
 }
 
 void VantrelClient::GetUserInfo(Reply<GetUserInfoResponse> reply)
 {
-    Send("client/GetUserInfo", Needs::Usual, GetUserInfoRequest{}, std::move(reply));
+    Send(VantrelCall::GetUserInfo, Needs::Usual, GetUserInfoRequest{}, std::move(reply));
 }
 
 void VantrelClient::InMaintenanceCheck()
@@ -175,7 +175,7 @@ void VantrelClient::InMaintenanceCheck()
 
 void VantrelClient::GetUserInventory(Reply<GetUserInventoryResponse> reply)
 {
-    Send("client/GetUserInventory", Needs::Usual, GetUserInventoryRequest{}, std::move(reply));
+    Send(VantrelCall::GetUserInventory, Needs::Usual, GetUserInventoryRequest{}, std::move(reply));
 }
 
 void VantrelClient::ConsumeUserVirtualCurrency(ConsumeUserVirtualCurrencyRequest request,
@@ -183,18 +183,18 @@ void VantrelClient::ConsumeUserVirtualCurrency(ConsumeUserVirtualCurrencyRequest
 {
     using Received = UserVirtualCurrencyInternalResponse;
     if (reply)
-        Send("client/ConsumeUserVirtualCurrency", Needs::Usual, request,
+        Send(VantrelCall::ConsumeUserVirtualCurrency, Needs::Usual, request,
              Reply<Received>{this, [reply](const Received& received) { reply(ByCurrencyType(received)); }});
 }
 
 void VantrelClient::AwardPurchasedItem(std::string_view purchaseType, Reply<VantrelResponse> reply)
 {
-    Send(PurchasePath(purchaseType), Needs::Usual, AuthenticatedVantrelRequest{}, std::move(reply));
+    SendTo(PurchasePath(purchaseType), Needs::Usual, AuthenticatedVantrelRequest{}, std::move(reply));
 }
 
 void VantrelClient::RecordPurchase(std::string itemId, Reply<VantrelResponse> reply)
 {
-    Send("purchase/RecordPurchase", Needs::Usual, RecordPurchaseRequest{{}, std::move(itemId)}, std::move(reply));
+    Send(VantrelCall::RecordPurchase, Needs::Usual, RecordPurchaseRequest{{}, std::move(itemId)}, std::move(reply));
 }
 
 void VantrelClient::GetDynamoUserSession(GetUserSessionRequest request, Reply<GetDynamoUserSessionResponse> reply)
@@ -205,7 +205,7 @@ void VantrelClient::GetDynamoUserSession(GetUserSessionRequest request, Reply<Ge
         reply(response);
     };
     if (reply)
-        Send("client/GetDynamoUserSession", Needs::Usual, request,
+        Send(VantrelCall::GetDynamoUserSession, Needs::Usual, request,
              Reply<GetDynamoUserSessionResponse>{this, keepSession});
 }
 
@@ -215,149 +215,149 @@ void VantrelClient::UpdateDynamoUserSession(UpdateUserSessionRequest request, Re
         Log::Error("UpdateDynamoUserSession was called before GetDynamoUserSession");
     else if (reply && LoggedIn && request.SessionID != SessionId)
         Log::Error("Session Ids did not match");
-    Send("client/UpdateDynamoUserSession", Needs::Usual, std::move(request), std::move(reply));
+    Send(VantrelCall::UpdateDynamoUserSession, Needs::Usual, std::move(request), std::move(reply));
 }
 
 void VantrelClient::GetFilteredCatalog(GetFilteredCatalogRequest request, Reply<GetCatalogResponse> reply)
 {
-    Send("purchase/GetFilteredCatalog", Needs::PublicAsFilled, std::move(request), std::move(reply));
+    Send(VantrelCall::GetFilteredCatalog, Needs::PublicAsFilled, std::move(request), std::move(reply));
 }
 
 void VantrelClient::GetTitleData(GetTitleDataRequest request, Reply<GetTitleDataResponse> reply)
 {
-    Send("client/GetTitleData", Needs::Public, std::move(request), std::move(reply));
+    Send(VantrelCall::GetTitleData, Needs::Public, std::move(request), std::move(reply));
 }
 
 void VantrelClient::ConsumeUserItem(ConsumeUserItemRequest request, Reply<ConsumeUserItemResponse> reply)
 {
-    Send("client/ConsumeUserItem", Needs::Usual, std::move(request), std::move(reply));
+    Send(VantrelCall::ConsumeUserItem, Needs::Usual, std::move(request), std::move(reply));
 }
 
 void VantrelClient::RedeemCoupon(RedeemCouponRequest request, Reply<VantrelResponse> reply)
 {
-    Send("client/RedeemCoupon", Needs::Usual, std::move(request), std::move(reply));
+    Send(VantrelCall::RedeemCoupon, Needs::Usual, std::move(request), std::move(reply));
 }
 
 void VantrelClient::SetUserData(SetUserDataRequest request, Reply<SetUserDataResponse> reply)
 {
-    Send("client/SetUserData", Needs::EvenUnheard, std::move(request), std::move(reply));
+    Send(VantrelCall::SetUserData, Needs::EvenUnheard, std::move(request), std::move(reply));
 }
 
 void VantrelClient::GetUserData(GetUserDataRequest request, Reply<GetUserDataResponse> reply)
 {
-    Send("client/GetUserData", Needs::EvenUnheard, std::move(request), std::move(reply));
+    Send(VantrelCall::GetUserData, Needs::EvenUnheard, std::move(request), std::move(reply));
 }
 
 void VantrelClient::GetCombinedUserData(GetCombinedUserDataRequest request, Reply<GetCombinedUserDataResponse> reply)
 {
-    Send("client/GetCombinedUserData", Needs::EvenUnheard, std::move(request), std::move(reply));
+    Send(VantrelCall::GetCombinedUserData, Needs::EvenUnheard, std::move(request), std::move(reply));
 }
 
 void VantrelClient::UpdateUserSession(UpdateUserSessionRequest request, Reply<UpdateUserSessionResponse> reply)
 {
-    Send("client/UpdateUserSession", Needs::Usual, std::move(request), std::move(reply));
+    Send(VantrelCall::UpdateUserSession, Needs::Usual, std::move(request), std::move(reply));
 }
 
 void VantrelClient::GetUserSession(GetUserSessionRequest request, Reply<GetUserSessionResponse> reply)
 {
-    Send("client/GetUserSession", Needs::Usual, std::move(request), std::move(reply));
+    Send(VantrelCall::GetUserSession, Needs::Usual, std::move(request), std::move(reply));
 }
 
 void VantrelClient::GetNewestSessionId(AuthenticatedVantrelRequest request, Reply<GetNewestSessionIdResponse> reply)
 {
-    Send("client/GetNewestSessionId", Needs::Usual, std::move(request), std::move(reply));
+    Send(VantrelCall::GetNewestSessionId, Needs::Usual, std::move(request), std::move(reply));
 }
 
 void VantrelClient::ClaimReward(ClaimEventRewardRequest request, Reply<VantrelResponse> reply)
 {
-    Send("events/v1/ClaimReward", Needs::AsFilled, std::move(request), std::move(reply));
+    Send(VantrelCall::ClaimReward, Needs::AsFilled, std::move(request), std::move(reply));
 }
 
 void VantrelClient::UpdateEventBitmap(UpdateEventBitmapRequest request, Reply<UpdateEventBitmapResponse> reply)
 {
-    Send("events/v1/UpdateEventBitmap", Needs::AsFilled, std::move(request), std::move(reply));
+    Send(VantrelCall::UpdateEventBitmap, Needs::AsFilled, std::move(request), std::move(reply));
 }
 
 void VantrelClient::GetEventRewardMapping(GetEventRewardMappingRequest request,
                                           Reply<GetEventRewardMappingResponse> reply)
 {
-    Send("events/v1/GetEventRewardMapping", Needs::AsFilled, std::move(request), std::move(reply));
+    Send(VantrelCall::GetEventRewardMapping, Needs::AsFilled, std::move(request), std::move(reply));
 }
 
 void VantrelClient::StartEvent(StartEventRequest request, Reply<StartEventResponse> reply)
 {
-    Send("events/v1/StartEvent", Needs::AsFilled, std::move(request), std::move(reply));
+    Send(VantrelCall::StartEvent, Needs::AsFilled, std::move(request), std::move(reply));
 }
 
 void VantrelClient::GetPoll(GetPollRequest request, Reply<GetPollResponse> reply)
 {
-    Send("poll/GetPoll", Needs::Usual, std::move(request), std::move(reply));
+    Send(VantrelCall::GetPoll, Needs::Usual, std::move(request), std::move(reply));
 }
 
 void VantrelClient::VoteForPoll(VoteForPollRequest request, Reply<VantrelResponse> reply)
 {
-    Send("poll/VoteForPoll", Needs::Usual, std::move(request), std::move(reply));
+    Send(VantrelCall::VoteForPoll, Needs::Usual, std::move(request), std::move(reply));
 }
 
 void VantrelClient::LeaderboardGetRank(LeaderboardGetRankRequest request, Reply<LeaderboardGetRankResponse> reply)
 {
-    Send("leaderboard/v1/GetRank", Needs::AsFilled, std::move(request), std::move(reply));
+    Send(VantrelCall::GetRank, Needs::AsFilled, std::move(request), std::move(reply));
 }
 
 void VantrelClient::LeaderboardGetNeighbours(LeaderboardGetRankingsRequest request,
                                              Reply<LeaderboardGetRankingsResponse> reply)
 {
-    Send("leaderboard/v1/GetNeighbours", Needs::AsFilled, std::move(request), std::move(reply));
+    Send(VantrelCall::GetNeighbours, Needs::AsFilled, std::move(request), std::move(reply));
 }
 
 void VantrelClient::LeaderboardGetTopRanking(LeaderboardGetRankingsRequest request,
                                              Reply<LeaderboardGetRankingsResponse> reply)
 {
-    Send("leaderboard/v1/GetTopRanking", Needs::AsFilled, std::move(request), std::move(reply));
+    Send(VantrelCall::GetTopRanking, Needs::AsFilled, std::move(request), std::move(reply));
 }
 
 void VantrelClient::RequestAccountDeletion(RequestAccountDeletionRequest request, Reply<VantrelResponse> reply)
 {
-    Send("client/RequestAccountDeletion", Needs::AsFilled, std::move(request), std::move(reply));
+    Send(VantrelCall::RequestAccountDeletion, Needs::AsFilled, std::move(request), std::move(reply));
 }
 
 void VantrelClient::CancelAccountDeletion(AuthenticatedVantrelRequest request, Reply<VantrelResponse> reply)
 {
-    Send("client/CancelAccountDeletion", Needs::AsFilled, std::move(request), std::move(reply));
+    Send(VantrelCall::CancelAccountDeletion, Needs::AsFilled, std::move(request), std::move(reply));
 }
 
 void VantrelClient::RequestGDPRData(RequestGDPRDataRequest request, Reply<VantrelResponse> reply)
 {
-    Send("client/RequestGDPRData", Needs::AsFilled, std::move(request), std::move(reply));
+    Send(VantrelCall::RequestGDPRData, Needs::AsFilled, std::move(request), std::move(reply));
 }
 
 void VantrelClient::LinkSupportAccount(LinkSupportAccountRequest request, Reply<VantrelResponse> reply)
 {
-    Send("client/LinkSupportAccount", Needs::AsFilled, std::move(request), std::move(reply));
+    Send(VantrelCall::LinkSupportAccount, Needs::AsFilled, std::move(request), std::move(reply));
 }
 
 void VantrelClient::SubmitSupportTicket(SubmitSupportTicketRequest request, Reply<VantrelResponse> reply)
 {
-    Send("client/SubmitSupportTicket", Needs::AsFilled, std::move(request), std::move(reply));
+    Send(VantrelCall::SubmitSupportTicket, Needs::AsFilled, std::move(request), std::move(reply));
 }
 
 void VantrelClient::SetUsername(SetUsernameRequest request, Reply<VantrelResponse> reply)
 {
-    Send("client/SetUsername", Needs::AsFilled, std::move(request), std::move(reply));
+    Send(VantrelCall::SetUsername, Needs::AsFilled, std::move(request), std::move(reply));
 }
 
 void VantrelClient::LinkAndroidDevice(LinkAndroidDeviceRequest request, Reply<VantrelResponse> reply)
 {
-    Send("client/LinkAndroidDevice", Needs::EvenUnheard, std::move(request), std::move(reply));
+    Send(VantrelCall::LinkAndroidDevice, Needs::EvenUnheard, std::move(request), std::move(reply));
 }
 
 void VantrelClient::LinkGooglePlay(LinkGooglePlayAccountRequest request, Reply<VantrelDataResponse> reply)
 {
-    Send("client/LinkGooglePlayAccount", Needs::EvenUnheard, std::move(request), std::move(reply));
+    Send(VantrelCall::LinkGooglePlayAccount, Needs::EvenUnheard, std::move(request), std::move(reply));
 }
 
 void VantrelClient::UnlinkGooglePlay(UnlinkGooglePlayAccountRequest request, Reply<VantrelResponse> reply)
 {
-    Send("client/UnlinkGooglePlayAccount", Needs::EvenUnheard, std::move(request), std::move(reply));
+    Send(VantrelCall::UnlinkGooglePlayAccount, Needs::EvenUnheard, std::move(request), std::move(reply));
 }
 } // namespace heartwick

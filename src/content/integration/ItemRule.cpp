@@ -1,6 +1,7 @@
 #include "content/integration/ItemRule.h"
 
 #include "content/backend/VantrelItem.h"
+#include "content/integration/ServerItem.h"
 #include "core/Prelude.h"
 
 namespace heartwick
@@ -35,6 +36,11 @@ ItemRule RuleFor(std::string_view itemId, const ItemContext& context)
         if (fits)
             return rule;
     return Character;
+}
+
+bool NamesOutfitBundle(std::string_view key, std::span<const std::string> outfitTypes)
+{
+    return ParseServerItem(key) && std::ranges::count(outfitTypes, ReplaceAll(key, "bundle", "")) > 0;
 }
 
 bool IsOurItem(std::string_view itemId)

@@ -49,6 +49,10 @@ bool IsOurItem(std::string_view itemId);
 // player's return.
 bool InventoryTakes(std::string_view itemId, const ItemContext& context);
 
+// Whether an outfit bundle's key, such as "butlerbundle", names a bundle that dresses anybody: an item of its own,
+// and an outfit type.
+bool NamesOutfitBundle(std::string_view key, std::span<const std::string> outfitTypes);
+
 // Whether what the kind grants is as much as the item counts, so that a count of none or less grants nothing.
 bool GrantsByCount(ItemRule rule);
 } // namespace heartwick

@@ -114,8 +114,6 @@ void ConsumeCachedVantrelInventory();
 // Whether the item grants anything, now or once the player is back from a parallel event; one that grants nothing is
 // logged with the reason. Throws std::runtime_error for an id that makes no sense.
 bool ConsumeVantrelItem(const InventoryItem& item);
-// Logs an item that grants nothing, and why.
-void LogSkippedItem(std::string_view itemId, std::string_view why);
 
 // The granted items. Awarding does not save.
 bool HasItem(ServerItem item);

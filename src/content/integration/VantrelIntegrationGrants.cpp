@@ -1,3 +1,4 @@
+#include "content/backend/SkippedItem.h"
 #include "content/backend/VantrelClient.h"
 #include "content/backend/VantrelItem.h"
 #include "content/integration/ItemGrant.h"
@@ -135,10 +136,5 @@ bool ConsumeVantrelItem(const InventoryItem& item)
         return Grants.Characters(key) || skip(fmt::format("No rule knows the key \"{}\".", key));
     }
     return true;
-}
-
-void LogSkippedItem(std::string_view itemId, std::string_view why)
-{
-    Log::Warning("Skipped the inventory item {}: {}", itemId, why);
 }
 } // namespace heartwick::VantrelIntegration

@@ -1,3 +1,4 @@
+#include "content/backend/SkippedItem.h"
 #include "content/backend/VantrelClient.h"
 #include "content/integration/VantrelIntegration.h"
 #include "content/integration/WhenGameReady.h"

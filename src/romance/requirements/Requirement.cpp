@@ -29,9 +29,14 @@ int Requirement::IndexFromDateType(DateType type)
     return std::max(0, IdOfDateType(type) - 1);
 }
 
+// A table's id that names none of the kinds would index past the tables, so it counts as a dinner, as a kind does.
 int Requirement::IndexFromDateType(const DateModel& date)
 {
-    return date.Id - 1;
+    const DateType type = DateTypeOfId(date.Id);
+    if (type == DateType{})
+        Log::Warning("The date {} has the id {}, which names no kind of date; it counts as a dinner.", date.Name,
+                     date.Id);
+    return IndexFromDateType(type);
 }
 
 std::string Requirement::Text()

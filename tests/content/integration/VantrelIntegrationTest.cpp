@@ -52,7 +52,7 @@ protected:
         game.Play("include returning-player.inc\nset GameStateDiamonds int 7\n" + saved + "\nready\nwait 1");
     }
 
-    void Stock(const std::vector<std::pair<std::string, int>>& items)
+    void Stock(const std::vector<std::pair<std::string, std::int64_t>>& items)
     {
         json reply = {{"Items", json::array()}};
         for (const auto& [key, quantity] : items)
@@ -179,7 +179,7 @@ TEST_F(VantrelIntegrationTest, EachItemGrantsItsBitAndItsOutfits)
                           {"rizevboy", std::nullopt, "Rizev", "pirate", false},
                           {"ace", std::nullopt, "Ace", "kimono"},
                           {"preregistration", std::nullopt, "Dado", "butler"}};
-    std::vector<std::pair<std::string, int>> stock{{"refundb", 3}};
+    std::vector<std::pair<std::string, std::int64_t>> stock{{"refundb", 3}};
     for (const Case& each : cases)
         stock.emplace_back(each.Key, 1);
     Stock(stock);
@@ -224,7 +224,7 @@ TEST_F(VantrelIntegrationTest, AnItemThatGrantsNothingIsLoggedWithWhy)
         {"capebundle", 1, "It names no outfit bundle."},
         {"zorkimono", 1, "It names no outfit."},
     };
-    std::vector<std::pair<std::string, int>> stock{{"fullvoices", 1}};
+    std::vector<std::pair<std::string, std::int64_t>> stock{{"fullvoices", 1}};
     for (const auto& [key, quantity, why] : cases)
         stock.emplace_back(key, quantity);
     Stock(stock);
@@ -243,6 +243,25 @@ TEST_F(VantrelIntegrationTest, AnItemThatGrantsNothingIsLoggedWithWhy)
     EXPECT_TRUE(server.Requests("client/ConsumeUserItem").empty());
     EXPECT_EQ(PlayerResources::Diamonds(), 7);
     EXPECT_TRUE(HasItem(ServerItem::FullVoices));
+}
+
+// A count that no item can hold costs that item alone, and is logged as any other item that grants nothing.
+TEST_F(VantrelIntegrationTest, ACountOutOfRangeSkipsOnlyItsItem)
+{
+    Stock({{"diamond500", std::int64_t{1} << 32}, {"diamond20", 1}, {"rur", -(std::int64_t{1} << 32) - 1}});
+    const ErrorLog log(true);
+    Begin();
+    game.Wait(1);
+
+    for (const char* line : {"Skipped the inventory item ca.quillmere.heartwick.android.diamond500: Its count "
+                             "4294967296 is out of range.",
+                             "Skipped the inventory item ca.quillmere.heartwick.android.rur: Its count -4294967297 is "
+                             "out of range."})
+        EXPECT_EQ(std::ranges::count(log.Lines, line), 1) << line << "\n"
+                                                          << fmt::format("{}", fmt::join(log.Lines, "\n"));
+    EXPECT_EQ(PlayerResources::Diamonds(), 7 + 20);
+    EXPECT_FALSE(HasItem(ServerItem::Rur));
+    EXPECT_TRUE(log.Errors.empty());
 }
 
 TEST_F(VantrelIntegrationTest, DuringASaleTheCatalogueWaitsForTheServersClock)

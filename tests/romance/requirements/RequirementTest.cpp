@@ -12,6 +12,7 @@
 #include "romance/SmallUniverse.h"
 #include "romance/album/Album.h"
 #include "romance/character/Girl.h"
+#include "romance/models/DateModel.h"
 #include "support/Characters.h"
 
 #include <gmock/gmock.h>
@@ -243,5 +244,30 @@ TEST_F(ProgressReadings, AllJobsAtTheirLastLevelCountsTheJobsActiveWhenItWasMade
     EXPECT_THAT(uncountedJobs, testing::Each(17));
 }
 
+} // namespace
+} // namespace heartwick
+
+namespace heartwick
+{
+namespace
+{
+// A date's slot in the tables of five comes from its table id; an id that names no kind counts as a dinner.
+TEST(DateSlots, AnIdOutsideTheKindsIndexesNoFurtherThanTheTables)
+{
+    const struct
+    {
+        int Id;
+        int Slot;
+    } cases[] = {
+        {std::numeric_limits<short>::min(), 0}, {-1, 0}, {0, 0}, {1, 0}, {2, 1}, {5, 4}, {6, 0},
+        {std::numeric_limits<short>::max(), 0},
+    };
+    for (const auto& [id, slot] : cases)
+    {
+        DateModel date;
+        date.Id = static_cast<short>(id);
+        EXPECT_EQ(Requirement::IndexFromDateType(date), slot) << id;
+    }
+}
 } // namespace
 } // namespace heartwick
