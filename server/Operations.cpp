@@ -125,25 +125,10 @@ Json Link(const Call& call, const Credential& credential)
     return {{"Data", Json::object()}};
 }
 
-// Nobody vouches for these ways in either: as with the games services, the secret alone opens the account.
+// A custom id and an Apple device's id are secrets that the device keeps, as an Android device's id is.
 Credential CustomIdCredential(const Call& call)
 {
     return ReadCredential(call, "custom-id", "CustomId");
-}
-
-Credential KongregateCredential(const Call& call)
-{
-    return ReadCredential(call, "kongregate", "CustomId");
-}
-
-Credential NutakuCredential(const Call& call)
-{
-    return ReadCredential(call, "nutaku", "CustomId");
-}
-
-Credential SteamCredential(const Call& call)
-{
-    return ReadCredential(call, "steam", "SteamAuthToken");
 }
 
 Credential AppleDeviceCredential(const Call& call)
@@ -151,9 +136,11 @@ Credential AppleDeviceCredential(const Call& call)
     return ReadCredential(call, "apple-device", "DeviceId");
 }
 
-Credential GameCenterCredential(const Call& call)
+// The other stores' ways in carry a proof that only their own service can check, and this back-end can ask none of
+// them; taking the proof on trust would let anybody who names a player open his account, so they are refused.
+Json RefuseUncheckableLogin(const Call&)
 {
-    return ReadCredential(call, "game-center", "PlayerId");
+    throw ServiceError::BadRequest;
 }
 
 Json UnlinkGamesServices(const Call& call)
@@ -473,11 +460,11 @@ constexpr Operation Operations[] = {
     {"login/LoginWithAndroid", [](const Call& call) { return Login(call, DeviceCredential(call)); }, Public},
     {"login/LoginWithGooglePlay", [](const Call& call) { return Login(call, GamesServicesCredential(call)); }, Public},
     {"login/LoginWithCustomId", [](const Call& call) { return Login(call, CustomIdCredential(call)); }, Public},
-    {"login/LoginWithKongregate", [](const Call& call) { return Login(call, KongregateCredential(call)); }, Public},
-    {"login/LoginWithNutaku", [](const Call& call) { return Login(call, NutakuCredential(call)); }, Public},
-    {"login/LoginWithSteam", [](const Call& call) { return Login(call, SteamCredential(call)); }, Public},
+    {"login/LoginWithKongregate", RefuseUncheckableLogin, Public},
+    {"login/LoginWithNutaku", RefuseUncheckableLogin, Public},
+    {"login/LoginWithSteam", RefuseUncheckableLogin, Public},
     {"login/LoginWithIos", [](const Call& call) { return Login(call, AppleDeviceCredential(call)); }, Public},
-    {"login/LoginWithGameCenter", [](const Call& call) { return Login(call, GameCenterCredential(call)); }, Public},
+    {"login/LoginWithGameCenter", RefuseUncheckableLogin, Public},
     {"client/GetTime", GetTime, Public},
     {"client/GetTitleData", TitleData, Public},
     {"client/ApiCount", CountApiCall, Public},

@@ -90,5 +90,22 @@ TEST_F(ServerTest, StartingAnEventIsAnsweredWithTheEventRecord)
     EXPECT_FALSE(reply.contains("Error")) << reply;
     EXPECT_EQ(reply.value("/EventData/EventData/0/AssetBundle"_json_pointer, ""), "universe/pes/one") << reply;
 }
+// A store's proof that this back-end can't check opens no account, new or old; the device's own secrets do.
+TEST_F(ServerTest, ASignInThatCanNotBeCheckedIsRefused)
+{
+    const int badRequest = 47;
+    for (const auto& [path, field] : {std::pair{"login/LoginWithSteam", "SteamAuthToken"},
+                                      {"login/LoginWithKongregate", "CustomId"},
+                                      {"login/LoginWithNutaku", "CustomId"},
+                                      {"login/LoginWithGameCenter", "PlayerId"}})
+        EXPECT_EQ(ErrorOf("", path, {{field, "anybody"}, {"CreateAccount", true}}), badRequest) << path;
+    for (const auto& [path, field] :
+         {std::pair{"login/LoginWithCustomId", "CustomId"}, {"login/LoginWithIos", "DeviceId"}})
+    {
+        const json reply = Call("", path, {{field, "kept on the device"}, {"CreateAccount", true}});
+        EXPECT_FALSE(reply.value("AuthToken", "").empty()) << path << ": " << reply;
+    }
+}
+
 } // namespace
 } // namespace servertest
