@@ -1,12 +1,10 @@
 #pragma once
 
+#include "app/GameFolders.h"
 #include "engine/app/Runtime.h"
 
 namespace heartwick
 {
-
-// The folders that the settings name, or the default ones.
-engine::Runtime::Folders FindFolders();
 
 // One run of the game: the engine, the local back-end and the title scene. The window and the test driver share it.
 class Game

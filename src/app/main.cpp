@@ -22,22 +22,42 @@ void OpenLog(const std::filesystem::path& folder)
     engine::Log::Info("Heartwick version {} (build {})", platform::ApplicationVersion(), platform::ShortBuildHash());
 }
 
+constexpr const char* Title = "Heartwick";
+
+// A start that can't go on tells the player why, in a message of its own, and ends.
+int Refuse(const std::string& message)
+{
+    engine::Log::Error(message);
+    engine::Window::ShowError(Title, message);
+    return EXIT_FAILURE;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    constexpr const char* Title = "Heartwick";
-
     CLI::App options("Heartwick, an idle dating game");
     heartwick::AddGameOptions(options, heartwick::DefaultConfigFile());
     options.set_version_flag("--version", std::string(platform::ApplicationVersion()));
     if (const std::optional<int> exitCode = heartwick::ParseOptions(options, argc, argv))
         return *exitCode;
 
+    // The log lies in the save's folder, so that folder comes first; without one, the message is all that the player
+    // gets. From there on, every start that fails writes why in the log, as the player may send it with a report.
+    std::filesystem::path data;
+    try
+    {
+        data = heartwick::ChooseDataFolder();
+    }
+    catch (const std::exception& error)
+    {
+        return Refuse(error.what());
+    }
+    OpenLog(data);
+
     try
     {
         heartwick::Game game;
-        OpenLog(engine::Application::DataFolder());
         engine::Window window(game.Engine(), Title, "heart", std::string(platform::DesktopId()));
         game.Begin();
         window.Run();
@@ -48,26 +68,18 @@ int main(int argc, char** argv)
         // From the desktop's menu, the player only sees the window that is already there come forward.
         if (engine::ShowRequests::AskRunningCopy(std::string(platform::DesktopId()), running.Folder))
         {
-            OpenLog(running.Folder);
             engine::Log::Info("The game is already running on this save; its window was brought to the front");
             return EXIT_SUCCESS;
         }
-        engine::Log::Error(running.what());
-        engine::Window::ShowError(Title, running.what());
-        return EXIT_FAILURE;
+        return Refuse(running.what());
     }
     catch (const engine::UnreadableScene& damaged)
     {
         // The install put every scene file there whole, so one that can't be read now is a damaged install.
-        const std::string message = fmt::format("{}. Installing the game again puts it right.", damaged.what());
-        engine::Log::Error(message);
-        engine::Window::ShowError(Title, message);
-        return EXIT_FAILURE;
+        return Refuse(fmt::format("{}. Installing the game again puts it right.", damaged.what()));
     }
     catch (const std::exception& error)
     {
-        engine::Log::Error(error.what());
-        engine::Window::ShowError(Title, error.what());
-        return EXIT_FAILURE;
+        return Refuse(error.what());
     }
 }

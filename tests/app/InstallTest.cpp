@@ -165,6 +165,77 @@ TEST(InstalledGame, StagedForAPackageItIsLaidOutForItsPrefix)
     EXPECT_GT(links, 0);
 }
 
+// The driver, copied beside the installed programs, plays on the installed files and on nothing of the build's: it
+// plays an intact install, and stops at the start of one that lacks the date's script, naming it.
+TEST(InstalledGame, TheDriverBesideItReadsTheInstalledFilesAlone)
+{
+    const TemporaryFolder prefix, output;
+    const fs::path build = fs::path(BuiltProgram("heartwick")).parent_path().parent_path();
+    const auto [installed, installLog] =
+        RunCommand({"cmake", "--install", build, "--prefix", prefix.Path()}, output.Path() / "install");
+    ASSERT_EQ(installed, 0) << installLog;
+    const fs::path driver = prefix.Path() / "bin/heartwick-play";
+    fs::copy_file(BuiltProgram("heartwick-play"), driver);
+    const fs::path script = output.Path() / "ready.play";
+    ASSERT_TRUE(WriteFileAtomically(script, "ready\n"));
+
+    const auto [intact, intactLog] = RunCommand({driver, script}, output.Path() / "intact");
+    EXPECT_EQ(intact, 0) << intactLog;
+    ASSERT_TRUE(fs::remove(prefix.Path() / InstalledFiles / "assets/dialogue/dates/revuv.txt"));
+    const auto [damaged, damagedLog] = RunCommand({driver, script}, output.Path() / "damaged");
+    EXPECT_NE(damaged, 0);
+    EXPECT_TRUE(Contains(damagedLog, fmt::format("can't find its files in {}: dialogue/dates/revuv.txt is missing",
+                                                 (prefix.Path() / InstalledFiles / "assets").string())))
+        << damagedLog;
+}
+
+// A games package moves the game's own files with a setting of the game's, and the data folder that it may set too
+// moves nothing: the menu entry, its icons and the software centre's description lie below the data root, where
+// desktops look, and the programs look for their files where the install put them.
+TEST(InstalledGame, APackagerMovesTheGameFilesAloneAndTheDesktopFindsTheRest)
+{
+    const TemporaryFolder folder;
+    const fs::path build = fs::path(BuiltProgram("heartwick")).parent_path().parent_path();
+    // The build's assets link to the source's.
+    const fs::path source = fs::read_symlink(build / "assets/theme.xml").parent_path().parent_path();
+    ASSERT_TRUE(fs::is_regular_file(source / "CMakeLists.txt")) << source;
+    const fs::path packaged = folder.Path() / "build";
+    const auto [configured, configureLog] =
+        RunCommand({"cmake", "-S", source, "-B", packaged, "-G", "Ninja", "-DCMAKE_INSTALL_DATADIR=share/games",
+                    "-DHEARTWICK_INSTALL_DATADIR=share/games/heartwick-data"},
+                   folder.Path() / "configure");
+    ASSERT_EQ(configured, 0) << configureLog;
+    // What the install copies from this build, taken from the one that made it.
+    for (const char* made : {"bin/heartwick", "bin/heartwick-server"})
+    {
+        fs::create_directories((packaged / made).parent_path());
+        fs::copy_file(build / made, packaged / made);
+    }
+    for (const char* made : {"content", "icons"})
+    {
+        // The configure made an empty folder for the content to be built into.
+        fs::remove(packaged / made);
+        fs::create_directory_symlink(build / made, packaged / made);
+    }
+    const fs::path prefix = folder.Path() / "usr";
+    const auto [installed, installLog] =
+        RunCommand({"cmake", "--install", packaged, "--prefix", prefix}, folder.Path() / "install");
+    ASSERT_EQ(installed, 0) << installLog;
+
+    const fs::path files = prefix / "share/games/heartwick-data";
+    for (const fs::path& file : {prefix / "share/applications" / fmt::format("{}.desktop", AppId),
+                                 prefix / "share/metainfo" / fmt::format("{}.metainfo.xml", AppId),
+                                 prefix / "share/icons/hicolor/48x48/apps" / fmt::format("{}.png", AppId),
+                                 files / "content/resources/android_manifest.json", files / "assets/theme.xml",
+                                 files / "assets/dialogue/dates/revuv.txt"})
+        EXPECT_TRUE(fs::is_regular_file(file)) << file;
+    for (const char* misplaced : {"share/games/applications", "share/games/games", "share/games/heartwick"})
+        EXPECT_FALSE(fs::exists(prefix / misplaced)) << misplaced;
+    // The programs were built to look for their files by this path from bin/.
+    const std::string rules = ReadFile(packaged / "build.ninja").value_or("");
+    EXPECT_TRUE(Contains(rules, "HEARTWICK_SHARE_FROM_PROGRAMS=\\\"../share/games/heartwick-data\\\"")) << packaged;
+}
+
 // `./run` builds the default target, so the install must need nothing more: every program that it installs, and the
 // content and icons that it copies, are made by the default build.
 TEST(InstalledGame, NeedsNothingThatTheDefaultBuildDoesNotMake)

@@ -170,7 +170,7 @@ TEST(Window, WithoutItsContentOrItsScenesTheGameSaysWhereItLookedAndEnds)
         Desktop desktop;
         desktop.StartGame(data.Path(), {.Program = prefix.Path() / "bin/heartwick"});
         const std::string complaint = withContent
-                                          ? fmt::format("can't find its scenes in {}", (share / "assets").string())
+                                          ? fmt::format("can't find its files in {}", (share / "assets").string())
                                           : fmt::format("can't find its content in {}", share.string());
         ASSERT_TRUE(desktop.Logs(complaint)) << desktop.GameLog();
         EXPECT_FALSE(desktop.RunningGame().WaitFor(1)) << "the message waits for the player";
@@ -180,8 +180,8 @@ TEST(Window, WithoutItsContentOrItsScenesTheGameSaysWhereItLookedAndEnds)
     }
 }
 
-// An install of the program beside the build's content, with a copy of the scenes for a test to damage. Gives the
-// folder of the scenes and the rest of the assets.
+// An install of the program beside the build's content, with a copy of the assets that it reads for a test to damage.
+// Gives the folder of those assets.
 std::filesystem::path InstallToDamage(const std::filesystem::path& prefix)
 {
     namespace fs = std::filesystem;
@@ -189,37 +189,40 @@ std::filesystem::path InstallToDamage(const std::filesystem::path& prefix)
     fs::create_directories(prefix / "bin");
     fs::copy_file(BuiltProgram("heartwick"), prefix / "bin/heartwick");
     const fs::path share = prefix / "share/games/heartwick";
-    fs::create_directories(share / "assets");
+    fs::create_directories(share);
     fs::create_directory_symlink(built / "content", share / "content");
-    for (const char* part : {"prefabs", "backend"})
-        fs::create_directory_symlink(built / "assets" / part, share / "assets" / part);
-    fs::create_symlink(built / "assets/theme.xml", share / "assets/theme.xml");
-    fs::copy(built / "assets/scenes", share / "assets/scenes", fs::copy_options::recursive);
+    // The build's assets hold exactly what the game reads, as links that the copy follows.
+    fs::copy(built / "assets", share / "assets", fs::copy_options::recursive);
     return share / "assets";
 }
 
-// An install that lacks one scene, or has one that breaks off, names the file in the message that a missing folder
-// gets, and ends once the player has read it; the save is as it was.
-TEST(Window, WithASceneMissingOrDamagedTheGameNamesItAndEnds)
+// An install that lacks a file that the game reads, a scene, a prefab or the date's script, or has a scene that breaks
+// off, names the file in a message, and ends once the player has read it; the save is as it was, and the log says
+// which build failed to start, and why.
+TEST(Window, WithAFileMissingOrDamagedTheGameNamesItAndEnds)
 {
     namespace fs = std::filesystem;
     struct Damage
     {
-        std::optional<std::string> Title;
+        std::string File;
+        std::optional<std::string> Text;
         std::string Complaint;
     };
-    for (const auto& [title, complaint] :
-         {Damage{std::nullopt, "scenes/Title.xml is missing. Installing the game again puts them there."},
-          Damage{"<Scene>\n  <Node name=\"Canvas\">\n    <Node name=\"Ti",
+    const std::string reinstall = "Installing the game again puts them there.";
+    for (const auto& [file, text, complaint] :
+         {Damage{"scenes/Title.xml", std::nullopt, "scenes/Title.xml is missing. " + reinstall},
+          Damage{"prefabs/button.xml", std::nullopt, "prefabs/button.xml is missing. " + reinstall},
+          Damage{"dialogue/dates/revuv.txt", std::nullopt, "dialogue/dates/revuv.txt is missing. " + reinstall},
+          Damage{"scenes/Title.xml", "<Scene>\n  <Node name=\"Canvas\">\n    <Node name=\"Ti",
                  "The scene file \"scenes/Title.xml\" can't be read: line 3: "}})
     {
         SCOPED_TRACE(complaint);
         const TemporaryFolder prefix, data;
         const fs::path assets = InstallToDamage(prefix.Path());
-        fs::remove(assets / "scenes/Title.xml");
-        if (title)
+        ASSERT_TRUE(fs::remove(assets / file));
+        if (text)
         {
-            ASSERT_TRUE(WriteFileAtomically(assets / "scenes/Title.xml", *title));
+            ASSERT_TRUE(WriteFileAtomically(assets / file, *text));
         }
         // A returning player, whose start goes past the graphics dialog to the title.
         SavedValues::Write(data.Path(), "DO-NOT-BACKUPResolutionDialogSceneSeen", "int", "1");
@@ -228,14 +231,61 @@ TEST(Window, WithASceneMissingOrDamagedTheGameNamesItAndEnds)
         Desktop desktop;
         desktop.StartGame(data.Path(), {.Program = prefix.Path() / "bin/heartwick"});
         ASSERT_TRUE(desktop.Logs(complaint)) << desktop.GameLog();
-        if (!title)
+        if (!text)
         {
-            EXPECT_TRUE(desktop.Logs(fmt::format("can't find its scenes in {}", assets.string()))) << desktop.GameLog();
+            EXPECT_TRUE(desktop.Logs(fmt::format("can't find its files in {}", assets.string()))) << desktop.GameLog();
         }
         EXPECT_FALSE(desktop.RunningGame().WaitFor(1)) << "the message waits for the player";
         desktop.PressInMessage("Return");
         EXPECT_EQ(desktop.RunningGame().WaitFor(30), EXIT_FAILURE) << desktop.GameLog();
         EXPECT_EQ(SavedValues::Read(data.Path(), "GameStateDiamonds"), "42");
+        const std::string log = ReadFile(data.Path() / "log.txt").value_or("");
+        EXPECT_TRUE(Contains(log, "Heartwick version ")) << log;
+        EXPECT_TRUE(Contains(log, complaint)) << log;
+    }
+}
+
+// Where the save would lie within the game's installed files, which removing or installing the game again deletes,
+// the game names the folder and the ways to choose another, and ends once the player has read it, writing nothing
+// there: whether the player's data home makes it so, or an explicit folder does.
+TEST(Window, RefusesASaveInsideItsInstalledFiles)
+{
+    namespace fs = std::filesystem;
+    struct Choice
+    {
+        std::string DataHome;
+        std::string DataDir;
+        std::string Folder;
+    };
+    for (const auto& [dataHome, dataDir, folder] :
+         {Choice{"share/games", "", "share/games/heartwick"}, Choice{"share", "share/games/heartwick/save", ""}})
+    {
+        SCOPED_TRACE(dataHome + dataDir);
+        const TemporaryFolder prefix;
+        InstallToDamage(prefix.Path());
+        const fs::path share = prefix.Path() / "share/games/heartwick";
+        const auto installed = [&] {
+            std::vector<fs::path> found;
+            for (const fs::directory_entry& entry : fs::directory_iterator(share))
+                found.push_back(entry.path());
+            std::ranges::sort(found);
+            return found;
+        };
+        const std::vector<fs::path> before = installed();
+        const fs::path save = prefix.Path() / (dataDir.empty() ? folder : dataDir);
+
+        Desktop desktop;
+        desktop.StartGame(dataDir.empty() ? fs::path() : save,
+                          {.Program = prefix.Path() / "bin/heartwick",
+                           .Environment = {"XDG_DATA_HOME=" + (prefix.Path() / dataHome).string()}});
+        ASSERT_TRUE(desktop.Logs(fmt::format("won't keep its save in {}", save.string()))) << desktop.GameLog();
+        EXPECT_TRUE(
+            desktop.Logs("Choose another folder with --data-dir FOLDER, or with the line \"data-dir = FOLDER\""))
+            << desktop.GameLog();
+        EXPECT_FALSE(desktop.RunningGame().WaitFor(1)) << "the message waits for the player";
+        desktop.PressInMessage("Return");
+        EXPECT_EQ(desktop.RunningGame().WaitFor(30), EXIT_FAILURE) << desktop.GameLog();
+        EXPECT_EQ(installed(), before);
     }
 }
 
