@@ -39,8 +39,11 @@ Digest DigestOf(const KeyValueStore& store)
 
 // The save names of what a prestige takes from the run, as play changes them.
 const std::regex ProgressNames("Girl.+Love|(Job|Hobby)[0-9]+Level|GirlsUnlocked|GameStateHobbies|Job[0-9]+Locked");
-const std::regex HoldingNames("GameStateMoney|Girl.+Hearts|Job[0-9]+(Experience|Active|Time)|Hobby[0-9]+(Active|TimeL)|"
-                              "CurrentGirl|Skill[0-9]+");
+const std::regex HoldingNames("GameStateMoney|Girl.+(Hearts|Dates|LifeGifts|Clothing|GiftCount[0-9]|DateCount[0-9])|"
+                              "Job[0-9]+(Experience|Active|Time)|Hobby[0-9]+(Active|TimeL)|CurrentGirl|Skill[0-9]+");
+// And what a prestige keeps, which play only raises.
+const std::regex KeptNames("GameState(TotalIncome|GiftCount|DateCount|HeartCount|TotalTime)|Job[0-9]+Gilded|"
+                           "Hobby[0-9]+MultiplierCount|AchievementCount");
 
 // A number under its key as the save store holds it: a long in two halves, a double as text.
 double NumberAt(const KeyValueStore& store, const std::string& key, const KeyValueStore::Value& value)
@@ -68,6 +71,8 @@ Ledger LedgerOf(const KeyValueStore& store)
                 ledger.Progress[*name] = NumberAt(store, key, value);
             else if (std::regex_match(*name, HoldingNames))
                 ledger.Holdings[*name] = NumberAt(store, key, value);
+            else if (std::regex_match(*name, KeptNames))
+                ledger.Kept[*name] = NumberAt(store, key, value);
         }
     return ledger;
 }
@@ -175,9 +180,10 @@ void KillRepeatedly(int times, std::uint64_t seed)
     // The last round only shows that the game starts from what the one before left.
     for (int round = 0; round <= times; ++round)
     {
-        // Something to buy with, and a whole run to lose, with a bonus to spend in half of the rounds: a reset with
-        // none must take the run as wholly as a prestige does.
+        // Something to buy with, gilding to keep, and a whole run to lose, with a bonus to spend in half of the rounds:
+        // a reset with none must take the run as wholly as a prestige does.
         Driver().Play(fmt::format("include middle-game.inc\nset GameStateDiamonds int 100000\nset PurchasedTime int 0\n"
+                                  "set Job1Gilded int 1\nset Hobby1MultiplierCount int 1\n"
                                   "set GameStatePendingMultiplier float {}",
                                   chance() % 2 == 0 ? 0.5 : 0));
         disk.Open(folder.Path() / "prefs.db");

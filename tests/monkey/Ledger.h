@@ -15,8 +15,9 @@ namespace heartwick
 // The values of a save that have to change together, and what makes one save a flaw after another.
 //
 // A prestige shows in a save by any one of its effects, and then the save must hold all of them: the multiplier
-// raised by the bonus, no bonus left, and nothing of the run. Diamonds fall only by the price of the time blocks
-// bought with them. A save that lies between two others of the same game, or has lost nothing, passes.
+// raised by the bonus, no bonus left, and nothing of the run, while what it keeps is kept. Diamonds fall only by the
+// price of the time blocks bought with them. A save that lies between two others of the same game, or has lost nothing,
+// passes.
 struct Ledger
 {
     // What a prestige takes from the run, by save name: after it, each is 0 or gone.
@@ -59,6 +60,8 @@ struct Ledger
             return "a payment and its goods were saved apart";
         if (spent > bought * BlockPrice)
             return "diamonds were spent beyond the price of what they bought";
+        if (Fell(Kept, before.Kept))
+            return "what a prestige keeps was lost";
 
         const float bonus = bonusAtReset.value_or(before.Pending);
         const double slack = std::max(Rounding(Multiplier), Rounding(before.Multiplier)) +
@@ -81,6 +84,8 @@ struct Ledger
     // What play only raises: every character's love, every job's and hobby's level, how many characters and hobbies
     // are unlocked, and which jobs.
     Run Progress;
+    // What neither play nor a prestige lowers: the lifetime counters, the gilding, the achievements.
+    Run Kept;
     // What play may spend or stop as well: the cash, every character's hearts, the jobs' experience, what runs and its
     // timers, the chosen character.
     Run Holdings;

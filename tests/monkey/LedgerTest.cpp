@@ -13,6 +13,7 @@ constexpr const char* Apart = "a payment and its goods were saved apart";
 constexpr const char* Overspent = "diamonds were spent beyond the price of what they bought";
 constexpr const char* BlocksLost = "time blocks were lost";
 constexpr const char* RoseTooFar = "the multiplier rose by more than the bonus";
+constexpr const char* KeptLost = "what a prestige keeps was lost";
 
 // The smallest share of a bonus that a level gives: a first love level of the character with the least.
 constexpr float FirstLevelShare = 0.0082f;
@@ -30,6 +31,7 @@ const Ledger Playing{.Tutorial = 1,
                                   {"GirlsUnlocked", 4},
                                   {"GameStateHobbies", 7},
                                   {"Job1Locked", 1}},
+                     .Kept = {{"GameStateTotalIncome", 4e9}, {"Job1Gilded", 1}, {"Hobby1MultiplierCount", 1}},
                      .Holdings = {{"GameStateMoney", 2.5e9},
                                   {"GirlDadoHearts", 40},
                                   {"Job1Experience", 300},
@@ -65,6 +67,12 @@ Ledger Without(Ledger ledger, std::initializer_list<std::string_view> names)
 {
     for (const std::string_view name : names)
         (IsProgress(name) ? ledger.Progress : ledger.Holdings).erase(std::string(name));
+    return ledger;
+}
+
+Ledger Keeping(Ledger ledger, Ledger::Run::value_type kept)
+{
+    ledger.Kept.insert_or_assign(kept.first, kept.second);
     return ledger;
 }
 
@@ -107,6 +115,7 @@ TEST(Ledger, TellsAHalfPrestigeFromAWholeOneAndFromRounding)
          With(With(Playing, {"Job1Level", 10}), {"Job1Experience", 0}), nullptr},
         {"a love level, which starts the hearts again", Playing,
          With(With(Playing, {"GirlDadoLove", 8}), {"GirlDadoHearts", 0}), nullptr},
+        {"income counted", Playing, Keeping(Playing, {"GameStateTotalIncome", 5e9}), nullptr},
         {"a block bought", Playing, Bought(Playing, 1, Ledger::BlockPrice), nullptr},
         {"a block bought beside an achievement's diamonds", Playing, Bought(Playing, 1, Ledger::BlockPrice - 3),
          nullptr},
@@ -147,6 +156,9 @@ TEST(Ledger, TellsAHalfPrestigeFromAWholeOneAndFromRounding)
         {"the cash deleted alone", noBonus, Without(noBonus, {"GameStateMoney"}), Half},
         {"a reset with no bonus that deleted its own keys and kept the rows", noBonus,
          Without(noBonus, {"GameStateMoney", "GirlsUnlocked", "GameStateHobbies", "CurrentGirl"}), Half},
+        {"a prestige that took a job's gilding", Playing, Keeping(whole, {"Job1Gilded", 0}), KeptLost},
+        {"a prestige that took the lifetime income", Playing, Keeping(whole, {"GameStateTotalIncome", 0}), KeptLost},
+        {"lifetime income lost in play", Playing, Keeping(Playing, {"GameStateTotalIncome", 2.5e9}), KeptLost},
         {"a run taken with its bonus", Playing, Prestiged(Playing, Playing.Multiplier), BonusLost},
         {"a run taken with a bonus earned after the last save", noBonus, Prestiged(Playing, Playing.Multiplier),
          BonusLost, 0.5f},
