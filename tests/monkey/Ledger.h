@@ -16,11 +16,10 @@ namespace heartwick
 //
 // A prestige shows in a save by any one of its effects, and then the save must hold all of them: the multiplier
 // raised by the bonus, no bonus left, and nothing of the run, while what it keeps is kept. Diamonds fall only by the
-// price of the time blocks bought with them. A save that lies between two others of the same game, or has lost nothing,
-// passes.
+// price of the time blocks bought with them. Each save is judged against the one before it.
 struct Ledger
 {
-    // What a prestige takes from the run, by save name: after it, each is 0 or gone.
+    // Saved numbers by save name, where a name that is gone counts as 0.
     using Run = std::map<std::string, double, std::less<>>;
 
     // The price in diamonds of one time block, as the kill test buys them.
@@ -81,14 +80,14 @@ struct Ledger
 
     int Tutorial = 0, Diamonds = 0, Blocks = 0;
     float Multiplier = 0, Pending = 0;
-    // What play only raises: every character's love, every job's and hobby's level, how many characters and hobbies
-    // are unlocked, and which jobs.
+    // What a prestige takes from the run, so that after it each is 0 or gone. What play only raises: every
+    // character's love, every job's and hobby's level, how many characters and hobbies are unlocked, and which jobs.
     Run Progress;
-    // What neither play nor a prestige lowers: the lifetime counters, the gilding, the achievements.
-    Run Kept;
     // What play may spend or stop as well: the cash, every character's hearts, the jobs' experience, what runs and its
     // timers, the chosen character.
     Run Holdings;
+    // What neither play nor a prestige lowers: the lifetime counters, the gilding, the achievements.
+    Run Kept;
 
 private:
     // Hearts and experience start again only when the level that they count towards rises, which is saved under the

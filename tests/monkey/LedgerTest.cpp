@@ -31,13 +31,13 @@ const Ledger Playing{.Tutorial = 1,
                                   {"GirlsUnlocked", 4},
                                   {"GameStateHobbies", 7},
                                   {"Job1Locked", 1}},
-                     .Kept = {{"GameStateTotalIncome", 4e9}, {"Job1Gilded", 1}, {"Hobby1MultiplierCount", 1}},
                      .Holdings = {{"GameStateMoney", 2.5e9},
                                   {"GirlDadoHearts", 40},
                                   {"Job1Experience", 300},
                                   {"Job1Active", 1},
                                   {"Hobby1Active", 1},
-                                  {"CurrentGirl", 2}}};
+                                  {"CurrentGirl", 2}},
+                     .Kept = {{"GameStateTotalIncome", 4e9}, {"Job1Gilded", 1}, {"Hobby1MultiplierCount", 1}}};
 
 bool IsProgress(std::string_view name)
 {
