@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <optional>
@@ -50,8 +51,8 @@ struct Ledger
     {
         if (Tutorial == 0)
             return "an empty game was saved";
-        const int bought = Blocks - before.Blocks;
-        const int spent = before.Diamonds - Diamonds;
+        const std::int64_t bought = std::int64_t{Blocks} - before.Blocks;
+        const std::int64_t spent = std::int64_t{before.Diamonds} - Diamonds;
         if (bought < 0)
             return "time blocks were lost";
         // Rewards may bring diamonds in the same save, so a purchase may seem to cost less, never more.
@@ -65,8 +66,8 @@ struct Ledger
         const float bonus = bonusAtReset.value_or(before.Pending);
         const double slack = std::max(Rounding(Multiplier), Rounding(before.Multiplier)) +
                              std::max({Rounding(Pending), Rounding(before.Pending), Rounding(bonus)});
-        const double kept = double{Multiplier} + Pending, owed = double{before.Multiplier} + bonus;
-        if (kept < owed - slack)
+        const double held = double{Multiplier} + Pending, owed = double{before.Multiplier} + bonus;
+        if (held < owed - slack)
             return "the prestige bonus was lost";
         if (!ShowsAReset(before, slack))
             return nullptr;
