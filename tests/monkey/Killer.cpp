@@ -24,7 +24,6 @@ namespace
 
 using Digest = std::size_t;
 
-constexpr int BlockPrice = 500;
 constexpr int MostSavesBeforeAKill = 16;
 
 // The end of the pipe into which the victim writes each save's digest, just before the save is committed.
@@ -39,9 +38,12 @@ Digest DigestOf(const KeyValueStore& store)
 }
 
 // The save names of what a prestige takes from the run, as play changes them.
-const std::regex ProgressNames("Girl.+Love|(Job|Hobby)[0-9]+Level");
-const std::regex HoldingNames(
-    "GameStateMoney|Girl.+Hearts|Job[0-9]+(Experience|Active|Time)|Hobby[0-9]+(Active|TimeL)");
+const std::regex ProgressNames("Girl.+Love|(Job|Hobby)[0-9]+Level|GirlsUnlocked|GameStateHobbies|Job[0-9]+Locked");
+const std::regex HoldingNames("GameStateMoney|Girl.+(Hearts|Dates|LifeGifts|Clothing|GiftCount[0-9]|DateCount[0-9])|"
+                              "Job[0-9]+(Experience|Active|Time)|Hobby[0-9]+(Active|TimeL)|CurrentGirl|Skill[0-9]+");
+// And what a prestige keeps, which play only raises.
+const std::regex KeptNames("GameState(TotalIncome|GiftCount|DateCount|HeartCount|TotalTime)|Job[0-9]+Gilded|"
+                           "Hobby[0-9]+MultiplierCount|AchievementCount");
 
 // A number under its key as the save store holds it: a long in two halves, a double as text.
 double NumberAt(const KeyValueStore& store, const std::string& key, const KeyValueStore::Value& value)
@@ -69,6 +71,8 @@ Ledger LedgerOf(const KeyValueStore& store)
                 ledger.Progress[*name] = NumberAt(store, key, value);
             else if (std::regex_match(*name, HoldingNames))
                 ledger.Holdings[*name] = NumberAt(store, key, value);
+            else if (std::regex_match(*name, KeptNames))
+                ledger.Kept[*name] = NumberAt(store, key, value);
         }
     return ledger;
 }
@@ -113,7 +117,7 @@ int WatchConnection(sqlite3* database, char**, const void*)
             GameState::currentState->ForceSave();
             break;
         case 1:
-            Store2::Current()->PurchaseItem(Store2::PurchaseType::TimeblockSmall, BlockPrice, 1);
+            Store2::Current()->PurchaseItem(Store2::PurchaseType::TimeblockSmall, Ledger::BlockPrice, 1);
             game.Play("tap \"Popups/Confirm Purchase/Dialog/Pay Button\"");
             break;
         case 2:
@@ -176,9 +180,12 @@ void KillRepeatedly(int times, std::uint64_t seed)
     // The last round only shows that the game starts from what the one before left.
     for (int round = 0; round <= times; ++round)
     {
-        // Something to buy with, and something to lose.
-        Driver().Play("set GameStateDiamonds int 100000\nset PurchasedTime int 0\nset GirlDadoLove int 7\n"
-                      "set GameStatePendingMultiplier float 0.5");
+        // Something to buy with, gilding to keep, and a whole run to lose, with a bonus to spend in half of the rounds:
+        // a reset with none must take the run as wholly as a prestige does.
+        Driver().Play(fmt::format("include middle-game.inc\nset GameStateDiamonds int 100000\nset PurchasedTime int 0\n"
+                                  "set Job1Gilded int 1\nset Hobby1MultiplierCount int 1\n"
+                                  "set GameStatePendingMultiplier float {}",
+                                  chance() % 2 == 0 ? 0.5 : 0));
         disk.Open(folder.Path() / "prefs.db");
         lastLedger = LedgerOf(disk);
         std::vector<Digest> saves{DigestOf(disk)};
