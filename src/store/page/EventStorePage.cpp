@@ -1,5 +1,6 @@
 // The store page inside a parallel event: packs of the event's currency for shared diamonds, and its prices.
 
+#include "content/integration/ItemGrant.h"
 #include "content/integration/ServerItem.h"
 #include "content/integration/VantrelIntegration.h"
 #include "core/data/Universe.h"
@@ -34,7 +35,6 @@ constexpr std::string_view EventSpecials = "Content/Special Content/PES Special/
 constexpr float StoreLockSeconds = 5;
 constexpr float LongTitleSize = 40;
 constexpr std::uint32_t LongTitle = 999;
-constexpr double StarterPackCash = 1'000'000;
 
 // The event's starter pack, built once for the page from the event's own object.
 void SetupPesStarterPack(Store2& store, const PesManager& pes)
@@ -60,9 +60,9 @@ void SetupPesStarterPack(Store2& store, const PesManager& pes)
     if (const Ref<Label> moneyText = money ? money->Get<Label>() : nullptr)
         for (const Ref<Label>& label : pack->GetAllInChildren<Label>(true))
             label->SetFont(moneyText->Style().Font);
-    // What the pack holds: its cash, and its currency, which is the event's own.
+    // What the pack holds, as its grant gives it: its cash, and its currency, which is the event's own.
     if (const Ref<LocalizedNumber> cash = pack->GetInChildren<LocalizedNumber>(true))
-        cash->SetNumber(StarterPackCash);
+        cash->SetNumber(GrantOf(ItemRule::EventStarterPack).Cash);
     if (const Ref<Label> kind = pack->Find<Label>("Hard Currency/Type"))
         kind->SetText(fmt::format("({})", Translations::GetTranslation("uielement_656", "Event Currency")));
     pack->SetName("Starter Pack");
