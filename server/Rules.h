@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,7 +10,7 @@
 namespace server
 {
 // The most of one item that an inventory holds: a game reads a signed 32-bit count.
-inline constexpr std::int64_t MaxQuantity = 2147483647;
+inline constexpr std::int64_t MaxQuantity = std::numeric_limits<std::int32_t>::max();
 
 // Something that goes into a player's inventory.
 struct Grant

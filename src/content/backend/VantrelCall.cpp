@@ -7,7 +7,8 @@ namespace heartwick
 {
 namespace
 {
-constexpr std::array<std::string_view, static_cast<std::size_t>(VantrelCall::Count)> Paths = {
+// In the order of VantrelCall.
+constexpr auto Paths = std::to_array<std::string_view>({
     "login/LoginWithAndroid",
     "login/LoginWithGooglePlay",
     "login/LoginWithCustomId",
@@ -53,7 +54,8 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(VantrelCall::Cou
     "client/LinkAndroidDevice",
     "client/LinkGooglePlayAccount",
     "client/UnlinkGooglePlayAccount",
-};
+});
+static_assert(Paths.size() == static_cast<std::size_t>(VantrelCall::Count), "every call has its path");
 } // namespace
 
 std::string_view PathOf(VantrelCall call)
