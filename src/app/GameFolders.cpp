@@ -38,15 +38,22 @@ fs::path InstalledFiles()
     return (ProgramsFolder() / HEARTWICK_SHARE_FROM_PROGRAMS).lexically_normal();
 }
 
+// The build's folder, when the programs run from a build, where the content lies beside bin/.
+std::optional<fs::path> BuildFolder()
+{
+    const fs::path build = ProgramsFolder().parent_path();
+    std::error_code error;
+    return fs::is_directory(build / "content", error) ? std::optional(build) : std::nullopt;
+}
+
 // Where the content and the assets lie: beside bin/ in a build, and in the install's share folder once installed.
 fs::path ProgramFiles()
 {
     const fs::path installed = InstalledFiles();
-    std::error_code error;
-    if (fs::is_directory(installed / "content", error))
+    if (std::error_code error; fs::is_directory(installed / "content", error))
         return installed;
-    if (fs::is_directory(ProgramsFolder().parent_path() / "content", error))
-        return ProgramsFolder().parent_path();
+    if (const std::optional<fs::path> build = BuildFolder())
+        return *build;
     throw std::runtime_error(fmt::format(
         "Heartwick can't find its content in {}. Installing the game again puts it there.", installed.string()));
 }
@@ -56,8 +63,8 @@ fs::path ProgramFiles()
 std::vector<fs::path> OwnFolders()
 {
     std::vector<fs::path> folders{InstalledFiles()};
-    if (std::error_code error; fs::is_directory(ProgramsFolder().parent_path() / "content", error))
-        folders.push_back(ProgramsFolder().parent_path());
+    if (const std::optional<fs::path> build = BuildFolder())
+        folders.push_back(*build);
     return folders;
 }
 
