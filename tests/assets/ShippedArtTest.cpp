@@ -113,23 +113,17 @@ TEST_F(ShippedContent, EachParallelEventHasItsOwnCurrencyAndButtonPicture)
     constexpr std::size_t PesCurrencyPacks = 6;
     std::map<std::string, std::map<std::string, std::string>> shownBy;
     std::map<std::string, std::string> rewardedBy;
-    for (const std::string& root : manifest->Names())
+    for (const PesData& data : ShippedEvents())
     {
-        if (!root.starts_with("universe/pes/"))
-            continue;
-        const PackagePtr package = Open(root);
-        ASSERT_TRUE(package) << root;
-        const std::optional<PesData> data = Wire::FromJson<PesData>(package->LoadText("PesData.json").value_or(""));
-        ASSERT_TRUE(data) << root;
-        const PackagePtr art = Open(data->dataAssetBundleName);
-        ASSERT_TRUE(art) << root << " draws its art in " << data->dataAssetBundleName << ", which is not built";
+        const PackagePtr art = Open(data.dataAssetBundleName);
+        ASSERT_TRUE(art) << data.id << " draws its art in " << data.dataAssetBundleName << ", which is not built";
         for (const std::string sprite : {"diamond", "topUiButtonSprite"})
         {
             const SpritePtr picture = art->LoadSprite(sprite);
-            ASSERT_TRUE(picture) << data->dataAssetBundleName << " lacks " << sprite;
+            ASSERT_TRUE(picture) << data.dataAssetBundleName << " lacks " << sprite;
             const std::string& png = std::get<Picture>(picture->GetSource()).Png;
-            const auto [first, isNew] = shownBy[sprite].try_emplace(png, data->id);
-            EXPECT_TRUE(isNew) << data->id << " shows the " << sprite << " of " << first->second;
+            const auto [first, isNew] = shownBy[sprite].try_emplace(png, data.id);
+            EXPECT_TRUE(isNew) << data.id << " shows the " << sprite << " of " << first->second;
         }
         // A pack's picture grows with what it holds, as the main store's diamond packs do.
         std::set<std::string> packs;
@@ -137,15 +131,15 @@ TEST_F(ShippedContent, EachParallelEventHasItsOwnCurrencyAndButtonPicture)
         {
             const std::string name = fmt::format("diamondBundleSprite{}", i + 1);
             const SpritePtr picture = art->LoadSprite(name);
-            ASSERT_TRUE(picture) << data->dataAssetBundleName << " lacks " << name;
+            ASSERT_TRUE(picture) << data.dataAssetBundleName << " lacks " << name;
             EXPECT_TRUE(packs.insert(std::get<Picture>(picture->GetSource()).Png).second)
-                << data->id << "'s " << name << " is the picture of a smaller pack";
+                << data.id << "'s " << name << " is the picture of a smaller pack";
         }
         // Its goals show its currency by the currency's own name, which no other event's takes.
-        const std::string& reward = data->rewardIcons.at("diamond");
-        ExpectAsset(data->id + "'s goals of its currency", data->dataAssetBundleName, reward + ".png");
-        const auto [first, isNew] = rewardedBy.try_emplace(reward, data->id);
-        EXPECT_TRUE(isNew) << data->id << " rewards its goals with " << reward << ", the currency of " << first->second;
+        const std::string& reward = data.rewardIcons.at("diamond");
+        ExpectAsset(data.id + "'s goals of its currency", data.dataAssetBundleName, reward + ".png");
+        const auto [first, isNew] = rewardedBy.try_emplace(reward, data.id);
+        EXPECT_TRUE(isNew) << data.id << " rewards its goals with " << reward << ", the currency of " << first->second;
     }
     EXPECT_EQ(shownBy["diamond"].size(), 5U);
     EXPECT_EQ(shownBy["topUiButtonSprite"].size(), 5U);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "content/backend/RecordJson.h"
 #include "content/packages/Manifest.h"
 #include "core/data/TableLoaders.h"
 #include "core/data/Universe.h"
 #include "engine/app/Application.h"
 #include "engine/storage/Resources.h"
+#include "presentation/events/PesData.h"
 #include "romance/models/BoyModel.h"
 #include "support/Headless.h"
 
@@ -15,6 +17,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace heartwick
 {
@@ -65,6 +68,25 @@ protected:
                 if (take.front() == clip)
                     clip = take.back();
         ExpectAsset(row, package, clip);
+    }
+
+    // The data of every parallel event that ships; one whose package or data can't be read fails the test.
+    std::vector<PesData> ShippedEvents()
+    {
+        std::vector<PesData> events;
+        for (const std::string& root : manifest->Names())
+        {
+            if (!root.starts_with("universe/pes/"))
+                continue;
+            const PackagePtr package = Open(root);
+            std::optional<PesData> data =
+                package ? Wire::FromJson<PesData>(package->LoadText("PesData.json").value_or("")) : std::nullopt;
+            if (data)
+                events.push_back(std::move(*data));
+            else
+                ADD_FAILURE() << root << " holds no event data that can be read";
+        }
+        return events;
     }
 
     void ExpectFrames(const std::string& row, const std::string& stem)

@@ -503,21 +503,14 @@ TEST_F(ShippedContent, EveryEventsPacksAreInTheCatalogue)
         return std::ranges::any_of(*catalogue,
                                    [&](const CatalogItem& item) { return item.ItemID.ends_with("." + ending); });
     };
-    std::size_t events = 0;
-    for (const std::string& root : manifest->Names())
+    const std::vector<PesData> events = ShippedEvents();
+    for (const PesData& data : events)
     {
-        if (!root.starts_with("universe/pes/"))
-            continue;
-        const PackagePtr package = Open(root);
-        ASSERT_TRUE(package) << root;
-        const std::optional<PesData> data = Wire::FromJson<PesData>(package->LoadText("PesData.json").value_or(""));
-        ASSERT_TRUE(data) << root;
-        ++events;
-        EXPECT_FALSE(data->starterpackItemId.empty()) << data->id << " names no starter pack";
-        for (const std::string& pack : {data->starterpackItemId, data->finishpackItemId})
-            EXPECT_TRUE(pack.empty() || sold(pack)) << data->id << "'s " << pack << " is not sold";
+        EXPECT_FALSE(data.starterpackItemId.empty()) << data.id << " names no starter pack";
+        for (const std::string& pack : {data.starterpackItemId, data.finishpackItemId})
+            EXPECT_TRUE(pack.empty() || sold(pack)) << data.id << "'s " << pack << " is not sold";
     }
-    EXPECT_GT(events, 0U);
+    EXPECT_GT(events.size(), 0U);
 }
 
 } // namespace
